@@ -1,0 +1,9 @@
+# What the engine and the platform layer wrap. No other layer sees these headers.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WRAPPED REQUIRED
+    sdl2 SDL2_image librsvg-2.0 pangocairo openal sndfile box2d yaml-cpp libcrypto imgui fmt)
+
+add_library(libraries INTERFACE)
+# Only the folders: a library's own flags would make the precompiled header useless.
+target_include_directories(libraries SYSTEM INTERFACE ${WRAPPED_INCLUDE_DIRS})
+target_link_libraries(libraries INTERFACE ${WRAPPED_LINK_LIBRARIES} pthread ${CMAKE_DL_LIBS})

@@ -1,0 +1,206 @@
+#include "engine/data/Codec.h"
+
+#include "engine/assets/Palette.h"
+#include "engine/base/Strings.h"
+
+#include <span>
+
+namespace {
+
+constexpr std::string_view Axes[] = {"x", "y", "z", "w"};
+constexpr std::string_view Channels[] = {"r", "g", "b", "a"};
+
+/// From a list of at least two numbers or a map of names; what is left out stays as it is.
+void ReadNumbers(std::initializer_list<float*> numbers, std::span<const std::string_view> names, const Data& data) {
+    const int count = int(numbers.size());
+    if (!data.IsMap() && !(data.IsList() && data.Size() >= 2 && data.Size() <= count))
+        data.Reject(fmt::format("'{}' must be {} numbers", data.Key(), count));
+    for (int i = 0; i < count; ++i)
+        if (const Data& number = data.IsMap() ? data[names[i]] : data[i]; !number.IsNull())
+            *numbers.begin()[i] = number.AsFloat();
+}
+
+Data WriteNumbers(std::initializer_list<float> numbers, std::span<const std::string_view> names) {
+    Data data = Data::Map();
+    data.Reserve(int(numbers.size()));
+    for (const float number : numbers) data.Append(std::string(names[data.Size()]), number);
+    return data;
+}
+
+Color NamedColor(const Data& name) {
+    const auto color = ParseColor(name.AsText());
+    if (!color) name.Reject(fmt::format("unknown colour '{}'", name.AsText()));
+    return *color;
+}
+
+} // namespace
+
+void Codec<bool>::Read(bool& value, const Data& data, ReadContext&) {
+    value = data.AsBool();
+}
+Data Codec<bool>::Write(const bool& value, WriteContext&) {
+    return value;
+}
+
+void Codec<std::uint8_t>::Read(std::uint8_t& value, const Data& data, ReadContext&) {
+    if (data.AsInt() < 0 || data.AsInt() > 255) data.Reject("expected a number from 0 to 255");
+    value = std::uint8_t(data.AsInt());
+}
+Data Codec<std::uint8_t>::Write(const std::uint8_t& value, WriteContext&) {
+    return int(value);
+}
+
+void Codec<int>::Read(int& value, const Data& data, ReadContext&) {
+    value = data.AsInt();
+}
+Data Codec<int>::Write(const int& value, WriteContext&) {
+    return value;
+}
+
+void Codec<std::int64_t>::Read(std::int64_t& value, const Data& data, ReadContext&) {
+    value = data.AsLong();
+}
+Data Codec<std::int64_t>::Write(const std::int64_t& value, WriteContext&) {
+    return value;
+}
+
+void Codec<float>::Read(float& value, const Data& data, ReadContext&) {
+    value = data.AsFloat();
+}
+Data Codec<float>::Write(const float& value, WriteContext&) {
+    return value;
+}
+
+void Codec<double>::Read(double& value, const Data& data, ReadContext&) {
+    value = data.AsDouble();
+}
+Data Codec<double>::Write(const double& value, WriteContext&) {
+    return value;
+}
+
+void Codec<std::string>::Read(std::string& value, const Data& data, ReadContext&) {
+    value = data.IsNull() ? std::string() : data.AsText();
+}
+Data Codec<std::string>::Write(const std::string& value, WriteContext&) {
+    return value;
+}
+
+void Codec<Data>::Read(Data& value, const Data& data, ReadContext&) {
+    value = data;
+}
+Data Codec<Data>::Write(const Data& value, WriteContext&) {
+    return value;
+}
+
+void Codec<Vec2>::Read(Vec2& value, const Data& data, ReadContext& context) {
+    if (data.IsNumber() && context.isStrict)
+        value = Vec2(data.AsFloat());
+    else
+        ReadNumbers({&value.x, &value.y}, Axes, data);
+}
+Data Codec<Vec2>::Write(const Vec2& value, WriteContext&) {
+    return WriteNumbers({value.x, value.y}, Axes);
+}
+
+void Codec<Vec3>::Read(Vec3& value, const Data& data, ReadContext& context) {
+    if (data.IsNumber() && context.isStrict)
+        value = Vec3(data.AsFloat());
+    else
+        ReadNumbers({&value.x, &value.y, &value.z}, Axes, data);
+}
+Data Codec<Vec3>::Write(const Vec3& value, WriteContext&) {
+    return WriteNumbers({value.x, value.y, value.z}, Axes);
+}
+
+void Codec<Quat>::Read(Quat& value, const Data& data, ReadContext&) {
+    ReadNumbers({&value.x, &value.y, &value.z, &value.w}, Axes, data);
+}
+Data Codec<Quat>::Write(const Quat& value, WriteContext&) {
+    return WriteNumbers({value.x, value.y, value.z, value.w}, Axes);
+}
+
+void Codec<Color>::Read(Color& value, const Data& data, ReadContext&) {
+    if (data.IsText())
+        value = NamedColor(data);
+    else if (data.IsList() && data[0].IsText())
+        value = NamedColor(data[0]).WithAlpha(data[1].AsFloat());
+    else
+        ReadNumbers({&value.r, &value.g, &value.b, &value.a}, Channels, data);
+}
+Data Codec<Color>::Write(const Color& value, WriteContext&) {
+    return WriteNumbers({value.r, value.g, value.b, value.a}, Channels);
+}
+
+void Codec<Rect>::Read(Rect& value, const Data& data, ReadContext&) {
+    if (!data.IsList() || data.Size() != 4) data.Reject("expected [left, bottom, right, top]");
+    value = {{data[0].AsFloat(), data[1].AsFloat()}, {data[2].AsFloat(), data[3].AsFloat()}};
+}
+Data Codec<Rect>::Write(const Rect& value, WriteContext&) {
+    return Data::List({value.min.x, value.min.y, value.max.x, value.max.y});
+}
+
+void Codec<const TypeInfo*>::Read(const TypeInfo*& value, const Data& data, ReadContext&) {
+    value = TypeInfo::Find(data.AsText());
+    if (!value) data.Reject(fmt::format("unknown type '{}'", data.AsText()));
+}
+Data Codec<const TypeInfo*>::Write(const TypeInfo* const& value, WriteContext&) {
+    return value ? Data(value->Name()) : Data();
+}
+
+int detail::ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& context) {
+    if (data.IsNumber()) return data.AsInt();
+    if (data.IsList() && context.isStrict) {
+        int flags = 0;
+        for (const Data& flag : data) flags |= ReadEnum(info, flag, context);
+        return flags;
+    }
+    const auto value = info.Parse(data.AsText());
+    if (!value) data.Reject(fmt::format("'{}' is no {}", data.AsText(), info.Name()));
+    return *value;
+}
+
+Data detail::WriteEnum(const EnumInfo& info, int value) {
+    const auto* entry = info.Find(value);
+    return entry ? Data(entry->name) : Data(value);
+}
+
+std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& declared,
+                                              std::shared_ptr<void> (*own)(void*)) {
+    if (data.IsNull()) return nullptr;
+    if (const Data* reference = data.Find("$ref")) {
+        // A record is filed only once it is whole, so a reference from inside it finds nothing.
+        const auto found = shared.find(reference->AsText());
+        if (found == shared.end() || !found->second.type->IsA(declared)) data.Reject("a $ref leads nowhere");
+        return {found->second.holder, found->second.type->Upcast(found->second.instance, declared)};
+    }
+
+    const TypeInfo* type = &declared;
+    if (const Data* name = data.Find("$type")) type = declared.FindStored(name->AsText());
+    if (!type || !type->CanCreate()) data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));
+
+    void* const instance = type->Create(*type);
+    std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
+    type->Read(instance, data, *this);
+    if (const Data* id = data.Find("$id")) shared[id->AsText()] = {holder, instance, type};
+    return holder;
+}
+
+Data WriteContext::WriteShared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {
+    const auto [place, isNew] = numbers.try_emplace(instance, int(numbers.size()) + 1);
+    const int number = place->second;
+    if (!isNew) return Data::Map({{"$ref", std::to_string(ids.try_emplace(number, int(ids.size())).first->second)}});
+
+    const TypeInfo* type = TypeInfo::Find(actual);
+    if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
+    Data data = type->Write(instance, *this);
+    if (type != &declared) data.Append("$type", type->StoredName());
+    data.whole = number;
+    return data;
+}
+
+void WriteContext::Finish(Data& root) const {
+    if (ids.empty()) return;
+    for (Data& entry : root) Finish(entry);
+    if (!root.IsMap()) return;
+    if (const auto id = ids.find(int(root.whole)); id != ids.end()) root.Append("$id", std::to_string(id->second));
+}

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/data/Enum.h"
+#include "engine/data/TypeInfo.h"
+
+#include <unordered_map>
+
+class Object;
+
+class ReadContext {
+public:
+    using Test = bool (*)(Tracked&);
+
+    /// The object or component that a path names, seen from `self`.
+    Tracked* Resolve(const Data& path, Test fits, const std::type_info& wanted) const;
+    /// The fitting object or component that is named like a field, else the one on `self`.
+    Tracked* Derive(std::string_view fieldName, Test fits) const;
+    /// Reads a record that others may share, honouring "$type", "$id" and "$ref".
+    std::shared_ptr<void> ReadShared(const Data& data, const TypeInfo& declared, std::shared_ptr<void> (*own)(void*));
+
+    /// Hand-written data: an unknown or missing field is an error, and null leaves a field as it is.
+    bool isStrict = false;
+    /// The object whose component is being read.
+    Object* self = nullptr;
+
+private:
+    struct Shared {
+        std::shared_ptr<void> holder;
+        void* instance;
+        const TypeInfo* type;
+    };
+    std::unordered_map<std::string, Shared> shared;
+};
+
+class WriteContext {
+public:
+    Data WriteShared(const void* instance, const std::type_info& actual, const TypeInfo& declared);
+    /// Gives an "$id" to each record that was reached twice.
+    void Finish(Data& root) const;
+
+private:
+    std::unordered_map<const void*, int> numbers;
+    std::unordered_map<int, int> ids;
+};
+
+/// Originals and their clones.
+class CloneMap : public std::unordered_map<const Tracked*, Tracked*> {};
+
+/// Reads, writes and remaps one type. Beside the types below, a field may be a class with a `Describe`, or one
+/// with `static T FromData(const Data&)` and, if it is ever written, `Data ToData() const`.
+template <class T> struct Codec {
+    static void Read(T& value, const Data& data, ReadContext& context) {
+        if constexpr (requires { T::FromData(data); })
+            value = T::FromData(data);
+        else
+            TypeOf<T>().Read(&value, data, context);
+        static_assert(
+            Describable<T> || requires { T::FromData(data); }, "this type needs a Describe or a FromData");
+    }
+    static Data Write(const T& value, WriteContext& context) {
+        if constexpr (requires { value.ToData(); })
+            return value.ToData();
+        else
+            return TypeOf<T>().Write(&value, context);
+    }
+    static void Remap([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& clones) {
+        if constexpr (Describable<T>) TypeOf<T>().Remap(&value, clones);
+    }
+};
+
+/// For values that hold no references.
+struct PlainCodec {
+    static void Remap(const auto&, const CloneMap&) {}
+};
+
+#define DETAIL_PLAIN_CODEC(T)                                                                                          \
+    template <> struct Codec<T> : PlainCodec {                                                                         \
+        static void Read(T& value, const Data& data, ReadContext& context);                                            \
+        static Data Write(const T& value, WriteContext& context);                                                      \
+    }
+DETAIL_PLAIN_CODEC(bool);
+DETAIL_PLAIN_CODEC(std::uint8_t);
+DETAIL_PLAIN_CODEC(int);
+DETAIL_PLAIN_CODEC(std::int64_t);
+DETAIL_PLAIN_CODEC(float);
+DETAIL_PLAIN_CODEC(double);
+DETAIL_PLAIN_CODEC(std::string);
+DETAIL_PLAIN_CODEC(Data);
+DETAIL_PLAIN_CODEC(Vec2);  // [x, y], {x, y}, or one number for both
+DETAIL_PLAIN_CODEC(Vec3);  // as Vec2; z may be left out
+DETAIL_PLAIN_CODEC(Quat);  // {x, y, z, w}
+DETAIL_PLAIN_CODEC(Color); // a name of the palette, "#rrggbb[aa]", [name, alpha], [r, g, b, a] or {r, g, b, a}
+DETAIL_PLAIN_CODEC(Rect);  // [left, bottom, right, top]
+DETAIL_PLAIN_CODEC(const TypeInfo*); // a class's name
+
+namespace detail {
+int ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& context);
+Data WriteEnum(const EnumInfo& info, int value);
+} // namespace detail
+
+template <NamedEnum E> struct Codec<E> : PlainCodec {
+    static void Read(E& value, const Data& data, ReadContext& context) {
+        value = E(detail::ReadEnum(DescribeEnum(value), data, context));
+    }
+    static Data Write(E value, WriteContext&) { return detail::WriteEnum(DescribeEnum(value), int(value)); }
+};
+
+template <class T> struct Codec<Ref<T>> {
+    static bool Fits(Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; }
+    static void Read(Ref<T>& value, const Data& data, ReadContext& context) {
+        value = dynamic_cast<T*>(context.Resolve(data, &Fits, typeid(T)));
+    }
+    static bool Derive(Ref<T>& value, std::string_view fieldName, ReadContext& context) {
+        value = dynamic_cast<T*>(context.Derive(fieldName, &Fits));
+        return bool(value);
+    }
+    static Data Write(const Ref<T>&, WriteContext&) { return {}; }
+    static void Remap(Ref<T>& value, const CloneMap& clones) {
+        if (const auto found = clones.find(value.GetLife().Target()); found != clones.end())
+            value = dynamic_cast<T*>(found->second);
+    }
+};
+
+template <class T> struct Codec<std::optional<T>> {
+    static void Read(std::optional<T>& value, const Data& data, ReadContext& context) {
+        if (data.IsNull()) return value.reset();
+        value = T();
+        Codec<T>::Read(*value, data, context);
+    }
+    static Data Write(const std::optional<T>& value, WriteContext& context) {
+        return value ? Codec<T>::Write(*value, context) : Data();
+    }
+    static void Remap(std::optional<T>& value, const CloneMap& clones) {
+        if (value) Codec<T>::Remap(*value, clones);
+    }
+};
+
+/// A record that may be absent, shared or of a subclass.
+template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
+    static void Read(std::shared_ptr<T>& value, const Data& data, ReadContext& context) {
+        const auto own = [](void* made) { return std::shared_ptr<void>(static_cast<T*>(made)); };
+        value = std::static_pointer_cast<T>(context.ReadShared(data, TypeOf<T>(), own));
+    }
+    static Data Write(const std::shared_ptr<T>& value, WriteContext& context) {
+        if (!value) return {};
+        const T& record = *value;
+        if constexpr (std::is_polymorphic_v<T>)
+            return context.WriteShared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
+        else
+            return context.WriteShared(&record, typeid(T), TypeOf<T>());
+    }
+};
+
+/// Hand-written data may give a list of one without its brackets.
+template <class T> struct Codec<std::vector<T>> {
+    static void Read(std::vector<T>& values, const Data& data, ReadContext& context) {
+        values.clear();
+        const auto append = [&](const Data& entry) {
+            T value = T();
+            Codec<T>::Read(value, entry, context);
+            values.push_back(std::move(value));
+        };
+        if (data.IsList() || data.IsNull())
+            for (const Data& entry : data) append(entry);
+        else if (context.isStrict)
+            append(data);
+        else
+            data.Reject("expected a list");
+    }
+    static Data Write(const std::vector<T>& values, WriteContext& context) {
+        Data list = Data::List();
+        for (const T& value : values) list.Add(Codec<T>::Write(value, context));
+        return list;
+    }
+    static void Remap([[maybe_unused]] std::vector<T>& values, [[maybe_unused]] const CloneMap& clones) {
+        if constexpr (std::is_class_v<T>)
+            for (T& value : values) Codec<T>::Remap(value, clones);
+    }
+};
+
+/// Any map. Texts and names as keys make an object; other keys make a list of {"Key", "Value"} pairs.
+template <class M>
+requires requires {
+    typename M::mapped_type;
+}
+struct Codec<M> {
+    using K = typename M::key_type;
+    using V = typename M::mapped_type;
+
+    static void Read(M& map, const Data& data, ReadContext& context) {
+        if (!data.IsMap() && !data.IsList() && !data.IsNull()) data.Reject("expected a map");
+        map.clear();
+        for (const Data& entry : data) {
+            if (data.IsList() && !entry.Has("Key")) entry.Reject("expected a pair of Key and Value");
+            Data name = std::is_integral_v<K> ? Data::FromPlain(entry.Key()) : Data(entry.Key());
+            name.SetOrigin(entry.GetOrigin());
+            K key = K();
+            Codec<K>::Read(key, data.IsMap() ? name : entry["Key"], context);
+            Codec<V>::Read(map[key], data.IsMap() ? entry : entry["Value"], context);
+        }
+    }
+    static Data Write(const M& map, WriteContext& context) {
+        constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
+        Data data = HasNames ? Data::Map() : Data::List();
+        for (const auto& [key, value] : map) {
+            if constexpr (std::is_enum_v<K>) {
+                data.Append(EnumName(key), Codec<V>::Write(value, context));
+            } else if constexpr (HasNames) {
+                data.Append(key, Codec<V>::Write(value, context));
+            } else {
+                Data& pair = data.Add(Data::Map());
+                pair.Append("Key", Codec<K>::Write(key, context));
+                pair.Append("Value", Codec<V>::Write(value, context));
+            }
+        }
+        return data;
+    }
+    static void Remap(M& map, const CloneMap& clones) {
+        for (auto& [key, value] : map) Codec<V>::Remap(value, clones);
+    }
+};
+
+/// Reads outside data over `value`: unknown members are ignored, a wrong type throws.
+template <class T> void DecodeInto(T& value, const Data& data) {
+    ReadContext context;
+    Codec<T>::Read(value, data, context);
+}
+
+template <class T> T Decode(const Data& data) {
+    T value = T();
+    DecodeInto(value, data);
+    return value;
+}
+
+/// Reads hand-written data: an unknown or missing field throws too.
+template <class T> T DecodeStrictly(const Data& data) {
+    ReadContext context;
+    context.isStrict = true;
+    T value = T();
+    Codec<T>::Read(value, data, context);
+    return value;
+}
+
+template <class T> Data Encode(const T& value) {
+    WriteContext context;
+    Data data = Codec<T>::Write(value, context);
+    context.Finish(data);
+    return data;
+}

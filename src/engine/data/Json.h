@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/data/Codec.h"
+
+#include <optional>
+
+/// JSON with the save file's rules. Any thread may use it.
+namespace Json {
+
+enum class Layout { Compact, Indented };
+
+/// Throws when the text is malformed or nested absurdly deep.
+Data Parse(std::string_view text);
+std::optional<Data> TryParse(std::string_view text);
+std::string Write(const Data& data, Layout layout = Layout::Compact);
+
+/// Unknown members are ignored and missing ones keep their start values; a wrong type throws.
+template <class T> T Read(std::string_view text) {
+    return Decode<T>(Parse(text));
+}
+
+template <class T> std::string WriteValue(const T& value, Layout layout = Layout::Compact) {
+    return Write(Encode(value), layout);
+}
+
+} // namespace Json

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/data/Codec.h"
+
+#include <bit>
+
+namespace detail {
+
+template <class F> struct FieldOpsOf {
+    static void Read(void* value, const Data& data, ReadContext& context) {
+        Codec<F>::Read(*static_cast<F*>(value), data, context);
+    }
+    static Data Write(const void* value, WriteContext& context) {
+        return Codec<F>::Write(*static_cast<const F*>(value), context);
+    }
+    static void Copy(void* to, const void* from) { *static_cast<F*>(to) = *static_cast<const F*>(from); }
+    static void Remap(void* value, const CloneMap& clones) { Codec<F>::Remap(*static_cast<F*>(value), clones); }
+    static bool Derive([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name,
+                       [[maybe_unused]] ReadContext& context) {
+        if constexpr (requires { &Codec<F>::Derive; })
+            return Codec<F>::Derive(*static_cast<F*>(value), name, context);
+        else
+            return false;
+    }
+    static constexpr FieldOps Ops{&Read, &Write, &Copy, &Remap, &Derive};
+};
+
+Ref<Component> ComponentOf(Life life);
+template <class T> void NoteSubject(Ref<Component>& subject, const Ref<T>& argument) {
+    subject = ComponentOf(argument.GetLife());
+}
+inline void NoteSubject(Ref<Component>&, const auto&) {}
+
+/// A hook that is overridden is either hidden from here or no longer a member of Component.
+template <class T> constexpr TypeInfo::Hooks HooksOf() {
+    using Untouched = void (Component::*)();
+    return {!requires {requires std::is_same_v<decltype(&T::OnFrame), Untouched>;
+}
+, !requires {
+    requires std::is_same_v<decltype(&T::OnLateFrame), Untouched>;
+}
+, !requires {
+    requires std::is_same_v<decltype(&T::OnPhysicsStep), Untouched>;
+}
+}; // namespace detail
+}
+
+} // namespace detail
+
+/// What `static void Describe(Type<T>& type)` is given. Using it registers the class, before main.
+template <class T> class Type {
+public:
+    explicit Type(TypeInfo& info) : info(info) {}
+
+    /// The base class, or an interface under which Implementations should find this class.
+    template <class B> Type& Base() {
+        Info().AddBase(TypeOf<B>(), [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); });
+        return *this;
+    }
+
+    /// The name that "$type" carries.
+    Type& StoredAs(std::string_view name) {
+        Info().storedName = name;
+        return *this;
+    }
+
+    /// Keeps its start value when the data leaves it out.
+    template <class F, class C> Type& Optional(std::string_view name, F C::*member) {
+        return Field<F>(name, member, TypeInfo::Need::Optional);
+    }
+    /// A reference that the data leaves out is looked for: on a descendant named like the field, then on the
+    /// component's own object.
+    template <class F, class C> Type& Derived(std::string_view name, F C::*member) {
+        return Field<F>(name, member, TypeInfo::Need::Derived);
+    }
+    /// As Derived, but it is an error when there is no value in the end.
+    template <class F, class C> Type& Required(std::string_view name, F C::*member) {
+        return Field<F>(name, member, TypeInfo::Need::Required);
+    }
+
+    /// A method that wiring, clips and messages can call by name, with at most one argument.
+    template <class R, class C> Type& Action(std::string_view name, R (C::*method)()) {
+        Info().actions.push_back(
+            {name, [method](Component& target, const Data&, ReadContext&) { (dynamic_cast<T&>(target).*method)(); }});
+        return *this;
+    }
+    template <class R, class C, class A> Type& Action(std::string_view name, R (C::*method)(A)) {
+        Info().actions.push_back({name, [method](Component& target, const Data& data, ReadContext& context) {
+                                      std::remove_cvref_t<A> argument{};
+                                      Codec<decltype(argument)>::Read(argument, data, context);
+                                      (dynamic_cast<T&>(target).*method)(std::move(argument));
+                                  }});
+        return *this;
+    }
+
+    /// An event that data can wire to actions.
+    template <class C, class... Args> Type& Raises(std::string_view name, Event<Args...> C::*event) {
+        Info().events.push_back(
+            {name, [event](Component& source, Callback<Ref<Component>> handler) {
+                 (dynamic_cast<T&>(source).*event).Add(handler.GetKeeper(), [handler](Args... args) {
+                     Ref<Component> subject;
+                     (detail::NoteSubject(subject, args), ...);
+                     handler(subject);
+                 });
+             }});
+        return *this;
+    }
+
+private:
+    template <class F> Type& Field(std::string_view name, F T::*member, TypeInfo::Need need) {
+        // A pointer to a data member is its offset. Storing that spares a template instance for each field.
+        Info().AddField(name, std::bit_cast<std::ptrdiff_t>(member), detail::FieldOpsOf<F>::Ops, need);
+        return *this;
+    }
+
+    TypeInfo& Info() {
+        static_cast<void>(&registered);
+        return info;
+    }
+
+    static inline const TypeInfo* const registered = &TypeOf<T>();
+    TypeInfo& info;
+};
+
+template <class T> const TypeInfo& TypeOf() {
+    static const TypeInfo* const info = [] {
+        TypeInfo::Describer describe = nullptr;
+        void* (*create)() = nullptr;
+        if constexpr (Describable<T>) {
+            describe = [](TypeInfo& described) {
+                Type<T> type(described);
+                T::Describe(type);
+            };
+            if constexpr (requires { new T(); }) create = []() -> void* { return new T(); };
+        }
+        return new TypeInfo(typeid(T), describe, create, detail::HooksOf<T>());
+    }();
+    return *info;
+}
+
+/// One new instance of every class that names `I` among its bases and can be made, in the order of their names.
+template <class I> std::vector<std::unique_ptr<I>> Implementations() {
+    std::vector<std::unique_ptr<I>> instances;
+    for (const TypeInfo* type : TypeOf<I>().Family())
+        if (type->CanCreate()) instances.emplace_back(static_cast<I*>(type->Create(TypeOf<I>())));
+    return instances;
+}

@@ -1,0 +1,169 @@
+#include "engine/data/TypeInfo.h"
+
+#include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/data/Codec.h"
+
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::multimap<std::string, const TypeInfo*, std::less<>> byName;
+    std::unordered_map<std::type_index, const TypeInfo*> byId;
+    std::map<std::string, const TypeInfo*, std::less<>> byStoredName;
+};
+
+Registry& Types() {
+    static auto* const registry = new Registry;
+    return *registry;
+}
+
+} // namespace
+
+TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks)
+    : id(id), name(ClassName(id)), describe(describe), create(create), hooks(hooks) {
+    if (!describe) return;
+    const std::lock_guard lock(Types().mutex);
+    Types().byName.emplace(name, this);
+    Types().byId.emplace(id, this);
+}
+
+const TypeInfo& TypeInfo::Described() const {
+    if (describe) std::call_once(once, describe, const_cast<TypeInfo&>(*this));
+    return *this;
+}
+
+void TypeInfo::AddBase(const TypeInfo& type, void* (*upcast)(void*)) {
+    bases.push_back({&type, upcast});
+}
+
+void TypeInfo::AddField(std::string_view fieldName, std::ptrdiff_t offset, const FieldOps& ops, Need need) {
+    fields.push_back({fieldName, offset, &ops, need});
+}
+
+std::vector<const TypeInfo*> TypeInfo::All() {
+    const std::lock_guard lock(Types().mutex);
+    std::vector<const TypeInfo*> all;
+    for (const auto& [name, type] : Types().byName) all.push_back(type);
+    return all;
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view className) {
+    const std::lock_guard lock(Types().mutex);
+    const auto found = Types().byName.find(className);
+    return found == Types().byName.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeInfo::Find(const std::type_info& id) {
+    const std::lock_guard lock(Types().mutex);
+    const auto found = Types().byId.find(id);
+    return found == Types().byId.end() ? nullptr : found->second;
+}
+
+const TypeInfo* TypeInfo::FindStored(std::string_view wanted) const {
+    static std::once_flag indexed;
+    std::call_once(indexed, [] {
+        for (const TypeInfo* type : All()) Types().byStoredName.emplace(type->StoredName(), type);
+    });
+    const auto found = Types().byStoredName.find(wanted);
+    return found != Types().byStoredName.end() && found->second->IsA(*this) ? found->second : nullptr;
+}
+
+std::vector<const TypeInfo*> TypeInfo::Family() const {
+    auto family = All();
+    std::erase_if(family, [&](const TypeInfo* type) { return !type->IsA(*this); });
+    return family;
+}
+
+const std::string& TypeInfo::StoredName() const {
+    return Described().storedName.empty() ? name : storedName;
+}
+
+std::vector<std::string> TypeInfo::Lineage() const {
+    std::vector<std::string> names{name};
+    for (const Base& base : Described().bases)
+        for (const std::string& baseName : base.type->Lineage()) AddUnique(names, baseName);
+    return names;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    return this == &other ||
+           std::ranges::any_of(Described().bases, [&](const Base& base) { return base.type->IsA(other); });
+}
+
+void* TypeInfo::Upcast(void* instance, const TypeInfo& to) const {
+    if (this == &to) return instance;
+    for (const Base& base : Described().bases)
+        if (void* found = base.type->Upcast(base.upcast(instance), to)) return found;
+    return nullptr;
+}
+
+void* TypeInfo::Create(const TypeInfo& as) const {
+    if (!create || !IsA(as)) Fail("{} cannot be made as a {}", name, as.name);
+    return Upcast(create(), as);
+}
+
+template <class Member>
+const Member* TypeInfo::FindMember(std::vector<Member> TypeInfo::*members, std::string_view memberName) const {
+    for (const Member& member : Described().*members)
+        if (member.name == memberName) return &member;
+    for (const Base& base : bases)
+        if (const Member* found = base.type->FindMember(members, memberName)) return found;
+    return nullptr;
+}
+
+bool TypeInfo::HasField(std::string_view fieldName) const {
+    return FindMember(&TypeInfo::fields, fieldName) != nullptr;
+}
+
+const TypeInfo::Action* TypeInfo::FindAction(std::string_view actionName) const {
+    return FindMember(&TypeInfo::actions, actionName);
+}
+
+const TypeInfo::Notice* TypeInfo::FindEvent(std::string_view eventName) const {
+    return FindMember(&TypeInfo::events, eventName);
+}
+
+/// The class's own fields, then those of its bases: the order of the save file.
+template <class Visit> void TypeInfo::ForEachField(void* instance, const Visit& visit) const {
+    for (const Field& field : Described().fields) visit(field, static_cast<char*>(instance) + field.offset);
+    for (const Base& base : bases) base.type->ForEachField(base.upcast(instance), visit);
+}
+
+void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) const {
+    if (!data.IsMap() && !data.IsNull()) data.Reject(fmt::format("a {} needs a map of fields", name));
+    if (context.isStrict)
+        for (const Data& member : data)
+            if (!HasField(member.Key())) member.Reject(fmt::format("{} has no field '{}'", name, member.Key()));
+
+    ForEachField(instance, [&](const Field& field, void* value) {
+        const Data* given = data.Find(field.name);
+        if (given && !(context.isStrict && given->IsNull())) return field.ops->read(value, *given, context);
+        if (field.need == Need::Optional || !context.isStrict) return;
+        if (field.ops->derive && field.ops->derive(value, field.name, context)) return;
+        if (field.need == Need::Required) data.Reject(fmt::format("{} needs '{}'", name, field.name));
+    });
+}
+
+Data TypeInfo::Write(const void* instance, WriteContext& context) const {
+    Data data = Data::Map();
+    data.Reserve(int(Described().fields.size()));
+    ForEachField(const_cast<void*>(instance), [&](const Field& field, const void* value) {
+        data.Append(std::string(field.name), field.ops->write(value, context));
+    });
+    return data;
+}
+
+void TypeInfo::CopyFields(void* to, const void* from) const {
+    ForEachField(to, [&](const Field& field, char* value) {
+        field.ops->copy(value, static_cast<const char*>(from) + (value - static_cast<char*>(to)));
+    });
+}
+
+void TypeInfo::Remap(void* instance, const CloneMap& clones) const {
+    ForEachField(instance, [&](const Field& field, void* value) { field.ops->remap(value, clones); });
+}

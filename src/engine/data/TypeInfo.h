@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/data/Data.h"
+
+#include <memory>
+#include <mutex>
+
+class Component;
+class ReadContext;
+class WriteContext;
+class CloneMap;
+template <class T> class Type;
+
+/// How values of one C++ type are read, written and cloned.
+struct FieldOps {
+    void (*read)(void* value, const Data& data, ReadContext& context);
+    Data (*write)(const void* value, WriteContext& context);
+    void (*copy)(void* to, const void* from);
+    /// Points references into a cloned tree at their clones.
+    void (*remap)(void* value, const CloneMap& clones);
+    /// Finds the target of a reference that the data leaves out; null for other types.
+    bool (*derive)(void* value, std::string_view fieldName, ReadContext& context);
+};
+
+/// What a class has said about itself in its `Describe`.
+class TypeInfo {
+public:
+    enum class Need { Optional, Derived, Required };
+    struct Field {
+        std::string_view name;
+        std::ptrdiff_t offset;
+        const FieldOps* ops;
+        Need need;
+    };
+    struct Action {
+        std::string_view name;
+        std::function<void(Component& target, const Data& argument, ReadContext& context)> call;
+    };
+    struct Notice {
+        std::string_view name;
+        /// The handler is given the event's last argument that is a component.
+        std::function<void(Component& source, Callback<Ref<Component>> handler)> subscribe;
+    };
+    struct Hooks {
+        bool frame = false, lateFrame = false, physicsStep = false;
+    };
+    using Describer = void (*)(TypeInfo&);
+
+    TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks);
+
+    /// Every class that has a `Describe`, by name.
+    static std::vector<const TypeInfo*> All();
+    static const TypeInfo* Find(std::string_view className);
+    static const TypeInfo* Find(const std::type_info& id);
+    /// This class or a subclass of it, by the name that "$type" gives.
+    const TypeInfo* FindStored(std::string_view storedName) const;
+    /// This class and its described subclasses, by name.
+    std::vector<const TypeInfo*> Family() const;
+
+    const std::string& Name() const { return name; }
+    const std::string& StoredName() const;
+    /// Its own name, then those of its bases.
+    std::vector<std::string> Lineage() const;
+    bool IsA(const TypeInfo& other) const;
+    bool CanCreate() const { return create != nullptr; }
+    Hooks GetHooks() const { return hooks; }
+
+    /// A new instance as its base `as`, which the caller owns.
+    void* Create(const TypeInfo& as) const;
+    bool HasField(std::string_view fieldName) const;
+    const Action* FindAction(std::string_view actionName) const;
+    const Notice* FindEvent(std::string_view eventName) const;
+
+    // `instance` points at an object of exactly this class.
+    void* Upcast(void* instance, const TypeInfo& to) const;
+    void Read(void* instance, const Data& data, ReadContext& context) const;
+    Data Write(const void* instance, WriteContext& context) const;
+    void CopyFields(void* to, const void* from) const;
+    void Remap(void* instance, const CloneMap& clones) const;
+
+private:
+    template <class T> friend class Type;
+    struct Base {
+        const TypeInfo* type;
+        void* (*upcast)(void*);
+    };
+
+    /// Runs `Describe` at the first need.
+    const TypeInfo& Described() const;
+    template <class Visit> void ForEachField(void* instance, const Visit& visit) const;
+    template <class Member>
+    const Member* FindMember(std::vector<Member> TypeInfo::*members, std::string_view memberName) const;
+    void AddBase(const TypeInfo& type, void* (*upcast)(void*));
+    void AddField(std::string_view fieldName, std::ptrdiff_t offset, const FieldOps& ops, Need need);
+
+    const std::type_info& id;
+    std::string name;
+    std::string storedName;
+    Describer describe;
+    void* (*create)();
+    Hooks hooks;
+    mutable std::once_flag once;
+    std::vector<Base> bases;
+    std::vector<Field> fields;
+    std::vector<Action> actions;
+    std::vector<Notice> events;
+};
+
+template <class T>
+concept Describable = requires(Type<T>& type) {
+    T::Describe(type);
+};
+
+template <class T> const TypeInfo& TypeOf();
