@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/drawing/Placement.h"
+#include "engine/drawing/SortingLayer.h"
+#include "engine/objects/Component.h"
+#include "engine/tweens/Tween.h"
+
+#include <set>
+
+class Painter;
+
+/// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
+class Renderer : public Component {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    /// Every renderer that is active and enabled.
+    static const std::set<Ref<Renderer>>& Active();
+
+    SortingLayer GetSortingLayer() const { return layer; }
+    void SetSortingLayer(SortingLayer newLayer) { layer = newLayer; }
+    int Order() const { return order; }
+    void SetOrder(int newOrder) { order = newOrder; }
+    void SetSorting(SortingLayer newLayer, int newOrder);
+
+    /// The switch of the drawn mesh, which is separate from the component's own enabled flag.
+    bool IsVisible() const { return visible; }
+    void SetVisible(bool isVisible) { visible = isVisible; }
+    bool IsShown() const { return visible && IsActiveAndEnabled(); }
+
+    /// Multiplies the colours of what is drawn.
+    Color Tint() const { return tint; }
+    void SetTint(Color newTint) { tint = newTint; }
+    float Alpha() const { return tint.a; }
+    void SetAlpha(float alpha) { tint.a = alpha; }
+    Tween FadeTo(float alpha, float seconds);
+    Tween TintTo(Color target, float seconds);
+
+    /// In the object's own space.
+    virtual Rect LocalBounds() const = 0;
+    /// The upright box round what is drawn.
+    virtual Rect WorldBounds() const;
+    /// From the object's own space into the world, as a camera sees it.
+    Placement WorldPlacement() const { return Placement::Of(Self()->WorldMatrix()); }
+
+    /// `view` turns world units into pixels.
+    virtual void Draw(Painter& painter, const Placement& view) = 0;
+    /// Orders the rasters that drawing will need.
+    virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/) const {}
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    SortingLayer layer = SortingLayer::Background;
+    int order = 0;
+    bool visible = true;
+    Color tint = Color::White();
+};
