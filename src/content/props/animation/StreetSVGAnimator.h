@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "engine/drawing/Picture.h"
+
+class VectorSprite;
+
+/// A flip-book: swaps the picture of the sprite on its own object. Without authored `frames` it plays the flip-book
+/// that the sprite's picture belongs to.
+class StreetSVGAnimator : public Component {
+public:
+    NESTED_ENUM(WrapMode, ONCE, LOOP, PING_PONG);
+    using OnCompleteEvent = Event<Ref<StreetSVGAnimator>>;
+    using OnFrameChangeEvent = Event<Ref<StreetSVGAnimator>, int>;
+
+    static void Describe(Type<StreetSVGAnimator>& type);
+
+    /// Goes on from where it stands.
+    void Play();
+    /// Back to the start of the present direction.
+    void Stop();
+    void Pause() { isPlaying = false; }
+    void Restart();
+    /// Restarts only a run that has barely begun or is beyond that share.
+    void Restart(float canRestartProgress);
+    void DelayRestart(float delayTime);
+    void FireStopEvent() { OnStop.Raise(); }
+
+    // These two only show a picture; the progress stays.
+    void LastFrame() { UpdateFrame(Count(frames) - 1); }
+    void UpdateFrame(int index);
+    /// Rewinds and redraws.
+    void ResetFrame();
+    /// Shows the frame that the progress has reached.
+    void UpdateMesh();
+
+    const std::vector<Picture>& Frames() const { return frames; }
+    void SetFrames(std::vector<Picture> newFrames) { frames = std::move(newFrames); }
+    float FramePerSecond() const { return fps; }
+    void SetFramePerSecond(float newFps);
+    void SetUseStandardFPS(bool use) { useStandardFPS = use; }
+    WrapMode GetWrapMode() const { return wrapMode; }
+    void SetWrapMode(WrapMode mode) { wrapMode = mode; }
+    /// Repetitions after the first run; -1 is endless.
+    void SetLoops(int count) { loops = count; }
+    void SetRewind(bool rewindsAtEnd) { rewind = rewindsAtEnd; }
+    void SetPlayOnAwake(bool plays) { playOnAwake = plays; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float scale) { timeScale = scale; }
+    /// True is forward.
+    bool Direction() const { return direction; }
+    void SetDirection(bool forward) { direction = forward; }
+    /// In seconds.
+    float Progress() const { return progress; }
+    void SetProgress(float seconds) { progress = seconds; }
+    float Duration() const;
+    float NormalizedProgress() const;
+    int CurrentIndex() const { return currentIndex; }
+    bool IsPlaying() const { return isPlaying; }
+    Ref<VectorSprite> SvgRender() const;
+
+    void OnLoaded() override;
+    void OnActivated() override;
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+    Event<> OnPlay;
+    Event<> OnStop;
+    OnCompleteEvent OnComplete;
+    OnFrameChangeEvent OnFrameChange;
+
+private:
+    void Rewind() { progress = direction ? 0 : Duration(); }
+    void AnimationEnded();
+
+    std::vector<Picture> frames;
+    bool useStandardFPS = true;
+    float fps = 1;
+    WrapMode wrapMode = WrapMode::ONCE;
+    bool playOnAwake = true;
+    float delayPlayTime = -1;
+    float timeScale = 1;
+    bool direction = true;
+    int loops = -1;
+    bool rewind = false;
+    bool isUpdateMeshOnEnable = true;
+
+    int currentLoop = 0;
+    float progress = 0;
+    int currentIndex = -1;
+    bool isPlaying = false;
+};

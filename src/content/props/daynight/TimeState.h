@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+/// The time of day, which the save file keeps for each area.
+NAMED_ENUM(TimeState, Day, Night);
