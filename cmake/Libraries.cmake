@@ -1,7 +1,7 @@
 # What the engine and the platform layer wrap. No other layer sees these headers.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(WRAPPED REQUIRED
-    sdl2 SDL2_image librsvg-2.0 pangocairo openal sndfile box2d yaml-cpp libcrypto imgui fmt)
+    sdl2 librsvg-2.0 libxml-2.0 gdk-pixbuf-2.0 pangocairo openal sndfile box2d yaml-cpp libcrypto imgui stb fmt)
 
 add_library(libraries INTERFACE)
 # Only the folders: a library's own flags would make the precompiled header useless.

@@ -1,0 +1,77 @@
+#include "engine/drawing/Drawing.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/SoftwarePainter.h"
+#include "engine/drawing/sheets/RasterCache.h"
+
+#include <map>
+
+namespace {
+
+struct State {
+    std::shared_ptr<Painter> painter;
+    bool hasWindow = false;
+};
+
+PerRun<State> state;
+
+auto& ScreenPasses() {
+    static std::multimap<int, void (*)(Painter&)> passes;
+    return passes;
+}
+
+void DrawEverything(Painter& painter) {
+    painter.Clear(Color::Black());
+    for (const Ref<Camera>& camera : Camera::All()) camera->Draw(painter, camera->PixelRect());
+    for (const auto& pass : ScreenPasses()) {
+        Guard(nullptr, [&] { pass.second(painter); });
+        painter.ResetClip();
+    }
+}
+
+} // namespace
+
+ScreenPass::ScreenPass(int order, void (*draw)(Painter&)) {
+    ScreenPasses().emplace(order, draw);
+}
+
+void Drawing::SetWindowPainter(std::shared_ptr<Painter> painter) {
+    state->hasWindow = painter != nullptr;
+    state->painter = std::move(painter);
+}
+
+Painter& Drawing::GetPainter() {
+    if (!state->painter) state->painter = std::make_shared<SoftwarePainter>();
+    return *state->painter;
+}
+
+void Drawing::DrawFrame() {
+    if (!state->hasWindow) return;
+    GetPainter().Rasters().BeginFrame();
+    DrawEverything(GetPainter());
+}
+
+Bitmap Drawing::Screenshot() {
+    Painter& painter = GetPainter();
+    if (!state->hasWindow) painter.Rasters().BeginFrame();
+    const glm::ivec2 size(Screen::Size());
+    return painter.Capture(size.x, size.y, [&] { DrawEverything(painter); });
+}
+
+void Drawing::Warm() {
+    if (!state->hasWindow) return;
+    auto cameras = Camera::All();
+    if (const Ref<Camera> main = Camera::Main()) cameras.insert(cameras.begin(), main);
+    for (const Ref<Renderer>& renderer : Object::FindAll<Renderer>(Inactive::Include)) {
+        const Layer layer = renderer->Self()->GetLayer();
+        const auto camera = std::ranges::find_if(cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
+        if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit());
+    }
+}
+
+bool Drawing::IsWarm() {
+    return !state->hasWindow || !GetPainter().Rasters().IsBusy();
+}

@@ -1,0 +1,37 @@
+#include "engine/drawing/VectorSprite.h"
+
+#include "engine/drawing/Painter.h"
+#include "engine/drawing/sheets/RasterCache.h"
+
+void VectorSprite::Describe(Type<VectorSprite>& type) {
+    type.Base<Renderer>()
+        .Optional("picture", &VectorSprite::picture)
+        .Optional("grey", &VectorSprite::grey)
+        .Action("SetPicture", &VectorSprite::SetPicture)
+        .Action("SetGrey", &VectorSprite::SetGrey)
+        .Raises("OnPictureChanged", &VectorSprite::OnPictureChanged);
+}
+
+void VectorSprite::SetPicture(Picture newPicture) {
+    if (std::exchange(picture, newPicture) == newPicture) return;
+    if (!picture) lastDrawn = {};
+    OnPictureChanged.Raise(newPicture);
+}
+
+void VectorSprite::Draw(Painter& painter, const Placement& view) {
+    const Placement placement = view * WorldPlacement();
+    if (painter.DrawPicture(picture, placement, Tint(), grey)) {
+        lastDrawn = picture;
+        wasGrey = grey;
+    } else {
+        painter.DrawPicture(lastDrawn, placement, Tint(), wasGrey);
+    }
+}
+
+void VectorSprite::Warm(Painter& painter, float pixelsPerUnit) const {
+    const Vec2 scale = WorldPlacement().Scale();
+    // What is shrunk to nothing is waiting to pop up.
+    const Vec2 density = (scale.x * scale.y > 0.f ? scale : Vec2(1.f)) * pixelsPerUnit;
+    painter.Rasters().Prepare(picture, density, grey);
+    for (const Picture frame : picture.FlipBook()) painter.Rasters().Prepare(frame, density, grey);
+}

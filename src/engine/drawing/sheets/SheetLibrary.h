@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/drawing/sheets/Sheet.h"
+
+#include <memory>
+
+/// A set of sheets, each read on first use.
+class SheetLibrary {
+public:
+    /// The game's own. It lasts as long as the process, so a restarted game does not read and measure them again.
+    static SheetLibrary& Packaged();
+
+    SheetLibrary(const std::filesystem::path& paletteFile, const std::vector<std::filesystem::path>& files);
+
+    /// By the stem of its file.
+    const Sheet* Find(std::string_view stem);
+    /// The sheet in a file, or all sheets under a folder, in the order of their names.
+    std::vector<const Sheet*> Under(const std::filesystem::path& path);
+    /// Reads and measures everything, and lists what is wrong as "file:line: message".
+    std::vector<std::string> Check();
+
+private:
+    struct Entry {
+        std::filesystem::path file;
+        std::unique_ptr<Sheet> sheet;
+    };
+
+    const Sheet& Load(Entry& entry);
+
+    Stylesheet palette;
+    std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::string> duplicates;
+    std::mutex loading;
+};

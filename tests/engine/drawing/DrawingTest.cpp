@@ -1,0 +1,160 @@
+#include "engine/drawing/Drawing.h"
+
+#include "engine/drawing/BitmapSprite.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/SoftwarePainter.h"
+#include "engine/drawing/SortingGroup.h"
+#include "engine/drawing/VectorSprite.h"
+#include "engine/drawing/sheets/RasterCache.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize({80, 40});
+        camera = Make("{Camera: {size: 2}, at: [0, 0, -10]}")->Get<Camera>();
+    }
+
+    /// One unit wide.
+    static Ref<BitmapSprite> Square(Color color, SortingLayer layer, int order, Ref<Object> parent = {}) {
+        const auto white = std::make_shared<Bitmap>(1, 1);
+        white->EditPixels()[0] = 0xffffffff;
+        const auto sprite = Object::Create("Square", parent)->Add<BitmapSprite>();
+        sprite->SetBitmap(white);
+        sprite->SetPixelsPerUnit(1);
+        sprite->SetTint(color);
+        sprite->SetSorting(layer, order);
+        return sprite;
+    }
+    static Color Middle() { return Drawing::Screenshot().ColorAt(40, 20); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, LayerBeatsOrderAndEitherFlagHides) {
+    const auto front = Square(Red, SortingLayer::Dock, -5);
+    const auto middle = Square(Green, SortingLayer::Range_04, 30000);
+    Square(Blue, SortingLayer::Range_04, -1);
+    EXPECT_EQ(Middle(), Red);
+    front->SetVisible(false);
+    EXPECT_EQ(Middle(), Green);
+    middle->SetEnabled(false);
+    EXPECT_EQ(Middle(), Blue);
+}
+
+TEST_F(DrawingTest, NestedGroupsSortAsOneUntilSwitchedOff) {
+    const auto outer = Object::Create("Outer");
+    const auto inner = Object::Create("Inner", outer);
+    Square(Red, SortingLayer::UI, 0, inner);
+    Square(Green, SortingLayer::Dock, 0, outer);
+    Square(Blue, SortingLayer::Range_00, 0);
+
+    const auto innerGroup = inner->Add<SortingGroup>();
+    EXPECT_EQ(Middle(), Green);
+    const auto outerGroup = outer->Add<SortingGroup>();
+    EXPECT_EQ(Middle(), Blue);
+    outerGroup->SetSorting(SortingLayer::Range_00, 1);
+    EXPECT_EQ(Middle(), Green);
+    innerGroup->SetEnabled(false);
+    EXPECT_EQ(Middle(), Red);
+}
+
+TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
+    camera->SetViewport({{0.5f, 0}, {1, 1}});
+    camera->Self()->SetPosition(Vec2(10, 5));
+    const Vec2 place(11, 6);
+    const auto square = Square(Red, SortingLayer::Background, 0)->Self();
+    square->SetPosition(place);
+    square->SetLocalEuler({0, 180, 0});
+
+    EXPECT_VEC_NEAR(camera->WorldToScreen(place), Vec2(70, 30));
+    EXPECT_VEC_NEAR(camera->ScreenRay({70, 30}).origin, Vec3(place, -9.7f));
+    EXPECT_EQ(Drawing::Screenshot().ColorAt(70, 10), Red);
+    EXPECT_EQ(camera->RenderToBitmap(8, 8).ColorAt(6, 1), Red);
+
+    camera->Self()->SetEuler({0, 0, 90});
+    EXPECT_VEC_NEAR(camera->WorldToScreen(place), Vec2(70, 10));
+    EXPECT_EQ(Drawing::Screenshot().ColorAt(70, 30), Red);
+}
+
+TEST_F(DrawingTest, ADeeperCameraDrawsItsOwnLayersOnTop) {
+    Square(Red, SortingLayer::UI, 0);
+    Square(Green, SortingLayer::Background, 0)->Self()->SetLayer(Layer::UI);
+    const auto overlay = Make("{Camera: {size: 2, depth: 1, mask: [UI], main: false}}")->Get<Camera>();
+    EXPECT_EQ(Middle(), Green);
+    overlay->SetDepth(-1);
+    EXPECT_EQ(Middle(), Red);
+    camera->SetEnabled(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(DrawingTest, ASpriteShowsItsPictureInColourOrGrey) {
+    const auto sprite = Make("{picture: particles#heart-red}")->Get<VectorSprite>();
+    EXPECT_GT(Middle().r, Middle().b + 0.2f);
+    sprite->SetGrey(true);
+    EXPECT_EQ(Middle().r, Middle().b);
+
+    int changes = 0;
+    sprite->OnPictureChanged.Add(this, [&] { ++changes; });
+    sprite->SetPicture(sprite->GetPicture());
+    sprite->SetPicture({});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Middle(), Color::Black());
+    EXPECT_THROW(Make("{picture: particles#nothing}"), Failure);
+}
+
+TEST_F(DrawingTest, WarmingCoversWhatIsNotShownYet) {
+    const auto painter = std::make_shared<SoftwarePainter>();
+    Drawing::SetWindowPainter(painter);
+    Make("{picture: particles#star, at: [500, 0], active: false}");
+    Drawing::Warm();
+    EXPECT_FALSE(Drawing::IsWarm());
+    while (!Drawing::IsWarm()) Drawing::DrawFrame();
+    EXPECT_GT(painter->Rasters().Bytes(), 0U);
+}
+
+TEST_F(DrawingTest, ParticlesEndByThemselvesUnlessTheyLoop) {
+    const auto root = Make("{ParticleSystem: {pictures: particles#star, burst: 5, lifetime: [0.2, 0.5]},"
+                           " children: {Steam: {ParticleSystem: {rate: 30, loop: true, lifetime: 0.5}}}}");
+    const auto burst = root->Get<ParticleSystem>();
+    const auto steam = root->Child(0)->Get<ParticleSystem>();
+    burst->Play();
+    EXPECT_TRUE(burst->IsPlaying());
+    Step();
+    EXPECT_EQ(burst->ParticleCount(), 5);
+    EXPECT_NE(Middle(), Color::Black());
+    Run(3);
+    EXPECT_FALSE(burst->IsPlaying());
+    EXPECT_NEAR(steam->ParticleCount(), 15, 1);
+
+    burst->Stop();
+    EXPECT_TRUE(steam->IsPlaying());
+    Run(0.6f);
+    EXPECT_FALSE(steam->IsPlaying());
+
+    burst->Play();
+    root->SetActive(false);
+    EXPECT_FALSE(steam->IsPlaying());
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
+    Bitmap bitmap(2, 1);
+    bitmap.EditPixels()[0] = 0xff102030;
+    bitmap.EditPixels()[1] = 0x80800000;
+    const std::string png = bitmap.EncodePng();
+    const auto decoded = Bitmap::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), bitmap.Pixels()));
+    for (const std::string& bytes : {std::string(), png.substr(0, 20), std::string("\xff\xd8\xff junk"), Bitmap(Bitmap::MaxSide + 1, 1).EncodePng()})
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+}
+
+} // namespace
