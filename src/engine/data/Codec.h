@@ -77,7 +77,7 @@ struct PlainCodec {
 #define DETAIL_PLAIN_CODEC(T)                                                                                          \
     template <> struct Codec<T> : PlainCodec {                                                                         \
         static void Read(T& value, const Data& data, ReadContext& context);                                            \
-        static Data Write(const T& value, WriteContext& context);                                                      \
+        static Data Write(T const& value, WriteContext& context);                                                      \
     }
 DETAIL_PLAIN_CODEC(bool);
 DETAIL_PLAIN_CODEC(std::uint8_t);

@@ -101,7 +101,9 @@ void DebugGui::Draw(Painter& painter) const {
     for (const ImDrawList* list : std::span(data->CmdLists, data->CmdListsCount)) {
         vertices.clear();
         for (const ImDrawVert& vertex : list->VtxBuffer)
-            vertices.push_back({FromGui(vertex.pos), std::bit_cast<std::array<std::uint8_t, 4>>(vertex.col), {vertex.uv.x, vertex.uv.y}});
+            vertices.push_back({FromGui(vertex.pos),
+                                std::bit_cast<std::array<std::uint8_t, 4>>(vertex.col),
+                                {vertex.uv.x, vertex.uv.y}});
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImDrawIdx* first = list->IdxBuffer.Data + command.IdxOffset;
             indices.assign(first, first + command.ElemCount);
@@ -115,7 +117,8 @@ void DebugGui::Draw(Painter& painter) const {
 
 bool DebugGui::Covers(Vec2 screenPoint) const {
     const ImVec2 point(screenPoint.x, context->IO.DisplaySize.y - screenPoint.y);
-    return std::ranges::any_of(context->Windows, [&](const ImGuiWindow* window) { return window->Active && window->Rect().Contains(point); });
+    return std::ranges::any_of(
+        context->Windows, [&](const ImGuiWindow* window) { return window->Active && window->Rect().Contains(point); });
 }
 
 Rect DebugGui::Window(const std::string& id, const Rect& rect, bool isDraggable, const std::function<void()>& content) {
@@ -134,8 +137,10 @@ void DebugGui::ScrollArea(const std::string& id, bool scrollToEnd, const std::fu
     const Closing area(ImGui::EndChild);
     content();
     const bool isOverContent = ImGui::GetCurrentWindow()->InnerRect.Contains(context->IO.MouseClickedPos[0]);
-    if (isOverContent && ImGui::IsMouseDragging(0)) ImGui::SetScrollY(ImGui::GetScrollY() - context->IO.MouseDelta.y);
-    else if (scrollToEnd) ImGui::SetScrollHereY(1.f);
+    if (isOverContent && ImGui::IsMouseDragging(0))
+        ImGui::SetScrollY(ImGui::GetScrollY() - context->IO.MouseDelta.y);
+    else if (scrollToEnd)
+        ImGui::SetScrollHereY(1.f);
 }
 
 void DebugGui::SameLine() {
@@ -169,7 +174,8 @@ bool DebugGui::Slider(const std::string& label, float& value, float min, float m
 bool DebugGui::TextField(const std::string& label, std::string& text) {
     std::string buffer = text;
     buffer.resize(std::max(text.size(), MaxTypedBytes) + 1);
-    const bool isEntered = ImGui::InputText(label.c_str(), buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue);
+    const bool isEntered =
+        ImGui::InputText(label.c_str(), buffer.data(), buffer.size(), ImGuiInputTextFlags_EnterReturnsTrue);
     text = buffer.c_str();
     return isEntered;
 }

@@ -3,7 +3,9 @@
 #include "engine/drawing/Painter.h"
 
 void BitmapSprite::Describe(Type<BitmapSprite>& type) {
-    type.Base<Renderer>().Optional("pivot", &BitmapSprite::pivot).Optional("pixelsPerUnit", &BitmapSprite::pixelsPerUnit);
+    type.Base<Renderer>()
+        .Optional("pivot", &BitmapSprite::pivot)
+        .Optional("pixelsPerUnit", &BitmapSprite::pixelsPerUnit);
 }
 
 Rect BitmapSprite::LocalBounds() const {

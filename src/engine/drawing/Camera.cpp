@@ -88,18 +88,22 @@ Ray Camera::ViewportRay(Vec2 point) const {
 
 void Camera::Draw(Painter& painter, const Rect& pixels) const {
     const float pixelsPerUnit = pixels.Height() / ViewSize().y;
-    const Placement view = Placement::At(pixels.Center(), pixelsPerUnit, -Self()->Euler().z) * Placement::At(-Self()->Position());
+    const Placement view =
+        Placement::At(pixels.Center(), pixelsPerUnit, -Self()->Euler().z) * Placement::At(-Self()->Position());
 
     std::vector<Ref<Renderer>> seen;
     for (const Ref<Renderer>& renderer : Renderer::Active()) {
-        if (!renderer->IsVisible() || renderer->Alpha() <= 0.f || !mask.Contains(renderer->Self()->GetLayer())) continue;
+        if (!renderer->IsVisible() || renderer->Alpha() <= 0.f || !mask.Contains(renderer->Self()->GetLayer()))
+            continue;
         if (view.Enclose(renderer->WorldBounds()).Overlaps(pixels)) seen.push_back(renderer);
     }
     SortForDrawing(seen);
 
     painter.PushClip(pixels);
-    if (background.a >= 1.f && pixels.Size() == painter.Size()) painter.Clear(background);
-    else painter.FillRect(pixels, background);
+    if (background.a >= 1.f && pixels.Size() == painter.Size())
+        painter.Clear(background);
+    else
+        painter.FillRect(pixels, background);
     for (const Ref<Renderer>& renderer : seen) Guard(renderer, [&] { renderer->Draw(painter, view); });
     painter.PopClip();
 }

@@ -26,7 +26,8 @@ struct Entry {
 Rank RankOf(const auto& sorted) {
     const Ref<Object> object = sorted.Self();
     const float z = object->Position().z;
-    return {sorted.GetSortingLayer(), sorted.Order(), std::isnan(z) ? 0.f : -z, object.GetLife().Id(), sorted.GetLife().Id()};
+    return {sorted.GetSortingLayer(), sorted.Order(), std::isnan(z) ? 0.f : -z, object.GetLife().Id(),
+            sorted.GetLife().Id()};
 }
 
 } // namespace

@@ -67,7 +67,8 @@ void Drawing::Warm() {
     if (const Ref<Camera> main = Camera::Main()) cameras.insert(cameras.begin(), main);
     for (const Ref<Renderer>& renderer : Object::FindAll<Renderer>(Inactive::Include)) {
         const Layer layer = renderer->Self()->GetLayer();
-        const auto camera = std::ranges::find_if(cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
+        const auto camera = std::ranges::find_if(
+            cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
         if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit());
     }
 }

@@ -16,7 +16,9 @@ constexpr int MaxCornerSegments = 24;
 int painterCount = 0;
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.f, 1.f) * 255.f)); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.f, 1.f) * 255.f));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -50,7 +52,8 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color, const
             const float turns = static_cast<float>(corner * segments + step) / static_cast<float>(4 * segments);
             const float angle = turns * 2.f * Pi;
             const Vec2 outwards{std::cos(angle), std::sin(angle)};
-            vertices.push_back({placement.Apply(centers[corner] + outwards * glm::max(radius - halfPixel, 0.f)), solid, {}});
+            vertices.push_back(
+                {placement.Apply(centers[corner] + outwards * glm::max(radius - halfPixel, 0.f)), solid, {}});
             vertices.push_back({placement.Apply(centers[corner] + outwards * (radius + halfPixel)), clear, {}});
         }
     }
@@ -80,7 +83,8 @@ const Texture& Painter::TextureOf(const Bitmap& bitmap) {
 
 bool Painter::DrawPicture(Picture picture, const Placement& placement, Color tint, bool isGrey) {
     const Vec2 scale = placement.Scale();
-    if (!picture || tint.a <= 0.f || scale.x * scale.y <= 0.f || IsClippedAway(picture.Bounds(), placement)) return true;
+    if (!picture || tint.a <= 0.f || scale.x * scale.y <= 0.f || IsClippedAway(picture.Bounds(), placement))
+        return true;
     // A capture waits for the right size even while another size of the same picture is on order.
     if (isCapturing) rasters->Prepare(picture, scale, isGrey);
     const Raster* raster = rasters->Use(picture, scale, isGrey);
@@ -152,7 +156,8 @@ Bitmap Painter::Capture(int width, int height, const std::function<void()>& draw
     return finish();
 }
 
-void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color tint, const Placement& placement) {
+void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color tint,
+                       const Placement& placement) {
     static constexpr std::array Indices{0, 1, 2, 0, 2, 3};
     if (tint.a <= 0.f || IsClippedAway(rect, placement)) return;
     const auto color = ToBytes(tint);
@@ -168,6 +173,7 @@ void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv,
 bool Painter::IsClippedAway(const Rect& rect, const Placement& placement) const {
     const Rect clip = Clip();
     const Rect box = placement.Enclose(rect);
-    const bool overlaps = box.max.x > clip.min.x && box.min.x < clip.max.x && box.max.y > clip.min.y && box.min.y < clip.max.y;
+    const bool overlaps =
+        box.max.x > clip.min.x && box.min.x < clip.max.x && box.max.y > clip.min.y && box.min.y < clip.max.y;
     return !overlaps || clip.min.x == clip.max.x || clip.min.y == clip.max.y;
 }

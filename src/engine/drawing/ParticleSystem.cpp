@@ -162,7 +162,8 @@ Placement ParticleSystem::Space() const {
 }
 
 Placement ParticleSystem::PlacementOf(const Particle& particle) const {
-    return Placement::At(particle.position, particle.size * Lerp(1.f, endSize, particle.age / particle.lifetime), particle.angle);
+    return Placement::At(particle.position, particle.size * Lerp(1.f, endSize, particle.age / particle.lifetime),
+                         particle.angle);
 }
 
 Rect ParticleSystem::LocalBounds() const {

@@ -25,7 +25,8 @@ std::string WhyMissing(std::string_view name) {
 
 std::vector<Picture> FramesIn(const Sheet& sheet, std::string_view id) {
     std::vector<Picture> frames;
-    while (const SheetPicture* frame = sheet.Find(fmt::format("{}-{}", id, frames.size() + 1))) frames.emplace_back(frame);
+    while (const SheetPicture* frame = sheet.Find(fmt::format("{}-{}", id, frames.size() + 1)))
+        frames.emplace_back(frame);
     return frames;
 }
 

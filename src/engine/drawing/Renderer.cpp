@@ -31,11 +31,13 @@ void Renderer::SetSorting(SortingLayer newLayer, int newOrder) {
 }
 
 Tween Renderer::FadeTo(float alpha, float seconds) {
-    return Tweens::ToFloat(this, [this] { return tint.a; }, [this](float value) { tint.a = value; }, alpha, seconds);
+    return Tweens::ToFloat(
+        this, [this] { return tint.a; }, [this](float value) { tint.a = value; }, alpha, seconds);
 }
 
 Tween Renderer::TintTo(Color target, float seconds) {
-    return Tweens::ToColor(this, [this] { return tint; }, [this](Color value) { tint = value; }, target, seconds);
+    return Tweens::ToColor(
+        this, [this] { return tint; }, [this](Color value) { tint = value; }, target, seconds);
 }
 
 Rect Renderer::WorldBounds() const {

@@ -12,8 +12,8 @@ struct Syntax {
 };
 
 constexpr std::array Tags{
-    Syntax{RichText::Tag::Bold, "<b>", "</b>"},        Syntax{RichText::Tag::Italic, "<i>", "</i>"},
-    Syntax{RichText::Tag::Size, "<size=", "</size>"},  Syntax{RichText::Tag::Color, "<color=", "</color>"},
+    Syntax{RichText::Tag::Bold, "<b>", "</b>"},       Syntax{RichText::Tag::Italic, "<i>", "</i>"},
+    Syntax{RichText::Tag::Size, "<size=", "</size>"}, Syntax{RichText::Tag::Color, "<color=", "</color>"},
     Syntax{RichText::Tag::Link, "<a href=", "</a>"},
 };
 
@@ -28,7 +28,8 @@ public:
 
     RichText Parse() {
         while (!rest.empty()) {
-            if (rest.front() == '<' && std::ranges::any_of(Tags, [this](const Syntax& syntax) { return Open(syntax) || Close(syntax); }))
+            if (rest.front() == '<' &&
+                std::ranges::any_of(Tags, [this](const Syntax& syntax) { return Open(syntax) || Close(syntax); }))
                 continue;
             text.plain += rest.front();
             rest.remove_prefix(1);
@@ -51,7 +52,8 @@ private:
 
     bool Close(const Syntax& syntax) {
         if (!rest.starts_with(syntax.closing)) return false;
-        const auto span = std::find_if(open.rbegin(), open.rend(), [&](std::size_t index) { return text.spans[index].tag == syntax.tag; });
+        const auto span = std::find_if(open.rbegin(), open.rend(),
+                                       [&](std::size_t index) { return text.spans[index].tag == syntax.tag; });
         if (span == open.rend()) return false;
         text.spans[*span].end = text.plain.size();
         open.erase(std::next(span).base());

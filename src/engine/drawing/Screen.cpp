@@ -13,13 +13,21 @@ PerRun<State> state;
 
 } // namespace
 
-Vec2 Screen::Size() { return state->size; }
-float Screen::Width() { return state->size.x; }
-float Screen::Height() { return state->size.y; }
+Vec2 Screen::Size() {
+    return state->size;
+}
+float Screen::Width() {
+    return state->size.x;
+}
+float Screen::Height() {
+    return state->size.y;
+}
 
 void Screen::SetSize(Vec2 pixels) {
     pixels = glm::max(pixels, 1.f);
     if (std::exchange(state->size, pixels) != pixels) state->resized.Raise();
 }
 
-Event<>& Screen::OnResized() { return state->resized; }
+Event<>& Screen::OnResized() {
+    return state->resized;
+}

@@ -30,7 +30,9 @@ Pixel Mixed(Pixel a, Pixel b, Pixel weight) {
 }
 
 Pixel Tinted(Pixel pixel, Pixel tint) {
-    const auto channel = [=](int shift) { return ((pixel >> shift & 0xff) * (tint >> shift & 0xff) + 127) / 255 << shift; };
+    const auto channel = [=](int shift) {
+        return ((pixel >> shift & 0xff) * (tint >> shift & 0xff) + 127) / 255 << shift;
+    };
     return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
@@ -45,8 +47,10 @@ Pixel Multiplied(glm::vec4 color) {
 /// Reads a texture with bilinear filtering, its edges stretching outwards.
 struct Sampler {
     Pixel At(float u, float v) const {
-        const int x = static_cast<int>(std::clamp(u * static_cast<float>(width) - 0.5f, 0.f, static_cast<float>(width - 1)) * 256.f + 0.5f);
-        const int y = static_cast<int>(std::clamp(v * static_cast<float>(height) - 0.5f, 0.f, static_cast<float>(height - 1)) * 256.f + 0.5f);
+        const int x = static_cast<int>(
+            std::clamp(u * static_cast<float>(width) - 0.5f, 0.f, static_cast<float>(width - 1)) * 256.f + 0.5f);
+        const int y = static_cast<int>(
+            std::clamp(v * static_cast<float>(height) - 0.5f, 0.f, static_cast<float>(height - 1)) * 256.f + 0.5f);
         const Pixel* upper = pixels + static_cast<std::ptrdiff_t>(y >> 8) * width + (x >> 8);
         const Pixel* lower = (y & 0xff) ? upper + width : upper;
         const int right = (x & 0xff) ? 1 : 0;
@@ -64,7 +68,8 @@ int FirstPixelFrom(double position, float low, float high) {
 }
 
 double XOnEdge(Vec2 lower, Vec2 upper, double y) {
-    return lower.x + (y - lower.y) * (static_cast<double>(upper.x) - lower.x) / (static_cast<double>(upper.y) - lower.y);
+    return lower.x +
+           (y - lower.y) * (static_cast<double>(upper.x) - lower.x) / (static_cast<double>(upper.y) - lower.y);
 }
 
 glm::vec4 ColorOf(const Painter::Vertex& vertex) {
@@ -72,8 +77,7 @@ glm::vec4 ColorOf(const Painter::Vertex& vertex) {
 }
 
 /// A value that changes evenly over a triangle.
-template <class T>
-struct Gradient {
+template <class T> struct Gradient {
     Gradient(const std::array<Painter::Vertex, 3>& corners, T a, T b, T c) : origin(corners[0].position), atOrigin(a) {
         const Vec2 toB = corners[1].position - origin;
         const Vec2 toC = corners[2].position - origin;
@@ -83,7 +87,8 @@ struct Gradient {
     }
 
     T AtPixel(int x, int y) const {
-        return atOrigin + perX * (static_cast<float>(x) + 0.5f - origin.x) + perY * (static_cast<float>(y) + 0.5f - origin.y);
+        return atOrigin + perX * (static_cast<float>(x) + 0.5f - origin.x) +
+               perY * (static_cast<float>(y) + 0.5f - origin.y);
     }
 
     Vec2 origin;
@@ -98,7 +103,8 @@ void SoftwarePainter::Clear(Color color) {
     std::ranges::fill(target.EditPixels(), Multiplied(glm::vec4(color.r, color.g, color.b, color.a) * 255.f));
 }
 
-void SoftwarePainter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SoftwarePainter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
     const Bitmap* bitmap = texture ? &static_cast<const MemoryTexture*>(texture)->bitmap : nullptr;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
         DrawTriangle(bitmap, {vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]});
@@ -114,7 +120,8 @@ void SoftwarePainter::DrawTriangle(const Bitmap* texture, std::array<Vertex, 3> 
     const Gradient<glm::vec4> color(corners, ColorOf(corners[0]), ColorOf(corners[1]), ColorOf(corners[2]));
     const bool isOneColor = corners[0].color == corners[1].color && corners[0].color == corners[2].color;
     const Pixel oneColor = Multiplied(ColorOf(corners[0]));
-    const Sampler sampler = texture ? Sampler{texture->Pixels().data(), texture->Width(), texture->Height()} : Sampler{};
+    const Sampler sampler =
+        texture ? Sampler{texture->Pixels().data(), texture->Width(), texture->Height()} : Sampler{};
 
     std::ranges::sort(corners, {}, [](const Vertex& vertex) { return vertex.position.y; });
     const Vec2 bottom = corners[0].position;

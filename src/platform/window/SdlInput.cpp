@@ -7,11 +7,26 @@
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space},
-    {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt}, {SDLK_RALT, Key::Alt},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
     {SDLK_BACKQUOTE, Key::Backquote},
 };
 
@@ -21,7 +36,8 @@ bool RepeatsWhileHeld(Key key) {
 
 void FeedKey(const SDL_KeyboardEvent& event) {
     for (const auto& [code, key] : Keys)
-        if (code == event.keysym.sym && (!event.repeat || RepeatsWhileHeld(key))) Input::FeedKey(key, event.type == SDL_KEYDOWN);
+        if (code == event.keysym.sym && (!event.repeat || RepeatsWhileHeld(key)))
+            Input::FeedKey(key, event.type == SDL_KEYDOWN);
 }
 
 void FeedMouseButton(const SDL_MouseButtonEvent& event, Vec2 position) {
@@ -48,7 +64,9 @@ void FeedFinger(const SDL_TouchFingerEvent& event, Vec2 windowPixels) {
 } // namespace
 
 void FeedInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
-    const auto toScreen = [&](int x, int y) { return Vec2(x, windowPoints.y - static_cast<float>(y)) * windowPixels / windowPoints; };
+    const auto toScreen = [&](int x, int y) {
+        return Vec2(x, windowPoints.y - static_cast<float>(y)) * windowPixels / windowPoints;
+    };
     switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

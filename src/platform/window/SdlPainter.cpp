@@ -13,7 +13,8 @@ SDL_BlendMode MultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-std::shared_ptr<SDL_Texture> NewTexture(const std::shared_ptr<SDL_Renderer>& renderer, SDL_TextureAccess access, int width, int height) {
+std::shared_ptr<SDL_Texture> NewTexture(const std::shared_ptr<SDL_Renderer>& renderer, SDL_TextureAccess access,
+                                        int width, int height) {
     SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (!texture) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
     return {texture, [renderer](SDL_Texture* unused) { SDL_DestroyTexture(unused); }};
@@ -22,7 +23,8 @@ std::shared_ptr<SDL_Texture> NewTexture(const std::shared_ptr<SDL_Renderer>& ren
 class SdlTexture final : public Texture {
 public:
     SdlTexture(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& bitmap, bool isMultiplied)
-        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height())), size(bitmap.Size()), isMultiplied(isMultiplied) {
+        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height())), size(bitmap.Size()),
+          isMultiplied(isMultiplied) {
         SDL_SetTextureBlendMode(texture.get(), isMultiplied ? MultipliedBlending() : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         Update(bitmap);
@@ -53,7 +55,8 @@ private:
 SdlPainter::SdlPainter(std::shared_ptr<SDL_Renderer> sharedRenderer) : renderer(std::move(sharedRenderer)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    isMultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_SetRenderDrawBlendMode(renderer.get(), MultipliedBlending()) == 0;
+    isMultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0 &&
+                   SDL_SetRenderDrawBlendMode(renderer.get(), MultipliedBlending()) == 0;
     if (!isMultiplied) SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     FollowWindowSize();
 }
@@ -72,7 +75,8 @@ void SdlPainter::Present() {
 
 void SdlPainter::Clear(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(SDL_lroundf(std::clamp(value, 0.f, 1.f) * 255.f)); };
-    SDL_SetRenderDrawColor(renderer.get(), byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a));
+    SDL_SetRenderDrawColor(renderer.get(), byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
+                           byte(color.a));
     SDL_RenderClear(renderer.get());
 }
 
@@ -87,8 +91,9 @@ void SdlPainter::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     }
     const Vertex& first = converted.front();
     SDL_RenderGeometryRaw(renderer.get(), texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr,
-                          &first.position.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          static_cast<int>(converted.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
+                          &first.position.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(first.color.data()),
+                          sizeof(Vertex), &first.uv.x, sizeof(Vertex), static_cast<int>(converted.size()),
+                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 std::shared_ptr<Texture> SdlPainter::CreateTexture(const Bitmap& bitmap) {
@@ -109,7 +114,8 @@ void SdlPainter::BeginOffscreen(int width, int height) {
 
 Bitmap SdlPainter::EndOffscreen() {
     Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.EditPixels().data(), bitmap.Width() * BytesPerPixel);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.EditPixels().data(),
+                         bitmap.Width() * BytesPerPixel);
     SDL_SetRenderTarget(renderer.get(), nullptr);
     offscreen.reset();
     FollowWindowSize();

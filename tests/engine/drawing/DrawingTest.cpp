@@ -153,7 +153,8 @@ TEST(Bitmap, SurvivesPngAndRefusesOtherBytes) {
     const auto decoded = Bitmap::Decode(png);
     ASSERT_TRUE(decoded);
     EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), bitmap.Pixels()));
-    for (const std::string& bytes : {std::string(), png.substr(0, 20), std::string("\xff\xd8\xff junk"), Bitmap(Bitmap::MaxSide + 1, 1).EncodePng()})
+    for (const std::string& bytes : {std::string(), png.substr(0, 20), std::string("\xff\xd8\xff junk"),
+                                     Bitmap(Bitmap::MaxSide + 1, 1).EncodePng()})
         EXPECT_FALSE(Bitmap::Decode(bytes));
 }
 

@@ -8,11 +8,15 @@ namespace {
 class SheetTest : public testing::Test {
 protected:
     SheetLibrary& Load(std::string_view body) {
-        const auto palette = folder.Write("palette.css", "/* {} */ .red{fill:#f00} .blue{fill:#00f} .shade{fill:#000;opacity:.5}");
-        const auto sheet = folder.Write("toys.svg", fmt::format("<svg xmlns='http://www.w3.org/2000/svg'>\n{}</svg>", body));
+        const auto palette =
+            folder.Write("palette.css", "/* {} */ .red{fill:#f00} .blue{fill:#00f} .shade{fill:#000;opacity:.5}");
+        const auto sheet =
+            folder.Write("toys.svg", fmt::format("<svg xmlns='http://www.w3.org/2000/svg'>\n{}</svg>", body));
         return library.emplace(palette, std::vector<std::filesystem::path>{sheet});
     }
-    Picture Draw(std::string_view shapes) { return Picture(Load(fmt::format("<g id='a'>{}</g>", shapes)).Find("toys")->Find("a")); }
+    Picture Draw(std::string_view shapes) {
+        return Picture(Load(fmt::format("<g id='a'>{}</g>", shapes)).Find("toys")->Find("a"));
+    }
 
     TemporaryFolder folder;
     std::optional<SheetLibrary> library;
@@ -22,7 +26,8 @@ protected:
 TEST_F(SheetTest, MeasuresBorrowedShapesRoundThePivot) {
     const Sheet* sheet = Load("<defs><rect id='brick' class='red' width='40' height='80'/></defs>"
                               "<g id='wall-1'><use href='#brick' x='-10' y='-80'/></g>"
-                              "<g id='wall-2'><use href='#wall-1' transform='scale(2)'/></g>").Find("toys");
+                              "<g id='wall-2'><use href='#wall-1' transform='scale(2)'/></g>")
+                             .Find("toys");
     const Picture picture(sheet->Find("wall-2"));
     EXPECT_VEC_NEAR(picture.Bounds().min, Vec2(-0.5f, 0.f));
     EXPECT_VEC_NEAR(picture.Bounds().max, Vec2(1.5f, 4.f));
@@ -45,13 +50,17 @@ TEST_F(SheetTest, TheCheckNamesTheFileAndLineOfEachFault) {
         ASSERT_EQ(problems.size(), 1U) << body;
         EXPECT_NE(problems[0].find(message), std::string::npos) << problems[0];
     }
-    const std::vector<std::filesystem::path> twins{folder.Write("a/x.svg", "<svg/>"), folder.Write("b/x.svg", "<svg/>")};
+    const std::vector<std::filesystem::path> twins{folder.Write("a/x.svg", "<svg/>"),
+                                                   folder.Write("b/x.svg", "<svg/>")};
     EXPECT_EQ(SheetLibrary("", twins).Check().size(), 1U);
 }
 
 TEST_F(SheetTest, ATranslucentRoomOfManyTilesHasNoSeams) {
-    const Picture room = Draw("<rect class='shade' x='-1000' y='-1000' width='2000' height='2000'/><circle r='9' cx='900'/>");
-    const Bitmap shot = painter.Capture(700, 700, [&] { painter.DrawPicture(room, Placement::At({350.3f, 349.6f}, 29.3f, 7.f)); });
+    const Picture room =
+        Draw("<rect class='shade' x='-1000' y='-1000' width='2000' height='2000'/><circle r='9' cx='900'/>");
+    const Bitmap shot = painter.Capture(700, 700, [&] {
+        painter.DrawPicture(room, Placement::At({350.3f, 349.6f}, 29.3f, 7.f));
+    });
     const auto [least, most] = std::ranges::minmax(shot.Pixels());
     EXPECT_EQ(least, most);
     EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);

@@ -6,12 +6,9 @@
 
 TEST(RichText, TakesOutKnownTagsAndLeavesTheRest) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<b>a<i>b</i></b>c", "abc"},
-        {"<color=#ff0000><size=40>big</size></color>", "big"},
-        {"<b><i>crossed</b></i>", "crossed"},
-        {"1 < 2 & <u>3</u>", "1 < 2 & <u>3</u>"},
-        {"<b>never closed", "<b>never closed"},
-        {"never opened</b>", "never opened</b>"},
+        {"<b>a<i>b</i></b>c", "abc"},           {"<color=#ff0000><size=40>big</size></color>", "big"},
+        {"<b><i>crossed</b></i>", "crossed"},   {"1 < 2 & <u>3</u>", "1 < 2 & <u>3</u>"},
+        {"<b>never closed", "<b>never closed"}, {"never opened</b>", "never opened</b>"},
         {"<a href=cut", "<a href=cut"},
     };
     for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup).plain, plain);

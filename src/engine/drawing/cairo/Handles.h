@@ -7,13 +7,11 @@
 #include <memory>
 
 /// Frees a C library's object with the given function.
-template <auto Free>
-struct FreeWith {
+template <auto Free> struct FreeWith {
     void operator()(auto* object) const { Free(object); }
 };
 
-template <class T>
-using GObjectHandle = std::unique_ptr<T, FreeWith<g_object_unref>>;
+template <class T> using GObjectHandle = std::unique_ptr<T, FreeWith<g_object_unref>>;
 using CairoHandle = std::unique_ptr<cairo_t, FreeWith<cairo_destroy>>;
 
 /// A Cairo context that draws straight into the bitmap's pixels.

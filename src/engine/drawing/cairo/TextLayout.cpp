@@ -31,7 +31,8 @@ Rect ToRect(const PangoRectangle& box) {
 /// Unhinted, so that a text takes the same room at every size on screen.
 GObjectHandle<PangoContext> CreateContext(const std::string& language) {
     GObjectHandle<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    const std::unique_ptr<cairo_font_options_t, FreeWith<cairo_font_options_destroy>> options(cairo_font_options_create());
+    const std::unique_ptr<cairo_font_options_t, FreeWith<cairo_font_options_destroy>> options(
+        cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -42,7 +43,8 @@ GObjectHandle<PangoContext> CreateContext(const std::string& language) {
 }
 
 void ApplyStyle(PangoLayout* layout, const TextStyle& style) {
-    const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(pango_font_description_new());
+    const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(
+        pango_font_description_new());
     pango_font_description_set_family_static(font.get(), FontFamilies);
     pango_font_description_set_absolute_size(font.get(), ToPango(std::clamp(style.size, 1.f, MaxFontSize)));
     pango_font_description_set_weight(font.get(), style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
@@ -110,7 +112,8 @@ std::vector<Rect> BoxesOf(PangoLayout* layout, const RichText::Span& span) {
 
 std::string ValidUtf8(std::string_view text) {
     if (text.empty()) return {};
-    const std::unique_ptr<char, FreeWith<g_free>> valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+    const std::unique_ptr<char, FreeWith<g_free>> valid(
+        g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
     return valid.get();
 }
 
@@ -120,7 +123,8 @@ struct TextLayout::Setting {
     GObjectHandle<PangoLayout> layout;
 };
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style) : setting(std::make_unique<Setting>()), color(style.color) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style)
+    : setting(std::make_unique<Setting>()), color(style.color) {
     const RichText rich = style.isRich ? RichText::Parse(ValidUtf8(text)) : RichText{ValidUtf8(text), {}};
     plainText = rich.plain;
     setting->layout.reset(pango_layout_new(CreateContext(style.language).get()));
@@ -155,7 +159,8 @@ const TextLayout::Link* TextLayout::LinkAt(Vec2 point) const {
 
 Rect TextLayout::CaretAt(std::size_t byte) const {
     PangoRectangle caret{};
-    pango_layout_get_cursor_pos(setting->layout.get(), static_cast<int>(std::min(byte, plainText.size())), &caret, nullptr);
+    pango_layout_get_cursor_pos(setting->layout.get(), static_cast<int>(std::min(byte, plainText.size())), &caret,
+                                nullptr);
     return ToRect(caret);
 }
 
@@ -176,7 +181,8 @@ const TextLayout::Image& TextLayout::ImageAt(float scale) const {
 
     const Vec2 low = glm::floor(inkBounds.min * scale) - 1.f;
     const Vec2 high = glm::ceil(inkBounds.max * scale) + 1.f;
-    image = {Bitmap(static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)), {low / scale, high / scale}, scale};
+    image = {
+        Bitmap(static_cast<int>(high.x - low.x), static_cast<int>(high.y - low.y)), {low / scale, high / scale}, scale};
     const CairoHandle cairo = DrawInto(image.bitmap);
     cairo_translate(cairo.get(), -low.x, high.y);
     cairo_scale(cairo.get(), scale, scale);

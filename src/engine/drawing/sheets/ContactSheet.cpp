@@ -28,7 +28,7 @@ void DrawCell(Painter& painter, Picture picture, Vec2 topLeft, float side) {
     const Vec2 pivot = center - (picture.Bounds().min + size / 2.f) * scale;
     painter.PushClip({topLeft - Vec2(0.f, side + LabelHeight), topLeft + Vec2(side, 0.f)});
     painter.DrawPicture(picture, Placement::At(pivot, scale));
-    for (const Vec2 arm : {Vec2(4.f, 0.5f), Vec2(0.5f, 4.f)}) painter.FillRect({pivot - arm, pivot + arm}, PivotColor);
+    for (const Vec2& arm : {Vec2(4.f, 0.5f), Vec2(0.5f, 4.f)}) painter.FillRect({pivot - arm, pivot + arm}, PivotColor);
 
     TextStyle style;
     style.size = 11.f;
@@ -43,7 +43,8 @@ Bitmap DrawGrid(const std::vector<Picture>& pictures) {
     const int count = static_cast<int>(pictures.size());
     const int columns = std::min(count, static_cast<int>(std::ceil(std::sqrt(count * 1.6))));
     const int rows = (count + columns - 1) / columns;
-    const int side = std::min(std::clamp(PreferredWidth / columns, SmallestCell, LargestCell), Bitmap::MaxSide / columns);
+    const int side =
+        std::min(std::clamp(PreferredWidth / columns, SmallestCell, LargestCell), Bitmap::MaxSide / columns);
     const int rowHeight = side + LabelHeight;
     SoftwarePainter painter;
     return painter.Capture(columns * side, rows * rowHeight, [&] {
@@ -59,7 +60,8 @@ Bitmap DrawGrid(const std::vector<Picture>& pictures) {
 
 void WriteContactSheet(const std::string& path, const std::string& pngFile) {
     auto sheets = SheetLibrary::Packaged().Under(path);
-    if (sheets.empty()) sheets = SheetLibrary::Packaged().Under(std::filesystem::path(Assets::ProgramFolder()) / "assets" / path);
+    if (sheets.empty())
+        sheets = SheetLibrary::Packaged().Under(std::filesystem::path(Assets::ProgramFolder()) / "assets" / path);
     std::vector<Picture> pictures;
     for (const Sheet* sheet : sheets) {
         if (!sheet->IsReadable()) throw Failure(sheet->Problems().front());

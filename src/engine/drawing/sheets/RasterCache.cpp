@@ -86,8 +86,10 @@ void RasterCache::Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
     if (!IsDrawable(picture, pixelsPerUnit)) return;
     const Vec2 density = UsefulDensity(picture.Size(), pixelsPerUnit);
     const Choice choice = Choose(picture, density, isGrey, true);
-    if (choice.isGoodEnough) choice.best->lastUsedFrame = frame;
-    else Order(Plan(picture, density, isGrey), false);
+    if (choice.isGoodEnough)
+        choice.best->lastUsedFrame = frame;
+    else
+        Order(Plan(picture, density, isGrey), false);
 }
 
 RasterCache::Choice RasterCache::Choose(Picture picture, Vec2 pixelsPerUnit, bool isGrey, bool countOrdered) {
@@ -101,7 +103,8 @@ RasterCache::Choice RasterCache::Choose(Picture picture, Vec2 pixelsPerUnit, boo
             if (!countOrdered) continue;
         }
         const Vec2 zoom = pixelsPerUnit / raster->pixelsPerUnit;
-        const float misfit = std::max(std::max(zoom.x, zoom.y) / MaxEnlargement, MaxReduction / std::min(zoom.x, zoom.y));
+        const float misfit =
+            std::max(std::max(zoom.x, zoom.y) / MaxEnlargement, MaxReduction / std::min(zoom.x, zoom.y));
         if (misfit >= leastMisfit) continue;
         leastMisfit = misfit;
         choice.best = raster.get();

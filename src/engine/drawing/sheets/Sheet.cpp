@@ -106,8 +106,10 @@ private:
                 fragment.classes.insert(word);
             }
         } else if (name == "href") {
-            if (value.starts_with('#')) fragment.references.emplace(value.substr(1), line);
-            else Report(line, fmt::format("'{}' points outside the sheet", value));
+            if (value.starts_with('#'))
+                fragment.references.emplace(value.substr(1), line);
+            else
+                Report(line, fmt::format("'{}' points outside the sheet", value));
         } else {
             for (auto at = value.find(Url); at != std::string_view::npos; at = value.find(Url, at)) {
                 at += Url.size();

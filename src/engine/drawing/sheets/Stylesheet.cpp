@@ -48,7 +48,8 @@ Stylesheet::Stylesheet(const std::filesystem::path& file) {
 std::string Stylesheet::RulesOf(const std::set<std::string>& names) const {
     std::map<int, const std::string*> ordered;
     for (const std::string& name : names)
-        if (const auto rule = rules.find(name); rule != rules.end()) ordered[rule->second.position] = &rule->second.text;
+        if (const auto rule = rules.find(name); rule != rules.end())
+            ordered[rule->second.position] = &rule->second.text;
     std::string text;
     for (const auto& [position, rule] : ordered) text += *rule;
     return text;
