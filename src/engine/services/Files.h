@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+/// The outcome of changing a file: true on success, otherwise `error` names the file and the reason.
+struct [[nodiscard]] FileResult {
+    std::string error;
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+/// Whole-file reading and crash-safe writing. Nothing here throws or logs; any thread may call it.
+class Files {
+public:
+    static bool Exists(const std::filesystem::path& file);
+
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Tells a missing file (`std::errc::no_such_file_or_directory`) from one that cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+
+    /// Replaces the file so that a crash at any moment leaves all of the old bytes or all of the new.
+    /// Makes the folder when it is missing.
+    static FileResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+    static FileResult Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// A file that is already gone counts as removed.
+    static FileResult Remove(const std::filesystem::path& file);
+
+    /// Whether a name from outside can be joined to a folder without leading out of it.
+    static bool IsSafeName(std::string_view name);
+};
+
+/// The steps of `Files::WriteAtomically`, in order. The file has its new bytes once `Rename` is done.
+enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };
+
+/// While it lives, is asked before each step of every atomic write, so that a test can break that step.
+/// Answering false fails the step as a full disk would; ending the process stands for a power cut.
+/// `Write` is asked when half of the bytes are out.
+class WriteInterceptor {
+public:
+    using Check = std::function<bool(WriteStep step, const std::filesystem::path& file)>;
+
+    explicit WriteInterceptor(Check check);
+    ~WriteInterceptor();
+    WriteInterceptor(const WriteInterceptor&) = delete;
+    WriteInterceptor& operator=(const WriteInterceptor&) = delete;
+
+private:
+    Check previous;
+};

@@ -1,0 +1,84 @@
+#include "engine/services/Files.h"
+
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr WriteStep AllSteps[] = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync, WriteStep::Rename,
+                                  WriteStep::SyncFolder};
+
+class FilesTest : public testing::Test {
+protected:
+    long FileCount() const { return std::distance(std::filesystem::directory_iterator(file.parent_path()), {}); }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() + "/shared/save.json";
+};
+
+TEST_F(FilesTest, AFailedStepIsReportedAndLeavesAWholeFile) {
+    for (const WriteStep broken : AllSteps) {
+        ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+        const WriteInterceptor interceptor([&](WriteStep step, const auto&) { return step != broken; });
+
+        const FileResult result = Files::WriteAtomically(file, "new and longer");
+
+        EXPECT_NE(result.error.find("save.json"), std::string::npos);
+        EXPECT_EQ(Files::Read(file), broken == WriteStep::SyncFolder ? "new and longer" : "old");
+        EXPECT_EQ(FileCount(), 1);
+    }
+}
+
+TEST_F(FilesTest, DyingAtAnyStepLeavesAWholeFileAndTheNextWriteTidiesUp) {
+    for (const WriteStep fatal : AllSteps) {
+        ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+        const auto writeAndDie = [&] {
+            const WriteInterceptor interceptor([&](WriteStep step, const auto&) {
+                if (step == fatal) ::_exit(9);
+                return true;
+            });
+            (void)Files::WriteAtomically(file, "new and longer");
+        };
+        EXPECT_EXIT(writeAndDie(), testing::ExitedWithCode(9), "");
+        EXPECT_EQ(Files::Read(file), fatal == WriteStep::SyncFolder ? "new and longer" : "old");
+
+        ASSERT_TRUE(Files::WriteAtomically(file, "x"));
+        EXPECT_EQ(Files::Read(file), "x");
+        EXPECT_EQ(FileCount(), 1);
+    }
+}
+
+TEST_F(FilesTest, TwoWritersNeverMixTheirBytes) {
+    const std::string first(200'000, 'a');
+    const std::string second(50'000, 'b');
+    const auto write = [&](const std::string& bytes) {
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_TRUE(Files::WriteAtomically(file, bytes));
+            const auto read = Files::Read(file);
+            EXPECT_TRUE(read == first || read == second);
+        }
+    };
+    const std::jthread other(write, first);
+    write(second);
+}
+
+TEST_F(FilesTest, ReadingTellsMissingFromUnreadable) {
+    std::error_code error;
+    EXPECT_FALSE(Files::Read(file, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(Files::Read(folder.Path(), error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
+TEST(FileNames, OnlyPlainNamesAreSafe) {
+    for (const char* name : {"a b.png", "..png", "图.qzc"}) EXPECT_TRUE(Files::IsSafeName(name)) << name;
+    for (const char* name : {"", ".", "..", "../a", "/etc", "a\\b", "a\nb"})
+        EXPECT_FALSE(Files::IsSafeName(name)) << name;
+    EXPECT_FALSE(Files::IsSafeName(std::string("a\0b", 3)));
+    EXPECT_FALSE(Files::IsSafeName(std::string(300, 'a')));
+}
+
+} // namespace
