@@ -1,0 +1,107 @@
+#pragma once
+
+#include "content/characters/AnimalSaveData.h"
+#include "core/items/IMudVisual.h"
+#include "core/items/ItemDraggable.h"
+
+class ActionAreaAnimalHandSlot;
+class ActionAreaGlasses;
+class ActionAreaHat;
+class ActionAreaWear;
+class AnimalLimpManager;
+class AnimalVisual;
+class EffectController;
+
+/// A character: an animal, a human, a child or a monster. It takes the pose of the area that it is dropped on.
+class Animal : public ItemDraggable, public IMudVisual {
+public:
+    static void Describe(Type<Animal>& type);
+
+    /// Raised whenever a character is picked up or let go: true while any is being dragged.
+    static Event<bool>& OnAnimalDragToggled();
+    /// For each secret animal that has been saved, whether it is still hidden.
+    static std::map<AnimalType, bool>& SecretAnimalDictionary();
+
+    void Initialize() override;
+    void Reset() override;
+    void ToggleObject(ObjectState state, bool withChildren) override;
+    void ApplySaveData(std::shared_ptr<SaveData> data) override;
+    std::shared_ptr<SaveData> GetSaveData() override;
+
+    void OnItemTriggeredArea(Ref<ActionArea> area) override;
+    void OnAttachedToArea(Ref<ActionArea> area) override;
+    void OnDetachedFromArea(Ref<ActionArea> area) override;
+    void OnItemAttachedToOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) override;
+
+    void LetItemMud() override;
+    void CleanItemMud() override;
+
+    Ref<AnimalVisual> GetAnimalVisual() const { return visual; }
+    Ref<AnimalLimpManager> GetAnimalLimpManager() const { return limpManager; }
+    Ref<ActionAreaAnimalHandSlot> LeftHandArea() const { return leftHandArea; }
+    Ref<ActionAreaAnimalHandSlot> RightHandArea() const { return rightHandArea; }
+    Ref<ActionAreaHat> HatArea() const { return hatArea; }
+    Ref<ActionAreaGlasses> GlassesArea() const { return glassesArea; }
+    Ref<ActionAreaWear> ClothesArea() const { return clothesArea; }
+    /// Switches the hands, the mouth and the wearing slots, with what they hold.
+    void ToggleAttachAreas(bool enabled);
+
+    // From the feet, in world units.
+    float HeightBottom() const { return heightBottom; }
+    float HeightHead() const { return heightHead; }
+
+    /// A nap on its feet, from which it wakes by itself after `wakeUpTime` seconds.
+    void ToogleAnimalStandSleep(bool isSleep, float wakeUpTime);
+
+    /// How often it has been played with; the dock puts favourites in the middle.
+    int CurrentUsage() const { return usage; }
+    void SetCurrentUsage(int count) { usage = count; }
+    void TrackUsage();
+    int LastDockPosition() const { return lastDockPosition; }
+    void SetLastDockPosition(int slot) { lastDockPosition = slot; }
+
+    bool IsSecretAnimal() const { return isSecretAnimal; }
+    /// A secret animal that has not been found yet.
+    bool IsHidden() const { return isHidden; }
+    void SetIsHidden(bool hidden) { isHidden = hidden; }
+    void PlaySecretAnimalEffect();
+
+    void SetFallOnFloorPositionY(float y);
+    void ResetFallOnFloorPosition();
+
+    Event<> OnAttachToDock;
+    Event<> OnDettachFromDock;
+    Event<> OnAnimalSleep;
+    Event<> OnAnimalWeekUp;
+
+protected:
+    void HandleOnDragStartSpecificActions() override;
+    void HandleOnDragEndSpecificActions() override;
+
+private:
+    void FallAsleep(Ref<ActionArea> bed);
+    void OnAnimalRotateToNormal();
+    void DisableSecretAnimalAvoidAreas();
+    void TryUpdateSecretAnimalState();
+    void MeasureBody();
+    int CalculateSortingOrderShift() const;
+
+    Ref<AnimalVisual> visual;
+    Ref<AnimalLimpManager> limpManager;
+    Ref<ActionAreaAnimalHandSlot> leftHandArea, rightHandArea;
+    Ref<ActionAreaHat> hatArea;
+    Ref<ActionAreaGlasses> glassesArea;
+    Ref<ActionAreaWear> clothesArea;
+    Ref<Object> fallOnFloorPoint;
+    Ref<EffectController> foundSecretAnimalParticle;
+    bool isSecretAnimal = false;
+    bool isHidden = false;
+
+    int orignalDefaultLocation = 0;
+    float heightBottom = 0;
+    float heightHead = 0;
+    int lastDockPosition = AnimalSaveData::NoDockPosition;
+    int usage = 0;
+    Vec3 fallOnFloorPointPosition{0};
+    Pending wakeUpInvoke;
+};

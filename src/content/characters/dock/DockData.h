@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/saving/SaveData.h"
+
+/// How far the dock's row was scrolled.
+struct DockData : SaveData {
+    static void Describe(Type<DockData>& type);
+
+    DockData() = default;
+    explicit DockData(const SaveData& base) : SaveData(base) {}
+
+    Vec3 Position{0};
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/props/daynight/TimeState.h"
+#include "core/saving/SaveableObjectStatic.h"
+
+class CameraController;
+class OddmereLightingController;
+class Renderer;
+
+/// Turns a location's day into night and back: the wheel with the sun and the moon, the artwork, the rooms' light
+/// and the sound. Its object stays at one place in the view while the camera pans.
+class DayNightController : public SaveableObjectStatic {
+public:
+    static void Describe(Type<DayNightController>& type);
+
+    TimeState GetTimeState() const { return isDay ? TimeState::Day : TimeState::Night; }
+    /// Shows the saved state at once, and initialises this.
+    void SetTimeState(TimeState timeState);
+    /// Ignored during a change.
+    void OnTouch();
+    void Toggle(bool day, bool withTween);
+
+    void OnLateFrame() override;
+
+private:
+    void OnSceneInitialized();
+    void ToggleRotate(bool withTween);
+    void ToggleAlpha(bool withTween);
+    /// 0 is day and 1 is night.
+    void UpdateAlpha(float blend);
+    void ShowSide(bool daySide, bool on);
+    void PlayBGM();
+    void UpdateSunPosition();
+
+    /// Artwork that fades, vector pictures and bitmaps alike.
+    std::vector<Ref<Renderer>> dayList, nightList;
+    std::vector<Ref<Object>> dayShowGameobject, nightShowGameobject;
+    std::vector<Ref<OddmereLightingController>> lightingControllers;
+    Ref<CameraController> cameraController;
+    Ref<Object> worldCenter;
+    /// Where in the view's width this stands, with the camera at its leftmost and at its rightmost.
+    float minPercent = 0.2f;
+    float maxPercent = 0.25f;
+    std::string daySound, nightSound;
+    bool isDay = true;
+
+    Tween changeAlphaTween, rotateTween;
+    float lastCameraPositionX = 0;
+    bool isSceneInit = false;
+};

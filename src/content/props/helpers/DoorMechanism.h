@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/saving/IInitializeable.h"
+#include "engine/Prelude.h"
+
+class ActionArea;
+class StreetSVGAnimator;
+enum class ObjectState : int;
+
+/// A door played on a flip-book, with the areas that it shuts in.
+class DoorMechanism : public Component, public IInitializeable {
+public:
+    static void Describe(Type<DoorMechanism>& type);
+
+    void Initialize() override;
+    void InitializeVisualAndAreas();
+
+    bool IsOpen() const { return isOpen; }
+    bool IsAnimating() const { return isAnimating; }
+    /// Ignored while the door is moving, unless forced.
+    void ToggleDoor(bool open, bool forceToggle = false);
+    void ToggleDoor() { ToggleDoor(!isOpen); }
+
+    Event<> OnDoorOpen;
+    Event<> OnDoorClose;
+    Event<> OnDoorCloseComplete;
+
+protected:
+    virtual void ToggleVisual();
+    virtual void ToggleAreas();
+    void OnAnimationComplete();
+
+    bool isOpen = false;
+    bool isAnimating = false;
+    std::vector<Ref<ActionArea>> disabledAreasWhenClosed;
+    Ref<StreetSVGAnimator> animation;
+
+private:
+    void Open() { ToggleDoor(true); }
+    void Close() { ToggleDoor(false); }
+    void ToggleSound();
+    void HideShutItems();
+
+    std::string openSound, closeSound;
+    bool isHideItemsWhenClosed = false;
+    int soundID = -1;
+};
