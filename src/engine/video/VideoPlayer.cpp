@@ -110,13 +110,13 @@ void VideoPlayer::ShowDuePicture() {
     int dueCount = 0;
     try {
         if (std::exchange(hasJumped, false)) decoder->Seek(position);
-        dueCount = decoder->Advance(position, picture);
+        dueCount = decoder->Advance(position, *picture);
     } catch (const std::exception& failure) {
         return ReportError(failure.what());
     }
     position += 1.0 / Time::FramesPerSecond;
     for (int dropped = 1; dropped < dueCount; ++dropped) OnFrameDropped.Raise();
-    if (dueCount > 0) OnPicture.Raise(picture);
+    if (dueCount > 0) OnPicture.Raise();
 }
 
 void VideoPlayer::ReportError(const std::string& problem) {

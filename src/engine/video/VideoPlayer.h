@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/drawing/Bitmap.h"
 #include "engine/video/VideoDecoder.h"
 
 /// Plays a packaged video once, by the engine's clock. Events are raised in a later frame than the call that leads
@@ -32,13 +33,13 @@ public:
     float PlayPosition() const { return float(position); }
     void Seek(float seconds);
 
-    /// The picture to show; empty before the first.
-    const VideoFrame& Picture() const { return picture; }
+    /// Hand it to a BitmapSprite or an image once: it changes in place, and is empty before the first picture.
+    std::shared_ptr<const Bitmap> Output() const { return picture; }
 
     void OnFrame() override;
     void OnDeactivated() override { Stop(); }
 
-    Event<const VideoFrame&> OnPicture;
+    Event<> OnPicture;
     Event<> OnEnded;
     Event<> OnFrameDropped;
     /// The player has stopped by then.
@@ -59,7 +60,7 @@ private:
     std::shared_ptr<Preparation> preparation;
     std::unique_ptr<VideoDecoder> decoder;
     AudioClip sound;
-    VideoFrame picture;
+    std::shared_ptr<Bitmap> picture = std::make_shared<Bitmap>();
     double position = 0;
     bool wantsToPlay = false;
     bool hasJumped = false;

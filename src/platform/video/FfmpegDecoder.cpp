@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -13,11 +12,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/drawing/Bitmap.h"
 #include "platform/system/SharedLibrary.h"
 
 namespace {
-
-constexpr int BytesPerPixel = 4;
 
 struct FfmpegFunctions {
     SharedLibrary util{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR)};
@@ -194,7 +192,7 @@ public:
         hasJumped = true;
     }
 
-    int Advance(double seconds, VideoFrame& frame) override {
+    int Advance(double seconds, Bitmap& frame) override {
         Owned<AVFrame> due;
         int count = 0;
         for (; upcoming && pictures.TimeOf(*upcoming) <= seconds; ++count)
@@ -205,25 +203,20 @@ public:
     }
 
 private:
-    void Convert(const AVFrame& from, VideoFrame& to) {
+    void Convert(const AVFrame& from, Bitmap& to) {
         scaler.reset(Av().sws_getCachedContext(scaler.release(), from.width, from.height,
                                                static_cast<AVPixelFormat>(from.format), from.width, from.height,
-                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                               AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) throw std::runtime_error("the pictures have an unknown format");
 
         // The scaler writes whole blocks, so it needs the padded rows of a frame of FFmpeg's own.
         const Owned<AVFrame> padded(Av().av_frame_alloc());
-        padded->format = AV_PIX_FMT_RGBA;
-        padded->width = to.width = from.width;
-        padded->height = to.height = from.height;
+        padded->format = AV_PIX_FMT_BGRA;
+        padded->width = from.width;
+        padded->height = from.height;
         Check(Av().av_frame_get_buffer(padded.get(), 0));
         Check(Av().sws_scale(scaler.get(), from.data, from.linesize, 0, from.height, padded->data, padded->linesize));
-
-        const auto rowBytes = static_cast<size_t>(to.width) * BytesPerPixel;
-        to.pixels.resize(rowBytes * static_cast<size_t>(to.height));
-        for (int row = 0; row < to.height; ++row)
-            std::memcpy(&to.pixels[static_cast<size_t>(row) * rowBytes], padded->data[0] + row * padded->linesize[0],
-                        rowBytes);
+        to.Assign(from.width, from.height, padded->data[0], padded->linesize[0]);
     }
 
     std::filesystem::path file;
