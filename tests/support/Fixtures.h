@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include "engine/assets/Assets.h"
 
-/// The full path of a file under tests/fixtures.
+#include <filesystem>
+
+/// The full path of a file under tests/fixtures, found through the link to the assets beside the program.
 inline std::string FixtureFile(const std::string& name) {
-    return std::filesystem::path(ODDMERE_FIXTURES) / name;
+    return std::filesystem::canonical(Assets::ProgramFolder() + "/assets").parent_path() / "tests/fixtures" / name;
 }

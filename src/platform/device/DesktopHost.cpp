@@ -1,6 +1,7 @@
 #include "platform/device/DesktopHost.h"
 
 #include "platform/system/Process.h"
+#include "platform/window/SdlClipboard.h"
 
 namespace {
 
@@ -9,8 +10,8 @@ constexpr std::chrono::milliseconds WatchTime{300};
 
 } // namespace
 
-DesktopHost::DesktopHost(std::vector<std::string> siblingCommand, ClipboardAccess clipboardAccess)
-    : siblingCommand(std::move(siblingCommand)), clipboardAccess(std::move(clipboardAccess)) {}
+DesktopHost::DesktopHost(std::vector<std::string> siblingCommand)
+    : siblingCommand(std::move(siblingCommand)) {}
 
 bool DesktopHost::OpenAddress(const std::string& address) {
     return StartDetached({"xdg-open", address}, WatchTime);
@@ -21,4 +22,12 @@ bool DesktopHost::StartSibling(const SiblingLaunch& launch) {
     command.push_back("--area=" + launch.area);
     if (!launch.location.empty()) command.push_back("--location=" + launch.location);
     return StartDetached(command, WatchTime);
+}
+
+std::string DesktopHost::Clipboard() {
+    return SdlClipboard::Read();
+}
+
+void DesktopHost::SetClipboard(const std::string& text) {
+    SdlClipboard::Write(text);
 }

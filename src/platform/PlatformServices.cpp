@@ -1,0 +1,46 @@
+#include "platform/PlatformServices.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/services/Http.h"
+#include "engine/services/WorkerPool.h"
+#include "engine/video/VideoPlayer.h"
+#include "platform/audio/OpenAlOutput.h"
+#include "platform/device/DesktopHost.h"
+#include "platform/http/CurlTransport.h"
+#include "platform/video/FfmpegDecoder.h"
+
+namespace {
+
+/// Gives a server about a real second for each eight simulated ones.
+constexpr std::chrono::milliseconds SimulatedPollPatience{2};
+
+void InstallCommonServices(const PlatformOptions& options, DeviceProfile withoutFile) {
+    Device::SetAppName(options.area);
+    Device::Profile() = options.deviceFile.empty() ? std::move(withoutFile) : DeviceProfile::Load(options.deviceFile);
+    VideoPlayer::SetDecoder(OpenWithFfmpeg);
+}
+
+std::vector<std::string> SiblingCommand(const PlatformOptions& options) {
+    std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe"),
+                                     "--data-dir=" + Engine::Options().dataDirectory};
+    if (!options.deviceFile.empty()) command.push_back("--device=" + options.deviceFile);
+    if (!options.configFile.empty()) command.push_back("--config=" + options.configFile);
+    return command;
+}
+
+} // namespace
+
+void InstallDesktopServices(const PlatformOptions& options) {
+    InstallCommonServices(options, DeviceProfile::Desktop());
+    Device::SetHost(std::make_unique<DesktopHost>(SiblingCommand(options)));
+    Audio::SetOutput(MakeOpenAlOutput());
+    Http::SetTransport(MakeCurlTransport());
+    WorkerPool::SetInStep(false);
+}
+
+void InstallSimulatedServices(const PlatformOptions& options) {
+    InstallCommonServices(options, DeviceProfile());
+    Http::SetTransport(MakeCurlTransport(SimulatedPollPatience));
+}
