@@ -38,7 +38,7 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-FileResult Failure(std::string_view action, const fs::path& file, std::error_code error) {
+FileResult CouldNot(std::string_view action, const fs::path& file, std::error_code error) {
     return {fmt::format("cannot {} {}: {}", action, file.string(), error.message())};
 }
 
@@ -117,12 +117,12 @@ FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) 
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return Failure("write", file, error);
+    if (error) return CouldNot("write", file, error);
 
     const fs::path temporary = file.string() + ".tmp";
-    if (!MayTake(WriteStep::CreateTemporary, file)) return Failure("write", file, LastError());
+    if (!MayTake(WriteStep::CreateTemporary, file)) return CouldNot("write", file, LastError());
     const Descriptor descriptor = OpenLocked(temporary);
-    if (!descriptor.IsOpen()) return Failure("write", file, LastError());
+    if (!descriptor.IsOpen()) return CouldNot("write", file, LastError());
 
     const size_t half = bytes.size() / 2;
     const bool written = ::ftruncate(descriptor.Number(), 0) == 0 && WriteAll(descriptor, bytes.substr(0, half)) &&
@@ -132,22 +132,22 @@ FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) 
     if (!renamed) {
         error = LastError();
         ::unlink(temporary.c_str());
-        return Failure("write", file, error);
+        return CouldNot("write", file, error);
     }
 
-    if (!MayTake(WriteStep::SyncFolder, file) || !SyncFolder(folder)) return Failure("sync", file, LastError());
+    if (!MayTake(WriteStep::SyncFolder, file) || !SyncFolder(folder)) return CouldNot("sync", file, LastError());
     return {};
 }
 
 FileResult Files::Copy(const fs::path& from, const fs::path& to) {
     std::error_code error;
     const auto bytes = Read(from, error);
-    return bytes ? WriteAtomically(to, *bytes) : Failure("read", from, error);
+    return bytes ? WriteAtomically(to, *bytes) : CouldNot("read", from, error);
 }
 
 FileResult Files::Remove(const fs::path& file) {
     if (::unlink(file.c_str()) == 0 || errno == ENOENT) return {};
-    return Failure("remove", file, LastError());
+    return CouldNot("remove", file, LastError());
 }
 
 bool Files::IsSafeName(std::string_view name) {

@@ -10,8 +10,7 @@ constexpr std::chrono::milliseconds WatchTime{300};
 
 } // namespace
 
-DesktopHost::DesktopHost(std::vector<std::string> siblingCommand)
-    : siblingCommand(std::move(siblingCommand)) {}
+DesktopHost::DesktopHost(std::vector<std::string> siblingCommand) : siblingCommand(std::move(siblingCommand)) {}
 
 bool DesktopHost::OpenAddress(const std::string& address) {
     return StartDetached({"xdg-open", address}, WatchTime);

@@ -18,9 +18,9 @@ struct PluginListener : Component {
 };
 
 TEST_F(DeviceTest, ABadProfileNamesItsFileAndLine) {
-    for (const char* line : {"platform: Toaster", "modle: X", "dpi: -1", "dpi: many", "locale: Klingon",
-                             "safeArea: {top: -3}", "orientation: AutoRotation", "permissions: {CAMERA: Maybe}",
-                             "plugins: [{plugin: A}]", "model: a: b"}) {
+    for (const char* line :
+         {"platform: Toaster", "modle: X", "dpi: -1", "dpi: many", "locale: Klingon", "safeArea: {top: -3}",
+          "orientation: AutoRotation", "permissions: {CAMERA: Maybe}", "plugins: [{plugin: A}]", "model: a: b"}) {
         try {
             Load(std::string("store: Google\n") + line);
             ADD_FAILURE() << line;
@@ -47,8 +47,8 @@ TEST_F(DeviceTest, TheLocaleGivesLanguageAndCountry) {
 TEST_F(DeviceTest, OnlyWebAndStoreAddressesOpen) {
     const std::vector<std::string> good{"https://a.test/?q=$(x)", "market://details?id=a.b"};
     for (const std::string& address : good) EXPECT_TRUE(Device::OpenAddress(address));
-    for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "--manual", "/bin/sh", "http:x",
-                                "https://a.test/\nx"})
+    for (const char* address :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "--manual", "/bin/sh", "http:x", "https://a.test/\nx"})
         EXPECT_FALSE(Device::OpenAddress(address)) << address;
     EXPECT_EQ(Device::OpenedAddresses(), good);
 }

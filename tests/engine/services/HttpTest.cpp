@@ -1,5 +1,6 @@
 #include "engine/services/Http.h"
 
+#include "engine/data/Yaml.h"
 #include "engine/device/Device.h"
 #include "engine/services/RemoteConfig.h"
 #include "support/EngineTest.h"
