@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/scenes/ids/Games.h"
+
+/// Splits and names location ids and item ids. A part that has no name gives the empty text.
+class ItemTypeHelper {
+public:
+    static constexpr int GetGameId(int id) { return id / IdsPerGame * IdsPerGame; }
+    static constexpr Games GetGame(int id) { return Games(GetGameId(id)); }
+    static constexpr int GetSceneId(int id) { return id % IdsPerGame / IdsPerScene * IdsPerScene; }
+    static constexpr int GetItemId(int id) { return id % IdsPerScene; }
+
+    /// The scene enumeration of the id's game, or null.
+    static const EnumInfo* GetSceneType(int id);
+    /// The item enumeration of the id's location, or null.
+    static const EnumInfo* GetItemType(int id);
+
+    /// The digits of a game that has no name.
+    static std::string GetGameName(int id) { return EnumName(GetGame(id)); }
+    static std::string GetSceneName(int id);
+    static std::string GetItemName(int id);
+
+    /// Every item id of Street, Mall or Holiday; none for another game.
+    static std::vector<int> GetItemIDByGame(int game);
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "engine/data/Type.h"
+
+/// A static object of a location at which characters from another location arrive.
+struct DoorAreaID {
+    static void Describe(Type<DoorAreaID>& type);
+
+    std::string Name;
+    std::string UID;
+    int TargetSceneID = 0;
+};
+
+/// The static ids and the doors of one location.
+class SceneUidContainer {
+public:
+    static void Describe(Type<SceneUidContainer>& type);
+
+    SceneUidContainer() = default;
+    explicit SceneUidContainer(int sceneId) : sceneId(sceneId) {}
+
+    int SceneID() const { return sceneId; }
+    /// A fresh id, which is registered.
+    std::string GetUid();
+    void AddUid(const std::string& uid);
+    bool HasUid(const std::string& uid) const;
+    void ReturnUid(const std::string& uid);
+    /// Drops the ids that are not in use, with their doors.
+    void CleanUpUids(const std::vector<std::string>& uidsInUse);
+    void TryAddDoorFlag(const std::string& uid, int targetSceneID, std::string name);
+    std::optional<std::string> TryGetDoorAreaUID(int targetSceneID) const;
+
+private:
+    void TryCleanIdFromDoorList(const std::string& uid);
+
+    int sceneId = 0;
+    std::vector<std::string> uids;
+    std::vector<DoorAreaID> doorAreaIDs;
+};
+
+/// The static ids of all locations of this app. The build gathers them from the scenes, beside the default save.
+class SceneUidHelper {
+public:
+    static void Describe(Type<SceneUidHelper>& type);
+
+    static SceneUidHelper& Instance();
+    /// The name of the generated file that holds this app's registry.
+    static std::string FileName();
+
+    /// Null when the location has none.
+    SceneUidContainer* GetUidContainer(int sceneId);
+    /// The location's container, made when it is missing.
+    SceneUidContainer& Container(int sceneId);
+
+    std::string GetUid(int sceneId) { return Container(sceneId).GetUid(); }
+    bool IsUidValid(int sceneId, const std::string& uid);
+    /// The id of the door in the target location that leads back to the current one.
+    std::optional<std::string> TryGetDoorAreaUID(int currentSceneID, int targetSceneID);
+
+private:
+    std::vector<SceneUidContainer> uidContainers;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/saving/records/SaveData.h"
+#include "core/scenes/objects/ObjectInitializer.h"
+#include "core/scenes/objects/ObjectState.h"
+#include "core/sorting/ISortingProxy.h"
+
+class ActionArea;
+class ActionAreaAttach;
+class ItemDraggable;
+class SortedRendererController;
+struct HierarchyData;
+
+/// Anything whose state or place is saved. It owns the drop areas on and under it, down to the next saveable object:
+/// those that the data lists, then the rest depth first. The order of its holding areas is stored in saves.
+class SaveableObject : public ObjectInitializer, public ISortingProxy {
+public:
+    static void Describe(Type<SaveableObject>& type);
+
+    void OnLoaded() override;
+    void Initialize() override;
+
+    ObjectState CurrentState() const { return currentState; }
+    virtual void ToggleObject(ObjectState state, bool withChildren = true);
+    virtual void ToggleOwnedAreas(ObjectState state, bool withChildren = true);
+    /// Run when an item goes back to the pool.
+    virtual void Reset() {}
+
+    const std::vector<Ref<ActionArea>>& OwnedAreas() const { return ownedAreas; }
+    /// The owned areas that hold things. A position in this list is the area index of the saved tree.
+    std::vector<Ref<ActionAreaAttach>> GetSaveableAreas() const;
+    void SortOwnedAreas();
+
+    /// May be empty.
+    Ref<SortedRendererController> GetSortedRendererController() const { return sortedRendererController; }
+    void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override;
+    int GetSortingLayerValue() const override;
+    int GetOrderInLayer() const override;
+    int MaxSortingOrder() const { return maxSortingOrder; }
+    /// The greatest width and the greatest height among its renderers.
+    Vec2 GetObjectDimensions() const;
+
+    /// The record that carries this object's identity, made at first use.
+    const std::shared_ptr<SaveData>& OwnRecord();
+    /// With null, the next use makes a record with a new identity.
+    void SetOwnRecord(std::shared_ptr<SaveData> record) { saveData = std::move(record); }
+    const std::string& UniqueDataID() { return OwnRecord()->UniqueId; }
+    int DefaultLocationID() { return OwnRecord()->DefaultLocationId; }
+
+    virtual void ApplySaveData(std::shared_ptr<SaveData> data) { saveData = std::move(data); }
+    /// Subclasses build a fuller record: `auto record = Extend<LampSaveData>(Base::GetSaveData());`
+    virtual std::shared_ptr<SaveData> GetSaveData() { return OwnRecord(); }
+    /// This object's node of the saved tree, without children.
+    virtual std::shared_ptr<HierarchyData> GetHierarchyData();
+    /// Whether the record is saved as well as the node.
+    virtual bool MarkedForSaving() const { return true; }
+
+protected:
+    virtual std::shared_ptr<SaveData> NewSaveData() = 0;
+    bool SetsUpItself(Ref<Component> component) const override;
+
+    virtual void OnItemAttachedToOwnedArea(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {}
+    virtual void OnItemInPositionInOwnedArea(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {}
+    virtual void OnItemDetachedFromOwnedArea(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {}
+    virtual void OnItemHoveringInOwnedArea(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {}
+
+    std::vector<Ref<ActionArea>> ownedAreas;
+    Ref<SortedRendererController> sortedRendererController;
+    ObjectState currentState = ObjectState::Active;
+    int maxSortingOrder = 0;
+
+private:
+    void GatherAreas(Ref<Object> object);
+    void FindAndAddDirectLinkedArea();
+    void ListenToOwnedAreaActions();
+
+    std::shared_ptr<SaveData> saveData;
+};
