@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/areas/ActionArea.h"
+
+class ObjectSortable;
+class SortingGroup;
+
+/// An area that holds what is dropped on it: a floor, a table top, a plate. Its place among its owner's holding
+/// areas is what a save remembers.
+class ActionAreaAttach : public ActionArea {
+public:
+    using ItemEvent = Event<Ref<ActionAreaAttach>, Ref<ItemDraggable>>;
+    static constexpr int NoLimit = -1;
+
+    static void Describe(Type<ActionAreaAttach>& type);
+
+    void OnLoaded() override;
+    /// Also adopts and initialises the objects that the data placed under the area.
+    void Initialize() override;
+    void ToggleArea(ObjectState state, bool withChildren) override;
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+    void OnItemHovering(Ref<ItemDraggable> item) override;
+    void SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) override;
+    void OnDestroyed() override { OnObjectDestroyed(); }
+
+    /// A snapshot, in the order taken.
+    virtual std::vector<Ref<SaveableObject>> PossessedObjects() const;
+    /// The same without the static objects.
+    std::vector<Ref<ItemDraggable>> PossessedItems() const;
+    /// The first object held, when that is an item.
+    Ref<ItemDraggable> FirstItem() const;
+    int PossessedCount() const;
+    bool IsEmpty() const { return PossessedCount() == 0; }
+    bool Holds(Ref<ItemDraggable> item) const;
+    Ref<SaveableObject> GetPossessedObjectWithID(std::string_view id) const;
+    virtual void RemovePossessedObject(Ref<ItemDraggable> item);
+    void ReleaseAllItems();
+
+    /// Sorts everything held where it stands, down to the innermost items.
+    void SortChildObjects();
+    /// Has the held items follow the area's reference.
+    virtual void UpdateAreaSorting();
+    Ref<SortingGroup> AreaSortingGroup();
+
+    bool IsAreaFull() const;
+    bool IsItemDepthAccepted(Ref<ItemDraggable> item) const;
+    int MaxStackingDepth() const;
+    int OverrideMaxStackingDepth() const { return overrideMaxStackingDepth; }
+    void SetOverrideMaxStackingDepth(int depth) { overrideMaxStackingDepth = depth; }
+    bool IsFloorArea() const { return isFloorArea; }
+
+    ItemEvent OnItemAttached;
+    ItemEvent OnItemInPosition;
+    ItemEvent OnItemDetached;
+    ItemEvent OnItemIsHovering;
+
+protected:
+    void OnActionTriggered(Ref<ItemDraggable> item) override;
+    void OnActionInterrupted(Ref<ItemDraggable> item) override;
+    void OnItemPositioned(Ref<ItemDraggable> item) override;
+    virtual void OnObjectDestroyed();
+
+    int maxItems = NoLimit;
+    /// Held objects are ordered among each other, as one group, instead of each by itself.
+    bool sortAbsoluteInside = true;
+
+private:
+    struct PossessedSortingData {
+        Ref<ISortingProxy> sortingProxy;
+        float yPos = 0;
+        float timeAdded = 0;
+    };
+
+    static bool SortByLowestFirst(const PossessedSortingData& a, const PossessedSortingData& b);
+    void UpdateSortingEntry(Ref<ISortingProxy> sortingProxy, Vec2 position);
+    void RemoveSortingEntry(Ref<ItemDraggable> item);
+
+    std::vector<Ref<SaveableObject>> possessedObjects;
+    std::vector<Ref<ObjectSortable>> possessedSortableObjects;
+    int maxStackingDepth = NoLimit;
+    /// What the area that holds this area's owner leaves of its own limit.
+    int overrideMaxStackingDepth = NoLimit;
+    bool isFloorArea = false;
+    std::vector<PossessedSortingData> sortedObjectList;
+    Ref<SortingGroup> areaSortingGroup;
+};
+
+/// The item and all that it carries, at any depth; a holder comes before what it holds.
+std::vector<Ref<ItemDraggable>> StackOf(Ref<ItemDraggable> item);
+/// What lies directly in the item's own holding areas.
+std::vector<Ref<ItemDraggable>> ItemsHeldBy(Ref<ItemDraggable> item);

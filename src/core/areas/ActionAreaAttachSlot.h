@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/areas/ActionAreaAttach.h"
+
+/// A holding area for one thing at one point: a seat, a hook, a bed.
+class ActionAreaAttachSlot : public ActionAreaAttach {
+public:
+    static void Describe(Type<ActionAreaAttachSlot>& type);
+
+    void Initialize() override;
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+    bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
+    bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
+    virtual bool IsSlotTaken() const;
+
+    Ref<Object> SlotAttachPoint() const { return slotAttachPoint ? slotAttachPoint : Self(); }
+    Ref<Object> ItemParent() const { return itemParent ? itemParent : Self(); }
+
+protected:
+    void OnActionInterrupted(Ref<ItemDraggable> item) override;
+    void OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) override;
+    void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
+    void StartPositionItemSequence(Ref<ItemDraggable> item, Vec2 targetPosition) override;
+    void OnItemPositioned(Ref<ItemDraggable> item) override;
+
+    Ref<Object> slotAttachPoint;
+    Ref<Object> itemParent;
+    bool allowWrappedItem = true;
+    /// The latest placement came from ForceTriggerAction.
+    bool forceTrigger = false;
+
+private:
+    bool IsSittingDown(Ref<ItemDraggable> item) const;
+
+    std::string attachSound;
+    std::string dettachSound;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/areas/ActionAreaSwap.h"
+
+/// A hanger, on which a costume hangs by its neck.
+class ActionAreaClothesHanger : public ActionAreaSwap {
+public:
+    static void Describe(Type<ActionAreaClothesHanger>& type);
+
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+
+protected:
+    void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/areas/ActionAreaAttach.h"
+
+/// A holding area that catches items in one zone and puts them down in another, such as a shelf's board.
+class ActionAreaAttachRedirect : public ActionAreaAttach {
+public:
+    static void Describe(Type<ActionAreaAttachRedirect>& type);
+
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+
+protected:
+    Vec2 GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) override;
+
+private:
+    bool allowWrappedItem = true;
+    Ref<Collider> redirectArea;
+};

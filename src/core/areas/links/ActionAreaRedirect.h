@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/areas/ActionArea.h"
+
+/// Drops an item once more, at a fixed point or on a line through it.
+class ActionAreaRedirect : public ActionArea {
+public:
+    NESTED_ENUM(Mode, ToPoint, ChangeX, ChangeY);
+
+    static void Describe(Type<ActionAreaRedirect>& type);
+
+    bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
+
+private:
+    Vec2 GetRederectPosition(Vec2 currentPosition) const;
+
+    Ref<Object> redirectPoint;
+    Mode mode = Mode::ToPoint;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/areas/ActionAreaAttach.h"
+#include "core/items/ItemDraggableDensity.h"
+
+class ActionAreaLinkDeepSea;
+class IFloatingBehaviour;
+
+/// Water, which holds items by their density: on the surface, bobbing under it, or sunk where they were dropped.
+class ActionAreaDivingBase : public ActionAreaAttach {
+public:
+    static void Describe(Type<ActionAreaDivingBase>& type);
+
+    void Initialize() override;
+    void ToggleArea(ObjectState state, bool withChildren) override;
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+    bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
+    void SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) override;
+    void OnFrame() override;
+
+protected:
+    void OnActionInterrupted(Ref<ItemDraggable> item) override;
+    Vec2 GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) override;
+    void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
+    Tween DoMoveSequence(Ref<ItemDraggable> item, Vec3 localTargetPosition) override;
+    void OnItemPositioned(Ref<ItemDraggable> item) override;
+
+    Ref<Object> seaSurface;
+
+private:
+    void SortOnSurface(Ref<ItemDraggable> item);
+    void OnScenePreparingSave();
+
+    /// Forced placements go to a random point, and nothing bobs.
+    bool forceTriggerAction = false;
+    ItemDraggableDensity canAttachDensityType = ItemDraggableDensity::Float | ItemDraggableDensity::HigherThanWater;
+    /// What floats on the surface is drawn in front of the whole scene.
+    bool needChangeLayer = true;
+    bool cleanMud = false;
+    std::string floatSoundName = "DeepSea_WaterSurface_Splash";
+    /// Switched with this area.
+    Ref<ActionAreaLinkDeepSea> linkArea;
+    std::map<Ref<ItemDraggable>, std::shared_ptr<IFloatingBehaviour>> floatingBehaviours;
+};
+
+/// A sea, a pool or a bath.
+class ActionAreaDiving : public ActionAreaDivingBase {
+public:
+    static void Describe(Type<ActionAreaDiving>& type);
+};
