@@ -21,7 +21,9 @@ template <class I> std::vector<std::unique_ptr<I>> CreateInstance() {
 namespace QZBaseActionCleaner {
 
 /// Drops the handlers of destroyed owners. Raising skips them anyway.
-inline void CleanAction(detail::HandlerList& event) { event.RemoveExpired(); }
+inline void CleanAction(detail::HandlerList& event) {
+    event.RemoveExpired();
+}
 
 } // namespace QZBaseActionCleaner
 
@@ -45,7 +47,9 @@ Vec2 GetAndroidDeviceDPI();
 namespace QZBaseCloneHelper {
 
 /// A copy that shares nothing with the record, made by writing its described fields and reading them back.
-template <class T> T CloneByXmlSerialization(const T& record) { return Decode<T>(Encode(record)); }
+template <class T> T CloneByXmlSerialization(const T& record) {
+    return Decode<T>(Encode(record));
+}
 
 } // namespace QZBaseCloneHelper
 

@@ -12,7 +12,9 @@ struct Range {
 
 /// Both ends included, each about half as often as a value between them.
 int BetterRandomInt(int min, int max);
-constexpr bool Between(float value, float a, float b) { return a <= value && value <= b; }
+constexpr bool Between(float value, float a, float b) {
+    return a <= value && value <= b;
+}
 /// 0, 1, ..., count - 1.
 std::vector<int> createNumberList(int count);
 /// On the Catmull-Rom spline from p1 (t = 0) to p2 (t = 1).

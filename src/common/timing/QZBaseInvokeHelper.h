@@ -10,8 +10,7 @@ public:
 
     static Pending Invoke(Callback<> method, float waitingTime);
     static Pending InvokeRealTime(Callback<> method, float waitingTime);
-    template <class T>
-    static Pending Invoke(std::type_identity_t<Callback<T>> method, T parameter, float waitingTime) {
+    template <class T> static Pending Invoke(std::type_identity_t<Callback<T>> method, T parameter, float waitingTime) {
         return Invoke({method.GetKeeper(), [method, parameter] { method(parameter); }}, waitingTime);
     }
     template <class T>

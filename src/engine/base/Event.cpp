@@ -31,9 +31,13 @@ void HandlerList::RemoveAll(const Keeper& owner) {
     std::erase_if(handlers, [&](const AnyCallback& handler) { return handler.GetKeeper() == owner; });
 }
 
+void HandlerList::RemoveExpired() {
+    std::erase_if(handlers, [](const AnyCallback& handler) { return !handler; });
+}
+
 void HandlerList::Append(AnyCallback handler) {
     // Dropping the dead only when the list would grow keeps adding cheap and long-lived events small.
-    if (handlers.size() == handlers.capacity()) std::erase_if(handlers, [](const AnyCallback& old) { return !old; });
+    if (handlers.size() == handlers.capacity()) RemoveExpired();
     if (handler) handlers.push_back(std::move(handler));
 }
 

@@ -16,6 +16,8 @@ public:
     bool HasHandlers() const;
     /// Removes every handler of one owner, lambdas included.
     void RemoveAll(const Keeper& owner);
+    /// Removes the handlers of destroyed owners.
+    void RemoveExpired();
     void Clear() { handlers.clear(); }
 
 protected:
