@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/characters/AnimalPose.h"
-#include "core/saving/IInitializeable.h"
+#include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
 class AnimalLimpMovement;

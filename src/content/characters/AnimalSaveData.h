@@ -2,7 +2,7 @@
 
 #include "content/characters/AnimalLooks.h"
 #include "content/characters/AnimalType.h"
-#include "core/saving/ItemSaveData.h"
+#include "core/saving/records/ItemSaveData.h"
 
 #include <limits>
 

@@ -33,6 +33,8 @@ public:
     AnimalHairColorType GetHairColor() const { return hairColorType; }
     /// Unless `instant`, each call moves the shown colour only a little towards the new one.
     void SetHairColor(AnimalHairColorType color, bool instant);
+    /// The colour that GetHairColor stands for, with Default looked up.
+    Color HairTint() const;
 
     /// The character's own costume, also while it wears a borrowed one.
     AnimalCostumeType GetAnimalCostumeType() const { return usingFakeCostume ? costumeBackup : costumeType; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/saving/IInitializeable.h"
+#include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
 class ActionAreaAttach;

@@ -2,7 +2,7 @@
 
 #include "content/characters/dock/AnimalCategory.h"
 #include "core/camera/ICameraBlocker.h"
-#include "core/saving/SaveableObjectStatic.h"
+#include "core/scenes/objects/SaveableObjectStatic.h"
 
 class AnimalCategoryButton;
 class AnimalDockArea;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/saving/SaveData.h"
+#include "core/saving/records/SaveData.h"
 
 /// How far the dock's row was scrolled.
 struct DockData : SaveData {
