@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/data/Enum.h"
+
+NAMED_ENUM(WrapEffectType, TakeAwayBox, ShoppingMallGiftBlue, ShoppingMallGiftGreen, ShoppingMallGiftOrange,
+           ShoppingMallGiftYellow);

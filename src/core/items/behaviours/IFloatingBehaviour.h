@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/objects/Object.h"
+
+/// How a water area moves a thing that is in it.
+class IFloatingBehaviour {
+public:
+    virtual ~IFloatingBehaviour() = default;
+
+    /// Where the object is now becomes its place of rest.
+    virtual void SetTransform(Ref<Object> object) = 0;
+    /// Once in a frame.
+    virtual void Update() = 0;
+    virtual void Reset() = 0;
+};
+
+/// Bobbing on a wave that travels along the water.
+class WaveBehaviour : public IFloatingBehaviour {
+public:
+    void SetTransform(Ref<Object> object) override;
+    void Update() override;
+    void Reset() override;
+
+protected:
+    WaveBehaviour(float waveLength, float waveHeight) : waveLength(waveLength), waveHeight(waveHeight) {}
+
+private:
+    float waveLength;
+    float waveHeight;
+    Ref<Object> myTransform;
+    Vec3 originalPosition{0};
+};
+
+/// At the surface.
+class FloatBehaviour : public WaveBehaviour {
+public:
+    FloatBehaviour() : WaveBehaviour(1, 0.1f) {}
+};
+
+/// Under water.
+class DiveBehaviour : public WaveBehaviour {
+public:
+    DiveBehaviour() : WaveBehaviour(3, 0.5f) {}
+};

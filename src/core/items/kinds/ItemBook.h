@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+#include "core/items/kinds/BookItemTypes.h"
+
+class VectorSprite;
+
+/// A book, magazine, newspaper or menu, which is open while a character holds it.
+class ItemBook : public ItemDraggable {
+public:
+    static void Describe(Type<ItemBook>& type);
+
+    void Reset() override;
+    void ApplySaveData(std::shared_ptr<SaveData> data) override;
+    std::shared_ptr<SaveData> GetSaveData() override;
+
+    void OnLoaded() override;
+
+protected:
+    void HandleOnAttachedToAnimalHand(Ref<Animal> animal) override;
+    void HandleOnDetachedFromAnimalHand() override;
+
+private:
+    void UpdateVisual();
+    void PlayOpenCloseSound(bool isOpen);
+
+    bool isInHand = false;
+    BookItemTypes bookType = BookItemTypes::Books01;
+    Ref<VectorSprite> visual;
+};
