@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/items/ItemDraggable.h"
-#include "core/saving/PositionData.h"
+#include "core/saving/records/ItemSaveData.h"
 
 /// An item that can be waved about but always goes back to its place, such as the fish food on its stand.
 class ItemDraggableStatic : public ItemDraggable {

@@ -26,7 +26,7 @@ protected:
     float rotateAngle = 145;
     float rotateToPouringTime = 0.3f;
     float rotateToDefaultTime = 0.3f;
-    std::string soundName = "Pepper";
+    std::string soundName{"Pepper"_sound};
     std::optional<int> soundID;
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
-#include "content/characters/AnimalHandSide.h"
+#include "core/items/AnimalHandSide.h"
 #include "core/camera/ICameraBlocker.h"
-#include "core/ids/OddmereSeason.h"
+#include "core/scenes/ids/Games.h"
 #include "core/items/ItemBase.h"
 #include "core/items/ItemDraggableDensity.h"
 #include "core/items/ItemDraggableSize.h"
@@ -39,7 +39,7 @@ public:
 
     void Initialize() override;
     /// A wrapped item stays hidden; only its collider and its wrapping follow.
-    void ToggleObject(ObjectState state, bool withChildren) override;
+    void ToggleObject(ObjectState state, bool withChildren = true) override;
     /// For the pool. Drops every subscriber of the three drag events.
     void Reset() override;
     /// Before an orphan is given its default record again.
@@ -62,8 +62,6 @@ public:
     void SetParent(Ref<SaveableObject> newParent) { parent = newParent; }
     /// The holding area that the item is in.
     Ref<ActionArea> Holder() const { return holder; }
-    /// The items in its own holding areas.
-    std::vector<Ref<ItemDraggable>> HeldItems() const;
     Vec3 RealLocalPosition() const;
     /// Euler angles.
     virtual Vec3 GetRotationByType(ItemRotationType type) const;

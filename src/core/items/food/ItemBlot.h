@@ -18,6 +18,8 @@ public:
     void OnAttachedToArea(Ref<ActionArea> area) override;
     void OnItemHoveringInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) override;
 
+    bool IsKeptWhenStranded() const override { return false; }
+
     void SetupBlot();
     /// It starts out transparent.
     void SetColor(Color color);

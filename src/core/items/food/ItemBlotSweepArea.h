@@ -7,6 +7,6 @@ class ItemBlotSweepArea : public ActionAreaAttach {
 public:
     static void Describe(Type<ItemBlotSweepArea>& type);
 
-    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) const override;
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "content/items/effects/WrapEffectType.h"
 #include "core/saving/records/SaveData.h"
 #include "core/scenes/ids/Games.h"
 
 class SaveableObject;
-
-NAMED_ENUM(WrapEffectType, TakeAwayBox, ShoppingMallGiftBlue, ShoppingMallGiftGreen, ShoppingMallGiftOrange,
-           ShoppingMallGiftYellow);
 
 /// A pose in the world.
 struct PositionData {
