@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/touch/IQZRaycastReceiverSortingProxy.h"
+#include "common/input/IQZRaycastReceiverSortingProxy.h"
 #include "content/characters/AnimalPose.h"
 #include "core/areas/ActionAreaSettings.h"
 #include "core/items/ItemDraggableSize.h"

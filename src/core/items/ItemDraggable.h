@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
-#include "core/items/AnimalHandSide.h"
 #include "core/camera/ICameraBlocker.h"
-#include "core/scenes/ids/Games.h"
+#include "core/items/AnimalHandSide.h"
 #include "core/items/ItemBase.h"
 #include "core/items/ItemDraggableDensity.h"
 #include "core/items/ItemDraggableSize.h"
 #include "core/items/ItemRotationType.h"
+#include "core/scenes/ids/Games.h"
 #include "engine/assets/Template.h"
 
 class ActionAreaAttach;
