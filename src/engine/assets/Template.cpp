@@ -1,0 +1,75 @@
+#include "engine/assets/Template.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ObjectBuilder.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/base/PerRun.h"
+#include "engine/data/Yaml.h"
+#include "engine/objects/Scenes.h"
+
+#include <map>
+
+namespace {
+
+PerRun<std::map<std::shared_ptr<const Blueprint>, Ref<Object>>> peeked;
+
+/// A kit is a template in lower case. It may lean on what uses it, so it is checked through those.
+bool IsKit(std::string_view name) {
+    return std::islower(static_cast<unsigned char>(name[name.rfind('/') + 1]));
+}
+
+const AssetCheck templatesCheck("templates", [] {
+    TemplateLibrary::ReportDuplicates();
+    for (const std::string& name : Template::AllNames())
+        Guard(nullptr, [&] {
+            if (!TemplateLibrary::NeedsArguments(name) && !IsKit(name)) Template::Get(name).Peek();
+        });
+    for (const std::string& name : Scenes::AllNames())
+        Guard(nullptr, [&] { ObjectBuilder::BuildScene(*TemplateLibrary::FindScene(name)); });
+});
+
+} // namespace
+
+Template Template::Find(std::string_view name) {
+    return Template(TemplateLibrary::Find(name));
+}
+
+Template Template::Get(std::string_view name) {
+    Template found = Find(name);
+    if (!found) Fail("there is no template '{}'", name);
+    return found;
+}
+
+std::vector<std::string> Template::AllNames() {
+    return TemplateLibrary::Names();
+}
+
+Template Template::FromData(const Data& data) {
+    if (data.IsNull()) return {};
+    if (data.IsMap()) return Template(Blueprint::Compile(data["from"].TextOr(data.Key()), data));
+    return Get(TemplateLibrary::Resolve(data));
+}
+
+Template Template::Parse(std::string_view yaml, std::string name) {
+    const Data node = Yaml::Parse(yaml, name);
+    return Template(Blueprint::Compile(std::move(name), node));
+}
+
+const std::string& Template::Name() const {
+    static const std::string none;
+    return blueprint ? blueprint->name : none;
+}
+
+Ref<Object> Template::Instantiate(Ref<Object> parent) const {
+    if (!blueprint) Fail("an empty template was used");
+    const Ref<Object> root = ObjectBuilder::Build(*blueprint);
+    ObjectBuilder::Enter({root}, parent ? *parent : Scenes::Active()->Top());
+    return root;
+}
+
+Ref<Object> Template::Peek() const {
+    if (!blueprint) Fail("an empty template was used");
+    Ref<Object>& instance = (*peeked)[blueprint];
+    if (!instance) instance = ObjectBuilder::Build(*blueprint);
+    return instance;
+}

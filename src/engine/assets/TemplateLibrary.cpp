@@ -1,0 +1,160 @@
+#include "engine/assets/TemplateLibrary.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/data/Yaml.h"
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+template <class T> using ByName = std::map<std::string, T, std::less<>>;
+
+struct Entry {
+    std::string file;
+    std::string key;
+    std::optional<Blueprint> open;
+    std::shared_ptr<const Blueprint> filled;
+    bool isBeingOpened = false;
+};
+
+/// The keys at the left margin, found without parsing the file.
+std::vector<std::string> TopKeys(const std::string& path) {
+    std::vector<std::string> keys;
+    std::ifstream stream(path);
+    for (std::string line; std::getline(stream, line);)
+        if (const size_t colon = line.find(':'); colon != line.npos && (std::isalnum(line[0] & 127) || line[0] == '"'))
+            keys.push_back(ReplaceAll(line.substr(0, colon), "\"", ""));
+    return keys;
+}
+
+struct Library {
+    Library() {
+        ByName<std::string> sceneOfFolder;
+        const auto files = Assets::List("", ".yaml");
+        for (const Assets::File& file : files) {
+            if (file.Stem() != "scene") continue;
+            const std::string name(file.Folder().substr(file.Folder().rfind('/') + 1));
+            sceneOfFolder.emplace(file.Folder(), name);
+            Enter(scenes, name, {file.fullPath});
+        }
+        for (const Assets::File& file : files) {
+            if (file.path.starts_with("config/")) continue;
+            const auto scene = sceneOfFolder.find(file.Folder());
+            const std::string prefix = scene == sceneOfFolder.end() ? "" : scene->second + "/";
+            prefixOfFile[file.fullPath] = prefix;
+            if (file.Stem() != "scene")
+                for (const std::string& key : TopKeys(file.fullPath)) Enter(templates, prefix + key, {file.fullPath, key});
+        }
+    }
+
+    void Enter(ByName<Entry>& entries, const std::string& name, const Entry& entry) {
+        if (!entries.emplace(name, entry).second)
+            duplicates.push_back(fmt::format("{}: '{}' is also in {}", entry.file, name, entries[name].file));
+    }
+
+    const Data& Parsed(const std::string& file) {
+        const auto found = parsed.find(file);
+        return found != parsed.end() ? found->second : parsed.emplace(file, Yaml::Load(file)).first->second;
+    }
+
+    const Blueprint& Open(const std::string& name) {
+        Entry& entry = templates.at(name);
+        if (entry.open) return *entry.open;
+        const Data& node = Parsed(entry.file)[entry.key];
+        if (entry.isBeingOpened) node.Reject(fmt::format("{} is made from itself", name));
+        Blueprint blueprint;
+        blueprint.name = name;
+        entry.isBeingOpened = true;
+        try {
+            blueprint.Apply(node);
+        } catch (...) {
+            entry.isBeingOpened = false;
+            throw;
+        }
+        entry.isBeingOpened = false;
+        return entry.open.emplace(std::move(blueprint));
+    }
+
+    ByName<Entry> templates, scenes;
+    ByName<std::string> prefixOfFile;
+    ByName<Data> parsed;
+    std::vector<std::string> duplicates;
+};
+
+Library& TheLibrary() {
+    static auto* const library = new Library;
+    return *library;
+}
+
+std::vector<std::string> NamesOf(const ByName<Entry>& entries) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries) names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+namespace TemplateLibrary {
+
+std::shared_ptr<const Blueprint> Find(std::string_view name) {
+    const auto found = TheLibrary().templates.find(name);
+    if (found == TheLibrary().templates.end()) return nullptr;
+    if (!found->second.filled) {
+        auto blueprint = std::make_shared<Blueprint>(TheLibrary().Open(found->first));
+        blueprint->FillParameters();
+        found->second.filled = std::move(blueprint);
+    }
+    return found->second.filled;
+}
+
+std::string Resolve(const Data& name) {
+    const Library& library = TheLibrary();
+    const std::string text = name.AsText();
+    const std::string* file = name.GetOrigin().file;
+    if (const auto prefix = library.prefixOfFile.find(file ? *file : ""); prefix != library.prefixOfFile.end()) {
+        // A location's `Cup: {from: Cup}` means the shared one.
+        const auto local = library.templates.find(prefix->second + text);
+        if (local != library.templates.end() && !(local->second.isBeingOpened && library.templates.contains(text)))
+            return local->first;
+    }
+    if (!library.templates.contains(text)) name.Reject(fmt::format("unknown template '{}'", text));
+    return text;
+}
+
+const Blueprint& Open(const Data& name) {
+    return TheLibrary().Open(Resolve(name));
+}
+
+std::vector<std::string> Names() {
+    return NamesOf(TheLibrary().templates);
+}
+
+bool NeedsArguments(std::string_view name) {
+    return std::ranges::any_of(TheLibrary().Open(std::string(name)).params,
+                               [](const Data& param) { return param.TextOr() == "required"; });
+}
+
+bool HasScene(std::string_view name) {
+    return TheLibrary().scenes.contains(name);
+}
+
+std::shared_ptr<const Blueprint> FindScene(std::string_view name) {
+    const auto found = TheLibrary().scenes.find(name);
+    if (found == TheLibrary().scenes.end()) Fail("there is no scene '{}'", name);
+    Entry& entry = found->second;
+    if (!entry.filled) entry.filled = Blueprint::Compile(found->first, Yaml::Load(entry.file));
+    return entry.filled;
+}
+
+std::vector<std::string> SceneNames() {
+    return NamesOf(TheLibrary().scenes);
+}
+
+void ReportDuplicates() {
+    for (const std::string& duplicate : TheLibrary().duplicates) Log::Error("{}", duplicate);
+}
+
+} // namespace TemplateLibrary

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/Blueprint.h"
+
+/// The packaged templates and scenes. A file is parsed when something of it is first needed, once for the process.
+namespace TemplateLibrary {
+
+/// Null when there is none.
+std::shared_ptr<const Blueprint> Find(std::string_view name);
+/// The full name of the template that a value names, seen from the file that it is written in.
+std::string Resolve(const Data& name);
+/// With its parameters still open, to inherit from.
+const Blueprint& Open(const Data& name);
+std::vector<std::string> Names();
+/// A kit that needs arguments cannot be built by itself.
+bool NeedsArguments(std::string_view name);
+
+bool HasScene(std::string_view name);
+std::shared_ptr<const Blueprint> FindScene(std::string_view name);
+std::vector<std::string> SceneNames();
+
+/// Logs an error for each name that two files give.
+void ReportDuplicates();
+
+} // namespace TemplateLibrary
