@@ -138,9 +138,8 @@ void Blueprint::Inherit(const Blueprint& base) {
 void Blueprint::ApplyPart(const TypeInfo& type, const std::string& label, const Data& fields) {
     auto part = std::ranges::find_if(parts, [&](const Part& p) { return p.label == label && p.type == &type; });
     if (part == parts.end())
-        part = std::ranges::find_if(parts, [&](const Part& p) {
-            return p.label == label && (type.IsA(*p.type) || p.type->IsA(type));
-        });
+        part = std::ranges::find_if(
+            parts, [&](const Part& p) { return p.label == label && (type.IsA(*p.type) || p.type->IsA(type)); });
 
     if (IsRemoval(fields)) {
         if (part == parts.end()) fields.Reject(fmt::format("there is no {} to remove", type.Name()));

@@ -46,7 +46,8 @@ struct Library {
             const std::string prefix = scene == sceneOfFolder.end() ? "" : scene->second + "/";
             prefixOfFile[file.fullPath] = prefix;
             if (file.Stem() != "scene")
-                for (const std::string& key : TopKeys(file.fullPath)) Enter(templates, prefix + key, {file.fullPath, key});
+                for (const std::string& key : TopKeys(file.fullPath))
+                    Enter(templates, prefix + key, {file.fullPath, key});
         }
     }
 

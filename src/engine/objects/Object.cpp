@@ -73,6 +73,10 @@ void Object::RefreshActive() {
     // All flags change before any hook runs, so that a hook sees the tree as it will be.
     std::vector<Ref<Component>> affected;
     PropagateActive(affected);
+    Refresh(affected);
+}
+
+void Object::Refresh(const std::vector<Ref<Component>>& affected) {
     for (const Ref<Component>& component : affected)
         if (component) World::Get().Refresh(*component);
 }
@@ -253,11 +257,15 @@ void Object::MarkMoved() {
     for (const auto& child : children) child->MarkMoved();
 }
 
-void Object::UpdatePose() const {
+Mat4 Object::LocalMatrix() const {
     Mat4 local = glm::mat4_cast(localRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
     local[3] = Vec4(localPosition, 1);
-    worldMatrix = parent && parent->parent ? parent->WorldMatrix() * local : local;
+    return local;
+}
+
+void Object::UpdatePose() const {
+    worldMatrix = parent && parent->parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
     isPoseStale = false;
 }
 

@@ -109,6 +109,7 @@ public:
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
 
+    Mat4 LocalMatrix() const;
     const Mat4& WorldMatrix() const {
         if (isPoseStale) UpdatePose();
         return worldMatrix;
@@ -145,6 +146,7 @@ private:
     void MoveUnder(Object& newParent, Keep keep);
     const Object& Top() const;
     void RefreshActive();
+    static void Refresh(const std::vector<Ref<Component>>& affected);
     void PropagateActive(std::vector<Ref<Component>>& affected);
     void MarkMoved();
     void UpdatePose() const;

@@ -16,7 +16,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 template <class Visit> void ForEachEdge(const Collider::Shape& shape, const Visit& visit) {
     for (const auto& path : shape.paths)
-        for (size_t i = shape.isClosed ? 0 : 1; i < path.size(); ++i) visit(path[(i == 0 ? path.size() : i) - 1], path[i]);
+        for (size_t i = shape.isClosed ? 0 : 1; i < path.size(); ++i)
+            visit(path[(i == 0 ? path.size() : i) - 1], path[i]);
 }
 
 } // namespace
@@ -61,11 +62,11 @@ std::optional<float> Collider::Shape::Cast(Vec2 origin, Vec2 direction, float le
 }
 
 bool Collider::Shape::Overlaps(const Shape& other) const {
-    if (paths.empty())
-        return other.Contains(center) || glm::distance(center, other.ClosestOnOutline(center)) <= radius;
+    if (paths.empty()) return other.Contains(center) || glm::distance(center, other.ClosestOnOutline(center)) <= radius;
     if (other.paths.empty()) return other.Overlaps(*this);
     bool touches = false;
-    ForEachEdge(*this, [&](Vec2 a, Vec2 b) { touches |= other.Cast(a, Normalized(b - a), glm::distance(a, b)).has_value(); });
+    ForEachEdge(*this,
+                [&](Vec2 a, Vec2 b) { touches |= other.Cast(a, Normalized(b - a), glm::distance(a, b)).has_value(); });
     ForEachEdge(other, [&](Vec2 a, Vec2) { touches = touches || Contains(a); });
     return touches;
 }

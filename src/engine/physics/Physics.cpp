@@ -22,7 +22,8 @@ std::vector<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, 
     direction = Normalized(direction);
     length = direction == Vec2(0) ? 0 : Clamp(length, 0.f, Unlimited);
     std::vector<RayHit> hits;
-    for (const auto& collider : ColliderIndex::Get().Near(Rect{origin, origin}.Including(origin + direction * length), layers))
+    for (const auto& collider :
+         ColliderIndex::Get().Near(Rect{origin, origin}.Including(origin + direction * length), layers))
         if (const auto distance = collider->WorldShape().Cast(origin, direction, length))
             hits.push_back({collider, origin + direction * *distance, *distance});
     std::ranges::stable_sort(hits, {}, &RayHit::distance);

@@ -30,19 +30,37 @@ template <class Change> Tween Tween::With(const Change& change) const {
 Tween Tween::SetEase(Curve curve, float overshoot) const {
     return With([&](TweenBody& b) { b.curve = std::move(curve), b.overshoot = overshoot; });
 }
-Tween Tween::SetDelay(float seconds) const { return With([&](TweenBody& b) { b.delay = std::max(seconds, 0.f); }); }
+Tween Tween::SetDelay(float seconds) const {
+    return With([&](TweenBody& b) { b.delay = std::max(seconds, 0.f); });
+}
 Tween Tween::SetLoops(int count, LoopType type) const {
     return With([&](TweenBody& b) { b.loops = count < 0 ? Endless : count, b.loopType = type; });
 }
-Tween Tween::SetUnscaled() const { return With([](TweenBody& b) { b.isUnscaled = true; }); }
-Tween Tween::SetAutoKill(bool kill) const { return With([&](TweenBody& b) { b.killsItself = kill; }); }
-Tween Tween::SetOwner(Keeper owner) const { return With([&](TweenBody& b) { b.owner = owner; }); }
+Tween Tween::SetUnscaled() const {
+    return With([](TweenBody& b) { b.isUnscaled = true; });
+}
+Tween Tween::SetAutoKill(bool kill) const {
+    return With([&](TweenBody& b) { b.killsItself = kill; });
+}
+Tween Tween::SetOwner(Keeper owner) const {
+    return With([&](TweenBody& b) { b.owner = owner; });
+}
 
-Tween Tween::OnStart(Callback<> call) const { return With([&](TweenBody& b) { b.onStart = call; }); }
-Tween Tween::OnUpdate(Callback<> call) const { return With([&](TweenBody& b) { b.onUpdate = call; }); }
-Tween Tween::OnLoop(Callback<> call) const { return With([&](TweenBody& b) { b.onLoop = call; }); }
-Tween Tween::OnComplete(Callback<> call) const { return With([&](TweenBody& b) { b.onComplete = call; }); }
-Tween Tween::OnKill(Callback<> call) const { return With([&](TweenBody& b) { b.onKill = call; }); }
+Tween Tween::OnStart(Callback<> call) const {
+    return With([&](TweenBody& b) { b.onStart = call; });
+}
+Tween Tween::OnUpdate(Callback<> call) const {
+    return With([&](TweenBody& b) { b.onUpdate = call; });
+}
+Tween Tween::OnLoop(Callback<> call) const {
+    return With([&](TweenBody& b) { b.onLoop = call; });
+}
+Tween Tween::OnComplete(Callback<> call) const {
+    return With([&](TweenBody& b) { b.onComplete = call; });
+}
+Tween Tween::OnKill(Callback<> call) const {
+    return With([&](TweenBody& b) { b.onKill = call; });
+}
 
 Tween Tween::Append(Tween tween) const {
     return With([](TweenBody& b) { AsSequence(b).lastAppendSeconds = b.length; }).Join(tween);
@@ -77,8 +95,12 @@ Tween Tween::InsertCallback(float seconds, Callback<> call) const {
     return Insert(seconds, CallbackTween(std::move(call)));
 }
 
-Tween Tween::Play() const { return With([](TweenBody& b) { b.isPaused = false; }); }
-Tween Tween::Pause() const { return With([](TweenBody& b) { b.isPaused = true; }); }
+Tween Tween::Play() const {
+    return With([](TweenBody& b) { b.isPaused = false; });
+}
+Tween Tween::Pause() const {
+    return With([](TweenBody& b) { b.isPaused = true; });
+}
 
 void Tween::Restart() const {
     With([](TweenBody& b) { b.Rewind(); }).Play();
@@ -95,10 +117,18 @@ void Tween::Kill(bool complete) const {
     With([](TweenBody& b) { b.End(); });
 }
 
-bool Tween::IsActive() const { return Body() != nullptr; }
-bool Tween::IsPlaying() const { return Body() && !Body()->isPaused && !Body()->isComplete; }
-bool Tween::IsComplete() const { return Body() && Body()->isComplete; }
-float Tween::Duration() const { return Body() ? Body()->Duration() : 0; }
+bool Tween::IsActive() const {
+    return Body() != nullptr;
+}
+bool Tween::IsPlaying() const {
+    return Body() && !Body()->isPaused && !Body()->isComplete;
+}
+bool Tween::IsComplete() const {
+    return Body() && Body()->isComplete;
+}
+float Tween::Duration() const {
+    return Body() ? Body()->Duration() : 0;
+}
 float Tween::Elapsed() const {
     if (!Body()) return 0;
     return Body()->isComplete ? Duration() : float(Body()->position);

@@ -133,7 +133,8 @@ void SequenceTween::End() {
 }
 
 void SequenceTween::Begin() {
-    // Of parts that run together, the silent ones go first: a callback may kill the sequence, and should find them done.
+    // Of parts that run together, the silent ones go first: a callback may kill the sequence, and should find them
+    // done.
     std::ranges::stable_sort(parts, {}, [](const Part& part) {
         const bool callsBack = part.body->onComplete || dynamic_cast<SequenceTween*>(part.body.get());
         return std::pair(part.start, callsBack && part.body->length > 0);

@@ -54,11 +54,14 @@ Tween Swing(Ref<Object> object, Property property, float seconds, std::vector<Ve
     offsets.insert(offsets.begin(), Vec3(0));
     offsets.emplace_back(0);
     const float swings = float(offsets.size() - 1);
-    return Animate(object, property, seconds, [=](Vec3 start, float progress) {
-               const float along = (std::sqrt(1 + 4 * Clamp01(progress) * swings * (swings + 1)) - 1) / 2;
-               const size_t index = std::min(size_t(along), offsets.size() - 2);
-               return start + Between(offsets[index], offsets[index + 1], Evaluate(Ease::OutQuad, along - float(index)));
-           }).SetEase(Ease::Linear);
+    return Animate(object, property, seconds,
+                   [=](Vec3 start, float progress) {
+                       const float along = (std::sqrt(1 + 4 * Clamp01(progress) * swings * (swings + 1)) - 1) / 2;
+                       const size_t index = std::min(size_t(along), offsets.size() - 2);
+                       return start + Between(offsets[index], offsets[index + 1],
+                                              Evaluate(Ease::OutQuad, along - float(index)));
+                   })
+        .SetEase(Ease::Linear);
 }
 
 int SwingCount(float seconds, int vibrato) {
@@ -96,7 +99,8 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < StepsPerSpan; ++step) {
             const float t = float(step) / StepsPerSpan;
-            line.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            line.push_back(b +
+                           0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     line.push_back(points[last]);
@@ -145,10 +149,12 @@ Tween MoveBy(Ref<Object> object, Vec3 offset, float seconds, Space space) {
 }
 
 Tween Jump(Ref<Object> object, Vec3 to, float height, int jumps, float seconds, Space space) {
-    return Animate(object, PositionIn(space), seconds, [=](Vec3 start, float progress) {
-               const float hop = Repeat(progress * float(std::max(jumps, 1)), 1);
-               return Between(start, to, progress) + Vec3(0, 4 * height * hop * (1 - hop), 0);
-           }).SetEase(Ease::Linear);
+    return Animate(object, PositionIn(space), seconds,
+                   [=](Vec3 start, float progress) {
+                       const float hop = Repeat(progress * float(std::max(jumps, 1)), 1);
+                       return Between(start, to, progress) + Vec3(0, 4 * height * hop * (1 - hop), 0);
+                   })
+        .SetEase(Ease::Linear);
 }
 
 Tween Path(Ref<Object> object, std::vector<Vec3> points, float seconds, PathType type, Space space) {
