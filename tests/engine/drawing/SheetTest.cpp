@@ -66,6 +66,14 @@ TEST_F(SheetTest, ATranslucentRoomOfManyTilesHasNoSeams) {
     EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);
 }
 
+TEST_F(SheetTest, ATranslucentPatternFillsATileNarrowerThanItsCell) {
+    const Picture floor = Draw("<pattern id='boards' width='400' height='40' patternUnits='userSpaceOnUse'>"
+                               "<rect class='red' opacity='.5' width='400' height='40'/></pattern>"
+                               "<rect fill='url(#boards)' y='-40' width='600' height='40'/>");
+    const Bitmap shot = painter.Capture(600, 40, [&] { painter.DrawPicture(floor, Placement::At({}, 40.f)); });
+    for (int column = 2; column < 598; ++column) ASSERT_NEAR(shot.ColorAt(column, 20).a, 0.5f, 0.02f) << column;
+}
+
 TEST_F(SheetTest, EdgesHaveNoDarkFringe) {
     const Picture ball = Draw("<circle class='red' r='30'/>");
     const Bitmap shot = painter.Capture(64, 64, [&] {

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr const char* FontFamilies = "Quicksand, Noto Sans, Noto Sans CJK SC, sans-serif";
+/// The medium weight is installed as a family of its own, without a bold.
+constexpr const char* FontFamilies = "Quicksand Medium, Quicksand, Noto Sans, Noto Sans CJK SC, sans-serif";
+constexpr const char* BoldFontFamilies = "Quicksand, Noto Sans, Noto Sans CJK SC, sans-serif";
 constexpr float MaxFontSize = 1000.f;
 constexpr float MaxImageSide = 4096.f;
 /// While a text grows or shrinks, its pixels serve for sizes within this factor.
@@ -45,9 +47,9 @@ GObjectHandle<PangoContext> CreateContext(const std::string& language) {
 void ApplyStyle(PangoLayout* layout, const TextStyle& style) {
     const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(
         pango_font_description_new());
-    pango_font_description_set_family_static(font.get(), FontFamilies);
+    pango_font_description_set_family_static(font.get(), style.isBold ? BoldFontFamilies : FontFamilies);
     pango_font_description_set_absolute_size(font.get(), ToPango(std::clamp(style.size, 1.f, MaxFontSize)));
-    pango_font_description_set_weight(font.get(), style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_weight(font.get(), style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font.get(), style.isItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font.get());
 
@@ -68,7 +70,10 @@ void ApplySpans(PangoLayout* layout, const std::vector<RichText::Span>& spans) {
             pango_attr_list_insert(attributes.get(), attribute);
         };
         switch (span.tag) {
-        case RichText::Tag::Bold: add(pango_attr_weight_new(PANGO_WEIGHT_BOLD)); break;
+        case RichText::Tag::Bold:
+            add(pango_attr_family_new(BoldFontFamilies));
+            add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+            break;
         case RichText::Tag::Italic: add(pango_attr_style_new(PANGO_STYLE_ITALIC)); break;
         case RichText::Tag::Link: add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE)); break;
         case RichText::Tag::Size:
