@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/drawing/Bitmap.h"
+#include "engine/drawing/Picture.h"
+#include "engine/drawing/Placement.h"
+#include "engine/drawing/TextLayout.h"
+#include "engine/ui/UIRect.h"
+
+/// Something of the interface that is drawn in its rectangle, and may take touches there even when transparent.
+class UIGraphic : public UIElement {
+public:
+    static void Describe(Type<UIGraphic>& type);
+
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+    Tween FadeTo(float alpha, float seconds);
+    Tween TintTo(Color target, float seconds);
+
+    /// An even fade of a second alpha that multiplies the colour's. It replaces the one before; 0 seconds is at once.
+    Tween CrossFadeAlpha(float alpha, float seconds);
+    Color ShownColor() const { return color.WithAlpha(color.a * crossFadeAlpha); }
+
+    bool TakesTouches() const { return takesTouches; }
+    void SetTakesTouches(bool takes) { takesTouches = takes; }
+
+    /// `placement` turns the rectangle's own units into pixels.
+    virtual void Draw(Painter& painter, const Placement& placement, Color tint) = 0;
+
+protected:
+    Color color = Color::White();
+    bool takesTouches = true;
+
+private:
+    float crossFadeAlpha = 1;
+    Tween crossFade;
+};
+
+/// A bitmap, else a picture, else a plain rectangle with rounded corners.
+class UIImage : public UIGraphic {
+public:
+    static void Describe(Type<UIImage>& type);
+
+    Picture GetPicture() const { return picture; }
+    void SetPicture(Picture newPicture) { picture = newPicture; }
+    const std::shared_ptr<const Bitmap>& GetBitmap() const { return bitmap; }
+    void SetBitmap(std::shared_ptr<const Bitmap> newBitmap) { bitmap = std::move(newBitmap); }
+
+    void Draw(Painter& painter, const Placement& placement, Color tint) override;
+
+private:
+    Picture picture;
+    std::shared_ptr<const Bitmap> bitmap;
+    float radius = 0;
+    /// Off: the picture is stretched over the rectangle.
+    bool keepsAspect = true;
+};
+
+/// Rich text that wraps in its rectangle. It takes no touches unless told.
+class UIText : public UIGraphic {
+public:
+    static void Describe(Type<UIText>& type);
+    UIText();
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string newText) { text = std::move(newText); }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size) { fontSize = size; }
+    void SetAlignment(Anchor anchor) { align = anchor; }
+    void SetRich(bool isRich) { rich = isRich; }
+
+    const TextLayout& Layout() const;
+    /// Where the layout's top left corner lies, around the rectangle's pivot.
+    Vec2 LayoutOrigin() const;
+    Vec2 PreferredSize() const { return Layout().Size(); }
+    /// The target of the link at a screen point.
+    std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+
+    void Arrange() override;
+    void Draw(Painter& painter, const Placement& placement, Color tint) override;
+
+private:
+    std::string text;
+    float fontSize = 40;
+    bool bold = false;
+    bool rich = true;
+    bool wraps = true;
+    Anchor align = Anchor::Center;
+    /// The rectangle takes the text's height. Otherwise a text that does not fit gets smaller, down to half.
+    bool growsToFit = false;
+
+    mutable std::optional<TextLayout> layout;
+    mutable std::string laidText;
+    mutable TextStyle laidStyle;
+    mutable Vec2 laidRoom{0};
+};
