@@ -1,0 +1,86 @@
+#pragma once
+
+#include "content/characters/AnimalLooks.h"
+#include "content/items/drinks/DrinkSpecialEffectType.h"
+#include "core/items/food/FoodItemTypes.h"
+#include "core/items/kinds/BookItemTypes.h"
+#include "core/items/kinds/FlowerTypeEnum.h"
+#include "core/saving/records/ItemSaveData.h"
+
+// The records of the item kinds that have something of their own to save.
+
+struct BookSaveData : ItemSaveData {
+    static void Describe(Type<BookSaveData>& type);
+
+    BookItemTypes bookType{};
+};
+
+struct CameraPictureSaveData : ItemSaveData {
+    static void Describe(Type<CameraPictureSaveData>& type);
+
+    /// The encoded photo.
+    std::vector<std::uint8_t> picture;
+};
+
+struct ConsumeableSaveData : ItemSaveData {
+    static void Describe(Type<ConsumeableSaveData>& type);
+
+    FoodItemTypes foodType{};
+    int foodSVGIndex = 0;
+};
+
+struct DrinkableSaveData : ItemSaveData {
+    static void Describe(Type<DrinkableSaveData>& type);
+
+    bool isEmpty = false;
+    Color liquidColor = Color::Clear();
+    DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
+};
+
+struct ExamPaperSaveData : ItemSaveData {
+    static void Describe(Type<ExamPaperSaveData>& type);
+
+    int paperIndex = -1;
+};
+
+struct FlowerSaveData : ItemSaveData {
+    static void Describe(Type<FlowerSaveData>& type);
+
+    FlowerTypeEnum flowerType{};
+};
+
+struct HairSpraySaveData : ItemSaveData {
+    static void Describe(Type<HairSpraySaveData>& type);
+
+    AnimalHairColorType sprayColor{};
+};
+
+struct WearableSaveData : ItemSaveData {
+    static void Describe(Type<WearableSaveData>& type);
+
+    AnimalCostumeType costumeType{};
+};
+
+struct SnowManScarfSaveData : ItemSaveData {
+    static void Describe(Type<SnowManScarfSaveData>& type);
+
+    bool isWeared = true;
+};
+
+struct StatueSaveData : ItemSaveData {
+    static void Describe(Type<StatueSaveData>& type);
+
+    int StatueIndex = 0;
+};
+
+struct LetterBoxSaveData : ItemSaveData {
+    static void Describe(Type<LetterBoxSaveData>& type);
+
+    int letterID = 0;
+};
+
+struct PetNecklaceSaveData : ItemSaveData {
+    static void Describe(Type<PetNecklaceSaveData>& type);
+
+    int necklaceType = 0;
+};

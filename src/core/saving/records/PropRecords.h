@@ -1,0 +1,80 @@
+#pragma once
+
+#include "content/characters/AnimalLooks.h"
+#include "core/saving/records/ItemSaveData.h"
+
+// The records of static objects.
+
+NAMED_ENUM(JigsawTypeEnum, RedDinosaur, GreenDinosaur, SkyFlyer);
+
+struct CameraSaveData : SaveData {
+    static void Describe(Type<CameraSaveData>& type);
+
+    Vec3 Position{0};
+    int FloorIndex = 0;
+};
+
+struct GiantEatCakeSaveData : SaveData {
+    static void Describe(Type<GiantEatCakeSaveData>& type);
+
+    bool isFirstEatCake = false;
+};
+
+struct BeanstalkSaveData : SaveData {
+    static void Describe(Type<BeanstalkSaveData>& type);
+
+    bool isFirstCut = false;
+};
+
+// Nothing writes the rest any more; files that hold them must still read back whole.
+
+struct SkeletonSaveData : SaveData {
+    static void Describe(Type<SkeletonSaveData>& type);
+
+    PositionData Position;
+    std::shared_ptr<LocalPositionData> LocalPosition;
+    AnimalCostumeType costumeType{};
+    Quat RightArmRotation{0, 0, 0, 0};
+    Quat LeftArmRotation{0, 0, 0, 0};
+    Quat RightLegRotation{0, 0, 0, 0};
+    Quat LeftLegRotation{0, 0, 0, 0};
+};
+
+struct StatuePuzzleSaveData : SaveData {
+    static void Describe(Type<StatuePuzzleSaveData>& type);
+
+    bool IsFirstlyFinish = false;
+};
+
+struct JigsawBoardSaveData : SaveData {
+    static void Describe(Type<JigsawBoardSaveData>& type);
+
+    JigsawTypeEnum JigsawType{};
+};
+
+struct PlantSaveData : SaveData {
+    struct plantData {
+        static void Describe(Type<plantData>& type);
+
+        int plantId = 0;
+        bool hasSeed = false;
+        int plantState = 0;
+    };
+
+    static void Describe(Type<PlantSaveData>& type);
+
+    std::vector<plantData> haveSeeds = std::vector<plantData>(6);
+};
+
+struct AtlantisThroneSaveData : SaveData {
+    static void Describe(Type<AtlantisThroneSaveData>& type);
+
+    /// A name of the retired ThroneTypeEnum, kept as it was read.
+    Data ThroneType = 0;
+};
+
+struct PositionSaveData : SaveData {
+    static void Describe(Type<PositionSaveData>& type);
+
+    PositionData Position;
+};
