@@ -38,7 +38,7 @@ public:
     Event<Ref<QZTouch>> OnTouchUp;
 
 private:
-    void Poll(const Touch& report, int fingerId);
+    void Poll(const Touch& report);
     void Dispatch(const Event<Ref<QZTouch>>& event, Ref<QZTouch> touch);
     void RemoveTouch(Ref<QZTouch> touch);
     void EndAllTouches();

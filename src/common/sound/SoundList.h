@@ -25,7 +25,6 @@ public:
 
 private:
     void InitializeAudioSourcePools();
-    std::shared_ptr<AudioSourcePool> PoolOf(const SoundInfo& sound);
 
     Template standardAudioSource;
     int poolSize = PlayersPoolSize;

@@ -57,6 +57,7 @@ void DeviceProfile::Describe(Type<DeviceProfile>& type) {
         .Optional("identifier", &DeviceProfile::identifier)
         .Optional("processorCount", &DeviceProfile::processorCount)
         .Optional("processorMegahertz", &DeviceProfile::processorMegahertz)
+        .Optional("shaderLevel", &DeviceProfile::shaderLevel)
         .Optional("locale", &DeviceProfile::locale)
         .Optional("country", &DeviceProfile::country)
         .Optional("dpi", &DeviceProfile::dpi)

@@ -76,6 +76,8 @@ struct DeviceProfile {
     std::string identifier = "desktop";
     int processorCount = 4;
     int processorMegahertz = 2000;
+    /// The graphics shader model, times ten.
+    int shaderLevel = 50;
 
     /// Language, then script and region where there are any: "en_US", "zh_Hant_HK", "de".
     std::string locale = "en_US";

@@ -49,7 +49,7 @@ int FreeId() {
 
 void Advance(Finger& finger) {
     if (!finger.shown) {
-        finger.shown = Touch{FreeId(), TouchPhase::Began, finger.landed, {}};
+        finger.shown = Touch{FreeId(), TouchPhase::Began, finger.landed, {}, finger.source == Input::MouseSource};
         return;
     }
     Touch& touch = *finger.shown;

@@ -6,7 +6,7 @@
 NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 /// Escape is the back key.
 NAMED_ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, Shift, Control, Alt,
-           Backquote, MouseRight, MouseMiddle);
+           Backquote, MouseRight, MouseMiddle, RightAlt, A, D, F, G, H, Q, R, S, T, W);
 
 /// One finger in one frame. Positions are pixels from the bottom left.
 struct Touch {
@@ -14,6 +14,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
     Vec2 delta{0};
+    bool isMouse = false;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };

@@ -26,7 +26,17 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_LCTRL, Key::Control},
     {SDLK_RCTRL, Key::Control},
     {SDLK_LALT, Key::Alt},
-    {SDLK_RALT, Key::Alt},
+    {SDLK_RALT, Key::RightAlt},
+    {SDLK_a, Key::A},
+    {SDLK_d, Key::D},
+    {SDLK_f, Key::F},
+    {SDLK_g, Key::G},
+    {SDLK_h, Key::H},
+    {SDLK_q, Key::Q},
+    {SDLK_r, Key::R},
+    {SDLK_s, Key::S},
+    {SDLK_t, Key::T},
+    {SDLK_w, Key::W},
     {SDLK_BACKQUOTE, Key::Backquote},
 };
 
