@@ -78,6 +78,10 @@ void Device::SetAppName(std::string name) {
     state->appName = std::move(name);
 }
 
+const std::string& Device::AppName() {
+    return state->appName;
+}
+
 DeviceProfile& Device::Profile() {
     return state->profile;
 }

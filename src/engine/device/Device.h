@@ -20,6 +20,7 @@ namespace Device {
 void SetHost(std::unique_ptr<DeviceHost> host);
 /// Before anything is stored: which app of the family this is, as on the command line. It names the app's folder.
 void SetAppName(std::string name);
+const std::string& AppName();
 /// Tests may change it at any time.
 DeviceProfile& Profile();
 

@@ -44,6 +44,11 @@ void TweenBody::AdvanceAll() {
     std::erase(*playing, nullptr);
 }
 
+void TweenBody::SilenceAll() {
+    for (const auto& body : *playing)
+        if (body) body->Silence();
+}
+
 void TweenBody::ApplyInLoop(int loop, float fraction) {
     if (!IsLive()) return;
     if (loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1 - fraction;
@@ -130,6 +135,11 @@ bool SequenceTween::Concerns(const Keeper& other) const {
 void SequenceTween::End() {
     TweenBody::End();
     for (const Part& part : parts) part.body->End();
+}
+
+void SequenceTween::Silence() {
+    TweenBody::Silence();
+    for (const Part& part : parts) part.body->Silence();
 }
 
 void SequenceTween::Begin() {

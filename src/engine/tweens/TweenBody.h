@@ -10,6 +10,7 @@ public:
     /// Those that play by themselves, outside any sequence.
     static std::vector<Tween> Playing(const Keeper* concerning);
     static void AdvanceAll();
+    static void SilenceAll();
 
     TweenBody(Keeper target, float length, Ease ease) : target(target), length(std::max(length, 0.f)), curve(ease) {}
 
@@ -23,6 +24,8 @@ public:
     /// Back to before the start, keeping the start values.
     void Rewind();
     virtual void End();
+    /// Forgets its callbacks.
+    virtual void Silence() { onStart = onUpdate = onLoop = onComplete = onKill = {}; }
 
     Keeper target;
     Keeper owner = nullptr;
@@ -73,6 +76,7 @@ public:
     void Postpone(float seconds);
     bool Concerns(const Keeper& other) const override;
     void End() override;
+    void Silence() override;
 
     float lastAppendSeconds = 0;
 

@@ -256,6 +256,11 @@ void CompleteAll() {
     for (const Tween& tween : TweenBody::Playing(nullptr)) tween.Complete();
 }
 
+void SettleAll() {
+    TweenBody::SilenceAll();
+    KillAll(true);
+}
+
 void Advance() {
     TweenBody::AdvanceAll();
 }

@@ -58,6 +58,8 @@ void Complete(const Keeper& target);
 bool IsTweening(const Keeper& target);
 void KillAll(bool complete = false);
 void CompleteAll();
+/// Puts every tween at its end without running a callback, and kills it.
+void SettleAll();
 
 void Advance();
 

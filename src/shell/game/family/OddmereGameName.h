@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/scenes/ids/Games.h"
 #include "shell/localization/QZBaseLanguage.h"
 
 #include <map>
 
-enum class Games : int;
 template <class T> class Type;
 
 /// What sets one app of the family apart: assets/areas/<area>/shell/OddmereGameNameData.json.

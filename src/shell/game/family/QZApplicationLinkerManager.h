@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/scenes/ids/Games.h"
+
 #include <string>
 #include <string_view>
-
-enum class Games : int;
 
 /// How the apps of the family find, open and start each other, and where they keep the save that they share.
 namespace QZApplicationLinkerManager {

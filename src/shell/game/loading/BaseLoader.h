@@ -16,6 +16,10 @@ public:
     static const std::string& GetSceneName();
 
     void StartLoading();
+    /// After a load that failed.
+    void LoadInstead(std::string sceneName);
+    /// A newer switch has begun, and its loader is about to replace this one.
+    bool IsRetired() const;
     /// Ends the switch and destroys the loading screen.
     void CompleteLoading();
 

@@ -54,13 +54,13 @@ public:
 
 private:
     void PickPicture();
+    void SetPictureAlpha(float alpha);
     Tween FadePictures(float from, float to);
     void OnCovered();
     Routine WaitThenLoad();
     void StartLoading();
     void OnSceneLoaded();
     void InitializeScene();
-    void OnSceneInitialized();
     Routine Uncover();
     void Finish();
 
@@ -69,9 +69,8 @@ private:
     Ref<VectorSprite> mainAnimation;
     Ref<VectorSprite> secondryAnimation;
     Ref<VectorSprite> thirdAnimation;
-    /// What stands behind the pictures and fades with them.
-    std::vector<Ref<Renderer>> decorations;
+    Ref<VectorSprite> backdrop;
+    Ref<VectorSprite> disc;
     Ref<ClipPlayer> animation;
     Tween loaderTweener;
-    bool isUncovering = false;
 };

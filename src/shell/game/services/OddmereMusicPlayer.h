@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sound/SoundInfo.h"
 #include "engine/objects/Component.h"
 
 class SoundPlayer;
@@ -36,7 +37,7 @@ public:
 
 protected:
     /// A tune that is playing already goes on.
-    void ToggleToSound(const std::string& sound);
+    void ToggleToSound(std::string_view sound);
     bool IsDay() const { return day; }
 
 private:
@@ -48,10 +49,10 @@ private:
     void OnInstrumentMusicStop();
 
     Ref<SoundPlayer> soundPlayer;
-    std::string dayTune = "BGM_Day";
-    std::string nightTune = "BGM_Night";
+    /// In place of the standard one.
+    SoundInfo dayTune;
     /// By scene name: the locations with a day tune of their own.
-    std::map<std::string, std::string> locationTunes;
+    std::map<std::string, SoundInfo> locationTunes;
 
     std::optional<int> currentSoundID;
     std::string currentSoundName;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/scenes/ids/Games.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-enum class Games : int;
 
 /// The game's own flags and counters. Each `Save...` stores all of them; setting a field stores nothing.
 class OddmerePlayerPrefsHelper {

@@ -1,0 +1,21 @@
+#include "shell/game/family/GrownUpScreens.h"
+
+#include "core/scenes/LinkerGameGlobalManager.h"
+#include "core/scenes/RemoteSettingsHelper.h"
+#include "shell/game/family/QZApplicationLinkerManager.h"
+
+bool GrownUpScreens::AreInTheWay() {
+    // PENDING(QZParentsLockManager): IsActiveAndVisible() ||
+    // PENDING(QZBase): IsOnScreen()
+    return false;
+}
+
+void GrownUpScreens::OpenStorePage(Games area) {
+    const Callback<bool> onOutcome{nullptr, [area](bool passed) {
+        if (!passed) return;
+        if (const auto link = RemoteSettingsHelper::TryGetAppStoreLink(area, LinkerGameGlobalManager::TargetPlatform()))
+            QZApplicationLinkerManager::TryOpenAppstore(*link);
+    }};
+    // PENDING(QZParentsLockManager): Show(onOutcome) with no access point, in place of the next line
+    onOutcome(false);
+}

@@ -1,0 +1,78 @@
+#include "shell/game/services/OddmereGameSettings.h"
+
+#include "common/input/QZInput.h"
+#include "common/sound/SoundPlayer.h"
+
+namespace {
+
+struct State {
+    bool setup = false;
+    bool isTestMode = false;
+    bool isSoundEnabled = true;
+    bool isMusicEnabled = true;
+};
+
+constinit PerRun<State> state;
+
+void UpdateSound() {
+    // PENDING(QZGameSettingsProxyManager): state->isSoundEnabled = GetSettingState(SFX)
+    OddmereGameSettings::ToggleSound(true);
+}
+
+void UpdateMusic() {
+    // PENDING(QZGameSettingsProxyManager): state->isMusicEnabled = GetSettingState(Music)
+    OddmereGameSettings::ToggleMusic(true);
+}
+
+} // namespace
+
+namespace OddmereGameSettings {
+
+void Setup() {
+    if (std::exchange(state->setup, true)) return;
+    // PENDING(QZGameSettingsProxyManager): OnSettingChanged runs UpdateMusic() for Music and UpdateSound() for SFX
+    UpdateSound();
+    UpdateMusic();
+    // PENDING(QZBaseTestMode): OnTestModeToggled runs SetTestMode, and so does IsEnabled() now
+    // PENDING(QZConsole): RegisterListener of an OddmereConsoleListener, which calls ToggleInput(!isVisible)
+}
+
+bool QZBaseLaunched() {
+    return state->setup;
+}
+
+bool IsTestMode() {
+    return state->isTestMode;
+}
+
+void SetTestMode(bool enabled) {
+    state->isTestMode = enabled;
+    // PENDING(QATestUIController): if (enabled && Instance()) Log::Info("Enabled QA testmode.")
+}
+
+bool IsSoundEnabled() {
+    return state->isSoundEnabled;
+}
+
+bool IsMusicEnabled() {
+    return state->isMusicEnabled;
+}
+
+void ToggleSound(bool on) {
+    SoundPlayer::ToggleSoundsMute(!(on && state->isSoundEnabled));
+}
+
+void ToggleMusic(bool on) {
+    SoundPlayer::ToggleMusicMute(!(on && state->isMusicEnabled));
+}
+
+void ToggleInput(bool on) {
+    if (on) QZInput::Instance()->EnableInput();
+    else QZInput::Instance()->DisableInput();
+}
+
+void ResetGame() {
+    Log::Info("<==> reset game");
+}
+
+} // namespace OddmereGameSettings

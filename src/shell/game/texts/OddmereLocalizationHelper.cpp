@@ -1,0 +1,64 @@
+#include "shell/game/texts/OddmereLocalizationHelper.h"
+
+#include "shell/game/family/OddmereGameName.h"
+
+namespace {
+
+struct State {
+    bool initialized = false;
+    std::map<std::string, std::string> localizedMessagesDictionary;
+    Event<const std::string&> onLocalizationLoaded;
+};
+
+constinit PerRun<State> state;
+
+} // namespace
+
+namespace OddmereLocalizationHelper {
+
+void Initialize() {
+    if (std::exchange(state->initialized, true)) return;
+    // PENDING(QZBaseLanguageManager): load both modules
+}
+
+Event<const std::string&>& OnLocalizationLoaded() {
+    return state->onLocalizationLoaded;
+}
+
+bool IsModuleLanguageLoaded(std::string_view moduleKey) {
+    return false; // PENDING(QZBaseLanguageManager)
+}
+
+std::string GetLocalizedMessage(std::string_view moduleKey, std::string_view referenceString, bool isCustomLocalization) {
+    // PENDING(QZBaseLanguageManager): look up, unescape
+    return ReplaceAll(std::string(referenceString), "[GameName]", OddmereGameName::GetTitleText(QZBaseLanguage::English));
+}
+
+std::string GetLocalizedMessage(std::string_view targetMessage) {
+    const auto [entry, isNew] = state->localizedMessagesDictionary.try_emplace(std::string(targetMessage));
+    if (isNew) entry->second = GetLocalizedMessage(ModuleKeyOddmere, targetMessage);
+    return entry->second;
+}
+
+std::string LocalizedOk() { return GetLocalizedMessage("OK"); }
+
+std::string LocalizedCancel() { return GetLocalizedMessage("Cancel"); }
+
+std::string LocalizedYes() { return GetLocalizedMessage(QuitGameConfirm, "Yes"); }
+
+std::string LocalizedNo() { return GetLocalizedMessage(QuitGameConfirm, "No"); }
+
+std::string QuitGameHeader() { return GetLocalizedMessage(QuitGameConfirm, "Are you sure you want to exit the app?"); }
+
+} // namespace OddmereLocalizationHelper
+
+std::string_view OddmereTitleTextHelper::GetTitleText(QZBaseLanguage language) {
+    switch (language) {
+    case QZBaseLanguage::ChineseSimplified: return "奥德米尔";
+    case QZBaseLanguage::ChineseTraditional: return "奧德米爾";
+    case QZBaseLanguage::Japanese: return "オドミア";
+    case QZBaseLanguage::Korean: return "오드미어";
+    case QZBaseLanguage::Russian: return "Оддмир";
+    default: return "Oddmere";
+    }
+}

@@ -1,0 +1,11 @@
+#include "shell/startup/OddmereGlobalStart.h"
+
+#include "core/scenes/LinkerGameGlobalManager.h"
+
+void OddmereGlobalStart::Describe(Type<OddmereGlobalStart>& type) {
+    type.Base<Component>();
+}
+
+void OddmereGlobalStart::OnCreated() {
+    LinkerGameGlobalManager::Instance()->Initialize();
+}
