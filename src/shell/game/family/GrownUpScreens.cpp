@@ -12,10 +12,11 @@ bool GrownUpScreens::AreInTheWay() {
 
 void GrownUpScreens::OpenStorePage(Games area) {
     const Callback<bool> onOutcome{nullptr, [area](bool passed) {
-        if (!passed) return;
-        if (const auto link = RemoteSettingsHelper::TryGetAppStoreLink(area, LinkerGameGlobalManager::TargetPlatform()))
-            QZApplicationLinkerManager::TryOpenAppstore(*link);
-    }};
+                                       if (!passed) return;
+                                       if (const auto link = RemoteSettingsHelper::TryGetAppStoreLink(
+                                               area, LinkerGameGlobalManager::TargetPlatform()))
+                                           QZApplicationLinkerManager::TryOpenAppstore(*link);
+                                   }};
     // PENDING(QZParentsLockManager): Show(onOutcome) with no access point, in place of the next line
     onOutcome(false);
 }

@@ -48,6 +48,7 @@ int OddmereGameName::MainSceneID() {
 std::string OddmereGameName::GetTitleText(QZBaseLanguage language) {
     const auto& titles = Data().LocalisedTextDictionary;
     for (const QZBaseLanguage choice : {language, QZBaseLanguage::English})
-        if (const auto title = titles.find(choice); title != titles.end() && !title->second.empty()) return title->second;
+        if (const auto title = titles.find(choice); title != titles.end() && !title->second.empty())
+            return title->second;
     return {};
 }

@@ -48,7 +48,8 @@ bool HandOverTo(std::string_view appUrl, int targetSceneId) {
 
     LinkerGameGlobalManager::Instance()->TrySaveGameState();
     Preferences::Save();
-    if (!Device::StartSibling({AppFamily::AppName(*area), targetSceneId ? ItemTypeHelper::GetSceneName(targetSceneId) : ""}))
+    if (!Device::StartSibling(
+            {AppFamily::AppName(*area), targetSceneId ? ItemTypeHelper::GetSceneName(targetSceneId) : ""}))
         return false;
     Engine::RequestQuit();
     return true;
@@ -94,8 +95,9 @@ bool HasApplicationInstalled(std::string_view appUrl) {
 }
 
 bool TryOpenApplication(std::string_view appUrl, int targetSceneId) {
-    const PluginResult answer = AppLinker.Call(
-        "tryOpenApp", {ToLower(appUrl), std::to_string(LinkerGameGlobalManager::GameIndex()), std::to_string(targetSceneId)});
+    const PluginResult answer =
+        AppLinker.Call("tryOpenApp", {ToLower(appUrl), std::to_string(LinkerGameGlobalManager::GameIndex()),
+                                      std::to_string(targetSceneId)});
     return answer.isScripted ? answer.BoolOr(false) : HandOverTo(appUrl, targetSceneId);
 }
 
@@ -128,7 +130,8 @@ bool GetExternalStoragePermission() {
 }
 
 void RequestExternalStoragePermission() {
-    if (!StorageHelper.Call("requestExternalStoragePermission").isScripted) Device::RequestPermission(StoragePermission);
+    if (!StorageHelper.Call("requestExternalStoragePermission").isScripted)
+        Device::RequestPermission(StoragePermission);
 }
 
 bool ShouldShowExternalStoragePermissionRationale() {
@@ -142,7 +145,8 @@ bool ShouldShowExternalStoragePermissionRationale() {
 namespace OddmereApplicationLinkerHelper {
 
 std::string GetAppURL(Games game) {
-    const std::string store = Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
+    const std::string store =
+        Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
     const std::string name = game != Games::Pets ? ToLower(EnumName(game)) : store == "Huawei" ? "pet.huawei" : "pet";
     return fmt::format("{}{}{}", AndroidPrefix, name, store == "Oppo" ? OppoSuffix : "");
 }

@@ -85,11 +85,17 @@ void OddmereLoader::Describe(Type<OddmereLoader>& type) {
         .Required("disc", &OddmereLoader::disc);
 }
 
-bool OddmereLoader::IsLoading() { return BaseLoader::IsLoading(); }
+bool OddmereLoader::IsLoading() {
+    return BaseLoader::IsLoading();
+}
 
-const std::string& OddmereLoader::CurrentSceneName() { return state->currentSceneName; }
+const std::string& OddmereLoader::CurrentSceneName() {
+    return state->currentSceneName;
+}
 
-const std::string& OddmereLoader::PreviousSceneName() { return state->previousSceneName; }
+const std::string& OddmereLoader::PreviousSceneName() {
+    return state->previousSceneName;
+}
 
 void OddmereLoader::SetSceneName(std::string name) {
     state->previousSceneName = std::exchange(state->currentSceneName, std::move(name));
@@ -115,17 +121,23 @@ void OddmereLoader::LoadPreviousScene() {
 
 void OddmereLoader::LoadParentsPageLandscape() {
     if (!AcceptRequest()) return;
-    if (Scenes::Exists(SceneParentsPage)) BaseLoader::LoadScene(std::string(SceneParentsPage));
-    else SwitchTo(SceneParentsPage);
+    if (Scenes::Exists(SceneParentsPage))
+        BaseLoader::LoadScene(std::string(SceneParentsPage));
+    else
+        SwitchTo(SceneParentsPage);
 }
 
 void OddmereLoader::ReloadCurrentScene(bool force) {
     if (force || !IsLoading()) BaseLoader::LoadScene(state->currentSceneName);
 }
 
-void OddmereLoader::PauseLoadWhiteScene() { state->canRealLoading = false; }
+void OddmereLoader::PauseLoadWhiteScene() {
+    state->canRealLoading = false;
+}
 
-void OddmereLoader::ResumeLoadWhiteScene() { state->canRealLoading = true; }
+void OddmereLoader::ResumeLoadWhiteScene() {
+    state->canRealLoading = true;
+}
 
 void OddmereLoader::Pause() {
     ResumeLoadWhiteScene();
@@ -137,11 +149,21 @@ void OddmereLoader::Resume() {
     if (IsLoading()) state->isPaused = false;
 }
 
-Event<>& OddmereLoader::OnLoadingAnimationInStart() { return state->onLoadingAnimationInStart; }
-Event<const std::string&>& OddmereLoader::OnSceneSwitch() { return state->onSceneSwitch; }
-Event<>& OddmereLoader::OnLoadingAnimationInComplete() { return state->onLoadingAnimationInComplete; }
-Event<>& OddmereLoader::OnLoadProcessComplete() { return state->onLoadProcessComplete; }
-Event<>& OddmereLoader::OnLoaderCompleted() { return state->onLoaderCompleted; }
+Event<>& OddmereLoader::OnLoadingAnimationInStart() {
+    return state->onLoadingAnimationInStart;
+}
+Event<const std::string&>& OddmereLoader::OnSceneSwitch() {
+    return state->onSceneSwitch;
+}
+Event<>& OddmereLoader::OnLoadingAnimationInComplete() {
+    return state->onLoadingAnimationInComplete;
+}
+Event<>& OddmereLoader::OnLoadProcessComplete() {
+    return state->onLoadProcessComplete;
+}
+Event<>& OddmereLoader::OnLoaderCompleted() {
+    return state->onLoaderCompleted;
+}
 
 void OddmereLoader::OnCreated() {
     state->isPaused = false;
@@ -217,7 +239,8 @@ void OddmereLoader::OnSceneLoaded() {
 }
 
 void OddmereLoader::InitializeScene() {
-    if (const Ref<LocalSceneManager> manager = LocalSceneManager::Find()) Guard(manager, [&] { manager->Initialize(); });
+    if (const Ref<LocalSceneManager> manager = LocalSceneManager::Find())
+        Guard(manager, [&] { manager->Initialize(); });
     TimeRecorder::StopRecord(state->recorderID);
     StartRoutine(Uncover());
 }

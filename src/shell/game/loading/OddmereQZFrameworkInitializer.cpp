@@ -10,14 +10,17 @@ void OddmereQZFrameworkInitializer::Describe(Type<OddmereQZFrameworkInitializer>
 void OddmereQZFrameworkInitializer::LoadFramework(Callback<> onComplete) {
     if (initializeDelegate) return;
     initializeDelegate = std::move(onComplete);
-    if (OddmereLoader::IsLoading()) OddmereLoader::OnLoadProcessComplete().Bind(this, &OddmereQZFrameworkInitializer::Launch);
-    else Launch();
+    if (OddmereLoader::IsLoading())
+        OddmereLoader::OnLoadProcessComplete().Bind(this, &OddmereQZFrameworkInitializer::Launch);
+    else
+        Launch();
 }
 
 void OddmereQZFrameworkInitializer::Launch() {
     OddmereLoader::Pause();
     OddmereLoader::OnLoadProcessComplete().RemoveAll(this);
-    // PENDING(QZBase): bind OnLaunched to OnUtilitiesAndModulesLaunched and LaunchUtilitiesAndModules(), in place of this
+    // PENDING(QZBase): bind OnLaunched to OnUtilitiesAndModulesLaunched and LaunchUtilitiesAndModules(), in place of
+    // this
     OnLaunched();
 }
 

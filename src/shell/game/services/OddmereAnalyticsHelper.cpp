@@ -29,7 +29,8 @@ void LogSharedMapExit() {
 }
 
 void LogOpenFromPortal(std::string_view sourceGameName) {
-    Send("SharedStreet_AppStart", "Source name", sourceGameName, fmt::format("SharedStreet_AppStart, from {}", sourceGameName));
+    Send("SharedStreet_AppStart", "Source name", sourceGameName,
+         fmt::format("SharedStreet_AppStart, from {}", sourceGameName));
 }
 
 void LogEnterArea(std::string_view areaName) {

@@ -67,8 +67,10 @@ void ToggleMusic(bool on) {
 }
 
 void ToggleInput(bool on) {
-    if (on) QZInput::Instance()->EnableInput();
-    else QZInput::Instance()->DisableInput();
+    if (on)
+        QZInput::Instance()->EnableInput();
+    else
+        QZInput::Instance()->DisableInput();
 }
 
 void ResetGame() {

@@ -20,8 +20,10 @@ Ref<OddmereMusicPlayer> OddmereMusicPlayer::Instance() {
 void OddmereMusicPlayer::AssertPresent() {
     const std::string name = EnumName(OddmereGameName::GameName()) + "MusicPlayer";
     const Template found = Template::Find(name);
-    if (const Ref<IMusicPlayer> player = found ? found.Peek<IMusicPlayer>() : nullptr) player->Instantiate();
-    else Log::Error("No MusicPlayer found inside Resources/{} !", name);
+    if (const Ref<IMusicPlayer> player = found ? found.Peek<IMusicPlayer>() : nullptr)
+        player->Instantiate();
+    else
+        Log::Error("No MusicPlayer found inside Resources/{} !", name);
 }
 
 void OddmereMusicPlayer::Instantiate() {
@@ -47,16 +49,23 @@ void OddmereMusicPlayer::ToggleDayNight(bool isDay) {
 
 void OddmereMusicPlayer::PlayLoadedSceneMusic() {
     const std::string& scene = Scenes::Active()->Name();
-    if (scene == OddmereLoader::SceneStart) ToggleToSound("BGM_SplashScreen"_sound);
-    else if (scene == OddmereLoader::SceneSharedStreet) ToggleToSound("BGM_SharedStreet"_sound);
-    else PlayBackgroundSound(scene);
+    if (scene == OddmereLoader::SceneStart)
+        ToggleToSound("BGM_SplashScreen"_sound);
+    else if (scene == OddmereLoader::SceneSharedStreet)
+        ToggleToSound("BGM_SharedStreet"_sound);
+    else
+        PlayBackgroundSound(scene);
 }
 
 void OddmereMusicPlayer::PlayBackgroundSound(const std::string& sceneName) {
-    if (!day) ToggleToSound("BGM_Night"_sound);
-    else if (locationTunes.contains(sceneName)) ToggleToSound(locationTunes.at(sceneName).Name());
-    else if (dayTune) ToggleToSound(dayTune.Name());
-    else ToggleToSound("BGM_Day"_sound);
+    if (!day)
+        ToggleToSound("BGM_Night"_sound);
+    else if (locationTunes.contains(sceneName))
+        ToggleToSound(locationTunes.at(sceneName).Name());
+    else if (dayTune)
+        ToggleToSound(dayTune.Name());
+    else
+        ToggleToSound("BGM_Day"_sound);
 }
 
 void OddmereMusicPlayer::ToggleToSound(std::string_view sound) {

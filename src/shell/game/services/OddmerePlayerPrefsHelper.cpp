@@ -8,12 +8,22 @@
 namespace {
 
 // The field's start value is the default.
-void Read(std::string_view key, bool& value) { value = Preferences::GetInt(key, value) == 1; }
-void Read(std::string_view key, int& value) { value = Preferences::GetInt(key, value); }
-void Read(std::string_view key, std::string& value) { value = Preferences::GetText(key, value); }
+void Read(std::string_view key, bool& value) {
+    value = Preferences::GetInt(key, value) == 1;
+}
+void Read(std::string_view key, int& value) {
+    value = Preferences::GetInt(key, value);
+}
+void Read(std::string_view key, std::string& value) {
+    value = Preferences::GetText(key, value);
+}
 
-void Write(std::string_view key, int value) { Preferences::SetInt(key, value); }
-void Write(std::string_view key, const std::string& value) { Preferences::SetText(key, value); }
+void Write(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+}
+void Write(std::string_view key, const std::string& value) {
+    Preferences::SetText(key, value);
+}
 
 } // namespace
 
@@ -52,7 +62,8 @@ void OddmerePlayerPrefsHelper::Save() {
 std::string OddmerePlayerPrefsHelper::GetCachedStoreLink(Games game) const {
     const auto cached = cachedStoreLinks.find(game);
     if (cached == cachedStoreLinks.end()) return {};
-    const std::string store = Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
+    const std::string store =
+        Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
     if (cached->second.empty() && (store == "Google" || store == "Amazon"))
         return OddmereApplicationLinkerHelper::GetAppURL(game);
     return cached->second;

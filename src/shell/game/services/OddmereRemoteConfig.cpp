@@ -15,20 +15,34 @@ OddmereRemoteConfig::OddmereRemoteConfig() {
                          {"IsTestMode", OddmereGameSettings::IsTestMode() ? "true" : "false"}});
 }
 
-bool OddmereRemoteConfig::IsLinkToStoreEnabled() const { return RemoteConfig::GetBool("IsStoreLinkEnabled", false); }
+bool OddmereRemoteConfig::IsLinkToStoreEnabled() const {
+    return RemoteConfig::GetBool("IsStoreLinkEnabled", false);
+}
 
-bool OddmereRemoteConfig::ShouldShowLinkToVastholmPopOut() const { return RemoteConfig::GetBool("HasLinkToVastholmPopOut", true); }
+bool OddmereRemoteConfig::ShouldShowLinkToVastholmPopOut() const {
+    return RemoteConfig::GetBool("HasLinkToVastholmPopOut", true);
+}
 
-int OddmereRemoteConfig::GetExpectedPopOutShowTimes() const { return RemoteConfig::GetInt("LinkToVastholmPopOutTimes", 5); }
+int OddmereRemoteConfig::GetExpectedPopOutShowTimes() const {
+    return RemoteConfig::GetInt("LinkToVastholmPopOutTimes", 5);
+}
 
 bool OddmereRemoteConfig::ShouldFirstSessionShowPopOut() const {
     return RemoteConfig::GetBool("ShouldFirstSessionPlayShowLinkToVastholmPopOut", true);
 }
 
-std::string OddmereRemoteConfig::Env() const { return RemoteConfig::GetText("_Env"); }
+std::string OddmereRemoteConfig::Env() const {
+    return RemoteConfig::GetText("_Env");
+}
 
-std::string OddmereRemoteConfig::Rule() const { return RemoteConfig::GetText("_Rule"); }
+std::string OddmereRemoteConfig::Rule() const {
+    return RemoteConfig::GetText("_Rule");
+}
 
-std::string OddmereRemoteConfig::Variant() const { return RemoteConfig::GetText("_Variant"); }
+std::string OddmereRemoteConfig::Variant() const {
+    return RemoteConfig::GetText("_Variant");
+}
 
-std::string OddmereRemoteConfig::AssignmentID() const { return RemoteConfig::GetText("_AssignmentID"); }
+std::string OddmereRemoteConfig::AssignmentID() const {
+    return RemoteConfig::GetText("_AssignmentID");
+}

@@ -29,9 +29,11 @@ bool IsModuleLanguageLoaded(std::string_view moduleKey) {
     return false; // PENDING(QZBaseLanguageManager)
 }
 
-std::string GetLocalizedMessage(std::string_view moduleKey, std::string_view referenceString, bool isCustomLocalization) {
+std::string GetLocalizedMessage(std::string_view moduleKey, std::string_view referenceString,
+                                bool isCustomLocalization) {
     // PENDING(QZBaseLanguageManager): look up, unescape
-    return ReplaceAll(std::string(referenceString), "[GameName]", OddmereGameName::GetTitleText(QZBaseLanguage::English));
+    return ReplaceAll(std::string(referenceString), "[GameName]",
+                      OddmereGameName::GetTitleText(QZBaseLanguage::English));
 }
 
 std::string GetLocalizedMessage(std::string_view targetMessage) {
@@ -40,15 +42,25 @@ std::string GetLocalizedMessage(std::string_view targetMessage) {
     return entry->second;
 }
 
-std::string LocalizedOk() { return GetLocalizedMessage("OK"); }
+std::string LocalizedOk() {
+    return GetLocalizedMessage("OK");
+}
 
-std::string LocalizedCancel() { return GetLocalizedMessage("Cancel"); }
+std::string LocalizedCancel() {
+    return GetLocalizedMessage("Cancel");
+}
 
-std::string LocalizedYes() { return GetLocalizedMessage(QuitGameConfirm, "Yes"); }
+std::string LocalizedYes() {
+    return GetLocalizedMessage(QuitGameConfirm, "Yes");
+}
 
-std::string LocalizedNo() { return GetLocalizedMessage(QuitGameConfirm, "No"); }
+std::string LocalizedNo() {
+    return GetLocalizedMessage(QuitGameConfirm, "No");
+}
 
-std::string QuitGameHeader() { return GetLocalizedMessage(QuitGameConfirm, "Are you sure you want to exit the app?"); }
+std::string QuitGameHeader() {
+    return GetLocalizedMessage(QuitGameConfirm, "Are you sure you want to exit the app?");
+}
 
 } // namespace OddmereLocalizationHelper
 
