@@ -48,9 +48,9 @@ public:
     int GetOrderInLayer() const override;
 
     Ref<Collider> AreaCollider() const { return areaCollider; }
-    AnimalPose GetAnimalPose() const { return triggerAnimalPose ? animalPose : AnimalPose::Normal; }
+    AnimalPose GetAnimalPose() const { return IsTriggeringPose() ? animalPose : AnimalPose::Normal; }
     AnimalSleepDirection SleepDirection() const { return sleepDirection; }
-    bool IsTriggeringPose() const { return triggerAnimalPose; }
+    bool IsTriggeringPose() const { return triggerAnimalPose.value_or(animalPose != AnimalPose::Normal); }
     Ref<ActionArea> FallbackArea() const { return fallbackArea; }
     Ref<SaveableObject> Owner() const { return owner; }
     void SetOwner(Ref<SaveableObject> newOwner);
@@ -88,12 +88,21 @@ protected:
     static void ParentItem(Ref<ItemDraggable> item, Ref<Object> parent);
     /// The end of PositionItem: sends or puts the item to the target, and sorts it there.
     void PlaceItemAt(Ref<ItemDraggable> item, bool useTween, Vec2 target);
-    /// Adds the turn to this area's rotation to the sequence, and keeps it as the item's.
-    void RunPositionSequence(Ref<ItemDraggable> item, Tween sequence);
+    /// A point of the world in the space of the item's parent.
+    static Vec3 InParentOf(Ref<ItemDraggable> item, Vec2 point);
+    /// The sequence, with the item's turn to this area's rotation added.
+    Tween WithTurn(Ref<ItemDraggable> item, Tween sequence) const;
+    /// What moves the item for this area. Letting go of the item kills it, and so does setting another.
+    Tween PositionSequence(Ref<ItemDraggable> item) const;
+    void SetPositionSequence(Ref<ItemDraggable> item, Tween sequence);
     /// False, with an error, while the item is still on its way into this area.
     bool CanStartPositionSequence(Ref<ItemDraggable> item) const;
     /// Brings every item that is on its way in to its place now.
     void CompletePositionSequences();
+    /// For an area whose items must not be saved on their way: has SettleBeforeSaving called before each save.
+    void SettleAtEverySave();
+    /// Completes the position sequences.
+    virtual void SettleBeforeSaving();
 
     /// Runs `handOver`, which offers the item to other areas; false when they lead it back here.
     bool Forward(Ref<ItemDraggable> item, const std::function<bool()>& handOver);
@@ -117,9 +126,9 @@ protected:
     /// Empty until it is derived from the references.
     std::optional<ActionAreaSortingMode> itemsSortingMode;
     bool stateAffectsChildren = true;
-    std::map<Ref<ItemDraggable>, Tween> itemDraggableSequences;
 
 private:
+    void SetAreaActive(bool active);
     void DeriveFilters();
     void DeriveSorting();
     AreaDepth OwnDepth() const;
@@ -132,7 +141,8 @@ private:
     std::vector<FoodItemTypes> acceptedFoodItemTypes;
     std::vector<ItemKind> acceptedItems;
     std::vector<ItemKind> excludeItems;
-    bool triggerAnimalPose = false;
+    /// On when a pose is given, unless the data says otherwise.
+    std::optional<bool> triggerAnimalPose;
     AnimalSleepDirection sleepDirection = AnimalSleepDirection::Left;
 
     Ref<Renderer> sortAbove;
@@ -147,5 +157,6 @@ private:
 
     Ref<SaveableObject> owner;
     ObjectState currentState = ObjectState::Active;
+    std::map<Ref<ItemDraggable>, Tween> itemDraggableSequences;
     Ref<ItemDraggable> forwardedItem;
 };

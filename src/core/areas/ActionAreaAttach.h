@@ -68,7 +68,6 @@ private:
     struct PossessedSortingData {
         Ref<ISortingProxy> sortingProxy;
         float yPos = 0;
-        float timeAdded = 0;
     };
 
     static bool SortByLowestFirst(const PossessedSortingData& a, const PossessedSortingData& b);
@@ -81,6 +80,7 @@ private:
     /// What the area that holds this area's owner leaves of its own limit.
     int overrideMaxStackingDepth = NoLimit;
     bool isFloorArea = false;
+    /// In the order of their arrival, which decides between equal heights.
     std::vector<PossessedSortingData> sortedObjectList;
     Ref<SortingGroup> areaSortingGroup;
 };

@@ -9,22 +9,21 @@ public:
     virtual void ForceToSetAreaColliderState(bool bDisplayState) = 0;
 };
 
-/// A slot in which items vanish, with all that they carry. They become orphans, and turn up at home another time.
+/// Reports the item and all that it carries as orphans, which turn up at home another time.
+void OrphanStack(Ref<ItemDraggable> item);
+
+/// A slot in which items vanish, with all that they carry.
 class ActionAreaDestroy : public ActionAreaAttachSlot {
 public:
     static void Describe(Type<ActionAreaDestroy>& type);
 
     void Initialize() override;
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
-    bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
-    bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
     bool IsSlotTaken() const override { return false; }
 
 protected:
+    void OnActionTriggered(Ref<ItemDraggable> item) override;
     void OnActionInterrupted(Ref<ItemDraggable> item) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;
     virtual bool ContainsNonDestroyables(Ref<ItemDraggable> parent) const;
-
-private:
-    void RecordDestroyingObject(Ref<ItemDraggable> item);
 };

@@ -48,13 +48,13 @@ struct ActionAreaSortingRendererSettings {
 struct ActionAreaExternalSortingProxySettings {
     static void Describe(Type<ActionAreaExternalSortingProxySettings>& type);
 
+    Ref<IQZRaycastReceiverSortingProxy> Proxy() const;
     /// Drops an object that reports no depth, with an error.
     void Validate();
     std::optional<AreaDepth> Depth() const;
 
     Ref<Object> externalSortingProxyObject;
     int sortingOrderOffset = 0;
-    mutable Ref<IQZRaycastReceiverSortingProxy> externalSortingProxy;
 };
 
 /// Puts an area's items whole order levels behind their reference.

@@ -27,6 +27,7 @@ public:
 
 protected:
     virtual void InitializeIgnoredAreaList();
+    void SettleBeforeSaving() override;
     void OnObjectDestroyed() override;
 
     /// The classes of area on which a pushed-out item never lands.
@@ -35,7 +36,7 @@ protected:
 private:
     struct Flight {
         Tween tween;
-        Ref<ActionArea> landingArea;
+        Ref<ActionAreaAttach> landingArea;
     };
 
     const SwappingAreaSetting* FindSwappingArea(Ref<ItemDraggable> item) const;

@@ -30,6 +30,7 @@ public:
 protected:
     Tween DoPlaceSequence(Ref<ItemDraggable> item) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;
+    void SettleBeforeSaving() override;
     virtual Tween GetFallDownTween(Ref<ItemDraggable> previousItemDraggable);
 
 private:
@@ -42,7 +43,6 @@ private:
     void OnFallDownFinished(Ref<ItemDraggable> item);
     void TrackMealTween(Tween tween);
     void OnFaceTypeChanged(AnimalFaceType face);
-    void OnSceneSaving();
 
     Ref<Animal> parentAnimal;
     /// In the order in which they are offered an empty holder.

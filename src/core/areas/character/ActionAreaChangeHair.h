@@ -9,6 +9,7 @@ class ActionAreaChangeHair : public ActionArea {
 public:
     static void Describe(Type<ActionAreaChangeHair>& type);
 
+    void Initialize() override;
     void OnItemHovering(Ref<ItemDraggable> item) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override {
         return false;

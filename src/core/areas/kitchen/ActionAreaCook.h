@@ -23,8 +23,6 @@ protected:
     virtual void TryPlayCookingSound();
 
 private:
-    void TryStopCookingSound(bool force);
-
     bool canCook = false;
     int soundID = -1;
 };

@@ -12,8 +12,6 @@ public:
 
 protected:
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
-    void OnActionInterrupted(Ref<ItemDraggable> item) override;
-    void OnObjectDestroyed() override;
 
 private:
     bool LeadsUp() const { return direction == 1; }

@@ -17,7 +17,6 @@ public:
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
 protected:
-    void OnActionInterrupted(Ref<ItemDraggable> item) override;
     void OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) override;
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;

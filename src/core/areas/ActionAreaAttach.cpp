@@ -1,0 +1,214 @@
+#include "core/areas/ActionAreaAttach.h"
+
+#include "core/items/ItemBlot.h"
+#include "core/sorting/ObjectSortable.h"
+#include "core/sorting/SortedRendererStaticValues.h"
+#include "engine/drawing/SortingGroup.h"
+
+void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
+    type.Base<ActionArea>()
+        .Optional("maxItems", &ActionAreaAttach::maxItems)
+        .Optional("maxStackingDepth", &ActionAreaAttach::maxStackingDepth)
+        .Optional("sortAbsoluteInside", &ActionAreaAttach::sortAbsoluteInside)
+        .Optional("isFloorArea", &ActionAreaAttach::isFloorArea)
+        .Raises("OnItemAttached", &ActionAreaAttach::OnItemAttached)
+        .Raises("OnItemInPosition", &ActionAreaAttach::OnItemInPosition)
+        .Raises("OnItemDetached", &ActionAreaAttach::OnItemDetached)
+        .Raises("OnItemIsHovering", &ActionAreaAttach::OnItemIsHovering);
+}
+
+void ActionAreaAttach::OnLoaded() {
+    if (isFloorArea && !itemsSortingMode) itemsSortingMode = ActionAreaSortingMode::Absolute;
+    ActionArea::OnLoaded();
+}
+
+void ActionAreaAttach::Initialize() {
+    ActionArea::Initialize();
+    possessedObjects.clear();
+    possessedSortableObjects.clear();
+    sortedObjectList.clear();
+    for (const Ref<Object>& child : Self()->Children()) {
+        if (const auto saveable = child->Get<SaveableObject>()) {
+            possessedObjects.push_back(saveable);
+            saveable->Initialize();
+        } else if (const auto sortable = child->Get<ObjectSortable>()) {
+            possessedSortableObjects.push_back(sortable);
+            sortable->Initialize();
+        }
+    }
+}
+
+void ActionAreaAttach::ToggleArea(ObjectState state, bool withChildren) {
+    ActionArea::ToggleArea(state, withChildren);
+    if (!withChildren) return;
+    for (const auto& object : PossessedObjects()) object->ToggleObject(state, true);
+}
+
+std::vector<Ref<SaveableObject>> ActionAreaAttach::PossessedObjects() const {
+    auto objects = possessedObjects;
+    std::erase(objects, nullptr);
+    return objects;
+}
+
+std::vector<Ref<ItemDraggable>> ActionAreaAttach::PossessedItems() const {
+    std::vector<Ref<ItemDraggable>> items;
+    for (const auto& object : PossessedObjects())
+        if (const auto item = object.As<ItemDraggable>()) items.push_back(item);
+    return items;
+}
+
+Ref<ItemDraggable> ActionAreaAttach::FirstItem() const {
+    for (const auto& object : possessedObjects)
+        if (object) return object.As<ItemDraggable>();
+    return nullptr;
+}
+
+int ActionAreaAttach::PossessedCount() const {
+    return int(std::ranges::count_if(possessedObjects, [](const auto& object) { return bool(object); }));
+}
+
+bool ActionAreaAttach::Holds(Ref<ItemDraggable> item) const {
+    return item && Contains(possessedObjects, item);
+}
+
+Ref<SaveableObject> ActionAreaAttach::GetPossessedObjectWithID(std::string_view id) const {
+    for (const auto& object : possessedObjects)
+        if (object && object->UniqueDataID() == id) return object;
+    return nullptr;
+}
+
+void ActionAreaAttach::RemovePossessedObject(Ref<ItemDraggable> item) {
+    RemoveFirst(possessedObjects, item);
+    RemoveSortingEntry(item);
+}
+
+void ActionAreaAttach::ReleaseAllItems() {
+    for (const auto& item : PossessedItems()) InterruptAction(item);
+}
+
+bool ActionAreaAttach::IsAreaFull() const {
+    return maxItems != NoLimit && PossessedCount() >= maxItems;
+}
+
+int ActionAreaAttach::MaxStackingDepth() const {
+    return overrideMaxStackingDepth != NoLimit ? overrideMaxStackingDepth : maxStackingDepth;
+}
+
+bool ActionAreaAttach::IsItemDepthAccepted(Ref<ItemDraggable> item) const {
+    return MaxStackingDepth() == NoLimit || item->GetStackingDepth() <= MaxStackingDepth();
+}
+
+bool ActionAreaAttach::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    if (item.Is<ItemBlot>()) return AcceptsBlots();
+    return !IsAreaFull() && IsItemDepthAccepted(item) && ActionArea::CanItemTriggerArea(item, ignoreActiveStatus);
+}
+
+void ActionAreaAttach::OnItemHovering(Ref<ItemDraggable> item) {
+    ActionArea::OnItemHovering(item);
+    OnItemIsHovering.Raise(this, item);
+}
+
+void ActionAreaAttach::OnActionTriggered(Ref<ItemDraggable> item) {
+    ActionArea::OnActionTriggered(item);
+    if (!item.Is<ItemBlot>()) {
+        AddUnique(possessedObjects, item);
+        OnItemAttached.Raise(this, item);
+    }
+    item->OnAttachedToArea(this);
+}
+
+void ActionAreaAttach::OnItemPositioned(Ref<ItemDraggable> item) {
+    ActionArea::OnItemPositioned(item);
+    const int depthLeft = MaxStackingDepth() == NoLimit ? NoLimit : MaxStackingDepth() - 1;
+    for (const auto& area : item->GetSaveableAreas()) area->SetOverrideMaxStackingDepth(depthLeft);
+    if (stateAffectsChildren) item->ToggleObject(CurrentState(), true);
+    OnItemInPosition.Raise(this, item);
+    item->OnOnItemPositioned(this);
+}
+
+void ActionAreaAttach::OnActionInterrupted(Ref<ItemDraggable> item) {
+    ActionArea::OnActionInterrupted(item);
+    if (item.Is<ItemBlot>()) return RemoveSortingEntry(item);
+    RemovePossessedObject(item);
+    for (const auto& area : item->GetSaveableAreas()) area->SetOverrideMaxStackingDepth(NoLimit);
+    OnItemDetached.Raise(this, item);
+    item->OnDetachedFromArea(this);
+}
+
+void ActionAreaAttach::OnObjectDestroyed() {
+    const auto objects = PossessedObjects();
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        Tweens::Kill((*object)->Self());
+        if (const auto item = object->As<ItemDraggable>()) InterruptAction(item);
+    }
+}
+
+void ActionAreaAttach::SortChildObjects() {
+    for (const auto& sortable : possessedSortableObjects)
+        if (sortable) SortInArea(sortable, sortable->Self()->Position());
+    for (const auto& object : PossessedObjects()) {
+        SortInArea(object, object->Self()->Position());
+        object->SortOwnedAreas();
+    }
+}
+
+void ActionAreaAttach::UpdateAreaSorting() {
+    if (IsItemsSortingAbsolute()) return;
+    for (const auto& object : PossessedObjects())
+        if (object.Is<SaveableObjectDynamic>()) SortInArea(object, object->Self()->Position());
+}
+
+Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
+    if (!areaSortingGroup && sortAbsoluteInside && !IsItemsSortingAbsolute())
+        areaSortingGroup = Self()->GetOrAdd<SortingGroup>();
+    return areaSortingGroup;
+}
+
+void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {
+    if (!sortAbsoluteInside || IsItemsSortingAbsolute()) return ActionArea::SortInArea(sortingProxy, position);
+
+    UpdateSortingEntry(sortingProxy, position);
+    const auto depth = ItemsDepth();
+    if (!depth) return;
+    auto entries = sortedObjectList;
+    std::ranges::stable_sort(entries, SortByLowestFirst);
+    int order = depth->order;
+    for (const PossessedSortingData& entry : entries) {
+        entry.sortingProxy->SetSortingLayerValueAndOrder(depth->layerValue, order);
+        order += SortedRendererStaticValues::SortingOrderDistancePerLevel;
+    }
+    AreaSortingGroup()->SetSorting(SortingLayerAt(depth->layerValue), depth->order);
+}
+
+bool ActionAreaAttach::SortByLowestFirst(const PossessedSortingData& a, const PossessedSortingData& b) {
+    return a.yPos > b.yPos;
+}
+
+void ActionAreaAttach::UpdateSortingEntry(Ref<ISortingProxy> sortingProxy, Vec2 position) {
+    std::erase_if(sortedObjectList, [](const PossessedSortingData& entry) { return !entry.sortingProxy; });
+    const float yPos = std::nearbyint(Self()->WorldToLocal(position).y * 1000);
+    for (PossessedSortingData& entry : sortedObjectList) {
+        if (entry.sortingProxy != sortingProxy) continue;
+        entry.yPos = yPos;
+        return;
+    }
+    sortedObjectList.push_back({sortingProxy, yPos});
+}
+
+void ActionAreaAttach::RemoveSortingEntry(Ref<ItemDraggable> item) {
+    std::erase_if(sortedObjectList, [&](const PossessedSortingData& entry) { return entry.sortingProxy == item; });
+}
+
+std::vector<Ref<ItemDraggable>> ItemsHeldBy(Ref<ItemDraggable> item) {
+    std::vector<Ref<ItemDraggable>> items;
+    for (const auto& area : item->GetSaveableAreas())
+        for (const auto& held : area->PossessedItems()) items.push_back(held);
+    return items;
+}
+
+std::vector<Ref<ItemDraggable>> StackOf(Ref<ItemDraggable> item) {
+    std::vector stack{item};
+    for (size_t next = 0; next < stack.size(); ++next)
+        for (const auto& held : ItemsHeldBy(stack[next])) AddUnique(stack, held);
+    return stack;
+}

@@ -1,0 +1,28 @@
+#include "core/areas/kitchen/ActionAreaFillItemDrinkable.h"
+
+#include "content/items/ItemDrinkable.h"
+#include "content/items/ItemGeneralDrinkable.h"
+
+void ActionAreaFillItemDrinkable::Describe(Type<ActionAreaFillItemDrinkable>& type) {
+    type.Base<ActionArea>()
+        .Optional("fillItself", &ActionAreaFillItemDrinkable::fillItself)
+        .Optional("ownDrinkable", &ActionAreaFillItemDrinkable::ownDrinkable)
+        .Optional("ownOtherDrinkable", &ActionAreaFillItemDrinkable::ownOtherDrinkable)
+        .Optional("liquidColor", &ActionAreaFillItemDrinkable::liquidColor);
+}
+
+void ActionAreaFillItemDrinkable::OnItemHovering(Ref<ItemDraggable> item) {
+    if (item->IsWrapped()) return;
+    ActionArea::OnItemHovering(item);
+    const auto drinkable = item->Get<ItemDrinkable>();
+    if (!drinkable) return;
+    if (!fillItself && drinkable->IsCanFiilOther()) drinkable->Fill(liquidColor, true);
+    if (fillItself && !drinkable->IsCanFiilOther() && !drinkable->IsEmpty()) PourFrom(drinkable);
+}
+
+void ActionAreaFillItemDrinkable::PourFrom(Ref<ItemDrinkable> jug) {
+    const Ref<ItemGeneralDrinkable> cup = ownDrinkable ? ownDrinkable : ownOtherDrinkable.As<ItemGeneralDrinkable>();
+    if (!cup) return;
+    cup->Fill(jug->LiquidColor(), true);
+    jug->Rotate();
+}

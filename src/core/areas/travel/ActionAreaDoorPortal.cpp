@@ -1,0 +1,5 @@
+#include "core/areas/travel/ActionAreaDoorPortal.h"
+
+void ActionAreaDoorPortal::Describe(Type<ActionAreaDoorPortal>& type) {
+    type.Base<ActionAreaAttachSlot>();
+}

@@ -1,0 +1,108 @@
+#include "core/areas/water/ActionAreaDiving.h"
+
+#include "content/IMudVisual.h"
+#include "core/areas/water/ActionAreaLinkDeepSea.h"
+#include "core/items/DiveBehaviour.h"
+#include "core/items/ItemDraggable.h"
+#include "core/items/ItemTweener.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/SceneSounds.h"
+
+void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
+    type.Base<ActionAreaAttach>()
+        .Required("seaSurface", &ActionAreaDivingBase::seaSurface)
+        .Optional("forceTriggerAction", &ActionAreaDivingBase::forceTriggerAction)
+        .Optional("canAttachDensityType", &ActionAreaDivingBase::canAttachDensityType)
+        .Optional("needChangeLayer", &ActionAreaDivingBase::needChangeLayer)
+        .Optional("cleanMud", &ActionAreaDivingBase::cleanMud)
+        .Optional("floatSoundName", &ActionAreaDivingBase::floatSoundName)
+        .Optional("linkArea", &ActionAreaDivingBase::linkArea);
+}
+
+void ActionAreaDivingBase::Initialize() {
+    ActionAreaAttach::Initialize();
+    if (const auto manager = LocalSceneManager::Find())
+        manager->OnScenePreparingSave.Bind(this, &ActionAreaDivingBase::OnScenePreparingSave);
+}
+
+void ActionAreaDivingBase::ToggleArea(ObjectState state, bool withChildren) {
+    ActionAreaAttach::ToggleArea(state, withChildren);
+    if (linkArea) linkArea->ToggleArea(state, withChildren);
+}
+
+bool ActionAreaDivingBase::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    return ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus) &&
+           HasFlag(canAttachDensityType, item->Density());
+}
+
+bool ActionAreaDivingBase::ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) {
+    if (!item) return false;
+    const Vec2 point = forceTriggerAction
+                           ? GetRandomPositionInBounds(areaCollider)
+                           : ActionAreaAttach::GetItemTargetPosition(item->Self()->Position(), desiredPosition);
+    return ActionAreaAttach::ForceTriggerAction(item, point);
+}
+
+void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
+    Vec2 target = desiredPosition.value_or(item->Self()->Position());
+    const float surface = seaSurface->Position().y;
+    if (item->Density() == ItemDraggableDensity::LowerThanWater) target.y = surface;
+    if (item->Density() == ItemDraggableDensity::Float) target.y = std::min(target.y, surface);
+    ActionAreaAttach::PositionItem(item, useTween, target);
+}
+
+Vec2 ActionAreaDivingBase::GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) {
+    return desiredPosition.value_or(itemPosition);
+}
+
+Tween ActionAreaDivingBase::DoMoveSequence(Ref<ItemDraggable> item, Vec3 localTargetPosition) {
+    const float seconds = 2 * ItemTweener::GetMoveTime(item->Density(), item->Self()->LocalPosition(), localTargetPosition);
+    item->Self()->SetLocalScale(1);
+    CallAfter(0.1f, {this, [this, item] {
+                         if (Holds(item)) SortOnSurface(item);
+                     }});
+    return ItemTweener::MoveItemDraggable(item, localTargetPosition, isItemTransitionSmooth,
+                                          {this, &ActionAreaDivingBase::OnItemPositioned}, seconds);
+}
+
+void ActionAreaDivingBase::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {
+    ActionAreaAttach::SortInArea(sortingProxy, position);
+    if (const auto item = sortingProxy.As<ItemDraggable>()) SortOnSurface(item);
+}
+
+void ActionAreaDivingBase::SortOnSurface(Ref<ItemDraggable> item) {
+    // Just behind the dock.
+    if (needChangeLayer && item->Density() == ItemDraggableDensity::LowerThanWater)
+        item->SetSortingLayerValueAndOrder(SortingLayerValue(SortingLayer::Dock), Random::Range(-201, -101));
+}
+
+void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
+    ActionAreaAttach::OnItemPositioned(item);
+    if (!Holds(item)) return;
+    if (item->Density() != ItemDraggableDensity::HigherThanWater) {
+        floatingBehaviours[item] = std::make_shared<DiveBehaviour>(item->Self());
+        PlaySceneSound(floatSoundName, item->Self());
+    }
+    if (const auto muddy = item.As<IMudVisual>(); muddy && cleanMud) muddy->CleanItemMud();
+}
+
+void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {
+    floatingBehaviours.erase(item);
+    ActionAreaAttach::OnActionInterrupted(item);
+}
+
+void ActionAreaDivingBase::OnFrame() {
+    if (forceTriggerAction) return;
+    for (const auto& [item, behaviour] : floatingBehaviours)
+        if (item) behaviour->Update();
+}
+
+void ActionAreaDivingBase::OnScenePreparingSave() {
+    LocalSceneManager::Instance()->OnScenePreparingSave.Remove(this, &ActionAreaDivingBase::OnScenePreparingSave);
+    for (const auto& [item, behaviour] : floatingBehaviours)
+        if (item) behaviour->Reset();
+}
+
+void ActionAreaDiving::Describe(Type<ActionAreaDiving>& type) {
+    type.Base<ActionAreaDivingBase>();
+}
