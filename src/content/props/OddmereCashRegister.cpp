@@ -3,7 +3,7 @@
 #include "content/items/effects/EffectController.h"
 #include "core/areas/ActionAreaDestroy.h"
 #include "core/items/ItemDraggable.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 #include "core/scenes/touch/QZTapChecker.h"
 #include "engine/drawing/VectorSprite.h"
 
@@ -130,7 +130,7 @@ void OddmereCashRegister::TriggerScanFuncion() {
 void OddmereCashRegister::Scan() {
     if (!scanEffect || scanEffect->IsPlaying()) return;
     scanEffect->Play();
-    PlaySceneSound("General_Scanner"_sound, Self());
+    PropSound::PlayOnce(SoundInfo::Find("General_Scanner"_sound), Self());
 }
 
 void OddmereCashRegister::OnItemHoveringCoinArea() {
@@ -157,7 +157,7 @@ void OddmereCashRegister::ToggleDrawer(bool open, Callback<> callback) {
     const float targetY = drawerClosedY + (open ? drawerOpenOffset : 0);
     const float share = drawerOpenOffset == 0 ? 0 : std::abs((drawer->LocalPosition().y - targetY) / drawerOpenOffset);
     Tweens::Move(drawer, Axis::Y, targetY, share * StrokeSeconds, Space::Local).OnComplete(callback);
-    PlaySceneSound(open ? "General_CashRegister_Open"_sound : "General_CashRegister_Close"_sound, Self());
+    PropSound::PlayOnce(SoundInfo::Find(open ? "General_CashRegister_Open"_sound : "General_CashRegister_Close"_sound), Self());
 }
 
 void OddmereCashRegister::TryRecycleCoinsInDrawer() {

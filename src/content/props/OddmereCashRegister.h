@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/objects/IInitializeable.h"
+#include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 #include "engine/drawing/Picture.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/input/QZInput.h"
 #include "common/input/QZRaycastReceiver.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 
 namespace {
 constexpr float SecondsPerTurn = 1.5f;
@@ -35,7 +35,7 @@ void OddmereClock::Initialize() {
 void OddmereClock::HandleOnTouch() {
     if (isMoving) return;
     isTouching = true;
-    soundID = PlaySceneSound("Clock"_sound, Self());
+    sound.Play(SoundInfo::Find("Clock"_sound), Self());
     MoveArrow();
     QZInput::Instance()->OnTouchUp.Bind(this, &OddmereClock::HandleOnTouchUp);
 }
@@ -61,5 +61,5 @@ void OddmereClock::MoveArrow() {
 void OddmereClock::OnMoveArrowFinish() {
     minuteHand->SetLocalEuler(Vec3(0));
     isMoving = false;
-    isTouching ? MoveArrow() : StopSceneSound(soundID);
+    isTouching ? MoveArrow() : sound.Stop();
 }

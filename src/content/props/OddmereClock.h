@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/objects/IInitializeable.h"
+#include "content/props/PropSound.h"
+#include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
 class QZRaycastReceiver;
@@ -31,5 +32,5 @@ private:
     bool initialized = false;
     bool isMoving = false;
     bool isTouching = false;
-    int soundID = -1;
+    PropSound sound;
 };

@@ -3,7 +3,7 @@
 #include "common/input/QZRaycastReceiver.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "core/items/ItemDraggable.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 #include "engine/drawing/VectorSprite.h"
 
 namespace {
@@ -92,7 +92,7 @@ void OddmereTrashbin::StartPositionItemSequence(Ref<ItemDraggable> item, Vec2 ta
 
 void OddmereTrashbin::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaDestroy::OnItemPositioned(item);
-    PlaySceneSound(destroySound, Self());
+    PropSound::PlayOnce(destroySound, Self());
 }
 
 void OddmereTrashbin::MoveLidTo(LidState endState) {
@@ -105,7 +105,7 @@ void OddmereTrashbin::MoveLidTo(LidState endState) {
 
 void OddmereTrashbin::ToggleLid(bool open, Callback<> callback) {
     animationCallback = callback;
-    PlaySceneSound(open ? openLidSound : closeLidSound, Self());
+    PropSound::PlayOnce(open ? openLidSound : closeLidSound, Self());
     if (animator) {
         animator->SetProgress(open ? 0 : animator->Duration());
         animator->SetDirection(open);
@@ -121,7 +121,7 @@ void OddmereTrashbin::PlayFlipLidAnimation() {
     if (!animationTarget && (!animator || animator->IsPlaying())) return;
     if (animator) animator->Restart();
     if (animationTarget) TurnLid(openAngle);
-    PlaySceneSound(openLidSound, Self());
+    PropSound::PlayOnce(openLidSound, Self());
 }
 
 Tween OddmereTrashbin::TurnLid(float degrees) {

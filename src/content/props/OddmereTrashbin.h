@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sound/SoundInfo.h"
 #include "core/areas/ActionAreaDestroy.h"
 
 class QZRaycastReceiver;
@@ -42,9 +43,9 @@ private:
     /// Takes precedence over `animationTarget`.
     Ref<StreetSVGAnimator> animator;
     Ref<QZRaycastReceiver> touchReceiver;
-    std::string openLidSound;
-    std::string closeLidSound;
-    std::string destroySound;
+    SoundInfo openLidSound;
+    SoundInfo closeLidSound;
+    SoundInfo destroySound;
     /// How far the flip-book lid comes forward while an item falls in.
     int lidOpenSortingOffset = 0;
     float openAngle = -90;

@@ -1,6 +1,6 @@
 #include "core/areas/ActionAreaAttach.h"
 
-#include "core/items/ItemBlot.h"
+#include "core/items/food/ItemBlot.h"
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/SortingGroup.h"

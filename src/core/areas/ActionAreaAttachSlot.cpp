@@ -1,10 +1,10 @@
 #include "core/areas/ActionAreaAttachSlot.h"
 
 #include "content/characters/Animal.h"
-#include "core/items/ItemBlot.h"
+#include "core/items/food/ItemBlot.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 
 void ActionAreaAttachSlot::Describe(Type<ActionAreaAttachSlot>& type) {
     type.Base<ActionAreaAttach>()
@@ -58,7 +58,7 @@ void ActionAreaAttachSlot::StartPositionItemSequence(Ref<ItemDraggable> item, Ve
     const Tween move = ItemTweener::MoveItemDraggable(item, InParentOf(item, targetPosition), isSmooth,
                                                       {this, &ActionAreaAttachSlot::OnItemPositioned});
     SetPositionSequence(item, WithTurn(item, move));
-    if (!IsSittingDown(item)) PlaySceneSound(attachSound, Self());
+    if (!IsSittingDown(item)) PropSound::PlayOnce(attachSound, Self());
 }
 
 void ActionAreaAttachSlot::OnItemPositioned(Ref<ItemDraggable> item) {
@@ -69,7 +69,7 @@ void ActionAreaAttachSlot::OnItemPositioned(Ref<ItemDraggable> item) {
 
 void ActionAreaAttachSlot::OnActionInterrupted(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnActionInterrupted(item);
-    if (!Self()->IsDoomed()) PlaySceneSound(dettachSound, Self());
+    if (!Self()->IsDoomed()) PropSound::PlayOnce(dettachSound, Self());
 }
 
 void ActionAreaAttachSlot::OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) {

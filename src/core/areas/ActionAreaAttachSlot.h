@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sound/SoundInfo.h"
 #include "core/areas/ActionAreaAttach.h"
 
 /// A holding area for one thing at one point: a seat, a hook, a bed.
@@ -32,6 +33,6 @@ protected:
 private:
     bool IsSittingDown(Ref<ItemDraggable> item) const;
 
-    std::string attachSound;
-    std::string dettachSound;
+    SoundInfo attachSound;
+    SoundInfo dettachSound;
 };

@@ -1,8 +1,8 @@
 #include "core/areas/ActionAreaDestroy.h"
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/items/ItemBlot.h"
-#include "core/items/ItemConsumable.h"
+#include "core/items/food/ItemBlot.h"
+#include "core/items/food/ItemConsumable.h"
 #include "core/scenes/LocalSceneManager.h"
 
 void OrphanStack(Ref<ItemDraggable> item) {
@@ -40,7 +40,7 @@ void ActionAreaDestroy::OnItemPositioned(Ref<ItemDraggable> item) {
     item->Self()->SetActive(false);
     if (const auto food = item.As<ItemConsumable>())
         food->Consume();
-    else if (const auto effects = item->EffectManager(); effects && effects->IsDripping())
+    else if (const auto effects = item->ExistingEffectManager(); effects && effects->IsDripping())
         effects->StopDrippingEffect();
     // Not this class's letting go, which would take the orphans back.
     ActionAreaAttachSlot::OnActionInterrupted(item);

@@ -1,6 +1,6 @@
 #include "core/areas/ActionAreaSettings.h"
 
-#include "common/touch/IQZRaycastReceiverSortingProxy.h"
+#include "common/input/IQZRaycastReceiverSortingProxy.h"
 #include "core/items/ItemBase.h"
 #include "engine/base/Log.h"
 #include "engine/drawing/Renderer.h"

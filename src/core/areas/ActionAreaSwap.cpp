@@ -1,7 +1,7 @@
 #include "core/areas/ActionAreaSwap.h"
 
 #include "core/areas/character/ActionAreaWear.h"
-#include "core/items/ItemBlot.h"
+#include "core/items/food/ItemBlot.h"
 #include "core/items/ItemTweener.h"
 #include "shell/game/loading/OddmereLoader.h"
 

@@ -1,7 +1,7 @@
 #include "content/props/portals/SceneDoorBase.h"
 
 #include "common/input/QZRaycastReceiver.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -77,8 +77,8 @@ void SceneDoorBase::ToggleHelpers(bool openLeaf, bool closedLeaf) {
 }
 
 void SceneDoorBase::PlayDoorSound(bool opening) {
-    StopSceneSound(soundID);
-    soundID = PlaySceneSound(opening ? soundOpening : soundClosing, Self());
+    sound.Stop();
+    sound.Play(opening ? soundOpening : soundClosing, Self());
 }
 
 void SceneDoorBase::HandleDoorOnTouch() {

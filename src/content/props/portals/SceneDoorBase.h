@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "content/props/portals/ScenePortal.h"
 
 class QZRaycastReceiver;
@@ -45,9 +46,9 @@ private:
     void HandleDoorOnTouch();
     void HandleEntranceOnTouch();
 
-    std::string soundOpening;
-    std::string soundClosing;
-    int soundID = -1;
+    SoundInfo soundOpening;
+    SoundInfo soundClosing;
+    PropSound sound;
     Ref<QZRaycastReceiver> receiverDoorOpen;
     Ref<QZRaycastReceiver> receiverDoorClosed;
     Ref<QZRaycastReceiver> receiverEntrance;

@@ -1,13 +1,13 @@
 #include "core/areas/character/ActionAreaAnimalMouth.h"
 
-#include "common/sound/SoundInfo.h"
+#include "common/sound/SoundName.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
-#include "content/items/ItemDrinkableSpecialEffectPlayer.h"
-#include "content/items/ItemGeneralDrinkable.h"
+#include "content/items/drinks/ItemDrinkableSpecialEffectPlayer.h"
+#include "content/items/drinks/ItemGeneralDrinkable.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/items/ItemConsumable.h"
+#include "core/items/food/ItemConsumable.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -91,7 +91,7 @@ void ActionAreaAnimalMouth::DoEatAction(Ref<ItemConsumable> food) {
     chewing = StartRoutine(Chew());
     food->TryKillScaleSequence();
     TrackMealTween(Tweens::Scale(food->Self(), 0.f, ShrinkSeconds).OnComplete({food, [food] { food->Consume(); }}));
-    if (const auto effects = food->EffectManager()) {
+    if (const auto effects = food->ExistingEffectManager()) {
         effects->StopDrippingEffect();
         effects->StopCookingEffect();
         effects->StopSteamingEffect();
@@ -116,7 +116,7 @@ void ActionAreaAnimalMouth::DoDrinkAction(Ref<ItemGeneralDrinkable> drinkable) {
     if (drinkEffect) drinkEffect->Play(drinkable->LiquidColor());
     if (!drinkableEffect) return;
     Log::Info("play effect {}", EnumName(drinkable->EffectType()));
-    drinkableEffect->Play(drinkable->EffectType(), drinkable->LiquidColor());
+    drinkableEffect->PlayEffect(drinkable->EffectType(), drinkable->LiquidColor());
 }
 
 void ActionAreaAnimalMouth::FallDownConsumableHolder(Ref<ItemDraggable> item) {

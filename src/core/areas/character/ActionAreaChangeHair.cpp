@@ -3,8 +3,8 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/catalogue/AnimalPartsManager.h"
-#include "content/items/ItemHairColorChanger.h"
-#include "content/items/ItemHairCutter.h"
+#include "content/items/wearables/ItemHairColorChanger.h"
+#include "content/items/wearables/ItemHairCutter.h"
 
 void ActionAreaChangeHair::Describe(Type<ActionAreaChangeHair>& type) {
     type.Base<ActionArea>().Optional("animalVisual", &ActionAreaChangeHair::animalVisual);
@@ -19,7 +19,7 @@ void ActionAreaChangeHair::OnItemHovering(Ref<ItemDraggable> item) {
     ActionArea::OnItemHovering(item);
     if (item->IsWrapped()) return;
     if (const auto spray = item.As<ItemHairColorChanger>())
-        animalVisual->SetHairColor(spray->HairColor(), false);
+        animalVisual->SetHairColor(spray->GetColor(), false);
     else if (item.Is<ItemHairCutter>())
         animalVisual->SetHairType(AnimalHairType::Bald);
 }

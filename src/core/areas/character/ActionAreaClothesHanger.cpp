@@ -1,6 +1,6 @@
 #include "core/areas/character/ActionAreaClothesHanger.h"
 
-#include "content/items/ItemWearable.h"
+#include "content/items/wearables/ItemWearable.h"
 
 void ActionAreaClothesHanger::Describe(Type<ActionAreaClothesHanger>& type) {
     type.Base<ActionAreaSwap>();

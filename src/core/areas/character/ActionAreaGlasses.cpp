@@ -1,6 +1,6 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 
-#include "content/items/ItemGlasses.h"
+#include "content/items/wearables/ItemGlasses.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 
 void ActionAreaGlasses::Describe(Type<ActionAreaGlasses>& type) {

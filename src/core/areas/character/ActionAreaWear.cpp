@@ -1,9 +1,9 @@
 #include "core/areas/character/ActionAreaWear.h"
 
-#include "common/sound/SoundInfo.h"
+#include "common/sound/SoundName.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
-#include "content/items/ItemWearable.h"
+#include "content/items/wearables/ItemWearable.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
@@ -33,7 +33,7 @@ bool ActionAreaWear::TriggerAction(Ref<ItemDraggable> item, bool, std::optional<
 void ActionAreaWear::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionArea::OnItemPositioned(item);
     changeClothEffect->Play();
-    if (const auto effects = item->EffectManager()) {
+    if (const auto effects = item->ExistingEffectManager()) {
         effects->StopDrippingEffect();
         effects->StopSteamingEffect();
     }

@@ -1,7 +1,7 @@
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
 
-#include "core/items/FoodManager.h"
-#include "core/items/ItemConsumable.h"
+#include "core/items/food/FoodManager.h"
+#include "core/items/food/ItemConsumable.h"
 
 void ActionAreaCombineFood::Describe(Type<ActionAreaCombineFood>& type) {
     type.Base<ActionAreaAttachSlot>()

@@ -2,7 +2,7 @@
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/items/ItemDraggable.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 
 bool ContainsNonCookables(Ref<ItemDraggable> parent) {
     return std::ranges::any_of(StackOf(parent), [](const auto& item) { return !item->CanCook(); });
@@ -28,17 +28,18 @@ void ActionAreaCook::OnItemPositioned(Ref<ItemDraggable> item) {
 void ActionAreaCook::OnActionInterrupted(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnActionInterrupted(item);
     ToggleCookingOnItem(item, false);
-    if (IsEmpty()) StopSceneSound(soundID);
+    if (IsEmpty()) sound.Stop();
 }
 
 void ActionAreaCook::ToggleCanCook(bool on) {
     canCook = on;
     for (const auto& item : PossessedItems()) ToggleCookingOnItem(item, on);
-    if (!on) StopSceneSound(soundID);
+    if (!on) sound.Stop();
 }
 
 void ActionAreaCook::ToggleCookingOnItem(Ref<ItemDraggable> item, bool on) {
-    if (const auto effects = item->EffectManager()) on ? effects->StartCookingEffect(true) : effects->StopCookingEffect();
+    if (on) item->EffectManager()->StartCookingEffect(true);
+    if (const auto effects = item->ExistingEffectManager(); effects && !on) effects->StopCookingEffect();
     ToggleCookingAttachedItemChildren(item, on);
 }
 
@@ -47,5 +48,5 @@ void ActionAreaCook::ToggleCookingAttachedItemChildren(Ref<ItemDraggable> item, 
 }
 
 void ActionAreaCook::TryPlayCookingSound() {
-    if (canCook && soundID == SoundPlayer::NoSound) soundID = PlaySceneSound("BBQ"_sound, Self());
+    if (canCook && !sound.IsTracked()) sound.Play(SoundInfo::Find("BBQ"_sound), Self());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 
 /// Whether the item, or anything that it carries, may not be cooked.
@@ -24,5 +25,5 @@ protected:
 
 private:
     bool canCook = false;
-    int soundID = -1;
+    PropSound sound;
 };

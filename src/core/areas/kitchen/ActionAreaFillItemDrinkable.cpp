@@ -1,7 +1,7 @@
 #include "core/areas/kitchen/ActionAreaFillItemDrinkable.h"
 
-#include "content/items/ItemDrinkable.h"
-#include "content/items/ItemGeneralDrinkable.h"
+#include "content/items/drinks/ItemDrinkable.h"
+#include "content/items/drinks/ItemGeneralDrinkable.h"
 
 void ActionAreaFillItemDrinkable::Describe(Type<ActionAreaFillItemDrinkable>& type) {
     type.Base<ActionArea>()
@@ -21,7 +21,7 @@ void ActionAreaFillItemDrinkable::OnItemHovering(Ref<ItemDraggable> item) {
 }
 
 void ActionAreaFillItemDrinkable::PourFrom(Ref<ItemDrinkable> jug) {
-    const Ref<ItemGeneralDrinkable> cup = ownDrinkable ? ownDrinkable : ownOtherDrinkable.As<ItemGeneralDrinkable>();
+    const auto cup = ownDrinkable ? ownDrinkable.As<ItemGeneralDrinkable>() : ownOtherDrinkable.As<ItemGeneralDrinkable>();
     if (!cup) return;
     cup->Fill(jug->LiquidColor(), true);
     jug->Rotate();

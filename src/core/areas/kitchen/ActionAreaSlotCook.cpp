@@ -3,7 +3,7 @@
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/kitchen/ActionAreaCook.h"
 #include "core/items/ItemDraggable.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 
 namespace {
 /// The restaurant's big pot.
@@ -37,15 +37,15 @@ void ActionAreaSlotCook::ToggleCanCook(bool on) {
     if (std::ranges::any_of(items, ContainsNonCookables)) return;
     canCook = on;
     for (const auto& item : items) ToggleCookingOnItem(item, on, true);
-    StopSceneSound(cookingSoundID);
+    burnerSound.Stop();
     TogglePotBoilSound(on);
-    if (on && !IsBoilPot()) cookingSoundID = PlaySceneSound(cookingSound, Self());
+    if (on && !IsBoilPot()) burnerSound.Play(cookingSound, Self());
 }
 
 void ActionAreaSlotCook::ToggleCookingOnItem(Ref<ItemDraggable> item, bool on, bool showSteamAfterCook) {
     if (ContainsNonCookables(item)) return;
     TogglePotBoilSound(on);
-    if (const auto effects = item->EffectManager()) {
+    if (const auto effects = on ? item->EffectManager() : item->ExistingEffectManager()) {
         on ? effects->StartCookingEffect(!IsBoilPot()) : effects->StopCookingEffect();
         if (!on && showSteamAfterCook) effects->StartSteamingEffect(SteamSeconds);
     }
@@ -59,7 +59,7 @@ bool ActionAreaSlotCook::IsBoilPot() const {
 
 void ActionAreaSlotCook::TogglePotBoilSound(bool on) {
     if (!on)
-        StopSceneSound(boilSoundID);
-    else if (canCook && boilSoundID == SoundPlayer::NoSound && IsBoilPot())
-        boilSoundID = PlaySceneSound("CookingFirePotBoil"_sound, Self());
+        boilSound.Stop();
+    else if (canCook && !boilSound.IsTracked() && IsBoilPot())
+        boilSound.Play(SoundInfo::Find("CookingFirePotBoil"_sound), Self());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttachSlot.h"
 
 /// A hob for one pan or pot, with a sound of its own while it burns.
@@ -22,7 +23,7 @@ private:
     void TogglePotBoilSound(bool on);
 
     bool canCook = false;
-    std::string cookingSound;
-    int cookingSoundID = -1;
-    int boilSoundID = -1;
+    SoundInfo cookingSound;
+    PropSound burnerSound;
+    PropSound boilSound;
 };

@@ -1,12 +1,12 @@
 #include "core/areas/water/ActionAreaDiving.h"
 
-#include "content/IMudVisual.h"
+#include "core/items/IMudVisual.h"
 #include "core/areas/water/ActionAreaLinkDeepSea.h"
-#include "core/items/DiveBehaviour.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemTweener.h"
 #include "core/scenes/LocalSceneManager.h"
-#include "core/scenes/SceneSounds.h"
+#include "content/props/PropSound.h"
 
 void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
     type.Base<ActionAreaAttach>()
@@ -81,7 +81,7 @@ void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
     if (!Holds(item)) return;
     if (item->Density() != ItemDraggableDensity::HigherThanWater) {
         floatingBehaviours[item] = std::make_shared<DiveBehaviour>(item->Self());
-        PlaySceneSound(floatSoundName, item->Self());
+        PropSound::PlayOnce(floatSoundName.value_or(SoundInfo::Find("DeepSea_WaterSurface_Splash"_sound)), item->Self());
     }
     if (const auto muddy = item.As<IMudVisual>(); muddy && cleanMud) muddy->CleanItemMud();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sound/SoundInfo.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/items/ItemDraggableDensity.h"
 
@@ -37,7 +38,7 @@ private:
     /// What floats on the surface is drawn in front of the whole scene.
     bool needChangeLayer = true;
     bool cleanMud = false;
-    std::string floatSoundName = "DeepSea_WaterSurface_Splash";
+    std::optional<SoundInfo> floatSoundName;
     /// Switched with this area.
     Ref<ActionAreaLinkDeepSea> linkArea;
     std::map<Ref<ItemDraggable>, std::shared_ptr<IFloatingBehaviour>> floatingBehaviours;
