@@ -49,7 +49,8 @@ void OddmereBounceSlot::Throw(Ref<ItemDraggable> item) {
         flight.Append(Arc(landing, end, bounceHeight * secondBounceFactor, bounceDuration / 2));
     }
     if (rotateWhenBoucing)
-        flight.Insert(0, Tweens::Rotate(tweenTransform, {0, 0, -360 * Sign(way.x)}, 0.8f * bounceDuration, Turn::Additive));
+        flight.Insert(
+            0, Tweens::Rotate(tweenTransform, {0, 0, -360 * Sign(way.x)}, 0.8f * bounceDuration, Turn::Additive));
     SetPositionSequence(item, flight.OnComplete({this, [this, item] { OnMoveFinish(item); }}));
 }
 

@@ -1,9 +1,9 @@
 #include "content/props/OddmereCashRegister.h"
 
 #include "content/items/effects/EffectController.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaDestroy.h"
 #include "core/items/ItemDraggable.h"
-#include "content/props/PropSound.h"
 #include "core/scenes/touch/QZTapChecker.h"
 #include "engine/drawing/VectorSprite.h"
 
@@ -157,7 +157,8 @@ void OddmereCashRegister::ToggleDrawer(bool open, Callback<> callback) {
     const float targetY = drawerClosedY + (open ? drawerOpenOffset : 0);
     const float share = drawerOpenOffset == 0 ? 0 : std::abs((drawer->LocalPosition().y - targetY) / drawerOpenOffset);
     Tweens::Move(drawer, Axis::Y, targetY, share * StrokeSeconds, Space::Local).OnComplete(callback);
-    PropSound::PlayOnce(SoundInfo::Find(open ? "General_CashRegister_Open"_sound : "General_CashRegister_Close"_sound), Self());
+    PropSound::PlayOnce(SoundInfo::Find(open ? "General_CashRegister_Open"_sound : "General_CashRegister_Close"_sound),
+                        Self());
 }
 
 void OddmereCashRegister::TryRecycleCoinsInDrawer() {

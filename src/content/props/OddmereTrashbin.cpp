@@ -1,9 +1,9 @@
 #include "content/props/OddmereTrashbin.h"
 
 #include "common/input/QZRaycastReceiver.h"
+#include "content/props/PropSound.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "core/items/ItemDraggable.h"
-#include "content/props/PropSound.h"
 #include "engine/drawing/VectorSprite.h"
 
 namespace {
@@ -33,8 +33,9 @@ void OddmereTrashbin::Initialize() {
     ActionAreaDestroy::Initialize();
     if (animator) animator->OnComplete.Bind(this, &OddmereTrashbin::OnLidAnimationFinish);
     if (!touchReceiver || type == TrashbinType::NoLid) return;
-    touchReceiver->OnTouchAndRelease.Bind(this, type == TrashbinType::FlipLid ? &OddmereTrashbin::PlayFlipLidAnimation
-                                                                              : &OddmereTrashbin::HandleOnToggleLidTouch);
+    touchReceiver->OnTouchAndRelease.Bind(this, type == TrashbinType::FlipLid
+                                                    ? &OddmereTrashbin::PlayFlipLidAnimation
+                                                    : &OddmereTrashbin::HandleOnToggleLidTouch);
 }
 
 void OddmereTrashbin::HandleOnToggleLidTouch() {

@@ -1,9 +1,9 @@
 #include "core/areas/ActionArea.h"
 
 #include "content/characters/Animal.h"
+#include "core/items/ItemTweener.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemConsumable.h"
-#include "core/items/ItemTweener.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/ObjectSorter.h"
 #include "core/sorting/SortedRendererStaticValues.h"

@@ -1,10 +1,10 @@
 #include "core/areas/ActionAreaAttachSlot.h"
 
 #include "content/characters/Animal.h"
-#include "core/items/food/ItemBlot.h"
+#include "content/props/PropSound.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
-#include "content/props/PropSound.h"
+#include "core/items/food/ItemBlot.h"
 
 void ActionAreaAttachSlot::Describe(Type<ActionAreaAttachSlot>& type) {
     type.Base<ActionAreaAttach>()

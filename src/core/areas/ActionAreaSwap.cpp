@@ -1,8 +1,8 @@
 #include "core/areas/ActionAreaSwap.h"
 
 #include "core/areas/character/ActionAreaWear.h"
-#include "core/items/food/ItemBlot.h"
 #include "core/items/ItemTweener.h"
+#include "core/items/food/ItemBlot.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 namespace {

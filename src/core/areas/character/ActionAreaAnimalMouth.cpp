@@ -7,9 +7,9 @@
 #include "content/items/drinks/ItemGeneralDrinkable.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/items/food/ItemConsumable.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
+#include "core/items/food/ItemConsumable.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 namespace {
@@ -136,7 +136,8 @@ Tween ActionAreaAnimalMouth::GetFallDownTween(Ref<ItemDraggable> previousItemDra
     const float ground = parentAnimal->Self()->Position().y - 0.1f;
     if (OddmereLoader::IsLoading()) return Tweens::Move(object, Axis::Y, ground, HurriedSeconds).SetEase(Ease::InBack);
     for (const auto& hand : animalHandSlots)
-        if (hand->IsEmpty()) return Tweens::Move(object, hand->Self()->Position(), fallDownDuration).SetEase(Ease::InBack);
+        if (hand->IsEmpty())
+            return Tweens::Move(object, hand->Self()->Position(), fallDownDuration).SetEase(Ease::InBack);
     return Tweens::Move(object, Axis::Y, ground, fallDownDuration).SetEase(Ease::InBack);
 }
 

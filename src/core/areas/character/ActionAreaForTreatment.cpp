@@ -41,7 +41,8 @@ void ActionAreaForTreatment::PositionItem(Ref<ItemDraggable> item, bool useTween
 }
 
 void ActionAreaForTreatment::StartPositionItemSequence(Ref<ItemDraggable> item, Vec2 targetPosition) {
-    if (CanStartPositionSequence(item)) SetPositionSequence(item, DoMoveSequence(item, InParentOf(item, targetPosition)));
+    if (CanStartPositionSequence(item))
+        SetPositionSequence(item, DoMoveSequence(item, InParentOf(item, targetPosition)));
 }
 
 void ActionAreaForTreatment::OnItemPositioned(Ref<ItemDraggable> item) {

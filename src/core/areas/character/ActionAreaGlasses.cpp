@@ -1,7 +1,7 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 
-#include "content/items/wearables/ItemGlasses.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/items/wearables/ItemGlasses.h"
 
 void ActionAreaGlasses::Describe(Type<ActionAreaGlasses>& type) {
     type.Base<ActionAreaSwap>();

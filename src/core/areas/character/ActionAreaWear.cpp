@@ -3,9 +3,9 @@
 #include "common/sound/SoundName.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
-#include "content/items/wearables/ItemWearable.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/items/wearables/ItemWearable.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/items/ItemSoundManager.h"
 

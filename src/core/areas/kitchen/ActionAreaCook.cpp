@@ -1,8 +1,8 @@
 #include "core/areas/kitchen/ActionAreaCook.h"
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/items/ItemDraggable.h"
 #include "content/props/PropSound.h"
+#include "core/items/ItemDraggable.h"
 
 bool ContainsNonCookables(Ref<ItemDraggable> parent) {
     return std::ranges::any_of(StackOf(parent), [](const auto& item) { return !item->CanCook(); });

@@ -21,7 +21,8 @@ void ActionAreaFillItemDrinkable::OnItemHovering(Ref<ItemDraggable> item) {
 }
 
 void ActionAreaFillItemDrinkable::PourFrom(Ref<ItemDrinkable> jug) {
-    const auto cup = ownDrinkable ? ownDrinkable.As<ItemGeneralDrinkable>() : ownOtherDrinkable.As<ItemGeneralDrinkable>();
+    const auto cup =
+        ownDrinkable ? ownDrinkable.As<ItemGeneralDrinkable>() : ownOtherDrinkable.As<ItemGeneralDrinkable>();
     if (!cup) return;
     cup->Fill(jug->LiquidColor(), true);
     jug->Rotate();

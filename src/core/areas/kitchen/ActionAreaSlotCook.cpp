@@ -1,9 +1,9 @@
 #include "core/areas/kitchen/ActionAreaSlotCook.h"
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/props/PropSound.h"
 #include "core/areas/kitchen/ActionAreaCook.h"
 #include "core/items/ItemDraggable.h"
-#include "content/props/PropSound.h"
 
 namespace {
 /// The restaurant's big pot.

@@ -10,9 +10,9 @@ void ActionAreaRedirect::Describe(Type<ActionAreaRedirect>& type) {
 
 bool ActionAreaRedirect::TriggerAction(Ref<ItemDraggable> item, bool, std::optional<Vec2>) {
     return item && Forward(item, [&] {
-        item->TryToAttach({}, GetRederectPosition(item->Self()->Position()), true);
-        return true;
-    });
+               item->TryToAttach({}, GetRederectPosition(item->Self()->Position()), true);
+               return true;
+           });
 }
 
 Vec2 ActionAreaRedirect::GetRederectPosition(Vec2 currentPosition) const {

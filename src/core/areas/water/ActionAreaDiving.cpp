@@ -1,12 +1,12 @@
 #include "core/areas/water/ActionAreaDiving.h"
 
-#include "core/items/IMudVisual.h"
+#include "content/props/PropSound.h"
 #include "core/areas/water/ActionAreaLinkDeepSea.h"
-#include "core/items/behaviours/IFloatingBehaviour.h"
+#include "core/items/IMudVisual.h"
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemTweener.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/scenes/LocalSceneManager.h"
-#include "content/props/PropSound.h"
 
 void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
     type.Base<ActionAreaAttach>()
@@ -56,7 +56,8 @@ Vec2 ActionAreaDivingBase::GetItemTargetPosition(Vec2 itemPosition, std::optiona
 }
 
 Tween ActionAreaDivingBase::DoMoveSequence(Ref<ItemDraggable> item, Vec3 localTargetPosition) {
-    const float seconds = 2 * ItemTweener::GetMoveTime(item->Density(), item->Self()->LocalPosition(), localTargetPosition);
+    const float seconds =
+        2 * ItemTweener::GetMoveTime(item->Density(), item->Self()->LocalPosition(), localTargetPosition);
     item->Self()->SetLocalScale(1);
     CallAfter(0.1f, {this, [this, item] {
                          if (Holds(item)) SortOnSurface(item);
@@ -80,8 +81,10 @@ void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
     if (!Holds(item)) return;
     if (item->Density() != ItemDraggableDensity::HigherThanWater) {
-        floatingBehaviours[item] = std::make_shared<DiveBehaviour>(item->Self());
-        PropSound::PlayOnce(floatSoundName.value_or(SoundInfo::Find("DeepSea_WaterSurface_Splash"_sound)), item->Self());
+        floatingBehaviours[item] = std::make_shared<DiveBehaviour>();
+        floatingBehaviours[item]->SetTransform(item->Self());
+        PropSound::PlayOnce(floatSoundName.value_or(SoundInfo::Find("DeepSea_WaterSurface_Splash"_sound)),
+                            item->Self());
     }
     if (const auto muddy = item.As<IMudVisual>(); muddy && cleanMud) muddy->CleanItemMud();
 }
