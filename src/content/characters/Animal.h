@@ -11,6 +11,7 @@ class ActionAreaWear;
 class AnimalLimpManager;
 class AnimalVisual;
 class EffectController;
+class QZRaycastReceiver;
 
 /// A character: an animal, a human, a child or a monster. It takes the pose of the area that it is dropped on.
 class Animal : public ItemDraggable, public IMudVisual {
@@ -24,7 +25,7 @@ public:
 
     void Initialize() override;
     void Reset() override;
-    void ToggleObject(ObjectState state, bool withChildren) override;
+    void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
     std::shared_ptr<SaveData> GetSaveData() override;
 
@@ -38,6 +39,8 @@ public:
 
     Ref<AnimalVisual> GetAnimalVisual() const { return visual; }
     Ref<AnimalLimpManager> GetAnimalLimpManager() const { return limpManager; }
+    /// That of its touch box.
+    Ref<QZRaycastReceiver> TouchReceiver() const;
     Ref<ActionAreaAnimalHandSlot> LeftHandArea() const { return leftHandArea; }
     Ref<ActionAreaAnimalHandSlot> RightHandArea() const { return rightHandArea; }
     Ref<ActionAreaHat> HatArea() const { return hatArea; }
@@ -50,6 +53,8 @@ public:
     float HeightBottom() const { return heightBottom; }
     float HeightHead() const { return heightHead; }
 
+    /// Lying in a bed.
+    bool IsAsleep() const;
     /// A nap on its feet, from which it wakes by itself after `wakeUpTime` seconds.
     void ToogleAnimalStandSleep(bool isSleep, float wakeUpTime);
 
@@ -83,7 +88,7 @@ private:
     void OnAnimalRotateToNormal();
     void DisableSecretAnimalAvoidAreas();
     void TryUpdateSecretAnimalState();
-    void MeasureBody();
+    void FitToType();
     int CalculateSortingOrderShift() const;
 
     Ref<AnimalVisual> visual;

@@ -21,8 +21,6 @@ public:
     Ref<Animal> SecretAnimal() const { return secretAnimal; }
     void SetSecretAnimal(Ref<Animal> animal) { secretAnimal = animal; }
 
-    void OnDestroyed() override;
-
     /// The animal is about to jump: the moment to open a lid.
     Event<> OnReleased;
 
@@ -45,5 +43,4 @@ private:
     Ref<Animal> secretAnimal;
     Pending hint;
     Pending release;
-    bool isInputOff = false;
 };

@@ -7,6 +7,9 @@ class SceneSoundPlayer : public SoundPlayer {
 public:
     static void Describe(Type<SceneSoundPlayer>& type);
 
+    /// The scene manager initialises it.
+    SceneSoundPlayer() { autoInitialize = false; }
+
     void Initialize() override;
     void PlaySceneAmbient();
     void StopSceneAmbient();
@@ -15,7 +18,7 @@ private:
     void OnSceneInitialized();
     void EnableSound();
 
-    std::string ambientSoundName;
+    SoundInfo ambientSoundName;
     bool playAmbientOnInitialized = false;
-    int ambientSoundId = -1;
+    int ambientSoundId = NoSound;
 };

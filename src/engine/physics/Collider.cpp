@@ -189,7 +189,7 @@ void PolygonCollider::BuildLocalShape(Shape& shape) const {
 }
 
 void EdgeCollider::Describe(Type<EdgeCollider>& type) {
-    type.Base<Collider>().Optional("points", &EdgeCollider::points);
+    type.Base<Collider>().Optional("points", &EdgeCollider::points).Optional("edgeRadius", &EdgeCollider::edgeRadius);
 }
 
 void EdgeCollider::SetPoints(std::vector<Vec2> newPoints) {

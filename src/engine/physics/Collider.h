@@ -110,9 +110,12 @@ public:
     static void Describe(Type<EdgeCollider>& type);
 
     void SetPoints(std::vector<Vec2> newPoints);
+    /// How widely things that land on the line are spread. Queries ignore it.
+    float EdgeRadius() const { return edgeRadius; }
 
 private:
     void BuildLocalShape(Shape& shape) const override;
 
     std::vector<Vec2> points;
+    float edgeRadius = 0;
 };

@@ -7,8 +7,8 @@
 class AnimalCategoryButton;
 class AnimalDockArea;
 class AnimalDockButton;
-class Camera;
 class CameraController;
+class QZRaycastReceiver;
 class SoundPlayer;
 struct QZRaycastHit;
 struct QZTouch;
@@ -20,6 +20,8 @@ public:
     static constexpr float RisingDuring = 0.7f;
 
     static void Describe(Type<AnimalDock>& type);
+
+    AnimalDock() { saveCustomData = true; }
 
     void Initialize() override;
     std::shared_ptr<SaveData> GetSaveData() override;
@@ -37,7 +39,7 @@ public:
 
     // One finger at a time scrolls the row. It may have landed on the tray or on a character.
     void OnTouch(const QZRaycastHit& hit);
-    void OnTouchUp(const QZTouch& touch);
+    void OnTouchUp(Ref<QZTouch> touch);
 
 private:
     void OnSceneInitialized();
@@ -45,8 +47,11 @@ private:
     void ResetGoDownInvoke();
     void AnimalDockGoDown();
 
-    void OnTouching(const QZTouch& touch);
+    void OnTouching(Ref<QZTouch> touch);
     void EndScroll();
+    float Scroll() const;
+    void SetScroll(float x);
+    void GlideTo(float x, float seconds);
     /// How far the row may rest from the middle.
     float ScrollRange() const;
 
@@ -57,17 +62,18 @@ private:
     void ResetDockScroolPosition(bool withTween);
     void ToggleCategoryButton(bool show, bool withTween);
 
-    Ref<CameraController> cameraController;
-    Ref<Camera> targetCamera;
+    Ref<QZRaycastReceiver> receiver;
     Ref<SoundPlayer> soundPlayer;
     Ref<AnimalDockArea> animalDockArea;
     Ref<AnimalDockButton> animalDockButton;
     Ref<AnimalCategoryButton> animalCategoryButton;
 
+    Ref<CameraController> cameraController;
     bool isOpen = false;
     bool isAnimating = false;
     AnimalCategory currentCategory = AnimalCategory::All;
     std::optional<int> touchFingerId;
+    /// In pixels.
     float touchingX = 0;
     Pending dockGoDownInvoke;
     Tween dockScrollBackTween;

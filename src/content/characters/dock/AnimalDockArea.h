@@ -10,7 +10,7 @@ public:
     static void Describe(Type<AnimalDockArea>& type);
 
     void Initialize() override;
-    bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) override;
+    bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
 
     /// From left to right, without the hidden secret animals.
     const std::vector<Ref<Animal>>& AnimalList() const { return animalList; }
@@ -20,20 +20,20 @@ public:
     /// Tells each character its slot, for its save record.
     void SaveAnimalDockPosition();
 
-    void OnDestroyed() override;
-
 protected:
     /// The height of the row while the dock is closed.
     static constexpr float AnimalHidePosY = -8;
 
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
     void OnActionInterrupted(Ref<ItemDraggable> item) override;
+    void OnObjectDestroyed() override;
 
+    static void SetHeight(Ref<Animal> animal, float y);
     /// Slides everybody but `except` to their slots.
     void ResetAnimalPosition(Ref<Animal> except, bool useTween, float duration);
 
     std::vector<Ref<Animal>> animalList;
-    float animalHideOffsetY = 0;
+    float animalHideOffsetY = AnimalHidePosY;
 
 private:
     void OnSceneInitialized();
@@ -44,7 +44,6 @@ private:
 
     Ref<Object> itemParent;
 
-    std::vector<Ref<Animal>> hiddenAnimalList;
     bool isInitialized = false;
     bool isDestorying = false;
 };

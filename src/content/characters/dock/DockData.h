@@ -6,8 +6,5 @@
 struct DockData : SaveData {
     static void Describe(Type<DockData>& type);
 
-    DockData() = default;
-    explicit DockData(const SaveData& base) : SaveData(base) {}
-
     Vec3 Position{0};
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "content/props/daynight/TimeState.h"
-#include "core/saving/SaveableObjectStatic.h"
+#include "core/scenes/objects/SaveableObjectStatic.h"
 
 class CameraController;
 class OddmereLightingController;
@@ -35,15 +36,17 @@ private:
     /// Artwork that fades, vector pictures and bitmaps alike.
     std::vector<Ref<Renderer>> dayList, nightList;
     std::vector<Ref<Object>> dayShowGameobject, nightShowGameobject;
+    /// Unless listed, all those of the location.
     std::vector<Ref<OddmereLightingController>> lightingControllers;
-    Ref<CameraController> cameraController;
     Ref<Object> worldCenter;
     /// Where in the view's width this stands, with the camera at its leftmost and at its rightmost.
     float minPercent = 0.2f;
     float maxPercent = 0.25f;
-    std::string daySound, nightSound;
+    SoundInfo daySound, nightSound;
     bool isDay = true;
 
+    Ref<CameraController> cameraController;
+    PropSound ambience;
     Tween changeAlphaTween, rotateTween;
     float lastCameraPositionX = 0;
     bool isSceneInit = false;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/saving/IInitializeable.h"
-#include "engine/Prelude.h"
+#include "content/props/PropSound.h"
+#include "core/scenes/objects/IInitializeable.h"
 
 class ActionArea;
 class StreetSVGAnimator;
-enum class ObjectState : int;
 
 /// A door played on a flip-book, with the areas that it shuts in.
 class DoorMechanism : public Component, public IInitializeable {
@@ -41,7 +40,7 @@ private:
     void ToggleSound();
     void HideShutItems();
 
-    std::string openSound, closeSound;
+    SoundInfo openSound, closeSound;
     bool isHideItemsWhenClosed = false;
-    int soundID = -1;
+    PropSound sound;
 };

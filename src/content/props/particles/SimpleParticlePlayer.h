@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/saving/IInitializeable.h"
+#include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
 class ParticleSystem;
@@ -21,7 +21,6 @@ public:
     bool IsPlaying() const { return isPlaying; }
 
 private:
-    void OnSceneInitialized();
     Ref<ParticleSystem> Instantiate() const;
     void UpdateSorting();
     Routine StopAfter(float seconds);

@@ -1,0 +1,277 @@
+#include "content/characters/Animal.h"
+
+#include "common/drag/QZDrag2D.h"
+#include "common/input/QZRaycastReceiver.h"
+#include "content/characters/AnimalLimpManager.h"
+#include "content/characters/AnimalVisual.h"
+#include "content/characters/dock/AnimalDockArea.h"
+#include "content/items/effects/EffectController.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/areas/character/ActionAreaGlasses.h"
+#include "core/areas/character/ActionAreaHat.h"
+#include "core/areas/character/ActionAreaWear.h"
+#include "core/sorting/SortedRendererController.h"
+#include "engine/physics/Collider.h"
+#include "shell/game/loading/OddmereLoader.h"
+
+namespace {
+
+constexpr float ExpressionSeconds = 1;
+constexpr float AwakeDragSpeed = 3;
+constexpr float SleepyDragSpeed = 1;
+
+struct Shared {
+    Event<bool> onDragToggled;
+    std::set<Ref<Animal>> dragged;
+    std::map<AnimalType, bool> secretAnimals;
+};
+PerRun<Shared> shared;
+
+void NoteDrag(Ref<Animal> animal, bool isDragged) {
+    std::erase_if(shared->dragged, [&](Ref<Animal> other) { return !other || other == animal; });
+    if (isDragged) shared->dragged.insert(animal);
+    shared->onDragToggled.Raise(!shared->dragged.empty());
+}
+
+/// The location that a monster hides in; 0 for everybody else.
+int GetMonsterOrignalDefaultId(AnimalType type) {
+    switch (type) {
+    case AnimalType::Monster01: return LocationIdOf(StreetScenes::House1);
+    case AnimalType::Monster02: return LocationIdOf(StreetScenes::Restaurant);
+    case AnimalType::Monster03: return LocationIdOf(StreetScenes::Park);
+    case AnimalType::Monster04: return LocationIdOf(HolidayScenes::Forest);
+    case AnimalType::Monster05: return LocationIdOf(HolidayScenes::Ship);
+    case AnimalType::Monster06: return LocationIdOf(HolidayScenes::Mountain);
+    case AnimalType::Monster07: return LocationIdOf(MallScenes::ClothesStore);
+    case AnimalType::Monster08: return LocationIdOf(MallScenes::ShoppingMall);
+    case AnimalType::Monster09: return LocationIdOf(MallScenes::HairSalon);
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void Animal::Describe(Type<Animal>& type) {
+    type.Base<ItemDraggable>()
+        .Required("visual", &Animal::visual)
+        .Required("limpManager", &Animal::limpManager)
+        .Required("leftHandArea", &Animal::leftHandArea)
+        .Required("rightHandArea", &Animal::rightHandArea)
+        .Required("hatArea", &Animal::hatArea)
+        .Required("glassesArea", &Animal::glassesArea)
+        .Required("clothesArea", &Animal::clothesArea)
+        .Required("FallOnFloorPoint", &Animal::fallOnFloorPoint)
+        .Required("foundSecretAnimalParticle", &Animal::foundSecretAnimalParticle)
+        .Optional("isSecretAnimal", &Animal::isSecretAnimal)
+        .Optional("IsHidden", &Animal::isHidden);
+}
+
+Event<bool>& Animal::OnAnimalDragToggled() {
+    return shared->onDragToggled;
+}
+
+std::map<AnimalType, bool>& Animal::SecretAnimalDictionary() {
+    return shared->secretAnimals;
+}
+
+void Animal::Initialize() {
+    visual->Initialize();
+    visual->SetIsSecretAnimal(isSecretAnimal);
+    ItemDraggable::Initialize();
+    inputCollider = TouchReceiver()->Get<Collider>();
+    limpManager->Initialize();
+    limpManager->OnRotatedToNormal.Bind(this, &Animal::OnAnimalRotateToNormal);
+    orignalDefaultLocation = GetMonsterOrignalDefaultId(visual->GetAnimalType());
+    fallOnFloorPointPosition = fallOnFloorPoint->Position();
+    FitToType();
+}
+
+Ref<QZRaycastReceiver> Animal::TouchReceiver() const {
+    return drag->GetSettings().raycastReceivers.at(0);
+}
+
+void Animal::Reset() {
+    ItemDraggable::Reset();
+    wakeUpInvoke.Cancel();
+    limpManager->Reset();
+    OnAnimalRotateToNormal();
+    visual->SetFace(AnimalFaceType::Normal);
+    visual->TrySetFaceMaskColor(Color::Clear());
+    visual->ToggleMudEffect(false);
+    if (shared->dragged.contains(this)) NoteDrag(this, false);
+}
+
+void Animal::ToggleObject(ObjectState state, bool withChildren) {
+    ItemDraggable::ToggleObject(state, withChildren);
+    // A sleeper that is switched on again, as by the bed that it has just reached, still takes nothing.
+    if (state == ObjectState::Active && IsAsleep())
+        ToggleAttachAreas(false);
+    else
+        DisableSecretAnimalAvoidAreas();
+}
+
+bool Animal::IsAsleep() const {
+    return limpManager->CurrentPose() == AnimalPose::Sleep;
+}
+
+void Animal::ToggleAttachAreas(bool enabled) {
+    if (CurrentState() != ObjectState::InActiveAndHiding)
+        ToggleOwnedAreas(enabled ? ObjectState::Active : ObjectState::InActive, true);
+    DisableSecretAnimalAvoidAreas();
+}
+
+void Animal::DisableSecretAnimalAvoidAreas() {
+    const bool isSleepingInView = IsAsleep() && CurrentState() == ObjectState::Active;
+    const ObjectState state = isSecretAnimal     ? ObjectState::InActiveAndHiding
+                              : isSleepingInView ? ObjectState::InActive
+                                                 : CurrentState();
+    clothesArea->ToggleArea(state, true);
+    glassesArea->ToggleArea(state, true);
+}
+
+void Animal::OnItemTriggeredArea(Ref<ActionArea> area) {
+    ItemDraggable::OnItemTriggeredArea(area);
+    limpManager->SetPose(area->GetAnimalPose());
+    if (IsAsleep()) FallAsleep(area);
+}
+
+void Animal::FallAsleep(Ref<ActionArea> bed) {
+    OnAnimalSleep.Raise();
+    wakeUpInvoke.Cancel();
+    // Picked up from lying down, it is drawn gently to the finger while it turns upright.
+    drag->GetSettings().keepInitialTouchScreenOffset = false;
+    drag->GetSettings().moveSpeed = SleepyDragSpeed;
+    limpManager->RotateToSleep(bed->SleepDirection());
+    visual->SetFace(AnimalFaceType::Sleeping);
+    ToggleAttachAreas(false);
+}
+
+void Animal::OnAnimalRotateToNormal() {
+    drag->GetSettings().keepInitialTouchScreenOffset = true;
+    drag->GetSettings().moveSpeed = AwakeDragSpeed;
+}
+
+void Animal::OnAttachedToArea(Ref<ActionArea> area) {
+    ItemDraggable::OnAttachedToArea(area);
+    if (area.Is<AnimalDockArea>()) OnAttachToDock.Raise();
+    TrackUsage();
+}
+
+void Animal::OnDetachedFromArea(Ref<ActionArea> area) {
+    ItemDraggable::OnDetachedFromArea(area);
+    const bool wasAsleep = IsAsleep();
+    limpManager->SetPose(AnimalPose::Normal);
+    if (area->GetAnimalPose() == AnimalPose::Sleep) ToggleAttachAreas(true);
+    if (wasAsleep) OnAnimalWeekUp.Raise();
+    if (area.Is<AnimalDockArea>()) OnDettachFromDock.Raise();
+}
+
+void Animal::OnItemAttachedToOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
+    ItemDraggable::OnItemAttachedToOwnedArea(area, item);
+    if (visual->GetAnimalFaceType() != AnimalFaceType::Sleeping)
+        visual->SetFace(AnimalFaceType::Happy, ExpressionSeconds);
+    TrackUsage();
+}
+
+void Animal::HandleOnDragStartSpecificActions() {
+    ItemDraggable::HandleOnDragStartSpecificActions();
+    limpManager->RotateToNormal();
+    visual->SetFace(AnimalFaceType::Happy, ExpressionSeconds);
+    lastDockPosition = AnimalSaveData::NoDockPosition;
+    NoteDrag(this, true);
+}
+
+void Animal::HandleOnDragEndSpecificActions() {
+    ItemDraggable::HandleOnDragEndSpecificActions();
+    NoteDrag(this, false);
+}
+
+void Animal::ToogleAnimalStandSleep(bool isSleep, float wakeUpTime) {
+    if (IsAsleep()) return;
+    visual->SetFace(isSleep ? AnimalFaceType::Sleeping : AnimalFaceType::Happy, ExpressionSeconds);
+    if (!isSleep) return limpManager->StopParticle();
+    limpManager->PlayAnimalSleepParticle(AnimalSleepDirection::Stand);
+    wakeUpInvoke.Cancel();
+    wakeUpInvoke = CallAfter(wakeUpTime, {this, [this] { ToogleAnimalStandSleep(false, 0); }});
+}
+
+void Animal::TrackUsage() {
+    if (!OddmereLoader::IsLoading() && usage < std::numeric_limits<int>::max()) ++usage;
+}
+
+void Animal::PlaySecretAnimalEffect() {
+    foundSecretAnimalParticle->Play();
+}
+
+void Animal::SetFallOnFloorPositionY(float y) {
+    fallOnFloorPoint->SetLocalPosition(Vec2(fallOnFloorPoint->LocalPosition().x, y));
+}
+
+void Animal::ResetFallOnFloorPosition() {
+    fallOnFloorPoint->SetPosition(fallOnFloorPointPosition);
+}
+
+void Animal::LetItemMud() {
+    if (!IsWrapped()) visual->LetItemMud();
+}
+
+void Animal::CleanItemMud() {
+    if (!IsWrapped()) visual->CleanItemMud();
+}
+
+std::shared_ptr<SaveData> Animal::GetSaveData() {
+    const auto record = Extend<AnimalSaveData>(ItemDraggable::GetSaveData());
+    record->animalType = visual->GetAnimalType();
+    record->hairType = visual->GetHairType();
+    record->hairColorType = visual->GetHairColor();
+    record->costumeType = visual->GetAnimalCostumeType();
+    record->lastDockPosition = lastDockPosition;
+    record->usage = usage;
+    record->IsSecretAnimal = isSecretAnimal;
+    record->IsHidden = isHidden;
+    record->orignalDefaultLocation = orignalDefaultLocation;
+    record->HaveMud = visual->HaveMud();
+    TryUpdateSecretAnimalState();
+    if (isSecretAnimal && isHidden) record->DefaultLocationId = orignalDefaultLocation;
+    return record;
+}
+
+void Animal::TryUpdateSecretAnimalState() {
+    if (isSecretAnimal) shared->secretAnimals[visual->GetAnimalType()] = isHidden;
+}
+
+void Animal::ApplySaveData(std::shared_ptr<SaveData> data) {
+    const AnimalSaveData& record = RecordAs<AnimalSaveData>(data);
+    ItemDraggable::ApplySaveData(data);
+    lastDockPosition = record.lastDockPosition;
+    usage = record.usage;
+    isHidden = record.IsHidden;
+    isSecretAnimal = record.IsSecretAnimal;
+    orignalDefaultLocation = record.orignalDefaultLocation;
+
+    // A secret animal's own hair is Default, not whatever this object wore before it went through the pool.
+    visual->SetIsSecretAnimal(isSecretAnimal);
+    visual->SetAnimalType(record.animalType);
+    visual->SetHairType(isSecretAnimal ? AnimalHairType::Default : record.hairType);
+    visual->SetHairColor(isSecretAnimal ? AnimalHairColorType::Default : record.hairColorType, true);
+    visual->SetCostumeType(record.costumeType);
+    if (record.HaveMud)
+        visual->LetItemMud();
+    else
+        visual->CleanItemMud();
+    FitToType();
+    DisableSecretAnimalAvoidAreas();
+}
+
+void Animal::FitToType() {
+    sortedRendererController->SetSortingOrderShift(CalculateSortingOrderShift());
+    const auto heightOf = [this](Ref<Object> part) {
+        return glm::length(Vec2(Self()->WorldToLocal(part->Position())));
+    };
+    heightBottom = heightOf(limpManager->TorsoTransform());
+    heightHead = heightOf(limpManager->HeadTransform());
+}
+
+int Animal::CalculateSortingOrderShift() const {
+    return IndexOf(EnumValues<AnimalType>(), visual->GetAnimalType()) + 1;
+}

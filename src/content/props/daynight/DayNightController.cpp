@@ -1,0 +1,124 @@
+#include "content/props/daynight/DayNightController.h"
+
+#include "content/props/PropSound.h"
+#include "content/props/lights/OddmereLightingController.h"
+#include "core/camera/CameraController.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
+#include "shell/game/services/OddmereMusicPlayer.h"
+
+namespace {
+
+constexpr float TransitionSeconds = 2;
+constexpr float FadeDelaySeconds = 0.2f;
+
+} // namespace
+
+void DayNightController::Describe(Type<DayNightController>& type) {
+    using Controller = DayNightController;
+    type.Base<SaveableObjectStatic>()
+        .Optional("dayList", &Controller::dayList)
+        .Optional("nightList", &Controller::nightList)
+        .Optional("dayShowGameobject", &Controller::dayShowGameobject)
+        .Optional("nightShowGameobject", &Controller::nightShowGameobject)
+        .Optional("lightingControllers", &Controller::lightingControllers)
+        .Required("worldCenter", &Controller::worldCenter)
+        .Optional("minPercent", &Controller::minPercent)
+        .Optional("maxPercent", &Controller::maxPercent)
+        .Optional("daySound", &Controller::daySound)
+        .Optional("nightSound", &Controller::nightSound)
+        .Action("OnTouch", &Controller::OnTouch);
+}
+
+void DayNightController::SetTimeState(TimeState timeState) {
+    const auto scene = LocalSceneManager::Instance();
+    cameraController = scene->GetCameraController();
+    if (lightingControllers.empty())
+        lightingControllers = scene->GetAllInChildren<OddmereLightingController>(Inactive::Include);
+    Toggle(timeState == TimeState::Day, false);
+    SaveableObjectStatic::Initialize();
+    scene->OnSceneInitialized.Bind(this, &DayNightController::OnSceneInitialized);
+}
+
+void DayNightController::OnSceneInitialized() {
+    isSceneInit = true;
+    PlayBGM();
+    UpdateSunPosition();
+}
+
+void DayNightController::OnTouch() {
+    if (!changeAlphaTween) Toggle(!isDay, true);
+}
+
+void DayNightController::Toggle(bool day, bool withTween) {
+    if (withTween && day == isDay) return;
+    isDay = day;
+    ToggleRotate(withTween);
+    ToggleAlpha(withTween);
+    for (const auto& room : lightingControllers)
+        if (room) room->ToggleDayNight(isDay, withTween ? TransitionSeconds : 0);
+    if (const auto music = OddmereMusicPlayer::Instance()) music->ToggleDayNight(isDay);
+}
+
+void DayNightController::ToggleRotate(bool withTween) {
+    // A turn that is cut short would leave the sun and the moon askew for good.
+    rotateTween.Kill(true);
+    if (withTween)
+        rotateTween = Tweens::Rotate(worldCenter, {0, 0, -180}, TransitionSeconds, Turn::Additive, Space::Local)
+                          .SetEase(Ease::Linear);
+    else
+        worldCenter->SetLocalEuler({0, 0, isDay ? 0 : 180});
+}
+
+void DayNightController::ToggleAlpha(bool withTween) {
+    changeAlphaTween.Kill();
+    const float endBlend = isDay ? 0 : 1;
+    const auto finish = [this] {
+        ShowSide(!isDay, false);
+        PlayBGM();
+    };
+    ShowSide(isDay, true);
+    if (withTween) {
+        const auto blendTo = [this](float blend) { UpdateAlpha(blend); };
+        changeAlphaTween = Tweens::Value(this, 1 - endBlend, endBlend, TransitionSeconds, blendTo)
+                               .SetDelay(FadeDelaySeconds)
+                               .SetEase(Ease::Linear)
+                               .OnComplete({this, finish});
+    } else {
+        UpdateAlpha(endBlend);
+        finish();
+    }
+}
+
+void DayNightController::UpdateAlpha(float blend) {
+    for (const auto& artwork : dayList)
+        if (artwork) artwork->SetAlpha(1 - blend);
+    for (const auto& artwork : nightList)
+        if (artwork) artwork->SetAlpha(blend);
+}
+
+void DayNightController::ShowSide(bool daySide, bool on) {
+    for (const auto& artwork : daySide ? dayList : nightList)
+        if (artwork) artwork->SetEnabled(on);
+    for (const auto& object : daySide ? dayShowGameobject : nightShowGameobject)
+        if (object) object->SetActive(on);
+}
+
+void DayNightController::PlayBGM() {
+    if (!isSceneInit) return;
+    ambience.Stop();
+    ambience.Play(isDay ? daySound : nightSound, {});
+}
+
+void DayNightController::OnLateFrame() {
+    if (!isSceneInit) return;
+    const float cameraX = cameraController->Self()->Position().x;
+    if (std::exchange(lastCameraPositionX, cameraX) != cameraX) UpdateSunPosition();
+}
+
+void DayNightController::UpdateSunPosition() {
+    const float percent = Lerp(minPercent, maxPercent, cameraController->GetCameraCurrentPercent());
+    const float x = cameraController->MainCamera()->ViewportToWorld(Vec2(percent, 0)).x;
+    Self()->SetPosition(Vec3(x, Self()->Position().y, 0));
+}

@@ -1,0 +1,22 @@
+#include "content/props/helpers/AnimationHelper.h"
+
+#include "engine/animation/ClipPlayer.h"
+
+namespace SceneHelpers {
+
+void AnimationHelper::Describe(Type<AnimationHelper>& type) {
+    type.Base<Component>()
+        .Required("targetAnimation", &AnimationHelper::targetAnimation)
+        .Action("Play", &AnimationHelper::Play)
+        .Action("PlayByName", &AnimationHelper::PlayByName);
+}
+
+void AnimationHelper::Play() {
+    targetAnimation->Play();
+}
+
+void AnimationHelper::PlayByName(std::string animationName) {
+    targetAnimation->Play(animationName);
+}
+
+} // namespace SceneHelpers

@@ -1,0 +1,40 @@
+#include "content/props/lights/OddmereLight.h"
+
+#include "common/input/QZRaycastReceiver.h"
+#include "content/items/effects/EffectController.h"
+#include "content/props/PropSound.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "engine/drawing/VectorSprite.h"
+
+void OddmereLight::Describe(Type<OddmereLight>& type) {
+    type.Base<Component>()
+        .Required("receiver", &OddmereLight::receiver)
+        .Optional("onSVG", &OddmereLight::onSVG)
+        .Optional("offSVG", &OddmereLight::offSVG)
+        .Derived("effect", &OddmereLight::effect)
+        .Optional("lit", &OddmereLight::on)
+        .Optional("weight", &OddmereLight::weight)
+        .Action("ToggleLight", &OddmereLight::ToggleLight)
+        .Action("Toggle", &OddmereLight::OnTouch);
+}
+
+OddmereLightInfo OddmereLight::Initialize(Callback<OddmereLightInfo> toggled) {
+    ToggleLight(on);
+    toggleDelegate = std::move(toggled);
+    receiver->OnTouch.Bind(this, &OddmereLight::OnTouch);
+    LocalSceneManager::Instance()->OnSceneInitialized.Bind(this, &OddmereLight::OnSceneInitialized);
+    return Info();
+}
+
+void OddmereLight::ToggleLight(bool lit) {
+    on = lit;
+    if (onSVG) onSVG->SetEnabled(on);
+    if (offSVG) offSVG->SetEnabled(!on);
+    if (effect) {
+        if (!on) effect->Stop();
+        effect->Self()->SetActive(on);
+        if (on) effect->Play();
+    }
+    toggleDelegate(Info());
+    if (isInit) PropSound::ScenePlayer()->Play(on ? "General_Light_On"_sound : "General_Light_Off"_sound, Self());
+}
