@@ -1,0 +1,124 @@
+#include "engine/data/Json.h"
+#include "engine/data/Yaml.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+NAMED_ENUM(Mood, Calm = -1, Glad, Wild = 1 << 3);
+
+struct Note {
+    static void Describe(Type<Note>& type) { type.Optional("text", &Note::text).Optional("next", &Note::next); }
+    virtual ~Note() = default;
+
+    std::string text;
+    std::shared_ptr<Note> next;
+};
+
+struct PinnedNote : Note {
+    static void Describe(Type<PinnedNote>& type) {
+        type.Base<Note>().StoredAs("Board.Pinned").Optional("at", &PinnedNote::at);
+    }
+
+    Vec2 at{0};
+};
+
+struct Board {
+    static void Describe(Type<Board>& type) { type.Optional("notes", &Board::notes).Optional("moods", &Board::moods); }
+
+    OrderedMap<int, std::shared_ptr<Note>> notes;
+    OrderedMap<Mood, float> moods;
+};
+
+TEST(JsonTest, RecordsKeepTheirClassOrderAndSharing) {
+    const auto pinned = std::make_shared<PinnedNote>();
+    pinned->text = "a\"é";
+    pinned->at = {0.1f, 2};
+    const Board board{{{7, pinned}, {3, pinned}}, {{Mood::Wild, 1}, {Mood::Glad, 1e-7f}}};
+    const std::string text = Json::WriteValue(board);
+    EXPECT_EQ(text, R"({"notes":[{"Key":7,"Value":{"at":{"x":0.1,"y":2.0},"text":"a\"é","next":null,)"
+                    R"("$type":"Board.Pinned","$id":"0"}},{"Key":3,"Value":{"$ref":"0"}}],)"
+                    R"("moods":{"Wild":1.0,"Glad":1e-07}})");
+
+    const auto read = Json::Read<Board>(Json::WriteValue(board, Json::Layout::Indented));
+    EXPECT_EQ(read.notes.at(7), read.notes.at(3));
+    EXPECT_EQ(Json::WriteValue(read), text);
+}
+
+TEST(JsonTest, BadTextsAreRefused) {
+    const auto withNote = [](const char* note) { return fmt::format(R"({{"notes":[{{"Key":1,"Value":{}}}]}})", note); };
+    for (const std::string& text :
+         {std::string(R"({"notes":[)"), std::string(100'000, '['), std::string(R"({"moods":{"Sad":1}})"),
+          std::string(R"({"moods":{"Calm":"1"}})"), withNote(R"({"$type":"BoxCollider"})"),
+          withNote(R"({"$id":"0","next":{"$ref":"0"}})"), withNote("4")})
+        EXPECT_THROW(Json::Read<Board>(text), Failure) << text.substr(0, 60);
+}
+
+class Bell : public Component {
+public:
+    static void Describe(Type<Bell>& type) {
+        type.Base<Component>()
+            .Required("clapper", &Bell::clapper)
+            .Optional("pitch", &Bell::pitch)
+            .Action("Tune", &Bell::Tune)
+            .Raises("OnRung", &Bell::OnRung);
+    }
+    void Tune(float by) { pitch += by; }
+
+    Ref<Collider> clapper;
+    float pitch = 1;
+    Event<Ref<Bell>> OnRung;
+};
+
+using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, ParametersReferencesAndWiring) {
+    const auto tower = Make(R"(
+params: {height: 4, flag: null}
+children:
+  Flag: {if: $flag}
+  Big:
+    at: [0, = ($height + 2) / 2]
+    Bell: {}
+    pitch: $flag
+    on: {OnRung: [Shelf/*.Tune(2), subject.Tune(10), Clapper.SetActive(false)]}
+    children: {Clapper: {CircleCollider: {}}}
+  Shelf:
+    children: {Small: {Bell: {pitch: $height}, CircleCollider: {}}})");
+    const auto big = tower->FindChild("Big")->Get<Bell>(), small = tower->FindChild("Shelf/Small")->Get<Bell>();
+    EXPECT_FALSE(tower->FindChild("Flag"));
+    EXPECT_EQ(big->Self()->Position().y, 3);
+    EXPECT_EQ(small->clapper->Self(), small->Self());
+
+    big->OnRung.Raise(big);
+    EXPECT_EQ(small->pitch, 6);
+    EXPECT_EQ(big->pitch, 11);
+    EXPECT_FALSE(big->clapper->IsActiveAndEnabled());
+}
+
+TEST_F(TemplateTest, FaultsNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gong: {}", "unknown component 'Gong'"},
+        {"Bell: {}", "Bell needs 'clapper'"},
+        {"CircleCollider: {size: 1}", "CircleCollider has no field 'size'"},
+        {"CircleCollider: {radius: big}", "'radius' must be a number"},
+        {"colour: red", "'colour' is no parameter"},
+        {"from: nothing", "unknown template 'nothing'"},
+        {"picture: ui#nothing", "nothing"},
+        {"scale: $size", "unknown parameter 'size'"},
+        {"on: {OnRung: Ring}", "has no event 'OnRung'"},
+        {"name: Twice", "given twice"},
+        {"scale: ]", ""}};
+    for (const auto& [line, complaint] : cases) {
+        try {
+            Template::Parse(fmt::format("name: Thing\n{}", line), "tower.yaml").Instantiate();
+            ADD_FAILURE() << line;
+        } catch (const Failure& failure) {
+            EXPECT_TRUE(std::string_view(failure.what()).starts_with("tower.yaml:2: ")) << failure.what();
+            EXPECT_TRUE(ContainsText(failure.what(), complaint)) << failure.what();
+        }
+    }
+    EXPECT_FALSE(Object::Find("Thing"));
+}
+
+} // namespace
