@@ -103,7 +103,8 @@ children:
 }
 
 TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {
-    for (const char* parentPose : {"{at: [3, 4], rotate: 30, scale: 2}", "{rotate: [0, 180, 0]}", "{scale: [-1, 1, 1]}"}) {
+    for (const char* parentPose :
+         {"{at: [3, 4], rotate: 30, scale: 2}", "{rotate: [0, 180, 0]}", "{scale: [-1, 1, 1]}"}) {
         SCOPED_TRACE(parentPose);
         const auto object = Make("{at: [1, 2], rotate: -20, scale: 0.5}");
         object->SetParent(Make(parentPose));

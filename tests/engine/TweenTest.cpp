@@ -83,7 +83,8 @@ TEST_F(TweenTest, ItEndsWithItsTargetAndCanBePausedAndRestarted) {
 }
 
 TEST_F(TweenTest, TurnsGoTheWayTheyAreTold) {
-    for (const auto& [turn, halfway] : {std::pair(Turn::Shortest, 350.f), {Turn::Beyond360, 170.f}, {Turn::Additive, 175.f}}) {
+    for (const auto& [turn, halfway] :
+         {std::pair(Turn::Shortest, 350.f), {Turn::Beyond360, 170.f}, {Turn::Additive, 175.f}}) {
         object->SetEuler({0, 0, 10});
         const Tween tween = Tweens::Rotate(object, {0, 0, 330}, 1, turn).SetEase(Ease::Linear);
         Run(0.5f);
@@ -94,9 +95,18 @@ TEST_F(TweenTest, TurnsGoTheWayTheyAreTold) {
 
 TEST_F(TweenTest, JumpsPathsAndPunchesLeaveTheLineAndEndExactly) {
     const std::pair<std::function<Tween()>, Vec3> cases[] = {
-        {[&] { return Tweens::Jump(object, {4, 0, 0}, 2, 1, 1); }, {4, 0, 0}},
-        {[&] { return Tweens::Path(object, {{2, 2, 0}, {4, 0, 0}}, 1); }, {4, 0, 0}},
-        {[&] { return Tweens::PunchPosition(object, {0, 2, 0}, 1); }, {0, 0, 0}}};
+        {[&] {
+             return Tweens::Jump(object, {4, 0, 0}, 2, 1, 1);
+         },
+         {4, 0, 0}},
+        {[&] {
+             return Tweens::Path(object, {{2, 2, 0}, {4, 0, 0}}, 1);
+         },
+         {4, 0, 0}},
+        {[&] {
+             return Tweens::PunchPosition(object, {0, 2, 0}, 1);
+         },
+         {0, 0, 0}}};
     for (const auto& [start, end] : cases) {
         object->SetPosition(Vec3(0));
         float highest = 0;
@@ -113,7 +123,8 @@ ClipPlayer:
   clips:
     Walk: {loop: true, tracks: [{of: Leg, x: [[0, 0], [1, 4]]}], events: [{time: 0.75, call: Leg.SetActive(false)}]}
     Rest: {tracks: [{of: Leg, x: [[0, 10], [2, 10]]}]}
-children: {Leg: {}})")->Get<ClipPlayer>();
+children: {Leg: {}})")
+                            ->Get<ClipPlayer>();
     object = player->Self()->Child(0);
     Run(0.5f);
     EXPECT_NEAR(X(), 2, 1e-3);

@@ -1,5 +1,6 @@
 #include "engine/ui/UIPointer.h"
 
+#include "engine/debug/DebugPanel.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphics.h"
@@ -77,6 +78,7 @@ const FrameStep pointerStep(FramePhase::Interface, [] {
 
 bool UI::IsUnderFinger(int fingerId) {
     const Touch* touch = Input::FindTouch(fingerId);
+    if (touch && DebugPanel::AnyCovers(touch->position)) return true;
     if (!touch || !pointers->isEnabled) return false;
     const auto [entry, isNew] = pointers->isOnInterface.try_emplace(fingerId);
     if (isNew) entry->second = bool(HitAt(touch->position));
