@@ -24,7 +24,6 @@ protected:
     Ref<ActionArea> parentArea;
 
 private:
-    void OnSceneInitialized();
     void OnTryingToMoveCameraFloor();
     void LockCamera(bool locked);
 };

@@ -31,7 +31,6 @@ protected:
 
 private:
     void TiltTo(float degrees, float seconds);
-    void StopPouring();
 
     Tween tilt;
 };

@@ -4,6 +4,7 @@
 #include "shell/game/timing/DataStatistics.h"
 
 class QZDrag2D;
+class SoundPlayer;
 
 /// Plays a sound while its object is dragged, the louder the faster it moves or turns.
 class PlaySoundByDrag : public Component {
@@ -27,6 +28,7 @@ private:
     TriggerType type = TriggerType::Move;
     std::string soundName;
     Ref<QZDrag2D> drag;
+    Ref<SoundPlayer> player;
     std::optional<int> soundId;
     DataStatistics dataStatistics{AveragedFrames};
     Pending following;

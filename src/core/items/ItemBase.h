@@ -13,6 +13,7 @@ public:
     int ItemId() const { return itemId; }
     void SetItemId(int id) { itemId = id; }
 
+    void OnLoaded() override;
     void Initialize() override;
     /// What is stacked on the item counts towards its highest order.
     void SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) override;
@@ -24,8 +25,11 @@ public:
     bool IsParentOf(Ref<Object> object) const { return object->IsInside(Self()); }
     /// Also takes the item out from under its parent object.
     void ApplyPositionData(const PositionData& position);
+    /// Makes it a root of the active scene, where it stands.
+    void LeaveParentObject();
 
 protected:
+    virtual void ReportToScene();
     virtual void HandleOnSortedRendererControllerUpdated();
 
     int itemId = 0;

@@ -13,6 +13,7 @@
 class ActionAreaAttach;
 class Animal;
 class Camera;
+class CameraController;
 class Collider;
 class ItemDraggable;
 class ItemDraggableVisualEffects;
@@ -120,7 +121,10 @@ public:
     Event<Ref<ItemDraggable>> OnItemDragEnd;
     /// (item, wrapped, bySaveData)
     Event<Ref<ItemDraggable>, bool, bool> OnItemWrapped;
-    /// A tap on the item while it is not wrapped, for data to wire.
+    // For the item's own data to wire: unlike the drag events, these keep their handlers through the pool.
+    Event<> OnPickedUp;
+    Event<> OnReleased;
+    /// Only while it is not wrapped.
     Event<> OnItemTapped;
 
     void OnDestroyed() final { OnObjectDestroyed(); }
@@ -140,7 +144,10 @@ protected:
     virtual void OnWrapEffectToggled(bool wrapped, bool bySaveData, bool withChildren);
     virtual void OnItemTap();
 
+    /// Empty outside a location.
+    static Ref<CameraController> SceneCamera();
     void PlayPickUpSound();
+    int PlayOwnSound(const SoundInfo& sound);
     void ToggleDraggingSound(bool on);
     void TryLogUsedEvent();
     /// Gives the item's box collider a new shape, which waits while the item is wrapped.
@@ -189,6 +196,8 @@ private:
 
     /// A drop is also aimed from the middle of the item, which is where a child sees it to be.
     bool raycastFromMiddle = false;
+    /// A collider that is fitted to a small picture is at least this wide and high.
+    float minTouchSize = 0;
     Ref<ItemDraggableVisualEffects> effectManager;
     Template effectManagerTemplate;
     bool areEffectsHidden = false;

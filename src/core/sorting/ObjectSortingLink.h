@@ -5,8 +5,6 @@
 
 class Renderer;
 
-NAMED_ENUM(ObjectSortingLinkType, SortingProxy, SortingRenderer);
-
 /// Gives a touch target the depth of something else: of `sortingProxyObject` or of `linkedSortingRenderer`. With
 /// neither, it takes the first renderer on or under its object, else the nearest proxy above.
 class ObjectSortingLink : public Component, public IQZRaycastReceiverSortingProxy {
@@ -19,9 +17,8 @@ public:
     void OnLoaded() override;
 
 private:
-    ObjectSortingLinkType LinkType() const;
-
     Ref<Object> sortingProxyObject;
     Ref<IQZRaycastReceiverSortingProxy> sortingProxy;
     Ref<Renderer> linkedSortingRenderer;
+    int sortingOrderOffset = 0;
 };

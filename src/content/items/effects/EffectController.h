@@ -10,8 +10,6 @@ class SortedRendererController;
 /// the effect lies in front of the scene. The effect's objects are made at the first need.
 class EffectController : public Component {
 public:
-    NESTED_ENUM(EffectSortingMode, RendererController, Renderer);
-
     static void Describe(Type<EffectController>& type);
 
     /// Of several delayed plays only the last happens.
@@ -19,12 +17,13 @@ public:
     void Play(Color tintColor, float delay = 0);
     /// A delayed play still happens.
     virtual void Stop();
+    void Toggle() { IsEmitting() ? Stop() : Play(); }
     /// Stops, forgets a delayed play, and removes the particles in the air.
     void Clear();
     /// Also while the last particles fade after Stop.
     bool IsPlaying() const;
     bool IsEmitting() const;
-    void SetColor(Color color);
+    void SetColor(Color newColor);
 
     void SetSortingRendererController(Ref<SortedRendererController> controller);
     /// Replaces the effect with a new, idle one.
@@ -32,6 +31,7 @@ public:
     /// Null without a template.
     const FX* Effect();
 
+    void OnLoaded() override;
     void OnActivated() override;
     void OnFirstFrame() override;
 
@@ -40,7 +40,6 @@ protected:
     virtual void PlayEffect();
 
 private:
-    EffectSortingMode SortingMode() const;
     void CreatEffectInstance();
     void UpdateRenderOrder();
     void PlayNow() { Play(); }
@@ -54,6 +53,8 @@ private:
     int sortingOrderOffset = 0;
     bool isResetRotation = true;
     bool isResetScale = true;
+    /// In place of the effect's own colours.
+    std::optional<Color> color;
 
     Ref<EffectData> newEffectInstance;
     Pending currentInvoke;

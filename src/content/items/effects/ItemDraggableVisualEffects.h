@@ -54,7 +54,7 @@ public:
     bool CanWrap() const { return canWrap; }
     void SetCanWrap(bool can) { canWrap = can; }
     /// A negative index picks a picture at random.
-    void WrapItem(WrapEffectType wrapType, bool maintainAspect, int index, bool runtime);
+    void WrapItem(WrapEffectType wrapType, bool keepAspect, int index, bool runtime);
     void UnWrapItem(bool fromData);
     Picture GetWrapSVG(WrapEffectType wrapType, int index);
     void PlayWrapEffect();
@@ -70,6 +70,7 @@ public:
     Event<bool, bool> OnWrapEffectToggled;
 
     void OnActivated() override;
+    void OnDestroyed() override { StopCookingSound(); }
 
 protected:
     virtual void UpdateEffectPositions();
@@ -82,14 +83,14 @@ private:
         float time = 0;
         float timer = 0;
 
-        /// False once the time is up.
-        bool Advance();
+        bool IsTimed() const;
+        /// Counts one frame; true once the time is up.
+        bool RunsOut();
     };
 
     void WakeTimers();
-    bool HasRunningTimer() const;
+    bool IsBrowning() const;
     Routine RunTimers();
-    void AdvanceBrowning();
     void SetItemColor(Color color);
     void StopCookingSound();
     void SortWrapping();

@@ -3,11 +3,14 @@
 #include "content/characters/AnimalLooks.h"
 #include "core/items/ItemDraggable.h"
 
+class VectorSprite;
+
 /// A hair spray, which dyes the hair that it hovers over.
 class ItemHairColorChanger : public ItemDraggable {
 public:
     static void Describe(Type<ItemHairColorChanger>& type);
 
+    void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
     std::shared_ptr<SaveData> GetSaveData() override;
 
@@ -15,4 +18,10 @@ public:
 
 protected:
     AnimalHairColorType color = AnimalHairColorType::Red;
+
+private:
+    void TintLabel();
+
+    /// A white picture on the can that shows the colour.
+    Ref<VectorSprite> label;
 };

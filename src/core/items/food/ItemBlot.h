@@ -15,7 +15,6 @@ public:
     void Reset() override;
     void TryToAttach(const AreaTypes& ignoredAreaTypes = {}, std::optional<Vec2> desiredPosition = {},
                      bool useTween = true) override;
-    void OnAttachedToArea(Ref<ActionArea> area) override;
     void OnItemHoveringInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) override;
 
     bool IsKeptWhenStranded() const override { return false; }
@@ -28,11 +27,14 @@ public:
     /// Back to the free blots.
     void ReturnItem();
 
+protected:
+    /// Blots belong to their own pool, not to a scene.
+    void ReportToScene() override {}
+
 private:
     Routine GradualChangeAlpha();
 
     Ref<VectorSprite> svgRender;
-    Ref<ActionArea> parentArea;
     Pending fadeIn;
     Pending returnInvoke;
     bool isCleaned = false;

@@ -13,7 +13,7 @@ protected:
     void DoInitialize() override;
 
 private:
-    void HandleOnItemDragStart();
+    void HandleOnItemDragStart(Ref<ItemDraggable> item);
 
     Ref<ActionAreaAttach> targetArea;
     bool generateOnInitialize = true;

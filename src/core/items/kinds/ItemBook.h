@@ -17,10 +17,11 @@ public:
     void OnLoaded() override;
 
 protected:
-    void HandleOnAttachedToAnimalHand(Ref<Animal> animal) override;
-    void HandleOnDetachedFromAnimalHand() override;
+    void HandleOnAttachedToAnimalHand(Ref<Animal>) override { SetInHand(true); }
+    void HandleOnDetachedFromAnimalHand() override { SetInHand(false); }
 
 private:
+    void SetInHand(bool inHand);
     void UpdateVisual();
     void PlayOpenCloseSound(bool isOpen);
 

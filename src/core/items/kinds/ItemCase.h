@@ -15,8 +15,9 @@ public:
 
     bool IsOpen() const { return openned; }
 
-    /// The child opened (true) or closed it.
-    Event<bool> OnToggled;
+    // By the child.
+    Event<> OnOpened;
+    Event<> OnClosed;
 
 protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData, bool withChildren) override;

@@ -1,0 +1,41 @@
+#include "content/items/ItemFactory.h"
+
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+
+namespace {
+
+const std::string SharedFolder = "Shared";
+
+} // namespace
+
+namespace ItemFactory {
+
+Template FindTemplate(int itemId) {
+    if (!ItemTypeHelper::GetSceneType(itemId)) return {};
+    const std::string scene = ItemTypeHelper::GetSceneName(itemId);
+    if (ItemTypeHelper::GetGame(itemId) == Games::Shared) return Template::Find(SharedFolder + "/" + scene);
+    return Template::Find(scene + "/" + ItemTypeHelper::GetItemName(itemId));
+}
+
+std::optional<int> GetItemId(std::string_view templateName) {
+    const auto names = Split(templateName, '/');
+    if (names.size() != 2) return std::nullopt;
+    if (names[0] == SharedFolder) return DescribeEnum(SharedType{}).Parse(names[1]);
+    const auto location = LocationTypeHelper::FindLocationId(names[0]);
+    const EnumInfo* items = location ? ItemTypeHelper::GetItemType(*location) : nullptr;
+    const auto number = items ? items->Parse(names[1]) : std::nullopt;
+    return number ? std::optional(*location + *number) : std::nullopt;
+}
+
+Ref<Object> InstantiateObject(int itemId, Ref<Object> parent) {
+    const Template source = FindTemplate(itemId);
+    return source ? source.Instantiate(parent) : nullptr;
+}
+
+OddmereSeason GetItemSeason(int itemId) {
+    const auto item = LoadItemResource(itemId);
+    return item ? item->ItemSeason() : OddmereSeason::Normal;
+}
+
+} // namespace ItemFactory

@@ -1,0 +1,42 @@
+#include "content/items/generators/ItemGenerator.h"
+
+#include "core/areas/ActionAreaAttach.h"
+#include "core/items/ItemDraggable.h"
+
+void ItemGenerator::Describe(Type<ItemGenerator>& type) {
+    type.Base<Component>()
+        .Derived("itemPool", &ItemGenerator::itemPool)
+        .Derived("generatePosition", &ItemGenerator::generatePosition)
+        .Optional("randomOrder", &ItemGenerator::randomOrder)
+        .Optional("enableGenerate", &ItemGenerator::enableGenerate)
+        .Action("ToggleEnableGenerato", &ItemGenerator::ToggleEnableGenerato)
+        .Action("DoGenerate", &ItemGenerator::DoGenerate)
+        .Raises("OnItemGenerated", &ItemGenerator::OnItemGenerated);
+}
+
+void ItemGenerator::Initialize() {
+    if (!generatePosition) generatePosition = Self();
+    DoInitialize();
+}
+
+Ref<ItemDraggable> ItemGenerator::TryGetItem() {
+    if (!itemPool) return nullptr;
+    const auto stock = itemPool->PossessedItems();
+    if (stock.empty()) return nullptr;
+    const Ref<ItemDraggable> item = randomOrder ? Random::Pick(stock) : stock.front();
+    itemPool->InterruptAction(item);
+    return item;
+}
+
+Ref<ItemDraggable> ItemGenerator::DoGenerate() {
+    const Ref<ItemDraggable> item = enableGenerate ? TryGetItem() : nullptr;
+    if (!item) return nullptr;
+    const Ref<Object> object = item->Self();
+    object->SetParent(generatePosition);
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalEuler(Vec3(0));
+    object->SetActive(true);
+    item->ToggleObject(ObjectState::Active, true);
+    OnItemGenerated.Raise(item);
+    return item;
+}

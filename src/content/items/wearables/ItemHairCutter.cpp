@@ -1,0 +1,5 @@
+#include "content/items/wearables/ItemHairCutter.h"
+
+void ItemHairCutter::Describe(Type<ItemHairCutter>& type) {
+    type.Base<ItemDraggable>();
+}

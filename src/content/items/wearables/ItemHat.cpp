@@ -1,0 +1,52 @@
+#include "content/items/wearables/ItemHat.h"
+
+#include "content/characters/AnimalSaveData.h"
+#include "content/characters/catalogue/AnimalPartsManager.h"
+#include "core/areas/character/ActionAreaClothesHanger.h"
+#include "core/areas/character/ActionAreaHat.h"
+#include "engine/drawing/VectorSprite.h"
+
+void ItemHat::Describe(Type<ItemHat>& type) {
+    type.Base<ItemDraggable>().Required("hatSVG", &ItemHat::hatSVG).Optional("hatType", &ItemHat::hatType);
+}
+
+void ItemHat::Initialize() {
+    ItemDraggable::Initialize();
+    UpdateVisual();
+}
+
+void ItemHat::UpdateVisual() {
+    const AnimalDecoration hat = AnimalPartsManager::TryGetHat(hatType).value_or(AnimalDecoration{});
+    svg = hat.svg;
+    foldSvg = hat.foldSvg;
+    if (!svg) return;
+    Show(svg);
+    FitInputCollider(hat.overrideCollider ? Rect::Around(hat.overrideCollider->Offset, hat.overrideCollider->Size)
+                                          : StandingBox(svg.Size()));
+}
+
+void ItemHat::Show(Picture picture) {
+    if (picture) hatSVG->SetPicture(picture);
+}
+
+void ItemHat::HandleOnDragStartSpecificActions() {
+    ItemDraggable::HandleOnDragStartSpecificActions();
+    Show(svg);
+}
+
+void ItemHat::OnItemTriggeredArea(Ref<ActionArea> area) {
+    ItemDraggable::OnItemTriggeredArea(area);
+    Show(area.Is<ActionAreaHat>() || area.Is<ActionAreaClothesHanger>() ? svg : foldSvg);
+}
+
+std::shared_ptr<SaveData> ItemHat::GetSaveData() {
+    const auto record = Extend<AnimalHatSaveData>(ItemDraggable::GetSaveData());
+    record->hatType = hatType;
+    return record;
+}
+
+void ItemHat::ApplySaveData(std::shared_ptr<SaveData> data) {
+    hatType = RecordAs<AnimalHatSaveData>(data).hatType;
+    ItemDraggable::ApplySaveData(data);
+    UpdateVisual();
+}
