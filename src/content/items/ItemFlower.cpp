@@ -1,7 +1,7 @@
 #include "content/items/ItemFlower.h"
 
 #include "core/items/kinds/FlowerManage.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemFlower::Describe(Type<ItemFlower>& type) {

@@ -28,7 +28,7 @@ namespace SortedRaycaster {
 
 std::vector<RayHit> CastAll(std::span<const Vec2> origins, Vec2 direction, LayerMask mask) {
     std::vector<RayHit> hits;
-    for (const Vec2 origin : origins)
+    for (const Vec2& origin : origins)
         for (const RayHit& hit : Physics::Raycast(origin, direction, RaycastDistance, mask)) hits.push_back(hit);
     return hits;
 }

@@ -1,7 +1,7 @@
 #include "content/items/drinks/ItemFillableDrinkable.h"
 
 #include "core/items/ItemSoundManager.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemFillableDrinkable::Describe(Type<ItemFillableDrinkable>& type) {

@@ -1,7 +1,7 @@
 #include "content/items/wearables/ItemHairColorChanger.h"
 
 #include "content/characters/catalogue/AnimalPartsManager.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemHairColorChanger::Describe(Type<ItemHairColorChanger>& type) {

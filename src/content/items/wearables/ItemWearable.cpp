@@ -2,7 +2,7 @@
 
 #include "content/characters/catalogue/AnimalPartsManager.h"
 #include "core/areas/character/ActionAreaClothesHanger.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemWearable::Describe(Type<ItemWearable>& type) {

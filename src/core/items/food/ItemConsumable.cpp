@@ -5,7 +5,7 @@
 #include "core/items/ItemSoundManager.h"
 #include "core/items/food/FoodManager.h"
 #include "core/items/food/ItemBlotPoolManager.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/VectorSprite.h"
 

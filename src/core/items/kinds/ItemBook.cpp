@@ -2,7 +2,7 @@
 
 #include "content/items/BookManager.h"
 #include "core/items/ItemSoundManager.h"
-#include "RECORDS"
+#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 #include "shell/game/loading/OddmereLoader.h"
 
