@@ -55,23 +55,24 @@ public:
 private:
     Routine Start();
     Routine CatchUp();
+    Routine WaitForSibling();
     void DetectTargetPlatform();
     /// The location that a sibling app sent the player to. Asking uses the request up.
     std::optional<int> HasUsedPortal();
     void LoadTargetScene(int targetSceneID);
     void OnLoadingAnimationOutComplete();
     void ReloadCurrentScene();
-    void AdoptSiblingsSave();
+    void SaveGameState();
+    /// False while this app's document is older than the file.
     bool MayWrite() const;
     void OnUpdateMessageClosed(bool accepted);
     void TryOpenStore(bool passed);
 
-    Pending catchUp;
     bool isLoadingFramework = false;
     /// The scene on screen was built from a document that a sibling has since replaced, so it must not be saved.
     bool isReloadingSaveData = false;
-    /// From losing focus until the siblings' doings have been looked at.
-    bool isInBackground = false;
+    /// The state of the shared files, from losing focus until the siblings' doings have been looked at.
+    std::optional<std::string> stampAtFocusLoss;
     bool shouldCheckUpdate = true;
     bool parentLockShown = false;
 };

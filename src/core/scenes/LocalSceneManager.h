@@ -67,9 +67,15 @@ public:
     Event<> OnScenePreparingSave;
 
 private:
+    struct Orphan {
+        /// Empty once it is in the pool, from where something else may take it.
+        Ref<ItemDraggable> item;
+        std::shared_ptr<SaveData> record;
+    };
+
+    bool SetsUpItself(Ref<Component> component) const override;
     void SetUpServices();
     void SetUpTree();
-    void AssertMusicPlayerPresent();
     void LoadLocalSaveData();
     void CleanOrphanItems();
     void SaveToDatabase(SaveDatabase& database);
@@ -90,9 +96,7 @@ private:
     std::unordered_set<Ref<ItemBase>> activeItemSet;
     /// Items that are part of the scene's data, and so come back by themselves.
     std::unordered_set<Ref<ItemDraggable>> authoredItems;
-    std::vector<Ref<ItemDraggable>> orphanItems;
-    /// Of orphans that are in the pool by now, where something else may have taken them.
-    std::vector<std::shared_ptr<SaveData>> orphanRecords;
+    std::vector<Orphan> orphanItems;
     std::vector<PortalData> portalData;
     bool initialized = false;
     bool curruptedScene = false;

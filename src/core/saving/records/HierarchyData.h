@@ -15,6 +15,7 @@ struct HierarchyData {
 
     static void Describe(Type<HierarchyData>& type);
     static std::shared_ptr<HierarchyData> Make(std::string dataId);
+    ~HierarchyData();
 
     /// Empty when there is no list.
     std::span<const Child> Children() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/OrderedMap.h"
 #include "engine/data/Type.h"
 
 /// A static object of a location at which characters from another location arrive.
@@ -23,17 +22,12 @@ public:
     int SceneID() const { return sceneId; }
     /// A fresh id, which is registered.
     std::string GetUid();
-    void AddUid(const std::string& uid);
-    bool HasUid(const std::string& uid) const;
-    void ReturnUid(const std::string& uid);
-    /// Drops the ids that are not in use, with their doors.
-    void CleanUpUids(const std::vector<std::string>& uidsInUse);
+    /// False when the id is taken.
+    bool AddUid(const std::string& uid);
     void TryAddDoorFlag(const std::string& uid, int targetSceneID, std::string name);
     std::optional<std::string> TryGetDoorAreaUID(int targetSceneID) const;
 
 private:
-    void TryCleanIdFromDoorList(const std::string& uid);
-
     int sceneId = 0;
     std::vector<std::string> uids;
     std::vector<DoorAreaID> doorAreaIDs;
@@ -54,7 +48,6 @@ public:
     SceneUidContainer& Container(int sceneId);
 
     std::string GetUid(int sceneId) { return Container(sceneId).GetUid(); }
-    bool IsUidValid(int sceneId, const std::string& uid);
     /// The id of the door in the target location that leads back to the current one.
     std::optional<std::string> TryGetDoorAreaUID(int currentSceneID, int targetSceneID);
 

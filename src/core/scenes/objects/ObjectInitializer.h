@@ -19,7 +19,7 @@ protected:
     void InitializeComponents();
     void InitializeChildObjects();
     /// Whether this sets the component up in a way of its own, so that it is not listed.
-    virtual bool SetsUpItself(Ref<Component>) const { return false; }
+    virtual bool SetsUpItself(Ref<Component> component) const;
 
 private:
     void Gather(Ref<Object> object);

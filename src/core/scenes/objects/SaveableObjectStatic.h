@@ -13,7 +13,7 @@ public:
     /// Takes a fresh id when it has none, or when forced.
     virtual void RefreshStaticID(bool forceOverwrite);
     /// Gives an object without an authored id one that follows from its path in the scene.
-    void DeriveStaticID();
+    void DeriveStaticID(std::string_view pathInScene);
     /// For a door: the location it leads to. Characters who come from there arrive in this object's first holding area.
     virtual std::optional<int> DoorTargetSceneID() const { return std::nullopt; }
 

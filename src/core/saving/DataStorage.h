@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/data/Json.h"
+#include "engine/services/Files.h"
+
+/// Objects to JSON files and back. Nothing here throws: a failure is logged and answered.
+class DataStorage {
+public:
+    /// False when the file is as it was before.
+    template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, Json::Layout layout) {
+        return Store([&] { return Json::WriteValue(object, layout); }, path);
+    }
+    static bool StoreText(std::string text, const std::string& path) {
+        return Store([&] { return std::move(text); }, path);
+    }
+
+    static std::optional<Data> LoadJSONDataFromString(std::string_view json);
+
+    template <class T> static std::shared_ptr<T> LoadObjectFromJSONData(const Data& data) {
+        auto object = std::make_shared<T>();
+        return Load(data, [&] { DecodeInto(*object, data); }) ? object : nullptr;
+    }
+    template <class T> static std::shared_ptr<T> LoadObjectFromString(std::string_view json) {
+        const std::optional<Data> data = LoadJSONDataFromString(json);
+        return data ? LoadObjectFromJSONData<T>(*data) : nullptr;
+    }
+
+    static void DeleteFile(const std::string& path);
+
+private:
+    static bool Store(const std::function<std::string()>& serialise, const std::string& path);
+    static bool Load(const Data& data, const std::function<void()>& decode);
+};

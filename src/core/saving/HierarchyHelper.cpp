@@ -1,0 +1,90 @@
+#include "core/saving/HierarchyHelper.h"
+
+#include "content/characters/AnimalSaveData.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "core/scenes/objects/SaveableObject.h"
+
+namespace {
+
+void RemoveDuplicates(HierarchyData& node, std::string_view id, bool& foundFirstItem) {
+    if (!node.children) return;
+    std::erase_if(*node.children, [&](const HierarchyData::Child& child) {
+        if (child.node->dataId != id || !std::exchange(foundFirstItem, true)) return false;
+        Log::Error("Deleting hierarchy of duplicate child with id {}, note that this should not happen but is done to "
+                   "prevent breaking the game in case of duplicate objects in savedata.", id);
+        return true;
+    });
+    for (const auto& child : *node.children) RemoveDuplicates(*child.node, id, foundFirstItem);
+}
+
+} // namespace
+
+HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records) {
+    // An object that cannot describe itself keeps the record that it was built from, and costs nothing else its save.
+    if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveData()); }))
+        records.push_back(root->OwnRecord());
+
+    const Node node = root->GetHierarchyData();
+    node->children.emplace();
+    const auto areas = root->GetSaveableAreas();
+    for (int index = 0; index < Count(areas); ++index)
+        for (const Ref<SaveableObject>& held : areas[index]->PossessedObjects())
+            if (held) node->AddChild(SaveHierarchy(held, records), index);
+    return node;
+}
+
+HierarchyHelper::Node HierarchyHelper::GetHierarchyFromId(const Node& root, std::string_view id) {
+    if (!root || root->dataId == id) return root;
+    for (const auto& child : root->Children())
+        if (Node found = GetHierarchyFromId(child.node, id)) return found;
+    return nullptr;
+}
+
+void HierarchyHelper::GetSaveDataFromHierarchy(const Node& node, const RecordMap& from, RecordMap& into) {
+    if (!node) return;
+    if (const auto* record = from.Find(node->dataId)) {
+        auto& place = into[node->dataId];
+        if (!dynamic_cast<AnimalSaveData*>(place.get())) place = *record;
+    }
+    for (const auto& child : node->Children()) GetSaveDataFromHierarchy(child.node, from, into);
+}
+
+void HierarchyHelper::UpdateItemFromHierarchy(const Node& root, std::string_view id, const Node& replacement) {
+    if (!root || !root->children) return;
+    for (auto& child : *root->children) {
+        if (child.node->dataId == id)
+            child.node = replacement;
+        else
+            UpdateItemFromHierarchy(child.node, id, replacement);
+    }
+}
+
+void HierarchyHelper::RemoveDuplicateItemFromHierarchy(const Node& root, std::string_view id) {
+    bool foundFirstItem = false;
+    if (root) RemoveDuplicates(*root, id, foundFirstItem);
+}
+
+bool HierarchyHelper::RemoveItemFromHierarchy(const Node& root, const std::string& id, RecordMap& records, bool removeChildren) {
+    if (!root || !root->children) return false;
+    auto& children = *root->children;
+    const auto found = std::ranges::find_if(children, [&](const auto& child) { return child.node->dataId == id; });
+    if (found == children.end())
+        return std::ranges::any_of(children, [&](const auto& child) {
+            return RemoveItemFromHierarchy(child.node, id, records, removeChildren);
+        });
+
+    const Node removed = found->node;
+    children.erase(found);
+    if (removeChildren) {
+        RemoveChildItemData(removed, records);
+    } else {
+        records.erase(removed->dataId);
+        for (const auto& child : removed->Children()) root->AddChild(child.node, 0);
+    }
+    return true;
+}
+
+void HierarchyHelper::RemoveChildItemData(const Node& node, RecordMap& records) {
+    records.erase(node->dataId);
+    for (const auto& child : node->Children()) RemoveChildItemData(child.node, records);
+}

@@ -1,0 +1,258 @@
+#include "core/saving/SaveDataManager.h"
+
+#include "content/characters/Animal.h"
+#include "core/saving/DataStorage.h"
+#include "core/saving/SaveDataParseManager.h"
+#include "core/scenes/LinkerGameGlobalManager.h"
+#include "core/scenes/ids/UniqueIDGenerator.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Settings.h"
+#include "shell/game/family/AppFamily.h"
+#include "shell/game/family/OddmereGameName.h"
+#include "shell/game/family/QZApplicationLinkerManager.h"
+#include "shell/game/services/OddmerePlayerPrefsHelper.h"
+
+namespace {
+
+struct State {
+    std::shared_ptr<SaveDatabase> saveDatabaseCache;
+    std::optional<Data> defaultDatabaseCache;
+    std::shared_ptr<const SaveDatabase> sharedDefaults;
+    /// The file could not be understood, and no copy of it exists yet.
+    bool isFileUnkept = false;
+};
+
+constinit PerRun<State> state;
+
+std::string SharedPath(std::string_view name) {
+    QZApplicationLinkerManager::AndroidMigrateSaveFile(name);
+    const std::string group = Settings::Get("saving.groupIdentifier").AsText();
+    return fmt::format("{}/{}", QZApplicationLinkerManager::GetSharedFolderPath(group), name);
+}
+
+/// Named after its contents, so that meeting one damaged file again and again makes one copy.
+std::filesystem::path KeptPath(std::string_view seed) {
+    return std::filesystem::path(SaveDataManager::GetSavePath()).replace_filename(fmt::format("savedata.kept-{}.json", UniqueIDGenerator::DeriveID(seed)));
+}
+
+/// For a file that cannot be copied, because it cannot be read or the disk is full.
+bool MoveSaveFileAside() {
+    std::filesystem::path aside;
+    do aside = KeptPath(UniqueIDGenerator::GenerateID());
+    while (Files::Exists(aside));
+    std::error_code error;
+    std::filesystem::rename(SaveDataManager::GetSavePath(), aside, error);
+    return !error;
+}
+
+std::shared_ptr<SaveDatabase> Parse(std::string text) {
+    try {
+        auto database = DataStorage::LoadObjectFromString<SaveDatabase>(SaveDataParseManager::TryParseSaveData(std::move(text)));
+        if (database) database->Validate();
+        return database;
+    } catch (const std::exception& failure) {
+        Log::Warning("Failed to load savedata : {}", failure.what());
+        return nullptr;
+    }
+}
+
+void TryCleanOldGameData(SaveDatabase& database) {
+    int highest = SaveDataManager::GameDataVersion;
+    for (const Games game : AppFamily::Areas())
+        highest = std::max(highest, database.signature.TryGetGameDataVersion(game).value_or(0));
+    Log::Info("SaveDataManager: highest game data version is {}.", highest);
+
+    for (const Games game : AppFamily::Areas()) {
+        const int version = database.signature.TryGetGameDataVersion(game).value_or(highest);
+        if (version == highest) continue;
+        Log::Info("SaveDataManager: save data of {} ({}) is out of date, clean old game data.", EnumName(game), version);
+        database.RemoveDataOfGame(EnumName(game));
+    }
+}
+
+void ReadSaveFile() {
+    Log::Info("Reading savedata...");
+    std::error_code error;
+    std::optional<std::string> text = Files::Read(SaveDataManager::GetSavePath(), error);
+    if (!text) {
+        state->isFileUnkept = error != std::errc::no_such_file_or_directory;
+        Log::Write(state->isFileUnkept ? LogLevel::Warning : LogLevel::Info, "Failed to load savedata : " + error.message());
+        return;
+    }
+
+    state->saveDatabaseCache = Parse(std::move(*text));
+    state->isFileUnkept = !state->saveDatabaseCache && !SaveDataManager::KeepCopyOfSaveFile();
+    if (state->saveDatabaseCache)
+        TryCleanOldGameData(*state->saveDatabaseCache);
+    else
+        Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
+}
+
+void FilterOutInvalidGameData(SaveDatabase& database) {
+    for (const std::string& name : std::vector(database.SavedGames)) {
+        const std::optional<Games> game = ParseEnum<Games>(name);
+        if (game == Games::Shared || game == OddmereGameName::GameName()) continue;
+        if (game && QZApplicationLinkerManager::HasApplicationInstalled(OddmereApplicationLinkerHelper::GetAppURL(*game))) continue;
+        Log::Info("User does not have game {}, removing relevant data from savefile.", name);
+        database.RemoveDataOfGame(name);
+    }
+}
+
+void ForgetDiscoveries() {
+    Animal::SecretAnimalDictionary().clear();
+    OddmerePlayerPrefsHelper::Instance().SaveFirstlyOpenShareMap(true);
+    OddmerePlayerPrefsHelper::Instance().SaveLookPetsShareMapTimes(0);
+}
+
+void AssureDatabaseContainsNativeGameData(SaveDatabase& database) {
+    if (Contains(database.SavedGames, SaveDataManager::CurrentGameName())) {
+        Log::Info("Savedata possessess native game data, continuing.");
+        return;
+    }
+    Log::Info("Savedata does not possess native game data.");
+    ForgetDiscoveries();
+    Log::Info("Loading in default game data.");
+    database.InsertDefaultGameData(std::move(*SaveDataManager::LoadDefaultData()));
+}
+
+void AssureDatabaseContainsNativeAnimals(SaveDatabase& database) {
+    Log::Info("Assuring database contains all native animals.");
+    if (database.LacksSomethingOf(*SaveDataManager::DefaultData()))
+        database.CompleteFrom(std::move(*SaveDataManager::LoadDefaultData()));
+}
+
+} // namespace
+
+std::string SaveDataManager::CurrentGameName() {
+    return EnumName(OddmereGameName::GameName());
+}
+
+std::string SaveDataManager::GetSavePath() {
+    return SharedPath(SaveDataName);
+}
+
+std::string SaveDataManager::GetModifierSavePath() {
+    return SharedPath(SaveDataModifierName);
+}
+
+std::shared_ptr<SaveDatabase> SaveDataManager::LoadData(bool reload) {
+    auto& cache = state->saveDatabaseCache;
+    if (cache && !reload) {
+        Log::Info("Reading cached savedata...");
+        return cache;
+    }
+    ReadSaveFile();
+    if (!cache) cache = std::make_shared<SaveDatabase>();
+    FilterOutInvalidGameData(*cache);
+    AssureDatabaseContainsNativeGameData(*cache);
+    AssureDatabaseContainsNativeAnimals(*cache);
+    return cache;
+}
+
+bool SaveDataManager::SaveData(std::shared_ptr<SaveDatabase> database) {
+    Log::Info("Writing savedata...");
+    state->saveDatabaseCache = database;
+    if (state->isFileUnkept && !KeepCopyOfSaveFile() && !MoveSaveFileAside()) {
+        Log::Error("Problem during saving, current process not saved.\nThe unreadable save file cannot be set aside.");
+        return false;
+    }
+    state->isFileUnkept = false;
+
+    const LinkerGameGlobalManager::Globals& globals = LinkerGameGlobalManager::Values();
+    database->CurrentSeason = globals.CurrentSeason;
+    database->CurrentSeasonVersion = globals.CurrentSeasonVersion;
+    database->ShowAtlantisAndDesert = globals.ShowAtlantisAndDesert;
+    database->ShowAtlantisAndDesertVersion = globals.ShowAtlantisAndDesertVersion;
+    database->SetSignature(GameDataVersion);
+
+    SaveDataModifier(SaveDataStartState);
+    const bool isWritten = DataStorage::StoreObjectToFile(*database, GetSavePath(), Json::Layout::Compact);
+    SaveDataModifier(SaveDataEndState);
+    return isWritten;
+}
+
+void SaveDataManager::DeleteSaveData() {
+    Log::Info("Deleting local savedata...");
+    DataStorage::DeleteFile(GetSavePath());
+    DataStorage::DeleteFile(GetModifierSavePath());
+    state->saveDatabaseCache = nullptr;
+    ForgetDiscoveries();
+}
+
+bool SaveDataManager::KeepCopyOfSaveFile() {
+    std::error_code error;
+    const std::optional<std::string> bytes = Files::Read(GetSavePath(), error);
+    if (!bytes) return error == std::errc::no_such_file_or_directory;
+
+    const std::filesystem::path copy = KeptPath(*bytes);
+    const FileResult kept = Files::WriteAtomically(copy, *bytes);
+    if (kept)
+        Log::Warning("SaveDataManager: the save file is kept as {}.", copy.string());
+    else
+        Log::Warning("SaveDataManager: no copy of the save file can be made. {}", kept.error);
+    return bool(kept);
+}
+
+void SaveDataManager::SaveDataModifier(std::string_view saveState) {
+    Log::Info("Writing savedata modifier...");
+    DataStorage::StoreText(fmt::format("{}_{}", CurrentGameName(), saveState), GetModifierSavePath());
+}
+
+Games SaveDataManager::LoadDataModifier() {
+    Log::Info("Reading savedata modifier...");
+    std::error_code error;
+    const std::optional<std::string> text = Files::Read(GetModifierSavePath(), error);
+    if (!text) {
+        Log::Info("Failed to load savedata modifier: {}", error.message());
+        return OddmereGameName::GameName();
+    }
+    const std::string name = text->substr(0, text->find('_'));
+    if (const auto game = ParseEnum<Games>(name, true)) return *game;
+    if (const auto number = ParseInt(name)) return Games(*number);
+    Log::Info("Failed to parse loaded modifier : {} to game enum, using current game.", *text);
+    return OddmereGameName::GameName();
+}
+
+bool SaveDataManager::IsDataModifiedOutside() {
+    return LoadDataModifier() != OddmereGameName::GameName();
+}
+
+bool SaveDataManager::IsFinishSaveData() {
+    return ContainsText(Files::Read(GetModifierSavePath()).value_or(""), SaveDataEndState);
+}
+
+std::string SaveDataManager::WriteStamp() {
+    std::error_code ignored;
+    const std::string path = GetSavePath();
+    return fmt::format("{} {} {}", Files::Read(GetModifierSavePath()).value_or(""), std::filesystem::file_size(path, ignored),
+                       std::filesystem::last_write_time(path, ignored).time_since_epoch().count());
+}
+
+std::shared_ptr<SaveDatabase> SaveDataManager::LoadDefaultData() {
+    if (!state->defaultDatabaseCache) UseDefaultData(Assets::ReadText(DefaultDataFileName()).value_or(""));
+    if (auto defaults = DataStorage::LoadObjectFromJSONData<SaveDatabase>(*state->defaultDatabaseCache)) return defaults;
+    Log::Error("Error: No default data found of this game.");
+    return std::make_shared<SaveDatabase>();
+}
+
+std::shared_ptr<const SaveDatabase> SaveDataManager::DefaultData() {
+    if (!state->sharedDefaults) state->sharedDefaults = LoadDefaultData();
+    return state->sharedDefaults;
+}
+
+void SaveDataManager::UseDefaultData(std::string_view json) {
+    state->defaultDatabaseCache = DataStorage::LoadJSONDataFromString(json).value_or(Data());
+    state->sharedDefaults = nullptr;
+}
+
+std::string SaveDataManager::DefaultDataFileName() {
+    return fmt::format("defaultsavedata{}.json", CurrentGameName());
+}
+
+std::string SaveDataManager::SerializeDefaultData(SaveDatabase& defaults) {
+    Log::Info("Writing default savedata...");
+    defaults.SetSignature(GameDataVersion);
+    // Who built the game is none of a player's business, and would make two builds differ.
+    defaults.signature.modifier = "";
+    return Json::WriteValue(defaults, Json::Layout::Indented);
+}

@@ -1,0 +1,25 @@
+#include "core/saving/SaveDataSignature.h"
+
+void SaveDataSignature::Describe(Type<SaveDataSignature>& type) {
+    type.Optional("game", &SaveDataSignature::game)
+        .Optional("modifier", &SaveDataSignature::modifier)
+        .Optional("timeStamp", &SaveDataSignature::timeStamp)
+        .Optional("dataVersionNo", &SaveDataSignature::dataVersionNo)
+        .Optional("gameDataVersionDictionary", &SaveDataSignature::gameDataVersionDictionary);
+}
+
+void SaveDataSignature::ApplySignature(const SaveDataSignature& other) {
+    game = other.game;
+    modifier = other.modifier;
+    timeStamp = other.timeStamp;
+    dataVersionNo = other.dataVersionNo;
+    if (!gameDataVersionDictionary)
+        gameDataVersionDictionary = other.gameDataVersionDictionary;
+    else if (const auto version = other.TryGetGameDataVersion(other.game))
+        (*gameDataVersionDictionary)[other.game] = *version;
+}
+
+std::optional<int> SaveDataSignature::TryGetGameDataVersion(Games ofGame) const {
+    const int* version = gameDataVersionDictionary ? gameDataVersionDictionary->Find(ofGame) : nullptr;
+    return version && *version > 0 ? std::optional(*version) : std::nullopt;
+}

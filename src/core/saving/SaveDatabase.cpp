@@ -1,0 +1,394 @@
+#include "core/saving/SaveDatabase.h"
+
+#include "content/characters/AnimalSaveData.h"
+#include "core/items/ItemDraggable.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "shell/game/family/OddmereGameName.h"
+
+namespace {
+
+constexpr int LayoutVersion = 2;
+/// Far more than any stack of items, and far less than would exhaust the call stack.
+constexpr int DeepestTree = 80;
+
+std::shared_ptr<AnimalSaveData> AsAnimal(const std::shared_ptr<SaveData>& record) {
+    return std::dynamic_pointer_cast<AnimalSaveData>(record);
+}
+
+/// The keys as they are now, for a loop that edits the map.
+template <class Map> auto KeysOf(const Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& [key, value] : map) keys.push_back(key);
+    return keys;
+}
+
+template <class Map> void EraseNullValues(Map& map) {
+    std::vector<typename Map::key_type> keys;
+    for (const auto& [key, value] : map)
+        if (!value) keys.push_back(key);
+    for (const auto& key : keys) map.erase(key);
+}
+
+void ValidateTree(HierarchyData& node, int depth, std::unordered_set<const HierarchyData*>& seen) {
+    if (depth > DeepestTree || !seen.insert(&node).second) Fail("the node {} is too deep or held twice", node.dataId);
+    if (!node.children) return;
+    std::erase_if(*node.children, [](const HierarchyData::Child& child) { return !child.node; });
+    for (const auto& child : *node.children) ValidateTree(*child.node, depth + 1, seen);
+}
+
+} // namespace
+
+void SaveDatabase::AnimalLocationData::Describe(Type<AnimalLocationData>& type) {
+    type.Optional("UniqueDataID", &AnimalLocationData::UniqueDataID)
+        .Optional("CurrentSceneID", &AnimalLocationData::CurrentSceneID);
+}
+
+void SaveDatabase::Describe(Type<SaveDatabase>& type) {
+    type.Optional("signature", &SaveDatabase::signature)
+        .Optional("ItemData", &SaveDatabase::ItemData)
+        .Optional("HierarchyData", &SaveDatabase::HierarchyData)
+        .Optional("AnimalData", &SaveDatabase::AnimalData)
+        .Optional("OrphanItems", &SaveDatabase::OrphanItems)
+        .Optional("SavedGames", &SaveDatabase::SavedGames)
+        .Optional("DayNightData", &SaveDatabase::DayNightData)
+        .Optional("CurrentSeason", &SaveDatabase::CurrentSeason)
+        .Optional("CurrentSeasonVersion", &SaveDatabase::CurrentSeasonVersion)
+        .Optional("ShowAtlantisAndDesert", &SaveDatabase::ShowAtlantisAndDesert)
+        .Optional("ShowAtlantisAndDesertVersion", &SaveDatabase::ShowAtlantisAndDesertVersion);
+}
+
+void SaveDatabase::Validate() {
+    for (auto& [sceneId, records] : ItemData) EraseNullValues(records);
+    for (auto& [game, orphans] : OrphanItems) std::erase(orphans, nullptr);
+    EraseNullValues(HierarchyData);
+    for (const auto& [sceneId, root] : HierarchyData) {
+        std::unordered_set<const ::HierarchyData*> seen;
+        ValidateTree(*root, 0, seen);
+    }
+}
+
+// Writing
+
+void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
+    const std::optional<int> sceneId = ParseInt(hierarchy->dataId);
+    if (!sceneId) Fail("'{}' is no location", hierarchy->dataId);
+    ItemData[*sceneId].clear();
+    AddHierarchy(*sceneId, hierarchy);
+    AddRecords(*sceneId, records);
+}
+
+void SaveDatabase::AddHierarchy(int sceneId, const Node& hierarchy) {
+    HierarchyData[sceneId] = hierarchy;
+    AddUnique(SavedGames, ItemTypeHelper::GetGameName(sceneId));
+}
+
+void SaveDatabase::AddRecords(int sceneId, const RecordList& records) {
+    for (const auto& record : records) {
+        record->LocationId = sceneId;
+        AddData(record);
+    }
+    ForgetOrphansIn(ItemData[sceneId]);
+    for (const auto& record : records)
+        if (const auto animal = AsAnimal(record)) ProcessAnimalData(animal);
+}
+
+void SaveDatabase::AddData(const std::shared_ptr<SaveData>& record) {
+    if (std::exchange(ItemData[record->LocationId][record->UniqueId], record)) {
+        Log::Error("WARNING: Tried to save item with ID : {} but this item already exist in the dictionary.", record->UniqueId);
+        HierarchyHelper::RemoveDuplicateItemFromHierarchy(GetSceneHierarchyData(record->LocationId), record->UniqueId);
+    }
+    if (!AsAnimal(record)) AddUnique(SavedGames, record->NativeGame());
+}
+
+void SaveDatabase::ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal) {
+    AnimalLocationData* const entry = AnimalData.Find(animal->animalType);
+    if (!entry) {
+        AnimalData[animal->animalType] = {animal->UniqueId, animal->LocationId};
+        return;
+    }
+
+    // The id under which a character was first registered is its id for good.
+    if (animal->UniqueId != entry->UniqueDataID) Rename(animal->LocationId, animal->UniqueId, entry->UniqueDataID);
+
+    const int previous = entry->CurrentSceneID;
+    if (animal->LocationId == previous) return;
+    const bool isOnlyShownInDock = animal->LocationId == DockLocationId &&
+                                   previous != LocationTypeHelper::GetCurrentLocationId() &&
+                                   HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(previous), animal->UniqueId);
+    if (isOnlyShownInDock)
+        KeepAnimalAtHome(animal, previous);
+    else
+        Remove(previous, animal->UniqueId, true);
+    entry->CurrentSceneID = animal->LocationId;
+}
+
+void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home) {
+    const std::string& id = animal->UniqueId;
+    RecordMap& records = ItemData[home];
+    if (const auto old = AsAnimal(FindRecord(home, id))) animal->Position = old->Position;
+    for (const auto& [heldId, record] : SubtreeRecords(home, id))
+        if (heldId != id) records.erase(heldId);
+
+    animal->LocationId = home;
+    records[id] = animal;
+    ItemData[DockLocationId].erase(id);
+    if (const Node node = HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(DockLocationId), id)) {
+        HierarchyHelper::UpdateItemFromHierarchy(GetSceneHierarchyData(home), id, node);
+        HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
+    }
+}
+
+void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {
+    for (const PortalData& portal : portals) {
+        if (portal.targetAnimal && portal.targetSceneId != DockLocationId && GetSceneHierarchyData(portal.targetSceneId))
+            SendThroughPortal(portal);
+        else
+            Log::Error("SaveDatabase: nobody can be sent to location {}.", portal.targetSceneId);
+    }
+}
+
+void SaveDatabase::SendThroughPortal(const PortalData& portal) {
+    RecordList records;
+    const Node traveller = HierarchyHelper::SaveHierarchy(portal.targetAnimal, records);
+    Remove(LocationTypeHelper::GetCurrentLocationId(), traveller->dataId, true);
+    // An earlier save of this visit may have sent it already.
+    Remove(portal.targetSceneId, traveller->dataId, true);
+
+    const Node root = GetSceneHierarchyData(portal.targetSceneId);
+    const Node door = HierarchyHelper::GetHierarchyFromId(root, portal.targetSceneAreaID);
+    (door ? door : root)->AddChild(traveller, 0);
+    AddRecords(portal.targetSceneId, records);
+}
+
+void SaveDatabase::AddOrphinData(const std::shared_ptr<SaveData>& orphan) {
+    RecordList& orphans = OrphanItems[orphan->NativeGame()];
+    if (std::ranges::none_of(orphans, [&](const auto& listed) { return listed->UniqueId == orphan->UniqueId; }))
+        orphans.push_back(orphan);
+}
+
+void SaveDatabase::RemoveOrphinData(const SaveData& orphan) {
+    if (RecordList* orphans = OrphanItems.Find(orphan.NativeGame()))
+        std::erase_if(*orphans, [id = orphan.UniqueId](const auto& listed) { return listed->UniqueId == id; });
+}
+
+void SaveDatabase::ForgetOrphansIn(const RecordMap& records) {
+    for (auto& [game, orphans] : OrphanItems)
+        std::erase_if(orphans, [&](const auto& orphan) { return records.contains(orphan->UniqueId); });
+}
+
+void SaveDatabase::SaveTimeState(TimeState state) {
+    DayNightData[OddmereGameName::GameName()] = state;
+}
+
+void SaveDatabase::SetSignature(int gameDataVersion) {
+    const char* const user = std::getenv("USER");
+    const DateTime now = Time::Local();
+    signature.game = OddmereGameName::GameName();
+    signature.modifier = user ? user : "";
+    signature.timeStamp = fmt::format("{}.{:03}", now.Format("%m-%d-%H:%M:%S"), now.millisecond);
+    signature.dataVersionNo = LayoutVersion;
+    if (!signature.gameDataVersionDictionary) signature.gameDataVersionDictionary.emplace();
+    (*signature.gameDataVersionDictionary)[signature.game] = gameDataVersion;
+}
+
+void SaveDatabase::Rename(int sceneId, std::string oldId, const std::string& newId) {
+    const Node root = GetSceneHierarchyData(sceneId);
+    if (const Node node = HierarchyHelper::GetHierarchyFromId(root, oldId)) node->dataId = newId;
+    HierarchyHelper::RemoveDuplicateItemFromHierarchy(root, newId);
+    if (const auto record = FindRecord(sceneId, oldId)) {
+        record->UniqueId = newId;
+        ItemData[sceneId].erase(oldId);
+        ItemData[sceneId][newId] = record;
+    }
+}
+
+void SaveDatabase::Remove(int sceneId, const std::string& id, bool withChildren) {
+    RecordMap* const records = ItemData.Find(sceneId);
+    if (!records) return;
+    if (!HierarchyHelper::RemoveItemFromHierarchy(GetSceneHierarchyData(sceneId), id, *records, withChildren))
+        records->erase(id);
+}
+
+// Reading
+
+SaveDatabase::Node SaveDatabase::GetSceneHierarchyData(int sceneId) const {
+    const Node* root = HierarchyData.Find(sceneId);
+    return root ? *root : nullptr;
+}
+
+std::shared_ptr<SaveData> SaveDatabase::FindRecord(int sceneId, const std::string& id) const {
+    const RecordMap* records = GetSceneItemData(sceneId);
+    const auto* record = records ? records->Find(id) : nullptr;
+    return record ? *record : nullptr;
+}
+
+RecordMap SaveDatabase::SubtreeRecords(int sceneId, const std::string& id) const {
+    RecordMap found;
+    if (const RecordMap* records = GetSceneItemData(sceneId))
+        HierarchyHelper::GetSaveDataFromHierarchy(HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id), *records, found);
+    return found;
+}
+
+bool SaveDatabase::HasAnimal(AnimalType type) const {
+    const AnimalLocationData* entry = AnimalData.Find(type);
+    return entry && AsAnimal(FindRecord(entry->CurrentSceneID, entry->UniqueDataID));
+}
+
+SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
+    Contents dock{::HierarchyData::Make(std::to_string(DockLocationId))};
+    dock.hierarchy->children.emplace();
+    for (const auto& [type, entry] : AnimalData) {
+        const auto& [id, home] = entry;
+        if (home == sceneId) continue;
+        if (!HasAnimal(type)) {
+            Log::Error("Cannot find animalData for animal  {} in scene {}, please re-save the default data of this scene.",
+                       EnumName(type), ItemTypeHelper::GetSceneName(home));
+            continue;
+        }
+        Node node = HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(home), id);
+        if (!node) {
+            Log::Error("Cannot find hierarchyData for animal with ID: {}, probably the game in which animal was located got "
+                       "deleted. If this is default save data, please resave all scenes and make sure the animals are saved "
+                       "properly. Continuing by adding orphan animals into dock", EnumName(type));
+            node = ::HierarchyData::Make(id);
+        }
+        HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData.at(home), dock.items);
+        dock.hierarchy->AddChild(node, 0);
+    }
+    return dock;
+}
+
+RecordMap SaveDatabase::GetGameItemData(int gameId) const {
+    RecordMap all;
+    const auto add = [&](const std::string& id, const std::shared_ptr<SaveData>& record) {
+        // A static id is unique only within its location.
+        if (auto& place = all[id]; !place)
+            place = record;
+        else if (!SaveDataHelper::IsStaticID(id))
+            Log::Error("WARNING : Item with ID {}is duplicated! Please resave default data.", id);
+    };
+    for (const auto& [sceneId, records] : ItemData)
+        if (ItemTypeHelper::GetGameId(sceneId) == gameId)
+            for (const auto& [id, record] : records) add(id, record);
+    if (const RecordList* orphans = OrphanItems.Find(EnumName(OddmereGameName::GameName())))
+        for (const auto& orphan : *orphans) add(orphan->UniqueId, orphan);
+    return all;
+}
+
+TimeState SaveDatabase::GetCurrentTimeState() const {
+    const TimeState* state = DayNightData.Find(OddmereGameName::GameName());
+    return state ? *state : TimeState::Day;
+}
+
+// Adding and removing whole games
+
+void SaveDatabase::RemoveDataOfGame(const std::string& gameName) {
+    for (auto& [sceneId, records] : ItemData) {
+        const bool isInGame = ItemTypeHelper::GetGameName(sceneId) == gameName;
+        for (const std::string& id : KeysOf(records)) {
+            const std::shared_ptr<SaveData> record = records.at(id);
+            const bool isNative = record->NativeGame() == gameName;
+            if (!isNative && !isInGame) continue;
+
+            if (isInGame)
+                records.erase(id);
+            else
+                Remove(sceneId, id, false);
+
+            if (const auto animal = AsAnimal(record)) {
+                if (isNative)
+                    Log::Info("Deleting animal {} from native game {}", EnumName(animal->animalType), gameName);
+                else
+                    Log::Info("Deleting native animal {} from external game {}", EnumName(animal->animalType), gameName);
+                AnimalData.erase(animal->animalType);
+            } else if (!isNative && dynamic_cast<ItemSaveData*>(record.get())) {
+                AddOrphinData(record);
+            }
+        }
+    }
+    for (const int sceneId : KeysOf(HierarchyData))
+        if (ItemTypeHelper::GetGameName(sceneId) == gameName) HierarchyData.erase(sceneId);
+    RemoveFirst(SavedGames, gameName);
+}
+
+void SaveDatabase::InsertDefaultGameData(SaveDatabase&& defaults) {
+    signature.ApplySignature(defaults.signature);
+    Log::Info("Overwriting animals location to game's default location.");
+    for (const auto& [type, place] : defaults.AnimalData)
+        if (place.CurrentSceneID != DockLocationId) OverwriteAnimalLocationData(type, defaults);
+    for (const auto& [sceneId, root] : defaults.HierarchyData)
+        if (sceneId != DockLocationId) AddSceneData(sceneId, defaults);
+    // The dock is shared by all games, and is nobody's home: it only gains the characters that are nowhere yet.
+    for (const auto& [type, place] : defaults.AnimalData)
+        if (place.CurrentSceneID == DockLocationId && !HasAnimal(type)) AddToDock(type, defaults);
+}
+
+void SaveDatabase::AddSceneData(int sceneId, SaveDatabase& defaults) {
+    ItemData[sceneId] = std::move(defaults.ItemData[sceneId]);
+    AddHierarchy(sceneId, defaults.HierarchyData.at(sceneId));
+    ForgetOrphansIn(ItemData[sceneId]);
+    for (const auto& [id, record] : ItemData[sceneId])
+        if (const auto animal = AsAnimal(record)) AnimalData[animal->animalType] = {id, sceneId};
+}
+
+void SaveDatabase::AddToDock(AnimalType type, const SaveDatabase& defaults) {
+    const std::string& id = defaults.AnimalData.at(type).UniqueDataID;
+    if (!GetSceneHierarchyData(DockLocationId))
+        AddHierarchy(DockLocationId, ::HierarchyData::Make(std::to_string(DockLocationId)));
+    Remove(DockLocationId, id, false);
+
+    const Node node = HierarchyHelper::GetHierarchyFromId(defaults.GetSceneHierarchyData(DockLocationId), id);
+    HierarchyData.at(DockLocationId)->AddChild(node, 0);
+    HierarchyHelper::GetSaveDataFromHierarchy(node, defaults.ItemData.at(DockLocationId), ItemData[DockLocationId]);
+    ForgetOrphansIn(ItemData[DockLocationId]);
+    AnimalData[type] = {id, DockLocationId};
+}
+
+/// Takes a character out of this document, and gives its counterpart in `defaults` its id, costume and hidden state.
+void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults) {
+    if (!HasAnimal(type)) return;
+    const auto [oldId, oldScene] = AnimalData.at(type);
+    const auto [newId, newScene] = defaults.AnimalData.at(type);
+    Log::Info("Moving {} from {} to {} and changing UID {} to old UID {}", EnumName(type), oldScene, newScene, newId, oldId);
+
+    const auto old = AsAnimal(FindRecord(oldScene, oldId));
+    AnimalSaveData& fresh = RecordAs<AnimalSaveData>(defaults.FindRecord(newScene, newId));
+    fresh.costumeType = old->costumeType;
+    fresh.IsHidden = old->IsHidden;
+    defaults.Rename(newScene, newId, oldId);
+
+    for (const auto& [id, record] : SubtreeRecords(oldScene, oldId))
+        if (id != oldId) AddOrphinData(record);
+    Remove(oldScene, oldId, true);
+}
+
+bool SaveDatabase::LacksSomethingOf(const SaveDatabase& defaults) const {
+    return std::ranges::any_of(defaults.HierarchyData, [&](const auto& entry) { return entry.first != DockLocationId && !HierarchyData.contains(entry.first); }) ||
+           std::ranges::any_of(defaults.AnimalData, [&](const auto& entry) { return !HasAnimal(entry.first); });
+}
+
+void SaveDatabase::CompleteFrom(SaveDatabase&& defaults) {
+    for (const auto& [sceneId, root] : defaults.HierarchyData) {
+        if (sceneId == DockLocationId || HierarchyData.contains(sceneId)) continue;
+        ItemData.erase(sceneId);
+        // What the child has carried elsewhere stays there.
+        for (const std::string& id : KeysOf(defaults.ItemData[sceneId])) {
+            const auto animal = AsAnimal(defaults.FindRecord(sceneId, id));
+            const auto holdsIt = [&](const auto& entry) { return entry.second.contains(id); };
+            if (animal ? HasAnimal(animal->animalType) : SaveDataHelper::IsNormalID(id) && std::ranges::any_of(ItemData, holdsIt))
+                defaults.Remove(sceneId, id, false);
+        }
+        AddSceneData(sceneId, defaults);
+    }
+
+    for (const auto& [type, place] : defaults.AnimalData) {
+        if (HasAnimal(type)) continue;
+        Log::Info("Savedata does not possess native animal {}", EnumName(type));
+        AnimalData.erase(type);
+        if (place.CurrentSceneID == DockLocationId)
+            AddToDock(type, defaults);
+        else if (const auto record = defaults.FindRecord(place.CurrentSceneID, place.UniqueDataID))
+            AddOrphinData(record);
+    }
+}

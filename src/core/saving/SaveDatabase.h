@@ -1,0 +1,95 @@
+#pragma once
+
+#include "content/characters/AnimalType.h"
+#include "content/props/daynight/TimeState.h"
+#include "core/saving/HierarchyHelper.h"
+#include "core/saving/SaveDataSignature.h"
+#include "core/saving/records/PortalData.h"
+
+struct AnimalSaveData;
+
+/// The one document of all four apps: each location's records and tree, where each character is, and the items
+/// that wait to go home. The public fields are the save file.
+class SaveDatabase {
+public:
+    using Node = HierarchyHelper::Node;
+
+    struct AnimalLocationData {
+        static void Describe(Type<AnimalLocationData>& type);
+
+        std::string UniqueDataID;
+        int CurrentSceneID = 0;
+    };
+
+    /// A tree with the records of its nodes.
+    struct Contents {
+        Node hierarchy;
+        RecordMap items;
+    };
+
+    static void Describe(Type<SaveDatabase>& type);
+
+    /// For a document from outside: drops null entries, and throws when a tree is no tree.
+    void Validate();
+
+    /// Replaces the location that the tree's root names, or the dock, and registers the characters in it.
+    void SaveScene(const Node& hierarchy, const RecordList& records);
+    /// As SaveScene. A character who lives in another location stays there, with what it now holds.
+    void SaveDock(const Node& hierarchy, const RecordList& records) { SaveScene(hierarchy, records); }
+    /// Moves characters, with what they hold, to the locations that doors sent them to.
+    void AddPortalData(const std::vector<PortalData>& portals);
+    void AddOrphinData(const std::shared_ptr<SaveData>& orphan);
+    void RemoveOrphinData(const SaveData& orphan);
+    void SaveTimeState(TimeState state);
+    void SetSignature(int gameDataVersion);
+
+    // Null when there is none.
+    const RecordMap* GetSceneItemData(int sceneId) const { return ItemData.Find(sceneId); }
+    const RecordMap* GetDockItemData() const { return GetSceneItemData(DockLocationId); }
+    Node GetSceneHierarchyData(int sceneId) const;
+    std::shared_ptr<SaveData> FindRecord(int sceneId, const std::string& id) const;
+    /// What the dock shows in a location: every character who is not there.
+    Contents GetDockData(int sceneId) const;
+    /// The records in one game's locations, and the orphans of the running game.
+    RecordMap GetGameItemData(int gameId) const;
+    TimeState GetCurrentTimeState() const;
+
+    /// Deletes what belongs to a game. Other games' items that were visiting it become orphans.
+    void RemoveDataOfGame(const std::string& gameName);
+    /// Adds a game's default data, whose records it takes over. Its characters come home from wherever they are.
+    void InsertDefaultGameData(SaveDatabase&& defaults);
+    /// Adds the default data of the locations that this lacks, and of the characters that it has lost.
+    void CompleteFrom(SaveDatabase&& defaults);
+    /// Whether CompleteFrom would find anything to do.
+    bool LacksSomethingOf(const SaveDatabase& defaults) const;
+
+    SaveDataSignature signature;
+    OrderedMap<int, RecordMap> ItemData;
+    OrderedMap<int, Node> HierarchyData;
+    OrderedMap<AnimalType, AnimalLocationData> AnimalData;
+    /// By the name of the game that they belong to.
+    OrderedMap<std::string, RecordList> OrphanItems;
+    std::vector<std::string> SavedGames;
+    OrderedMap<Games, TimeState> DayNightData;
+    OddmereSeason CurrentSeason = OddmereSeason::Normal;
+    int CurrentSeasonVersion = -1;
+    bool ShowAtlantisAndDesert = false;
+    int ShowAtlantisAndDesertVersion = -1;
+
+private:
+    void AddHierarchy(int sceneId, const Node& hierarchy);
+    void AddRecords(int sceneId, const RecordList& records);
+    void AddData(const std::shared_ptr<SaveData>& record);
+    void ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal);
+    void KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home);
+    void SendThroughPortal(const PortalData& portal);
+    void Rename(int sceneId, std::string oldId, const std::string& newId);
+    void Remove(int sceneId, const std::string& id, bool withChildren);
+    RecordMap SubtreeRecords(int sceneId, const std::string& id) const;
+    void ForgetOrphansIn(const RecordMap& records);
+    bool HasAnimal(AnimalType type) const;
+
+    void AddSceneData(int sceneId, SaveDatabase& defaults);
+    void AddToDock(AnimalType type, const SaveDatabase& defaults);
+    void OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults);
+};

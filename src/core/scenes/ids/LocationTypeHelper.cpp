@@ -1,0 +1,29 @@
+#include "core/scenes/ids/LocationTypeHelper.h"
+
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "engine/objects/Scenes.h"
+#include "shell/game/family/OddmereGameName.h"
+
+std::string LocationTypeHelper::GetCurrentSceneName() {
+    return Scenes::Active()->Name();
+}
+
+int LocationTypeHelper::GetCurrentSceneId() {
+    const EnumInfo* scenes = ItemTypeHelper::GetSceneType(int(OddmereGameName::GameName()));
+    return scenes ? scenes->Parse(Scenes::Active()->Name()).value_or(UnknownSceneId) : UnknownSceneId;
+}
+
+int LocationTypeHelper::GetCurrentLocationId() {
+    return int(OddmereGameName::GameName()) + GetCurrentSceneId();
+}
+
+std::optional<int> LocationTypeHelper::FindLocationId(std::string_view sceneName) {
+    for (const Games game : EnumValues<Games>())
+        if (const auto scene = ItemTypeHelper::GetSceneType(int(game))->Parse(sceneName); scene && IsLocation(int(game) + *scene))
+            return int(game) + *scene;
+    return std::nullopt;
+}
+
+bool LocationTypeHelper::IsLocation(int id) {
+    return ItemTypeHelper::GetItemId(id) == 0 && ItemTypeHelper::GetItemType(id);
+}

@@ -1,0 +1,74 @@
+#include "core/scenes/ids/SceneUidHelper.h"
+
+#include "core/saving/records/SaveData.h"
+#include "core/scenes/ids/Games.h"
+#include "core/scenes/ids/UniqueIDGenerator.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Json.h"
+#include "shell/game/family/OddmereGameName.h"
+
+void DoorAreaID::Describe(Type<DoorAreaID>& type) {
+    type.Optional("Name", &DoorAreaID::Name).Optional("UID", &DoorAreaID::UID).Optional("TargetSceneID", &DoorAreaID::TargetSceneID);
+}
+
+void SceneUidContainer::Describe(Type<SceneUidContainer>& type) {
+    type.Optional("sceneId", &SceneUidContainer::sceneId)
+        .Optional("uids", &SceneUidContainer::uids)
+        .Optional("doorAreaIDs", &SceneUidContainer::doorAreaIDs);
+}
+
+std::string SceneUidContainer::GetUid() {
+    while (true) {
+        std::string uid = SaveDataHelper::CreateStaticID(UniqueIDGenerator::GenerateID());
+        if (AddUid(uid)) return uid;
+    }
+}
+
+bool SceneUidContainer::AddUid(const std::string& uid) {
+    return AddUnique(uids, uid);
+}
+
+void SceneUidContainer::TryAddDoorFlag(const std::string& uid, int targetSceneID, std::string name) {
+    if (!Contains(uids, uid)) {
+        Log::Info("SceneUidContainer({}): does not contain uid {}", sceneId, uid);
+        return;
+    }
+    std::erase_if(doorAreaIDs, [&](const DoorAreaID& door) { return door.UID == uid; });
+    doorAreaIDs.push_back({std::move(name), uid, targetSceneID});
+    Log::Info("SceneUidContainer({}): add uid {} into doorAreaIDs", sceneId, uid);
+}
+
+std::optional<std::string> SceneUidContainer::TryGetDoorAreaUID(int targetSceneID) const {
+    const auto door = std::ranges::find(doorAreaIDs, targetSceneID, &DoorAreaID::TargetSceneID);
+    return door == doorAreaIDs.end() ? std::nullopt : std::optional(door->UID);
+}
+
+void SceneUidHelper::Describe(Type<SceneUidHelper>& type) {
+    type.Optional("uidContainers", &SceneUidHelper::uidContainers);
+}
+
+SceneUidHelper& SceneUidHelper::Instance() {
+    struct Packaged {
+        SceneUidHelper helper = Json::Read<SceneUidHelper>(Assets::ReadText(FileName()).value_or("{}"));
+    };
+    return RunValue<Packaged>().helper;
+}
+
+std::string SceneUidHelper::FileName() {
+    return fmt::format("sceneuids{}.json", EnumName(OddmereGameName::GameName()));
+}
+
+SceneUidContainer* SceneUidHelper::GetUidContainer(int sceneId) {
+    const auto found = std::ranges::find(uidContainers, sceneId, &SceneUidContainer::SceneID);
+    return found == uidContainers.end() ? nullptr : &*found;
+}
+
+SceneUidContainer& SceneUidHelper::Container(int sceneId) {
+    SceneUidContainer* const found = GetUidContainer(sceneId);
+    return found ? *found : uidContainers.emplace_back(sceneId);
+}
+
+std::optional<std::string> SceneUidHelper::TryGetDoorAreaUID(int currentSceneID, int targetSceneID) {
+    const SceneUidContainer* container = GetUidContainer(targetSceneID);
+    return container ? container->TryGetDoorAreaUID(currentSceneID) : std::nullopt;
+}
