@@ -2,7 +2,6 @@
 
 #include "core/camera/CameraControllerTouchCalculator.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
-#include "engine/tweens/Tween.h"
 
 class Camera;
 class CameraFloorLevel;
@@ -81,14 +80,16 @@ private:
     void InitializeCameraTarget();
     void CalculateCameraTargetPositionMinMax();
     void MoveTargetBy(Vec2 step);
+    void AimAtHeightOf(Ref<CameraFloorLevel> floor);
     void MoveCamera();
+    void HandleResize();
     void UpdateDynamicTargets();
     void MoveToFloorLevel(bool next);
     void TryToCompleteMoveToFloorLevel();
     void TryMoveCameraVertically();
-    void HandleTouchDown(const QZTouch& touch);
-    void HandleTouching(const QZTouch& touch);
-    void HandleTouchUp(const QZTouch& touch);
+    void HandleTouchDown(Ref<QZTouch> touch);
+    void HandleTouching(Ref<QZTouch> touch);
+    void HandleTouchUp(Ref<QZTouch> touch);
 
     Ref<Camera> mainCamera;
     Ref<CameraFloorLevelContainer> floorLevelContainer;
@@ -106,7 +107,6 @@ private:
     /// The one that reached an edge last comes first.
     std::vector<CameraControllerNavigationItem> navigationItems;
     std::optional<Pan> pan;
-    Tween cameraMovingTween;
     CameraControllerState state = CameraControllerState::Idle;
     bool initialized = false;
 };

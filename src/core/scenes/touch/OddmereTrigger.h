@@ -29,5 +29,7 @@ public:
     void OnOverlapEnded(Ref<Collider> other) override;
 
 private:
+    void Forward(Ref<Collider> other, void (IOddmereTriggerListener::*hook)(Ref<IOddmereTriggerHolder>));
+
     Ref<IOddmereTriggerHolder> myHolder;
 };

@@ -26,7 +26,7 @@ public:
 private:
     void HandleTouch(const QZRaycastHit& hit);
     void HandleRelease(const QZRaycastHit& hit);
-    void HandleTouchUp(const QZTouch& touch);
+    void HandleTouchUp(Ref<QZTouch> touch);
 
     bool setupOnStart = true;
     Ref<QZRaycastReceiver> receiver;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sound/SoundInfo.h"
 #include "core/scenes/objects/IInitializeable.h"
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
@@ -32,14 +33,16 @@ public:
 
 private:
     void OnButtonPressed();
+    void JumpToPlace();
+    void ForBothAnimators(void (UITransformAnimator::*animate)());
     /// In the parent's space.
     Vec3 Place(Vec3 point) const;
 
     Ref<UITransformAnimator> button;
     Ref<UITransformAnimator> shadow;
     Ref<SoundPlayer> soundPlayer;
-    std::string soundNamePress;
-    std::string soundNameConfirm;
+    SoundInfo soundNamePress;
+    SoundInfo soundNameConfirm;
     Ref<Camera> camera;
     CheckPositionType moveType = CheckPositionType::ViewPoint;
     Vec3 moveInPoint{0};

@@ -1,0 +1,149 @@
+#include "core/saving/authoring/StartingItems.h"
+
+#include "content/items/ItemFactory.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "core/saving/records/HierarchyData.h"
+#include "core/saving/records/ItemSaveData.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "core/scenes/ids/UniqueIDGenerator.h"
+#include "engine/physics/Collider.h"
+
+namespace {
+
+/// `{food: Apple}` stands for `{item: ItemFood, foodType: Apple}`.
+struct Shorthand {
+    std::string_view key;
+    SharedType kind;
+    std::string_view field;
+};
+
+constexpr Shorthand Shorthands[] = {
+    {"animal", SharedType::Animal, "animalType"},        {"food", SharedType::ItemFood, "foodType"},
+    {"clothes", SharedType::ItemCloth, "costumeType"},   {"hat", SharedType::ItemHat, "hatType"},
+    {"glasses", SharedType::ItemGlasses, "glassType"},   {"book", SharedType::ItemBook, "bookType"},
+    {"flower", SharedType::ItemFlower, "flowerType"},
+};
+
+/// Every other key of an entry is a field of the item's record.
+constexpr std::string_view PlacingKeys[] = {"item", "on", "at", "x", "y", "count", "step", "holds", "wrap"};
+
+/// One entry, taken apart.
+struct Kind {
+    int itemId = 0;
+    /// What its ids are made from.
+    std::string name;
+    Data fields = Data::Map();
+};
+
+int ItemIdNamed(const Data& name) {
+    const std::string text = name.AsText();
+    for (const std::string& folder : {LocationTypeHelper::GetCurrentSceneName() + "/", std::string("Shared/"), std::string()})
+        if (const std::optional<int> id = ItemFactory::GetItemId(folder + text)) return *id;
+    name.Reject(fmt::format("'{}' is no kind of item", text));
+}
+
+Kind KindOf(const Data& entry) {
+    Kind kind;
+    kind.fields.SetOrigin(entry.GetOrigin());
+    for (const Data& member : entry) {
+        const auto shorthand = std::ranges::find(Shorthands, member.Key(), &Shorthand::key);
+        if (shorthand != std::end(Shorthands)) {
+            kind.itemId = int(shorthand->kind);
+            kind.name = member.AsText();
+            kind.fields.Set(shorthand->field, member);
+        } else if (!Contains(PlacingKeys, member.Key())) {
+            kind.fields.Set(member.Key(), member);
+        }
+    }
+    if (entry.Has("item")) kind.itemId = ItemIdNamed(entry["item"]);
+    if (kind.itemId == 0) entry.Reject("the entry names no item");
+    if (entry.Has("wrap")) kind.fields.Set("EffectSaveData", Data::Map({{"IsWrapped", true}, {"WrapType", entry["wrap"]}}));
+    return kind;
+}
+
+/// Puts the entries of one list in their places.
+class Placer {
+public:
+    explicit Placer(std::string listName) : listName(std::move(listName)) {}
+
+    void Place(const Data& entry, Ref<SaveableObject> holder) {
+        Guard(holder, [&] {
+            const Kind kind = KindOf(entry);
+            const Ref<Object> target = TargetOf(entry, holder);
+            const Vec2 step = entry.Has("step") ? DecodeStrictly<Vec2>(entry["step"]) * (entry["step"].IsNumber() ? Vec2(1, 0) : Vec2(1)) : Vec2(0);
+            for (int i = 0; i < entry["count"].IntOr(1); ++i) {
+                const Ref<ItemDraggable> item = Make(kind, entry);
+                Put(item, target, entry, step * float(i));
+                for (const Data& held : ListOf(entry["holds"])) Place(held, item);
+            }
+        });
+    }
+
+    static Data ListOf(const Data& entries) { return entries.IsMap() ? Data::List({entries}) : entries; }
+
+private:
+    static Ref<Object> TargetOf(const Data& entry, Ref<SaveableObject> holder) {
+        ReadContext context;
+        context.isStrict = true;
+        context.self = holder->Self().Get();
+        Ref<Object> target = holder->Self();
+        if (entry.Has("on")) Codec<Ref<Object>>::Read(target, entry["on"], context);
+        return target;
+    }
+
+    /// An id follows from the list, the kind and how many of that kind came before, so other entries may come and go.
+    std::string NextId(const Kind& kind) {
+        const std::string seed = fmt::format("{}/{}/{}", listName, kind.itemId, kind.name);
+        const int game = ItemTypeHelper::GetGameId(LocationTypeHelper::GetCurrentLocationId());
+        return fmt::format("{}{}", game, UniqueIDGenerator::DeriveID(fmt::format("{}#{}", ++counts[seed], seed)));
+    }
+
+    Ref<ItemDraggable> Make(const Kind& kind, const Data& entry) {
+        // A new one, since what the pool has used before might pass some of its state on.
+        const Ref<ItemDraggable> item = ItemFactory::InstantiateItem(kind.itemId);
+        if (!item) entry.Reject(fmt::format("item {} has no template", kind.itemId));
+        const auto identity = std::make_shared<SaveData>();
+        identity->UniqueId = NextId(kind);
+        item->SetOwnRecord(identity);
+        item->Self()->SetActive(true);
+        item->Initialize();
+        item->ToggleObject(ObjectState::Active, true);
+
+        const std::shared_ptr<SaveData> record = item->GetSaveData();
+        ReadContext context;
+        context.isStrict = true;
+        TypeInfo::Find(typeid(*record))->Read(dynamic_cast<void*>(record.get()), kind.fields, context);
+        item->ApplySaveData(record);
+        return item;
+    }
+
+    /// `target` is a holding area, or an object whose first holding area that takes the item gets it.
+    static void Put(Ref<ItemDraggable> item, Ref<Object> target, const Data& entry, Vec2 shift) {
+        const Ref<SaveableObject> owner = target->Get<SaveableObject>();
+        for (const Ref<ActionAreaAttach>& area : owner ? owner->GetSaveableAreas() : target->GetAllInChildren<ActionAreaAttach>(Inactive::Include)) {
+            if (!area->CanItemTriggerArea(item, true)) continue;
+            const Vec2 middle = area->AreaCollider() ? area->AreaCollider()->Bounds().Center() : Vec2(area->Self()->Position());
+            Vec2 local = entry.Has("at") ? DecodeStrictly<Vec2>(entry["at"]) : target->WorldToLocal(middle);
+            if (entry.Has("x")) local.x = entry["x"].AsFloat();
+            if (entry.Has("y")) local.y = entry["y"].AsFloat();
+            if (area->ForceTriggerAction(item, target->LocalToWorld(local + shift)) && item->Holder()) return;
+        }
+        entry.Reject(fmt::format("{} has no holding area that takes {}", target->Name(), item->Self()->Name()));
+    }
+
+    std::string listName;
+    std::map<std::string, int> counts;
+};
+
+} // namespace
+
+void StartingItems::Describe(Type<StartingItems>& type) {
+    type.Base<Component>().Optional("start", &StartingItems::start);
+}
+
+void StartingItems::Place(Ref<SaveableObject> holder, const std::function<bool(const Data&)>& isWanted) const {
+    Placer placer(holder->GetHierarchyData()->dataId);
+    for (const Data& entry : Placer::ListOf(start))
+        if (!isWanted || isWanted(entry)) placer.Place(entry, holder);
+}
