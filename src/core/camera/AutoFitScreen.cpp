@@ -13,7 +13,9 @@ constexpr float NotchDepth = 88;
 } // namespace
 
 void AutoFitScreen::Describe(Type<AutoFitScreen>& type) {
-    type.Base<Component>().Optional("viewPosition", &AutoFitScreen::viewPosition).Optional("overrideCamera", &AutoFitScreen::overrideCamera);
+    type.Base<Component>()
+        .Optional("viewPosition", &AutoFitScreen::viewPosition)
+        .Optional("overrideCamera", &AutoFitScreen::overrideCamera);
 }
 
 void AutoFitScreen::OnCreated() {

@@ -7,8 +7,8 @@
 #include "core/camera/CameraFloorLevel.h"
 #include "core/saving/records/PropRecords.h"
 #include "engine/drawing/Camera.h"
-#include "engine/physics/Physics.h"
 #include "engine/drawing/Screen.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ void CameraController::Describe(Type<CameraController>& type) {
 void CameraController::Initialize() {
     SaveableObjectStatic::Initialize();
     floorLevelContainer->Initialize();
-    SetCameraPosition(Self()->Position(), currentFloorLevel ? std::optional(floorLevelContainer->GetFloorIndex(currentFloorLevel)) : std::nullopt);
+    SetCameraPosition(Self()->Position(), currentFloorLevel
+                                              ? std::optional(floorLevelContainer->GetFloorIndex(currentFloorLevel))
+                                              : std::nullopt);
     if (std::exchange(initialized, true)) return;
 
     const Ref<QZInput> input = QZInput::Instance();
@@ -117,15 +119,19 @@ void CameraController::HandleResize() {
 
 // The target may travel as far as the neighbouring floors, so that a swipe shows them before the release decides.
 void CameraController::CalculateCameraTargetPositionMinMax() {
-    const auto placeOf = [this](Ref<CameraFloorLevel> floor) { return Vec2((floor ? floor : currentFloorLevel)->Self()->Position()); };
+    const auto placeOf = [this](Ref<CameraFloorLevel> floor) {
+        return Vec2((floor ? floor : currentFloorLevel)->Self()->Position());
+    };
     const Ref<BoxCollider> extent = currentFloorLevel->FloorCollider();
     const Vec2 slack = glm::max(extent->Size() / 2.f - mainCamera->WorldRect().Extents(), Vec2(0));
-    limits = {placeOf(GetPreviousFloorLevel()) + extent->Offset() - slack, placeOf(GetNextFloorLevel()) + extent->Offset() + slack};
+    limits = {placeOf(GetPreviousFloorLevel()) + extent->Offset() - slack,
+              placeOf(GetNextFloorLevel()) + extent->Offset() + slack};
 }
 
 void CameraController::MoveTargetBy(Vec2 step) {
     const Vec2 wanted = Vec2(cameraTarget->Position()) + step;
-    cameraTarget->SetPosition(Vec2(Clamp(wanted.x, limits.min.x, limits.max.x), Clamp(wanted.y, limits.min.y, limits.max.y)));
+    cameraTarget->SetPosition(
+        Vec2(Clamp(wanted.x, limits.min.x, limits.max.x), Clamp(wanted.y, limits.min.y, limits.max.y)));
 }
 
 float CameraController::GetCameraCurrentPercent() const {
@@ -157,7 +163,8 @@ void CameraController::OnFrame() {
 
 void CameraController::MoveCamera() {
     const Vec3 position = Self()->Position();
-    const Vec3 next = MoveTowards(position, Lerp(position, cameraTarget->Position(), Time::Delta() * CameraLerp), CameraMaxSpeed);
+    const Vec3 next =
+        MoveTowards(position, Lerp(position, cameraTarget->Position(), Time::Delta() * CameraLerp), CameraMaxSpeed);
     // At rest, leave the poses of all that rides on the camera as they are.
     if (next != position) Self()->SetPosition(next);
 }
@@ -174,7 +181,8 @@ void CameraController::RemoveDynamicTarget(Ref<ItemDraggable> target) {
 }
 
 void CameraController::UpdateDynamicTargets() {
-    std::erase_if(navigationItems, [](const auto& entry) { return !entry.item || !entry.item->Self()->IsActiveInScene(); });
+    std::erase_if(navigationItems,
+                  [](const auto& entry) { return !entry.item || !entry.item->Self()->IsActiveInScene(); });
     for (auto entry = navigationItems.begin(); entry != navigationItems.end(); ++entry) {
         entry->viewportPosition = mainCamera->WorldToViewport(Vec2(entry->item->Self()->Position()));
         const Direction edge = EdgeAt(entry->viewportPosition);
@@ -183,7 +191,8 @@ void CameraController::UpdateDynamicTargets() {
         std::rotate(navigationItems.begin(), entry, entry + 1);
     }
 
-    const auto leader = std::ranges::find_if(navigationItems, [](const auto& entry) { return entry.direction != Direction::None; });
+    const auto leader =
+        std::ranges::find_if(navigationItems, [](const auto& entry) { return entry.direction != Direction::None; });
     if (leader == navigationItems.end()) return;
     const float fromMiddle = leader->viewportPosition.x - 0.5f;
     const float intoBand = std::max(std::abs(fromMiddle) - (0.5f - EdgeBand), 0.f) / EdgeBand;
@@ -232,7 +241,8 @@ void CameraController::TryToCompleteMoveToFloorLevel() {
 }
 
 void CameraController::TryMoveCameraVertically() {
-    const float rise = (cameraTarget->Position().y - currentFloorLevel->Self()->Position().y) / currentFloorLevel->FloorCollider()->Size().y;
+    const float rise = (cameraTarget->Position().y - currentFloorLevel->Self()->Position().y) /
+                       currentFloorLevel->FloorCollider()->Size().y;
     if (std::abs(rise) >= FLOOR_LEVEL_MIN_DISTANCE_TO_MOVE) MoveToFloorLevel(rise > 0);
     if (state != CameraControllerState::MovingToFloorLevel) AimAtHeightOf(currentFloorLevel);
 }
@@ -253,7 +263,8 @@ void CameraController::HandleTouchDown(Ref<QZTouch> touch) {
 }
 
 void CameraController::HandleTouching(Ref<QZTouch> touch) {
-    if (state != CameraControllerState::Idle || !pan || pan->fingerId != touch->fingerId || touch->touchPhase != TouchPhase::Moved)
+    if (state != CameraControllerState::Idle || !pan || pan->fingerId != touch->fingerId ||
+        touch->touchPhase != TouchPhase::Moved)
         return;
     const Vec2 position = touch->touchPosition;
     pan->step = mainCamera->ScreenToWorld(pan->last) - mainCamera->ScreenToWorld(position);
@@ -262,7 +273,8 @@ void CameraController::HandleTouching(Ref<QZTouch> touch) {
 
     if (!pan->isAxisChosen && CameraControllerTouchCalculator::AssertMinTouchDistance(pan->distance)) {
         pan->isAxisChosen = true;
-        pan->isVertical = HasFlag(Direction::Vertical, CameraControllerTouchCalculator::GetTouchDirection(pan->start, position));
+        pan->isVertical =
+            HasFlag(Direction::Vertical, CameraControllerTouchCalculator::GetTouchDirection(pan->start, position));
     }
     if (onlyMoveAlongAxes) pan->step *= pan->isVertical ? Vec2(0, 1) : Vec2(1, 0);
     MoveTargetBy(pan->step);

@@ -26,7 +26,8 @@ int CameraFloorLevel::GetOrderInLayer() const {
 }
 
 void CameraFloorLevel::ToggleEdgeLinkers(bool on) {
-    for (const Ref<ActionAreaLink>& linker : edgeLinkers) linker->ToggleArea(on ? ObjectState::Active : ObjectState::InActive, true);
+    for (const Ref<ActionAreaLink>& linker : edgeLinkers)
+        linker->ToggleArea(on ? ObjectState::Active : ObjectState::InActive, true);
 }
 
 float CameraFloorLevel::VerticalDistanceTo(Vec2 worldPosition) const {
@@ -57,7 +58,9 @@ int CameraFloorLevelContainer::GetFloorIndex(Ref<CameraFloorLevel> floor) const 
 }
 
 int CameraFloorLevelContainer::GetNearestLevelIndex(Vec2 position) const {
-    const auto distance = [&](Ref<CameraFloorLevel> floor) { return std::abs(floor->Self()->Position().y - position.y); };
+    const auto distance = [&](Ref<CameraFloorLevel> floor) {
+        return std::abs(floor->Self()->Position().y - position.y);
+    };
     return int(std::ranges::min_element(floorLevels, {}, distance) - floorLevels.begin());
 }
 
@@ -65,7 +68,8 @@ Ref<CameraFloorLevel> CameraFloorLevelContainer::TryGetFloor(int index) const {
     return HasIndex(floorLevels, index) ? floorLevels[index] : nullptr;
 }
 
-Ref<CameraFloorLevel> CameraFloorLevelContainer::GetFloorLevelNeighbour(Ref<CameraFloorLevel> current, bool isNext) const {
+Ref<CameraFloorLevel> CameraFloorLevelContainer::GetFloorLevelNeighbour(Ref<CameraFloorLevel> current,
+                                                                        bool isNext) const {
     return TryGetFloor(IndexOf(floorLevels, current) + (isNext ? 1 : -1));
 }
 
@@ -74,7 +78,8 @@ Vec2 CameraFloorLevelContainer::WorldToClosestFloorportPoint(Vec2 worldPosition)
     const auto distance = [&](Ref<CameraFloorLevel> floor) { return floor->VerticalDistanceTo(worldPosition); };
     const Ref<CameraFloorLevel> closest = std::ranges::min(floorLevels, {}, distance);
     if (distance(closest) > 0)
-        Log::Warning("Position ({:.1f}, {:.1f}) is out of bounds of any existing floor level. Calculating floorportPoint for the closest floor level {}.",
+        Log::Warning("Position ({:.1f}, {:.1f}) is out of bounds of any existing floor level. Calculating "
+                     "floorportPoint for the closest floor level {}.",
                      worldPosition.x, worldPosition.y, closest->Self()->Name());
     return closest->WorldToFloorportPoint(worldPosition);
 }

@@ -11,7 +11,8 @@ void RemoveDuplicates(HierarchyData& node, std::string_view id, bool& foundFirst
     std::erase_if(*node.children, [&](const HierarchyData::Child& child) {
         if (child.node->dataId != id || !std::exchange(foundFirstItem, true)) return false;
         Log::Error("Deleting hierarchy of duplicate child with id {}, note that this should not happen but is done to "
-                   "prevent breaking the game in case of duplicate objects in savedata.", id);
+                   "prevent breaking the game in case of duplicate objects in savedata.",
+                   id);
         return true;
     });
     for (const auto& child : *node.children) RemoveDuplicates(*child.node, id, foundFirstItem);
@@ -64,7 +65,8 @@ void HierarchyHelper::RemoveDuplicateItemFromHierarchy(const Node& root, std::st
     if (root) RemoveDuplicates(*root, id, foundFirstItem);
 }
 
-bool HierarchyHelper::RemoveItemFromHierarchy(const Node& root, const std::string& id, RecordMap& records, bool removeChildren) {
+bool HierarchyHelper::RemoveItemFromHierarchy(const Node& root, const std::string& id, RecordMap& records,
+                                              bool removeChildren) {
     if (!root || !root->children) return false;
     auto& children = *root->children;
     const auto found = std::ranges::find_if(children, [&](const auto& child) { return child.node->dataId == id; });

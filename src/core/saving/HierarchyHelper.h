@@ -26,6 +26,7 @@ public:
     /// Keeps the first node of that id, looking at each node's children before theirs.
     static void RemoveDuplicateItemFromHierarchy(const Node& root, std::string_view id);
     /// Removes the first node of that id with its record. What it holds goes too, or moves to its holder's first area.
-    static bool RemoveItemFromHierarchy(const Node& root, const std::string& id, RecordMap& records, bool removeChildren);
+    static bool RemoveItemFromHierarchy(const Node& root, const std::string& id, RecordMap& records,
+                                        bool removeChildren);
     static void RemoveChildItemData(const Node& node, RecordMap& records);
 };

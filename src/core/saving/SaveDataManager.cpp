@@ -32,7 +32,8 @@ std::string SharedPath(std::string_view name) {
 
 /// Named after its contents, so that meeting one damaged file again and again makes one copy.
 std::filesystem::path KeptPath(std::string_view seed) {
-    return std::filesystem::path(SaveDataManager::GetSavePath()).replace_filename(fmt::format("savedata.kept-{}.json", UniqueIDGenerator::DeriveID(seed)));
+    return std::filesystem::path(SaveDataManager::GetSavePath())
+        .replace_filename(fmt::format("savedata.kept-{}.json", UniqueIDGenerator::DeriveID(seed)));
 }
 
 /// For a file that cannot be copied, because it cannot be read or the disk is full.
@@ -47,7 +48,8 @@ bool MoveSaveFileAside() {
 
 std::shared_ptr<SaveDatabase> Parse(std::string text) {
     try {
-        auto database = DataStorage::LoadObjectFromString<SaveDatabase>(SaveDataParseManager::TryParseSaveData(std::move(text)));
+        auto database =
+            DataStorage::LoadObjectFromString<SaveDatabase>(SaveDataParseManager::TryParseSaveData(std::move(text)));
         if (database) database->Validate();
         return database;
     } catch (const std::exception& failure) {
@@ -65,7 +67,8 @@ void TryCleanOldGameData(SaveDatabase& database) {
     for (const Games game : AppFamily::Areas()) {
         const int version = database.signature.TryGetGameDataVersion(game).value_or(highest);
         if (version == highest) continue;
-        Log::Info("SaveDataManager: save data of {} ({}) is out of date, clean old game data.", EnumName(game), version);
+        Log::Info("SaveDataManager: save data of {} ({}) is out of date, clean old game data.", EnumName(game),
+                  version);
         database.RemoveDataOfGame(EnumName(game));
     }
 }
@@ -76,7 +79,8 @@ void ReadSaveFile() {
     std::optional<std::string> text = Files::Read(SaveDataManager::GetSavePath(), error);
     if (!text) {
         state->isFileUnkept = error != std::errc::no_such_file_or_directory;
-        Log::Write(state->isFileUnkept ? LogLevel::Warning : LogLevel::Info, "Failed to load savedata : " + error.message());
+        Log::Write(state->isFileUnkept ? LogLevel::Warning : LogLevel::Info,
+                   "Failed to load savedata : " + error.message());
         return;
     }
 
@@ -92,7 +96,9 @@ void FilterOutInvalidGameData(SaveDatabase& database) {
     for (const std::string& name : std::vector(database.SavedGames)) {
         const std::optional<Games> game = ParseEnum<Games>(name);
         if (game == Games::Shared || game == OddmereGameName::GameName()) continue;
-        if (game && QZApplicationLinkerManager::HasApplicationInstalled(OddmereApplicationLinkerHelper::GetAppURL(*game))) continue;
+        if (game &&
+            QZApplicationLinkerManager::HasApplicationInstalled(OddmereApplicationLinkerHelper::GetAppURL(*game)))
+            continue;
         Log::Info("User does not have game {}, removing relevant data from savefile.", name);
         database.RemoveDataOfGame(name);
     }
@@ -224,13 +230,15 @@ bool SaveDataManager::IsFinishSaveData() {
 std::string SaveDataManager::WriteStamp() {
     std::error_code ignored;
     const std::string path = GetSavePath();
-    return fmt::format("{} {} {}", Files::Read(GetModifierSavePath()).value_or(""), std::filesystem::file_size(path, ignored),
+    return fmt::format("{} {} {}", Files::Read(GetModifierSavePath()).value_or(""),
+                       std::filesystem::file_size(path, ignored),
                        std::filesystem::last_write_time(path, ignored).time_since_epoch().count());
 }
 
 std::shared_ptr<SaveDatabase> SaveDataManager::LoadDefaultData() {
     if (!state->defaultDatabaseCache) UseDefaultData(Assets::ReadText(DefaultDataFileName()).value_or(""));
-    if (auto defaults = DataStorage::LoadObjectFromJSONData<SaveDatabase>(*state->defaultDatabaseCache)) return defaults;
+    if (auto defaults = DataStorage::LoadObjectFromJSONData<SaveDatabase>(*state->defaultDatabaseCache))
+        return defaults;
     Log::Error("Error: No default data found of this game.");
     return std::make_shared<SaveDatabase>();
 }

@@ -29,7 +29,8 @@ std::string SaveDataParserV1(std::string text) {
     };
     Log::Info("Start implementing namespaced at {}", Time::RealNow());
     for (const auto& [from, to] : Names)
-        text = ReplaceAll(std::move(text), fmt::format(R"("$type": "{}")", from), fmt::format(R"("$type": "QZ.Oddmere.{}")", to));
+        text = ReplaceAll(std::move(text), fmt::format(R"("$type": "{}")", from),
+                          fmt::format(R"("$type": "QZ.Oddmere.{}")", to));
     Log::Info("Finished implementing namespaced at {}", Time::RealNow());
     return text;
 }

@@ -95,7 +95,8 @@ void SaveDatabase::AddRecords(int sceneId, const RecordList& records) {
 
 void SaveDatabase::AddData(const std::shared_ptr<SaveData>& record) {
     if (std::exchange(ItemData[record->LocationId][record->UniqueId], record)) {
-        Log::Error("WARNING: Tried to save item with ID : {} but this item already exist in the dictionary.", record->UniqueId);
+        Log::Error("WARNING: Tried to save item with ID : {} but this item already exist in the dictionary.",
+                   record->UniqueId);
         HierarchyHelper::RemoveDuplicateItemFromHierarchy(GetSceneHierarchyData(record->LocationId), record->UniqueId);
     }
     if (!AsAnimal(record)) AddUnique(SavedGames, record->NativeGame());
@@ -113,9 +114,9 @@ void SaveDatabase::ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& anim
 
     const int previous = entry->CurrentSceneID;
     if (animal->LocationId == previous) return;
-    const bool isOnlyShownInDock = animal->LocationId == DockLocationId &&
-                                   previous != LocationTypeHelper::GetCurrentLocationId() &&
-                                   HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(previous), animal->UniqueId);
+    const bool isOnlyShownInDock =
+        animal->LocationId == DockLocationId && previous != LocationTypeHelper::GetCurrentLocationId() &&
+        HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(previous), animal->UniqueId);
     if (isOnlyShownInDock)
         KeepAnimalAtHome(animal, previous);
     else
@@ -141,7 +142,8 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
 
 void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {
     for (const PortalData& portal : portals) {
-        if (portal.targetAnimal && portal.targetSceneId != DockLocationId && GetSceneHierarchyData(portal.targetSceneId))
+        if (portal.targetAnimal && portal.targetSceneId != DockLocationId &&
+            GetSceneHierarchyData(portal.targetSceneId))
             SendThroughPortal(portal);
         else
             Log::Error("SaveDatabase: nobody can be sent to location {}.", portal.targetSceneId);
@@ -226,7 +228,8 @@ std::shared_ptr<SaveData> SaveDatabase::FindRecord(int sceneId, const std::strin
 RecordMap SaveDatabase::SubtreeRecords(int sceneId, const std::string& id) const {
     RecordMap found;
     if (const RecordMap* records = GetSceneItemData(sceneId))
-        HierarchyHelper::GetSaveDataFromHierarchy(HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id), *records, found);
+        HierarchyHelper::GetSaveDataFromHierarchy(
+            HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id), *records, found);
     return found;
 }
 
@@ -242,15 +245,18 @@ SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
         const auto& [id, home] = entry;
         if (home == sceneId) continue;
         if (!HasAnimal(type)) {
-            Log::Error("Cannot find animalData for animal  {} in scene {}, please re-save the default data of this scene.",
-                       EnumName(type), ItemTypeHelper::GetSceneName(home));
+            Log::Error(
+                "Cannot find animalData for animal  {} in scene {}, please re-save the default data of this scene.",
+                EnumName(type), ItemTypeHelper::GetSceneName(home));
             continue;
         }
         Node node = HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(home), id);
         if (!node) {
-            Log::Error("Cannot find hierarchyData for animal with ID: {}, probably the game in which animal was located got "
-                       "deleted. If this is default save data, please resave all scenes and make sure the animals are saved "
-                       "properly. Continuing by adding orphan animals into dock", EnumName(type));
+            Log::Error(
+                "Cannot find hierarchyData for animal with ID: {}, probably the game in which animal was located got "
+                "deleted. If this is default save data, please resave all scenes and make sure the animals are saved "
+                "properly. Continuing by adding orphan animals into dock",
+                EnumName(type));
             node = ::HierarchyData::Make(id);
         }
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData.at(home), dock.items);
@@ -300,7 +306,8 @@ void SaveDatabase::RemoveDataOfGame(const std::string& gameName) {
                 if (isNative)
                     Log::Info("Deleting animal {} from native game {}", EnumName(animal->animalType), gameName);
                 else
-                    Log::Info("Deleting native animal {} from external game {}", EnumName(animal->animalType), gameName);
+                    Log::Info("Deleting native animal {} from external game {}", EnumName(animal->animalType),
+                              gameName);
                 AnimalData.erase(animal->animalType);
             } else if (!isNative && dynamic_cast<ItemSaveData*>(record.get())) {
                 AddOrphinData(record);
@@ -350,7 +357,8 @@ void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& de
     if (!HasAnimal(type)) return;
     const auto [oldId, oldScene] = AnimalData.at(type);
     const auto [newId, newScene] = defaults.AnimalData.at(type);
-    Log::Info("Moving {} from {} to {} and changing UID {} to old UID {}", EnumName(type), oldScene, newScene, newId, oldId);
+    Log::Info("Moving {} from {} to {} and changing UID {} to old UID {}", EnumName(type), oldScene, newScene, newId,
+              oldId);
 
     const auto old = AsAnimal(FindRecord(oldScene, oldId));
     AnimalSaveData& fresh = RecordAs<AnimalSaveData>(defaults.FindRecord(newScene, newId));
@@ -364,7 +372,10 @@ void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& de
 }
 
 bool SaveDatabase::LacksSomethingOf(const SaveDatabase& defaults) const {
-    return std::ranges::any_of(defaults.HierarchyData, [&](const auto& entry) { return entry.first != DockLocationId && !HierarchyData.contains(entry.first); }) ||
+    return std::ranges::any_of(defaults.HierarchyData,
+                               [&](const auto& entry) {
+                                   return entry.first != DockLocationId && !HierarchyData.contains(entry.first);
+                               }) ||
            std::ranges::any_of(defaults.AnimalData, [&](const auto& entry) { return !HasAnimal(entry.first); });
 }
 
@@ -376,7 +387,8 @@ void SaveDatabase::CompleteFrom(SaveDatabase&& defaults) {
         for (const std::string& id : KeysOf(defaults.ItemData[sceneId])) {
             const auto animal = AsAnimal(defaults.FindRecord(sceneId, id));
             const auto holdsIt = [&](const auto& entry) { return entry.second.contains(id); };
-            if (animal ? HasAnimal(animal->animalType) : SaveDataHelper::IsNormalID(id) && std::ranges::any_of(ItemData, holdsIt))
+            if (animal ? HasAnimal(animal->animalType)
+                       : SaveDataHelper::IsNormalID(id) && std::ranges::any_of(ItemData, holdsIt))
                 defaults.Remove(sceneId, id, false);
         }
         AddSceneData(sceneId, defaults);

@@ -1,6 +1,6 @@
 #include "core/scenes/LinkerGameGlobalManager.h"
 
-#include "common/resources/QualityHelper.h"
+#include "common/helpers/QualityHelper.h"
 #include "core/items/ItemDraggablePoolManager.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -86,7 +86,8 @@ Routine LinkerGameGlobalManager::Start() {
 }
 
 void LinkerGameGlobalManager::DetectTargetPlatform() {
-    // PENDING(QZBaseRuntimePlatformHelper): map GetTargetPlatform() (iOS, Google, Amazon, Huawei) to Values().TargetPlatform.
+    // PENDING(QZBaseRuntimePlatformHelper): map GetTargetPlatform() (iOS, Google, Amazon, Huawei) to
+    // Values().TargetPlatform.
 }
 
 std::optional<int> LinkerGameGlobalManager::HasUsedPortal() {
@@ -136,7 +137,8 @@ void LinkerGameGlobalManager::HandleSwitchingScene(std::string_view, std::string
 
 bool LinkerGameGlobalManager::MayWrite() const {
     if (isReloadingSaveData) return false;
-    return !stampAtFocusLoss || *stampAtFocusLoss == SaveDataManager::WriteStamp() || !SaveDataManager::IsDataModifiedOutside();
+    return !stampAtFocusLoss || *stampAtFocusLoss == SaveDataManager::WriteStamp() ||
+           !SaveDataManager::IsDataModifiedOutside();
 }
 
 void LinkerGameGlobalManager::TrySaveGameState() {
@@ -233,7 +235,8 @@ void LinkerGameGlobalManager::TryOpenStore(bool passed) {
     ToggleInput(true);
     if (!passed) return;
     const std::optional<std::string> link = RemoteSettingsHelper::TryGetAppStoreLink(GameName(), TargetPlatform());
-    Log::Info("LinkerGameGlobalManager: Trying to get remote store link for game {}, received : {}", EnumName(GameName()), link.value_or(""));
+    Log::Info("LinkerGameGlobalManager: Trying to get remote store link for game {}, received : {}",
+              EnumName(GameName()), link.value_or(""));
     if (link) QZApplicationLinkerManager::TryOpenAppstore(*link);
 }
 

@@ -103,7 +103,8 @@ void LocalSceneManager::InitializeForAuthoring() {
 
 void LocalSceneManager::SetUpServices() {
     ExistingSingleton<LocalSceneManager>() = this;
-    for (const Ref<ItemDraggable>& item : GetAllInChildren<ItemDraggable>(Inactive::Include)) authoredItems.insert(item);
+    for (const Ref<ItemDraggable>& item : GetAllInChildren<ItemDraggable>(Inactive::Include))
+        authoredItems.insert(item);
     cameraController->Initialize();
     animalDock->Initialize();
     frontPlan->Initialize();
@@ -115,7 +116,8 @@ void LocalSceneManager::SetUpTree() {
 }
 
 bool LocalSceneManager::SetsUpItself(Ref<Component> component) const {
-    return component == frontPlan || component == sceneBuilder || component == soundPlayer || SaveableObjectStatic::SetsUpItself(component);
+    return component == frontPlan || component == sceneBuilder || component == soundPlayer ||
+           SaveableObjectStatic::SetsUpItself(component);
 }
 
 void LocalSceneManager::LoadLocalSaveData() {
@@ -125,7 +127,9 @@ void LocalSceneManager::LoadLocalSaveData() {
     } catch (const std::exception& failure) {
         curruptedScene = true;
         if (!Settings::Get("saving.resetBrokenSave").AsBool()) throw;
-        Log::Error("LocalSceneManager : Something went wrong when loading in user save data, resetting to default data. {}", failure.what());
+        Log::Error(
+            "LocalSceneManager : Something went wrong when loading in user save data, resetting to default data. {}",
+            failure.what());
         OddmereAnalyticsHelper::LogUserExperiencedError("BrokenSceneBuilder", failure.what());
         if (std::exchange(RunValue<Recovery>().wasTried, true) || !SaveDataManager::KeepCopyOfSaveFile()) return;
         SaveDataManager::DeleteSaveData();
@@ -153,7 +157,9 @@ void LocalSceneManager::NotifyOrphanItem(Ref<ItemDraggable> orphan, bool returnI
 }
 
 void LocalSceneManager::NotifyCancelledOrphanItem(Ref<ItemDraggable> orphan) {
-    std::erase_if(orphanItems, [&](const Orphan& listed) { return listed.item == orphan && listed.record->UniqueId == orphan->UniqueDataID(); });
+    std::erase_if(orphanItems, [&](const Orphan& listed) {
+        return listed.item == orphan && listed.record->UniqueId == orphan->UniqueDataID();
+    });
 }
 
 void LocalSceneManager::NotifyAnimalTriggeredPortal(PortalData portal) {

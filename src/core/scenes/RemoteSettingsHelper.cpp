@@ -45,7 +45,8 @@ std::optional<OddmereSeason> RemoteSettingsHelper::TryGetOddmereSeason() {
 }
 
 std::optional<OddmereSeason> RemoteSettingsHelper::TryConvertStringToOddmereSeason(std::string_view text) {
-    if (const auto number = ParseInt(text); number && IsNamedValue(OddmereSeason(*number))) return OddmereSeason(*number);
+    if (const auto number = ParseInt(text); number && IsNamedValue(OddmereSeason(*number)))
+        return OddmereSeason(*number);
     return ParseEnum<OddmereSeason>(text, true);
 }
 

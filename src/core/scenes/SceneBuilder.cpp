@@ -23,7 +23,8 @@ Ref<ActionAreaAttach> AreaAt(Ref<SaveableObject> holder, int index) {
 /// An item follows a holder that has moved since the save.
 Vec2 SavedPlace(const ItemSaveData& record, Ref<SaveableObject> parent) {
     const bool isRelative = parent && record.LocalPosition && record.LocalPosition->parentId == parent->UniqueDataID();
-    const Vec2 place = isRelative ? parent->Self()->LocalToWorld(record.LocalPosition->localPosition) : record.Position.position;
+    const Vec2 place =
+        isRelative ? parent->Self()->LocalToWorld(record.LocalPosition->localPosition) : record.Position.position;
     return std::isfinite(place.x) && std::isfinite(place.y) ? place : Vec2(0);
 }
 
@@ -63,7 +64,8 @@ void SceneBuilder::RemoveItemsOutOfSeason(const SaveDatabase::Node& root, Record
         const auto [entry, isNew] = seasons.try_emplace(item->ItemId, OddmereSeason::Normal);
         OddmereSeason& season = entry->second;
         if (isNew) Guard(this, [&] { season = ItemFactory::GetItemSeason(item->ItemId); });
-        if (season != OddmereSeason::Normal && season != LinkerGameGlobalManager::CurrentSeason()) outOfSeason.push_back(id);
+        if (season != OddmereSeason::Normal && season != LinkerGameGlobalManager::CurrentSeason())
+            outOfSeason.push_back(id);
     }
     for (const std::string& id : outOfSeason) HierarchyHelper::RemoveItemFromHierarchy(root, id, records, false);
 }
@@ -71,7 +73,8 @@ void SceneBuilder::RemoveItemsOutOfSeason(const SaveDatabase::Node& root, Record
 void SceneBuilder::SetUpHierarchy(Ref<SaveableObject> parent, const HierarchyData& node, const Source& source) {
     for (const auto& [child, areaIndex] : node.Children()) {
         const Ref<ActionAreaAttach> area = AreaAt(parent, areaIndex);
-        if (parent && !area) Log::Error("SceneBuilder: {} has no area {} for {}.", node.dataId, areaIndex, child->dataId);
+        if (parent && !area)
+            Log::Error("SceneBuilder: {} has no area {} for {}.", node.dataId, areaIndex, child->dataId);
         const Ref<SaveableObject> next = SaveDataHelper::IsStaticID(child->dataId)
                                              ? SetUpStatic(area, child->dataId, source)
                                              : SetUpItem(parent, area, child->dataId, source);
@@ -94,12 +97,15 @@ Ref<SaveableObject> SceneBuilder::SetUpStatic(Ref<ActionAreaAttach> area, const 
     return object;
 }
 
-Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<ActionAreaAttach> area, const std::string& id, const Source& source) {
+Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<ActionAreaAttach> area,
+                                            const std::string& id, const Source& source) {
     const auto* found = source.records.Find(id);
     const auto record = found ? std::dynamic_pointer_cast<ItemSaveData>(*found) : nullptr;
     if (!record) {
-        Log::Error("SceneBuilder : unable to find scene-area with ID : {}, probably due to a change in static id in the scene. "
-                   "Please re-save default data or remove hierarchydata with this id from the defaultdata.", id);
+        Log::Error("SceneBuilder : unable to find scene-area with ID : {}, probably due to a change in static id in "
+                   "the scene. "
+                   "Please re-save default data or remove hierarchydata with this id from the defaultdata.",
+                   id);
         return nullptr;
     }
     if (!builtIds.insert(id).second) {
@@ -127,7 +133,8 @@ Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<Acti
 
     Guard(item, [&] {
         const Vec2 place = SavedPlace(*record, parent);
-        if (!area || !area->ForceTriggerAction(item, place)) localSceneManager->FloorArea()->ForceTriggerAction(item, place);
+        if (!area || !area->ForceTriggerAction(item, place))
+            localSceneManager->FloorArea()->ForceTriggerAction(item, place);
     });
     return item;
 }
@@ -152,7 +159,8 @@ void SceneBuilder::SetUpOrphanItems(SaveDatabase& database) {
         const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get());
         const auto* entry = animal ? database.AnimalData.Find(animal->animalType) : nullptr;
         const bool isElsewhere = entry && entry->UniqueDataID != record->UniqueId;
-        if (isElsewhere || builtIds.contains(record->UniqueId) || SetUpOrphan(record)) database.RemoveOrphinData(*record);
+        if (isElsewhere || builtIds.contains(record->UniqueId) || SetUpOrphan(record))
+            database.RemoveOrphinData(*record);
     }
 }
 
@@ -177,11 +185,13 @@ bool SceneBuilder::SetUpOrphan(const std::shared_ptr<ItemSaveData>& record) {
 bool SceneBuilder::ReturnOrphanToParent(Ref<ItemDraggable> orphan, bool toDefaultState) {
     const DataMap::Path* path = sceneDefaultDataMap.Get(orphan->UniqueDataID());
     if (!path || path->empty()) return false;
-    const auto record = defaultDataCache->FindRecord(LocationTypeHelper::GetCurrentLocationId(), orphan->UniqueDataID());
+    const auto record =
+        defaultDataCache->FindRecord(LocationTypeHelper::GetCurrentLocationId(), orphan->UniqueDataID());
 
     std::vector<Ref<ActionAreaAttach>> chain;
     for (const DataMapNode& step : *path) {
-        const Ref<SaveableObject> holder = chain.empty() ? Ref<SaveableObject>(localSceneManager) : chain.back()->GetPossessedObjectWithID(step.objectId);
+        const Ref<SaveableObject> holder = chain.empty() ? Ref<SaveableObject>(localSceneManager)
+                                                         : chain.back()->GetPossessedObjectWithID(step.objectId);
         const Ref<ActionAreaAttach> area = AreaAt(holder, step.objectAreaId);
         if (!area) break;
         chain.push_back(area);
@@ -194,5 +204,6 @@ bool SceneBuilder::ReturnOrphanToParent(Ref<ItemDraggable> orphan, bool toDefaul
         orphan->ApplySaveData(record);
     }
     const Vec2 place = RecordAs<ItemSaveData>(record).Position.position;
-    return std::any_of(chain.rbegin(), chain.rend(), [&](const auto& area) { return area->ForceTriggerAction(orphan, place); });
+    return std::any_of(chain.rbegin(), chain.rend(),
+                       [&](const auto& area) { return area->ForceTriggerAction(orphan, place); });
 }

@@ -33,7 +33,8 @@ private:
     /// `parent` is empty when the node's object could not be had.
     void SetUpHierarchy(Ref<SaveableObject> parent, const HierarchyData& node, const Source& source);
     Ref<SaveableObject> SetUpStatic(Ref<ActionAreaAttach> area, const std::string& id, const Source& source);
-    Ref<SaveableObject> SetUpItem(Ref<SaveableObject> parent, Ref<ActionAreaAttach> area, const std::string& id, const Source& source);
+    Ref<SaveableObject> SetUpItem(Ref<SaveableObject> parent, Ref<ActionAreaAttach> area, const std::string& id,
+                                  const Source& source);
     void SetUpDock(SaveDatabase& database);
     void SetUpOrphanItems(SaveDatabase& database);
     bool SetUpOrphan(const std::shared_ptr<ItemSaveData>& record);

@@ -19,7 +19,8 @@ namespace {
 void CheckCharactersAreNew(const SaveDatabase& location, const SaveDatabase& defaults) {
     for (const auto& [type, place] : location.AnimalData)
         if (const auto* first = defaults.AnimalData.Find(type))
-            Log::Warning("{} starts in {} and so not in {}.", EnumName(type), ItemTypeHelper::GetSceneName(place.CurrentSceneID),
+            Log::Warning("{} starts in {} and so not in {}.", EnumName(type),
+                         ItemTypeHelper::GetSceneName(place.CurrentSceneID),
                          ItemTypeHelper::GetSceneName(first->CurrentSceneID));
 }
 
@@ -53,11 +54,13 @@ DefaultSaveMaker::Result DefaultSaveMaker::Make(const std::vector<std::string>& 
     SaveDatabase defaults;
     for (const std::string& name : sceneNames) Guard(nullptr, [&] { AddLocation(name, defaults); });
     if (hasDockCast && !sceneNames.empty()) Guard(nullptr, [&] { AddDockCast(defaults); });
-    return {SaveDataManager::SerializeDefaultData(defaults), Json::WriteValue(SceneUidHelper::Instance(), Json::Layout::Indented)};
+    return {SaveDataManager::SerializeDefaultData(defaults),
+            Json::WriteValue(SceneUidHelper::Instance(), Json::Layout::Indented)};
 }
 
 DefaultSaveMaker::Result DefaultSaveMaker::Make() {
     std::vector<std::string> names;
-    for (const int location : AppFamily::Locations(OddmereGameName::GameName())) names.push_back(ItemTypeHelper::GetSceneName(location));
+    for (const int location : AppFamily::Locations(OddmereGameName::GameName()))
+        names.push_back(ItemTypeHelper::GetSceneName(location));
     return Make(names);
 }

@@ -19,9 +19,9 @@ struct Shorthand {
 };
 
 constexpr Shorthand Shorthands[] = {
-    {"animal", SharedType::Animal, "animalType"},        {"food", SharedType::ItemFood, "foodType"},
-    {"clothes", SharedType::ItemCloth, "costumeType"},   {"hat", SharedType::ItemHat, "hatType"},
-    {"glasses", SharedType::ItemGlasses, "glassType"},   {"book", SharedType::ItemBook, "bookType"},
+    {"animal", SharedType::Animal, "animalType"},      {"food", SharedType::ItemFood, "foodType"},
+    {"clothes", SharedType::ItemCloth, "costumeType"}, {"hat", SharedType::ItemHat, "hatType"},
+    {"glasses", SharedType::ItemGlasses, "glassType"}, {"book", SharedType::ItemBook, "bookType"},
     {"flower", SharedType::ItemFlower, "flowerType"},
 };
 
@@ -38,7 +38,8 @@ struct Kind {
 
 int ItemIdNamed(const Data& name) {
     const std::string text = name.AsText();
-    for (const std::string& folder : {LocationTypeHelper::GetCurrentSceneName() + "/", std::string("Shared/"), std::string()})
+    for (const std::string& folder :
+         {LocationTypeHelper::GetCurrentSceneName() + "/", std::string("Shared/"), std::string()})
         if (const std::optional<int> id = ItemFactory::GetItemId(folder + text)) return *id;
     name.Reject(fmt::format("'{}' is no kind of item", text));
 }
@@ -58,7 +59,8 @@ Kind KindOf(const Data& entry) {
     }
     if (entry.Has("item")) kind.itemId = ItemIdNamed(entry["item"]);
     if (kind.itemId == 0) entry.Reject("the entry names no item");
-    if (entry.Has("wrap")) kind.fields.Set("EffectSaveData", Data::Map({{"IsWrapped", true}, {"WrapType", entry["wrap"]}}));
+    if (entry.Has("wrap"))
+        kind.fields.Set("EffectSaveData", Data::Map({{"IsWrapped", true}, {"WrapType", entry["wrap"]}}));
     return kind;
 }
 
@@ -71,7 +73,9 @@ public:
         Guard(holder, [&] {
             const Kind kind = KindOf(entry);
             const Ref<Object> target = TargetOf(entry, holder);
-            const Vec2 step = entry.Has("step") ? DecodeStrictly<Vec2>(entry["step"]) * (entry["step"].IsNumber() ? Vec2(1, 0) : Vec2(1)) : Vec2(0);
+            const Vec2 step = entry.Has("step") ? DecodeStrictly<Vec2>(entry["step"]) *
+                                                      (entry["step"].IsNumber() ? Vec2(1, 0) : Vec2(1))
+                                                : Vec2(0);
             for (int i = 0; i < entry["count"].IntOr(1); ++i) {
                 const Ref<ItemDraggable> item = Make(kind, entry);
                 Put(item, target, entry, step * float(i));
@@ -121,9 +125,11 @@ private:
     /// `target` is a holding area, or an object whose first holding area that takes the item gets it.
     static void Put(Ref<ItemDraggable> item, Ref<Object> target, const Data& entry, Vec2 shift) {
         const Ref<SaveableObject> owner = target->Get<SaveableObject>();
-        for (const Ref<ActionAreaAttach>& area : owner ? owner->GetSaveableAreas() : target->GetAllInChildren<ActionAreaAttach>(Inactive::Include)) {
+        for (const Ref<ActionAreaAttach>& area :
+             owner ? owner->GetSaveableAreas() : target->GetAllInChildren<ActionAreaAttach>(Inactive::Include)) {
             if (!area->CanItemTriggerArea(item, true)) continue;
-            const Vec2 middle = area->AreaCollider() ? area->AreaCollider()->Bounds().Center() : Vec2(area->Self()->Position());
+            const Vec2 middle =
+                area->AreaCollider() ? area->AreaCollider()->Bounds().Center() : Vec2(area->Self()->Position());
             Vec2 local = entry.Has("at") ? DecodeStrictly<Vec2>(entry["at"]) : target->WorldToLocal(middle);
             if (entry.Has("x")) local.x = entry["x"].AsFloat();
             if (entry.Has("y")) local.y = entry["y"].AsFloat();

@@ -1,31 +1,52 @@
 #include "core/saving/records/PropRecords.h"
 
 void CameraSaveData::Describe(Type<CameraSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.CameraSaveData").Optional("Position", &CameraSaveData::Position).Optional("FloorIndex", &CameraSaveData::FloorIndex);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.CameraSaveData")
+        .Optional("Position", &CameraSaveData::Position)
+        .Optional("FloorIndex", &CameraSaveData::FloorIndex);
 }
 
 void GiantEatCakeSaveData::Describe(Type<GiantEatCakeSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.GiantEatCakeSaveData").Optional("isFirstEatCake", &GiantEatCakeSaveData::isFirstEatCake);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.GiantEatCakeSaveData")
+        .Optional("isFirstEatCake", &GiantEatCakeSaveData::isFirstEatCake);
 }
 
 void BeanstalkSaveData::Describe(Type<BeanstalkSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.BeanstalkSaveData").Optional("isFirstCut", &BeanstalkSaveData::isFirstCut);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.BeanstalkSaveData")
+        .Optional("isFirstCut", &BeanstalkSaveData::isFirstCut);
 }
 
 void SkeletonSaveData::Describe(Type<SkeletonSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.SkeletonSaveData").Optional("Position", &SkeletonSaveData::Position).Optional("LocalPosition", &SkeletonSaveData::LocalPosition).Optional("costumeType", &SkeletonSaveData::costumeType).Optional("RightArmRotation", &SkeletonSaveData::RightArmRotation).Optional("LeftArmRotation", &SkeletonSaveData::LeftArmRotation).Optional("RightLegRotation", &SkeletonSaveData::RightLegRotation).Optional("LeftLegRotation", &SkeletonSaveData::LeftLegRotation);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.SkeletonSaveData")
+        .Optional("Position", &SkeletonSaveData::Position)
+        .Optional("LocalPosition", &SkeletonSaveData::LocalPosition)
+        .Optional("costumeType", &SkeletonSaveData::costumeType)
+        .Optional("RightArmRotation", &SkeletonSaveData::RightArmRotation)
+        .Optional("LeftArmRotation", &SkeletonSaveData::LeftArmRotation)
+        .Optional("RightLegRotation", &SkeletonSaveData::RightLegRotation)
+        .Optional("LeftLegRotation", &SkeletonSaveData::LeftLegRotation);
 }
 
 void StatuePuzzleSaveData::Describe(Type<StatuePuzzleSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.StatuePuzzleSaveData").Optional("IsFirstlyFinish", &StatuePuzzleSaveData::IsFirstlyFinish);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.StatuePuzzleSaveData")
+        .Optional("IsFirstlyFinish", &StatuePuzzleSaveData::IsFirstlyFinish);
 }
 
 void JigsawBoardSaveData::Describe(Type<JigsawBoardSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.JigsawBoardSaveData").Optional("JigsawType", &JigsawBoardSaveData::JigsawType);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.JigsawBoardSaveData")
+        .Optional("JigsawType", &JigsawBoardSaveData::JigsawType);
 }
 
 void PlantSaveData::plantData::Describe(Type<plantData>& type) {
-    type.Optional("plantId", &plantData::plantId).Optional("hasSeed", &plantData::hasSeed).Optional("plantState", &plantData::plantState);
+    type.Optional("plantId", &plantData::plantId)
+        .Optional("hasSeed", &plantData::hasSeed)
+        .Optional("plantState", &plantData::plantState);
 }
 
 void PlantSaveData::Describe(Type<PlantSaveData>& type) {
@@ -33,9 +54,13 @@ void PlantSaveData::Describe(Type<PlantSaveData>& type) {
 }
 
 void AtlantisThroneSaveData::Describe(Type<AtlantisThroneSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.AtlantisThroneSaveData").Optional("ThroneType", &AtlantisThroneSaveData::ThroneType);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.AtlantisThroneSaveData")
+        .Optional("ThroneType", &AtlantisThroneSaveData::ThroneType);
 }
 
 void PositionSaveData::Describe(Type<PositionSaveData>& type) {
-    type.Base<SaveData>().StoredAs("QZ.Oddmere.Core.PositionSaveData").Optional("Position", &PositionSaveData::Position);
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Core.PositionSaveData")
+        .Optional("Position", &PositionSaveData::Position);
 }

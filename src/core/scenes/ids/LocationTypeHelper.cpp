@@ -19,7 +19,8 @@ int LocationTypeHelper::GetCurrentLocationId() {
 
 std::optional<int> LocationTypeHelper::FindLocationId(std::string_view sceneName) {
     for (const Games game : EnumValues<Games>())
-        if (const auto scene = ItemTypeHelper::GetSceneType(int(game))->Parse(sceneName); scene && IsLocation(int(game) + *scene))
+        if (const auto scene = ItemTypeHelper::GetSceneType(int(game))->Parse(sceneName);
+            scene && IsLocation(int(game) + *scene))
             return int(game) + *scene;
     return std::nullopt;
 }

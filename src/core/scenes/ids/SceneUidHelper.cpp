@@ -8,7 +8,9 @@
 #include "shell/game/family/OddmereGameName.h"
 
 void DoorAreaID::Describe(Type<DoorAreaID>& type) {
-    type.Optional("Name", &DoorAreaID::Name).Optional("UID", &DoorAreaID::UID).Optional("TargetSceneID", &DoorAreaID::TargetSceneID);
+    type.Optional("Name", &DoorAreaID::Name)
+        .Optional("UID", &DoorAreaID::UID)
+        .Optional("TargetSceneID", &DoorAreaID::TargetSceneID);
 }
 
 void SceneUidContainer::Describe(Type<SceneUidContainer>& type) {

@@ -42,6 +42,7 @@ std::string UniqueIDGenerator::DeriveID(std::string_view seed) {
 }
 
 void UniqueIDGenerator::Initialize(const SaveDatabase& database) {
-    for (const auto& [id, record] : database.GetGameItemData(int(OddmereGameName::GameName()))) state->usedIds.insert(id);
+    for (const auto& [id, record] : database.GetGameItemData(int(OddmereGameName::GameName())))
+        state->usedIds.insert(id);
     state->initialized = true;
 }

@@ -14,7 +14,8 @@ Ref<ObjectInitializer> BranchAt(Ref<Object> object) {
 
 bool IsAdoptedByArea(Ref<Component> component) {
     const Ref<Object> parent = component->Self()->Parent();
-    return (component.Is<SaveableObject>() || component.Is<ObjectSortable>()) && parent && parent->Get<ActionAreaAttach>();
+    return (component.Is<SaveableObject>() || component.Is<ObjectSortable>()) && parent &&
+           parent->Get<ActionAreaAttach>();
 }
 
 } // namespace
@@ -33,10 +34,12 @@ void ObjectInitializer::OnLoaded() {
 
 void ObjectInitializer::Gather(Ref<Object> object) {
     const auto isListed = [&](Ref<Component> component) {
-        return component != this && !Contains(notInitialized, component) && !IsAdoptedByArea(component) && !SetsUpItself(component);
+        return component != this && !Contains(notInitialized, component) && !IsAdoptedByArea(component) &&
+               !SetsUpItself(component);
     };
     for (const Ref<IInitializeable>& found : object->GetAll<IInitializeable>())
-        if (const auto component = found.As<Component>(); isListed(component)) AddUnique(initializeableComponents, component);
+        if (const auto component = found.As<Component>(); isListed(component))
+            AddUnique(initializeableComponents, component);
 
     for (const Ref<Object>& child : object->Children()) {
         const Ref<ObjectInitializer> branch = BranchAt(child);
@@ -59,11 +62,13 @@ void ObjectInitializer::Initialize() {
 void ObjectInitializer::InitializeComponents() {
     for (const Ref<Component>& component : initializeableComponents) {
         if (!component)
-            Log::Error("ObjectInitializer: some objects in initializeableComponents of {} are missing reference!", Self()->Name());
+            Log::Error("ObjectInitializer: some objects in initializeableComponents of {} are missing reference!",
+                       Self()->Name());
         else if (const auto initializeable = component.As<IInitializeable>())
             Guard(component, [&] { initializeable->Initialize(); });
         else
-            Log::Info("ObjectInitializer: {} lists a {} which is not initializeable.", Self()->Name(), component->GetType().Name());
+            Log::Info("ObjectInitializer: {} lists a {} which is not initializeable.", Self()->Name(),
+                      component->GetType().Name());
     }
 }
 

@@ -86,9 +86,10 @@ void SaveableObject::SortOwnedAreas() {
 }
 
 void SaveableObject::SetSortingLayerValueAndOrder(int sortingLayerValue, int sortingOrder) {
-    maxSortingOrder = sortedRendererController
-                          ? sortedRendererController->SetSortingLayerAndRelativeSortingOrder(sortingLayerValue, sortingOrder)
-                          : std::numeric_limits<int>::min();
+    maxSortingOrder =
+        sortedRendererController
+            ? sortedRendererController->SetSortingLayerAndRelativeSortingOrder(sortingLayerValue, sortingOrder)
+            : std::numeric_limits<int>::min();
 }
 
 int SaveableObject::GetSortingLayerValue() const {

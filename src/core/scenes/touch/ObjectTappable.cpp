@@ -26,9 +26,11 @@ void ObjectTappable::Describe(Type<ObjectTappable>& type) {
 
 void ObjectTappable::OnLoaded() {
     if (sortingMode) return;
-    if (!sortedRendererController && !sortingRenderer) sortedRendererController = GetInParents<SortedRendererController>();
+    if (!sortedRendererController && !sortingRenderer)
+        sortedRendererController = GetInParents<SortedRendererController>();
     if (!sortedRendererController && !sortingRenderer) sortingRenderer = GetInChildren<Renderer>(Inactive::Include);
-    sortingMode = sortedRendererController ? ObjectTappableSortingMode::SortedRendererController : ObjectTappableSortingMode::SortingRenderer;
+    sortingMode = sortedRendererController ? ObjectTappableSortingMode::SortedRendererController
+                                           : ObjectTappableSortingMode::SortingRenderer;
 }
 
 void ObjectTappable::Initialize() {
@@ -67,7 +69,8 @@ int ObjectTappable::GetSortingLayerValue() const {
 }
 
 int ObjectTappable::GetOrderInLayer() const {
-    if (SortsByController()) return orderOffset + (sortedRendererController ? sortedRendererController->GetTopOrderInLayer() : 0);
+    if (SortsByController())
+        return orderOffset + (sortedRendererController ? sortedRendererController->GetTopOrderInLayer() : 0);
     return orderOffset + (sortingRenderer ? sortingRenderer->Order() : 0);
 }
 
@@ -89,7 +92,8 @@ void ObjectTappable::HandleOnTouching(const QZRaycastHit& hit) {
 
 void ObjectTappable::HandleOnTouchAndRelease(const QZRaycastHit& hit) {
     const bool isAnotherFinger = touchID && touchID != hit.touch->fingerId;
-    if (isEnabled && !isAnotherFinger && float(Time::PreciseNow() - touchTime) <= releaseTimeLimit) TouchAndReleaseAction.Raise(hit);
+    if (isEnabled && !isAnotherFinger && float(Time::PreciseNow() - touchTime) <= releaseTimeLimit)
+        TouchAndReleaseAction.Raise(hit);
 }
 
 void ObjectTappable::HandleOnTouchUp(Ref<QZTouch> touch) {

@@ -13,11 +13,13 @@ void AndroidPermissionLocalizedText::Describe(Type<AndroidPermissionLocalizedTex
     type.Base<Component>().Optional("texts", &AndroidPermissionLocalizedText::texts);
 }
 
-std::optional<AndroidPermissionText> AndroidPermissionLocalizedText::TryGetPermissionText(QZBaseLanguage language) const {
+std::optional<AndroidPermissionText>
+AndroidPermissionLocalizedText::TryGetPermissionText(QZBaseLanguage language) const {
     const auto found = std::ranges::find(texts, language, &AndroidPermissionText::Language);
     return found == texts.end() ? std::nullopt : std::optional(*found);
 }
 
 AndroidPermissionText AndroidPermissionLocalizedText::GetPermissionText(QZBaseLanguage language) const {
-    return TryGetPermissionText(language).value_or(TryGetPermissionText(QZBaseLanguage::English).value_or(AndroidPermissionText()));
+    return TryGetPermissionText(language).value_or(
+        TryGetPermissionText(QZBaseLanguage::English).value_or(AndroidPermissionText()));
 }

@@ -46,7 +46,8 @@ void MainUI::Initialize() {
 
 void MainUI::UpdateButtons() {
     const std::string scene = LocationTypeHelper::GetCurrentSceneName();
-    const bool isStart = scene == "CheckWritePermissionAndroidScene" || scene == OddmereLoader::SceneStart || scene == "qzstarter";
+    const bool isStart =
+        scene == "CheckWritePermissionAndroidScene" || scene == OddmereLoader::SceneStart || scene == "qzstarter";
     const auto show = [](Ref<MainUIButton> button, bool isShown) {
         button->Toggle(isShown);
         button->Reset();
@@ -58,7 +59,8 @@ void MainUI::UpdateButtons() {
 }
 
 void MainUI::Hide() {
-    for (const Ref<MainUIButton>& button : {backButton, homeButton, resetButton, sharedStreetButton}) button->Toggle(false);
+    for (const Ref<MainUIButton>& button : {backButton, homeButton, resetButton, sharedStreetButton})
+        button->Toggle(false);
 }
 
 void MainUI::OnBackButtonConfirmed() {

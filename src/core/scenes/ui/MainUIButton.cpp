@@ -4,8 +4,8 @@
 #include "common/sound/SoundPlayer.h"
 #include "content/props/animation/UITransformAnimator.h"
 #include "engine/drawing/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/drawing/Screen.h"
+#include "engine/input/Input.h"
 #include "shell/game/family/LinkPopOut.h"
 #include "shell/game/loading/OddmereLoader.h"
 
@@ -55,7 +55,9 @@ void MainUIButton::Toggle(bool enabled) {
     inScreen = enabled;
     moveTween.Kill();
     if (enabled)
-        moveTween = Tweens::Move(Self(), Place(moveInPoint), SlideSeconds, Space::Local).SetEase(Ease::OutBack).SetDelay(SlideDelaySeconds);
+        moveTween = Tweens::Move(Self(), Place(moveInPoint), SlideSeconds, Space::Local)
+                        .SetEase(Ease::OutBack)
+                        .SetDelay(SlideDelaySeconds);
     else
         JumpToPlace();
 }

@@ -21,9 +21,9 @@ void NewIslandInShareMap::OnCreated() {
 void NewIslandInShareMap::OnFirstFrame() {
     if (!OddmerePlayerPrefsHelper::Instance().firstlyOpenShareMap) return;
     for (const Ref<Object>& part : islandParts) {
-        Tweens::Scale(part, part->LocalScale(), GrowSeconds).SetDelay(DelaySeconds).OnComplete({this, [] {
-            OddmerePlayerPrefsHelper::Instance().SaveFirstlyOpenShareMap(false);
-        }});
+        Tweens::Scale(part, part->LocalScale(), GrowSeconds)
+            .SetDelay(DelaySeconds)
+            .OnComplete({this, [] { OddmerePlayerPrefsHelper::Instance().SaveFirstlyOpenShareMap(false); }});
         part->SetLocalScale(0);
     }
 }
