@@ -1,5 +1,6 @@
 #include "content/characters/dock/AnimalDockButton.h"
 
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/VectorSprite.h"
 
 namespace {
@@ -14,7 +15,12 @@ void AnimalDockButton::Describe(Type<AnimalDockButton>& type) {
         .Required("svgOpen", &AnimalDockButton::svgOpen)
         .Required("svgClose", &AnimalDockButton::svgClose)
         .Optional("scaleCurve", &AnimalDockButton::scaleCurve)
+        .Optional("cornerOffset", &AnimalDockButton::cornerOffset)
         .Action("OnTouch", &AnimalDockButton::OnTouch);
+}
+
+void AnimalDockButton::OnLateFrame() {
+    if (const auto camera = Camera::Main()) Self()->SetPosition(camera->ViewportToWorld(Vec2(1, 0)) + cornerOffset);
 }
 
 void AnimalDockButton::SwitchSvg(bool isOpen) {

@@ -18,6 +18,8 @@ public:
     void ResetScaleTween();
     void StopScale();
 
+    void OnLateFrame() override;
+
     Event<> OnButtonTouch;
 
 private:
@@ -26,6 +28,8 @@ private:
     Ref<VectorSprite> svgRender;
     Picture svgOpen, svgClose;
     Curve scaleCurve = Ease::InOutSine;
+    /// It stands this far from the view's bottom right corner, so the same spot opens and closes the dock.
+    Vec2 cornerOffset{0};
 
     Tween scaleTween;
     Pending scaleInvoke;

@@ -13,6 +13,13 @@ namespace {
 constexpr float TransitionSeconds = 2;
 constexpr float FadeDelaySeconds = 0.2f;
 
+std::vector<Ref<Renderer>> RenderersUnder(const std::vector<Ref<Object>>& objects) {
+    std::vector<Ref<Renderer>> renderers;
+    for (const auto& object : objects)
+        for (const auto& renderer : object->GetAllInChildren<Renderer>(Inactive::Include)) renderers.push_back(renderer);
+    return renderers;
+}
+
 } // namespace
 
 void DayNightController::Describe(Type<DayNightController>& type) {
@@ -29,6 +36,12 @@ void DayNightController::Describe(Type<DayNightController>& type) {
         .Optional("daySound", &Controller::daySound)
         .Optional("nightSound", &Controller::nightSound)
         .Action("OnTouch", &Controller::OnTouch);
+}
+
+void DayNightController::OnLoaded() {
+    SaveableObjectStatic::OnLoaded();
+    dayArtwork = RenderersUnder(dayList);
+    nightArtwork = RenderersUnder(nightList);
 }
 
 void DayNightController::SetTimeState(TimeState timeState) {
@@ -92,14 +105,14 @@ void DayNightController::ToggleAlpha(bool withTween) {
 }
 
 void DayNightController::UpdateAlpha(float blend) {
-    for (const auto& artwork : dayList)
+    for (const auto& artwork : dayArtwork)
         if (artwork) artwork->SetAlpha(1 - blend);
-    for (const auto& artwork : nightList)
+    for (const auto& artwork : nightArtwork)
         if (artwork) artwork->SetAlpha(blend);
 }
 
 void DayNightController::ShowSide(bool daySide, bool on) {
-    for (const auto& artwork : daySide ? dayList : nightList)
+    for (const auto& artwork : daySide ? dayArtwork : nightArtwork)
         if (artwork) artwork->SetEnabled(on);
     for (const auto& object : daySide ? dayShowGameobject : nightShowGameobject)
         if (object) object->SetActive(on);

@@ -21,6 +21,7 @@ public:
     void OnTouch();
     void Toggle(bool day, bool withTween);
 
+    void OnLoaded() override;
     void OnLateFrame() override;
 
 private:
@@ -33,8 +34,8 @@ private:
     void PlayBGM();
     void UpdateSunPosition();
 
-    /// Artwork that fades, vector pictures and bitmaps alike.
-    std::vector<Ref<Renderer>> dayList, nightList;
+    /// Whatever is drawn on and under these objects fades.
+    std::vector<Ref<Object>> dayList, nightList;
     std::vector<Ref<Object>> dayShowGameobject, nightShowGameobject;
     /// Unless listed, all those of the location.
     std::vector<Ref<OddmereLightingController>> lightingControllers;
@@ -46,6 +47,7 @@ private:
     bool isDay = true;
 
     Ref<CameraController> cameraController;
+    std::vector<Ref<Renderer>> dayArtwork, nightArtwork;
     PropSound ambience;
     Tween changeAlphaTween, rotateTween;
     float lastCameraPositionX = 0;

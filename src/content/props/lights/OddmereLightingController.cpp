@@ -16,6 +16,7 @@ void OddmereLightingController::Describe(Type<OddmereLightingController>& type) 
 void OddmereLightingController::OnLoaded() {
     SaveableObjectStatic::OnLoaded();
     if (lights.empty()) lights = GetAllInChildren<OddmereLight>(Inactive::Include);
+    if (lights.empty()) lights = Self()->Root()->GetAllInChildren<OddmereLight>(Inactive::Include);
 }
 
 void OddmereLightingController::Initialize() {

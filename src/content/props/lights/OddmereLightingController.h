@@ -24,7 +24,7 @@ private:
     float LitShare() const;
     void UpdateLightValue();
 
-    /// Unless listed, the lamps under its object.
+    /// Unless listed, the lamps under its object; with none there, all those of the location.
     std::vector<Ref<OddmereLight>> lights;
     std::vector<Ref<VectorSprite>> dayMaskArray, nightMaskArray;
     float minLightValue = 0.3f;
