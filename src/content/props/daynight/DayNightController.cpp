@@ -16,7 +16,8 @@ constexpr float FadeDelaySeconds = 0.2f;
 std::vector<Ref<Renderer>> RenderersUnder(const std::vector<Ref<Object>>& objects) {
     std::vector<Ref<Renderer>> renderers;
     for (const auto& object : objects)
-        for (const auto& renderer : object->GetAllInChildren<Renderer>(Inactive::Include)) renderers.push_back(renderer);
+        for (const auto& renderer : object->GetAllInChildren<Renderer>(Inactive::Include))
+            renderers.push_back(renderer);
     return renderers;
 }
 

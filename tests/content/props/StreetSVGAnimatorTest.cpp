@@ -1,0 +1,70 @@
+#include "content/props/animation/StreetSVGAnimator.h"
+
+#include "engine/drawing/VectorSprite.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class StreetSVGAnimatorTest : public EngineTest {
+protected:
+    /// Four frames in one second.
+    Ref<StreetSVGAnimator> FlipBook(std::string_view settings) {
+        const auto animator = Make(fmt::format("{{from: flip-book-once, picture: street1-scenery#sun-1, fps: 4, "
+                                               "StreetSVGAnimator: {{{}}}}}",
+                                               settings))
+                                  ->Get<StreetSVGAnimator>();
+        animator->OnComplete.Add(this, [this] { ++completions; });
+        return animator;
+    }
+
+    int completions = 0;
+};
+
+TEST_F(StreetSVGAnimatorTest, EndsAfterItsRunsOnTheRightFrame) {
+    const struct {
+        const char* settings;
+        float seconds;
+        const char* lastPicture;
+    } cases[] = {
+        {"", 1, "sun-4"},
+        {"rewind: true", 1, "sun-1"},
+        {"wrapMode: LOOP, loops: 2", 3, "sun-1"},
+        {"wrapMode: PING_PONG, loops: 1", 2, "sun-1"},
+        {"wrapMode: PING_PONG, loops: 2", 3, "sun-4"},
+    };
+    for (const auto& [settings, seconds, lastPicture] : cases) {
+        SCOPED_TRACE(settings);
+        completions = 0;
+        const auto animator = FlipBook(settings);
+        animator->Play();
+        Run(seconds - 0.1f);
+        EXPECT_EQ(completions, 0);
+        Run(0.3f);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(animator->IsPlaying());
+        EXPECT_EQ(animator->SvgRender()->GetPicture().Id(), lastPicture);
+    }
+}
+
+TEST_F(StreetSVGAnimatorTest, AGuardedRestartSparesARunInItsMiddle) {
+    const auto animator = FlipBook("");
+    for (const auto& [before, after] : {std::pair{0.03f, 0.f}, {0.5f, 0.5f}, {0.9f, 0.f}}) {
+        animator->SetProgress(before);
+        animator->Restart(0.8f);
+        EXPECT_FLOAT_EQ(animator->Progress(), after);
+    }
+}
+
+TEST_F(StreetSVGAnimatorTest, ANewRateKeepsTheShareAndARateOfZeroDoesNoHarm) {
+    const auto animator = FlipBook("wrapMode: LOOP");
+    animator->SetProgress(0.5f);
+    animator->SetFramePerSecond(8);
+    EXPECT_FLOAT_EQ(animator->NormalizedProgress(), 0.5f);
+
+    animator->SetFramePerSecond(0);
+    animator->Play();
+    Step(3);
+    EXPECT_EQ(animator->Progress(), 0);
+}
+
+} // namespace
