@@ -12,6 +12,8 @@ const Data& Packaged() {
         Data merged = Data::Map();
         for (const Assets::File& file : Assets::List("config", ".yaml"))
             if (file.Folder() == "config") merged.Overlay(Yaml::Load(file.fullPath));
+        for (const Assets::File& file : Assets::List("config", ".json"))
+            if (file.Folder() == "config") merged.Set(file.Stem(), Yaml::Load(file.fullPath));
         return merged;
     }();
     return packaged;

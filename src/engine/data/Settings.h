@@ -3,6 +3,7 @@
 #include "engine/data/Data.h"
 
 /// The run's settings: every assets/config/*.yaml merged, with the player's --config file over them.
+/// A JSON file in that folder is the one setting that it is named after.
 namespace Settings {
 
 /// By a dotted path, such as "backend.address". Throws for a setting that the packaged files lack.

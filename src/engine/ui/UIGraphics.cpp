@@ -80,9 +80,10 @@ const TextLayout& UIText::Layout() const {
     laidText = text;
     laidStyle = style;
     laidRoom = room;
-    layout.emplace(text, style);
+    const std::string output = GetOutputText();
+    layout.emplace(output, style);
     const auto overflows = [&] { return layout->Size().y > room.y + 1 || layout->Size().x > room.x + 1; };
-    while (room.y > 0 && overflows() && (style.size *= ShrinkStep) >= fontSize / 2) layout.emplace(text, style);
+    while (room.y > 0 && overflows() && (style.size *= ShrinkStep) >= fontSize / 2) layout.emplace(output, style);
     return *layout;
 }
 

@@ -69,6 +69,8 @@ public:
     void SetAlignment(Anchor anchor) { align = anchor; }
     void SetRich(bool isRich) { rich = isRich; }
 
+    /// The markup that is set for the text.
+    virtual std::string GetOutputText() const { return text; }
     const TextLayout& Layout() const;
     /// Where the layout's top left corner lies, around the rectangle's pivot.
     Vec2 LayoutOrigin() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
-#include "shell/localization/QZBaseLanguage.h"
+#include "shell/localisation/QZBaseLanguage.h"
 
 /// What the dialog that asks for storage access says in one language.
 struct AndroidPermissionText {

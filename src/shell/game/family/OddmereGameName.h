@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scenes/ids/Games.h"
-#include "shell/localization/QZBaseLanguage.h"
+#include "shell/localisation/QZBaseLanguage.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "shell/localization/QZBaseLanguage.h"
+#include "shell/localisation/QZBaseLanguage.h"
 
 /// The game's own texts, with "[GameName]" standing for the app's title.
 namespace OddmereLocalizationHelper {
