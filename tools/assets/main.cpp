@@ -1,6 +1,12 @@
 #include "app/GameOptions.h"
+#include "core/saving/SaveDataManager.h"
+#include "core/saving/authoring/DefaultSaveMaker.h"
+#include "core/scenes/ids/SceneUidHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/device/Device.h"
 #include "engine/drawing/sheets/ContactSheet.h"
+#include "engine/services/Files.h"
+#include "shell/game/family/AppFamily.h"
 
 #include <filesystem>
 
@@ -21,13 +27,36 @@ int InScratchRun(const std::function<void()>& work) {
     return errors;
 }
 
+/// Makes each area's default save and hands its files to `take`. Gives the number of errors logged.
+int MakeDefaultSaves(const std::function<void(const std::string& name, const std::string& text)>& take) {
+    int errors = 0;
+    for (const Games area : AppFamily::Areas()) {
+        errors += InScratchRun([&] {
+            Device::SetAppName(AppFamily::AppName(area));
+            const DefaultSaveMaker::Result made = DefaultSaveMaker::Make();
+            take(SaveDataManager::DefaultDataFileName(), made.defaultData);
+            take(SceneUidHelper::FileName(), made.sceneUids);
+        });
+    }
+    return errors;
+}
+
+int WriteDefaultSaves(const std::filesystem::path& folder) {
+    const int errors = MakeDefaultSaves([&](const std::string& name, const std::string& text) {
+        if (Files::Read(folder / name) == text) return;
+        if (const FileResult written = Files::WriteAtomically(folder / name, text); !written) Fail("{}", written.error);
+    });
+    return errors == 0 ? 0 : 1;
+}
+
 int Check() {
     int errors = 0;
-    for (const AssetCheck& check : AssetCheck::All()) {
-        const int found = InScratchRun(check.run);
-        fmt::print("{}: {}\n", check.name, found == 0 ? "fine" : fmt::format("{} wrong", found));
+    const auto report = [&](std::string_view name, int found) {
+        fmt::print("{}: {}\n", name, found == 0 ? "fine" : fmt::format("{} wrong", found));
         errors += found;
-    }
+    };
+    for (const AssetCheck& check : AssetCheck::All()) report(check.name, InScratchRun(check.run));
+    report("start lists", MakeDefaultSaves([](const std::string&, const std::string&) {}));
     return errors == 0 ? 0 : 1;
 }
 
@@ -37,7 +66,8 @@ int main(int argc, char** argv) {
     return RunProgram("oddmere-assets", [&] {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() == 1 && words[0] == "check") return Check();
-        if (words.size() != 3 || words[0] != "sheet") Fail("usage: oddmere-assets check | sheet PATH OUT.png");
+        if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
+        if (words.size() != 3 || words[0] != "sheet") Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });
