@@ -37,7 +37,8 @@ bool IsCalled(Ref<ItemDraggable> item, std::string_view name) {
 
 void LocationTest::StartApp(const std::string& location) {
     Restart();
-    Device::SetAppName(AppFamily::AppName(ItemTypeHelper::GetGame(LocationTypeHelper::FindLocationId(location).value())));
+    Device::SetAppName(
+        AppFamily::AppName(ItemTypeHelper::GetGame(LocationTypeHelper::FindLocationId(location).value())));
     for (const auto& [name, yaml] : inlineScenes) Scenes::Define(name, yaml);
 }
 
@@ -95,7 +96,8 @@ std::vector<Ref<ItemDraggable>> LocationTest::Items(std::string_view name) {
     std::vector<Ref<ItemDraggable>> items;
     for (const Ref<ItemBase>& active : Manager()->ActiveItems()) {
         const auto item = active.As<ItemDraggable>();
-        if (item && item->Self()->IsActiveInScene() && !item->GetInParents<AnimalDock>() && IsCalled(item, name)) items.push_back(item);
+        if (item && item->Self()->IsActiveInScene() && !item->GetInParents<AnimalDock>() && IsCalled(item, name))
+            items.push_back(item);
     }
     return items;
 }

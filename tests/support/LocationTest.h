@@ -31,7 +31,9 @@ protected:
     static Ref<LocalSceneManager> Manager() { return LocalSceneManager::Instance(); }
     /// By its name or the end of its path; throws when there is none.
     static Ref<Object> Find(std::string_view path);
-    template <class T> static Ref<T> Find(std::string_view path) { return Find(path)->GetInChildren<T>(Inactive::Include); }
+    template <class T> static Ref<T> Find(std::string_view path) {
+        return Find(path)->GetInChildren<T>(Inactive::Include);
+    }
     /// The active items outside the dock that are named so: after their kind ("TeaPot", "ItemFood"), their food type
     /// ("Apple") or their character ("Kestova"). All of them for no name.
     static std::vector<Ref<ItemDraggable>> Items(std::string_view name = {});

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() == 1 && words[0] == "check") return Check();
         if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
-        if (words.size() != 3 || words[0] != "sheet") Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png");
+        if (words.size() != 3 || words[0] != "sheet")
+            Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });

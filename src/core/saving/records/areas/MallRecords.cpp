@@ -1,0 +1,57 @@
+#include "core/saving/records/areas/MallRecords.h"
+
+void ItemPackableSaveData::Describe(Type<ItemPackableSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Mall.ItemPackableSaveData")
+        .Optional("Packed", &ItemPackableSaveData::Packed);
+}
+
+void BalloonSaveData::Describe(Type<BalloonSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Mall.BalloonSaveData")
+        .Optional("BalloonType", &BalloonSaveData::BalloonType)
+        .Optional("BalloonLevel", &BalloonSaveData::BalloonLevel);
+}
+
+void JigsawSaveData::Describe(Type<JigsawSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Mall.JigsawSaveData")
+        .Optional("JigsawType", &JigsawSaveData::JigsawType)
+        .Optional("JigsawIndex", &JigsawSaveData::JigsawIndex)
+        .Optional("RightPosition", &JigsawSaveData::RightPosition);
+}
+
+void PlucheToySaveData::Describe(Type<PlucheToySaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Mall.PlucheToySaveData")
+        .Optional("plucheType", &PlucheToySaveData::plucheType);
+}
+
+void CinemaMovieTapeSaveData::Describe(::Type<CinemaMovieTapeSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Mall.CinemaMovieTapeSaveData")
+        .Optional("Type", &CinemaMovieTapeSaveData::Type);
+}
+
+void ToyStoreStageSaveData::Describe(Type<ToyStoreStageSaveData>& type) {
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Mall.ToyStoreStageSaveData")
+        .Optional("CurtainOpen", &ToyStoreStageSaveData::CurtainOpen)
+        .Optional("SpeakerOn", &ToyStoreStageSaveData::SpeakerOn)
+        .Optional("BackgroundIndex", &ToyStoreStageSaveData::BackgroundIndex);
+}
+
+void ToyStoreTrainSaveData::Describe(Type<ToyStoreTrainSaveData>& type) {
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Mall.ToyStoreTrainSaveData")
+        .Optional("LocalPosition", &ToyStoreTrainSaveData::LocalPosition)
+        .Optional("Driving", &ToyStoreTrainSaveData::Driving);
+}
+
+void PhotoboothData::Describe(Type<PhotoboothData>& type) {
+    type.Base<SaveData>().StoredAs("QZ.Oddmere.Mall.PhotoboothData").Optional("index", &PhotoboothData::index);
+}
+
+void ToiletSaveData::Describe(Type<ToiletSaveData>& type) {
+    type.Base<SaveData>().StoredAs("QZ.Oddmere.Mall.ToiletSaveData").Optional("isOpen", &ToiletSaveData::isOpen);
+}

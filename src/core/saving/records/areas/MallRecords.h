@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/saving/records/PropRecords.h"
+
+// Records of the Mall area. Every app knows them, since all four read and write one file.
+
+NAMED_ENUM(BalloonTypeEnum, Red, Yellow, Blue, Green, Orange);
+NAMED_ENUM(BalloonLevelEnum, Small, Big, Special);
+NAMED_ENUM(PlucheToyType, Chicken, Frog, Pinguin, Elephant, Hippo, Pig, Fox, Bee, Bear, Cuddlefish);
+/// Films are plain numbers.
+NAMED_ENUM(MovieType, None = -1);
+
+struct ItemPackableSaveData : ItemSaveData {
+    static void Describe(Type<ItemPackableSaveData>& type);
+
+    bool Packed = false;
+};
+
+struct BalloonSaveData : ItemSaveData {
+    static void Describe(Type<BalloonSaveData>& type);
+
+    BalloonTypeEnum BalloonType{};
+    BalloonLevelEnum BalloonLevel{};
+};
+
+struct JigsawSaveData : ItemSaveData {
+    static void Describe(Type<JigsawSaveData>& type);
+
+    JigsawTypeEnum JigsawType{};
+    int JigsawIndex = 0;
+    bool RightPosition = false;
+};
+
+struct PlucheToySaveData : ItemSaveData {
+    static void Describe(Type<PlucheToySaveData>& type);
+
+    PlucheToyType plucheType{};
+};
+
+struct CinemaMovieTapeSaveData : ItemSaveData {
+    static void Describe(::Type<CinemaMovieTapeSaveData>& type);
+
+    MovieType Type{};
+};
+
+struct ToyStoreStageSaveData : SaveData {
+    static void Describe(Type<ToyStoreStageSaveData>& type);
+
+    bool CurtainOpen = true;
+    bool SpeakerOn = false;
+    int BackgroundIndex = 0;
+};
+
+struct ToyStoreTrainSaveData : SaveData {
+    static void Describe(Type<ToyStoreTrainSaveData>& type);
+
+    Vec3 LocalPosition{0};
+    bool Driving = false;
+};
+
+struct PhotoboothData : SaveData {
+    static void Describe(Type<PhotoboothData>& type);
+
+    int index = 0;
+};
+
+struct ToiletSaveData : SaveData {
+    static void Describe(Type<ToiletSaveData>& type);
+
+    bool isOpen = false;
+};
