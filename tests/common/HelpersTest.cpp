@@ -39,9 +39,9 @@ TEST_F(HelpersTest, ALoggerThatIsOffStillPassesErrorsOn) {
 TEST_F(HelpersTest, AnglesHaveTheSignsOfTheirPlanes) {
     using namespace Vector3Helper;
     const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-    const std::pair<float, float> cases[] = {{GetAngleInPlane(x, y, z), 90},   {GetAngleInPlane(x, -x, z), 180},
-                                             {GetAngleInXYPlane(x, y), -90},   {GetAngleInXYPlane(x, -x), 180},
-                                             {GetAngleInYZPlane(y, z), -90},   {GetAngleInXZPlane(x, z), 90},
+    const std::pair<float, float> cases[] = {{GetAngleInPlane(x, y, z), 90}, {GetAngleInPlane(x, -x, z), 180},
+                                             {GetAngleInXYPlane(x, y), -90}, {GetAngleInXYPlane(x, -x), 180},
+                                             {GetAngleInYZPlane(y, z), -90}, {GetAngleInXZPlane(x, z), 90},
                                              {GetAngleInXYPlane(x, z), 0}};
     for (const auto& [angle, expected] : cases) EXPECT_NEAR(angle, expected, 1e-3f);
 }
@@ -125,7 +125,8 @@ TEST_F(HelpersTest, ActionsRunInTurnOrSideBySide) {
 }
 
 TEST_F(HelpersTest, AClipIsPosedOrPlayedFromAPointOfIt) {
-    const auto player = Make("ClipPlayer: {clips: {Slide: {tracks: [{of: ., x: [[0, 0], [2, 10]]}]}}}")->Get<ClipPlayer>();
+    const auto player =
+        Make("ClipPlayer: {clips: {Slide: {tracks: [{of: ., x: [[0, 0], [2, 10]]}]}}}")->Get<ClipPlayer>();
     QZCommon::AnimationHelper::SetToEnd(player);
     Run(1);
     EXPECT_FLOAT_EQ(player->Self()->Position().x, 10);

@@ -3,6 +3,7 @@
 #include "common/input/TouchSimulators.h"
 #include "engine/data/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/ui/UICanvas.h"
 
 void QZInput::Describe(Type<QZInput>& type) {
     type.Base<Component>();
@@ -40,8 +41,7 @@ void QZInput::UpdateInputInfo() {
 
 void QZInput::Poll(const Touch& report) {
     const int fingerId = report.isMouse ? mouseFingerId : report.fingerId;
-    // PENDING(UI): isOverUI = whether the UI toolkit has an element under report.position.
-    const bool isOverUI = false;
+    const bool isOverUI = UI::IsUnderFinger(report.fingerId);
     Ref<QZTouch> touch = GetTouch(fingerId);
 
     if (report.phase == TouchPhase::Began) {

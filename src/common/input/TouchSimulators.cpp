@@ -5,6 +5,7 @@
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/Painter.h"
 #include "engine/drawing/Screen.h"
+#include "engine/ui/UICanvas.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void SimulatedFinger::Update(bool shouldBeDown, Vec2 position) {
     } else {
         return;
     }
-    // PENDING(UI): touch.isOverUI = whether the UI toolkit has an element under position.
+    touch.isOverUI = bool(UI::HitAt(position));
     input->HandleFakeTouch(&touch);
 }
 

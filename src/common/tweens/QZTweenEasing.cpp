@@ -4,8 +4,9 @@
 
 float QZTweenEasing::GetEasingFactor(QZTweenEaseType easeType, float time, float start, float change, float duration) {
     // The In of each family, in the order of QZTweenEaseType from BounceIn on. Strong is Quint again.
-    constexpr Ease Families[] = {Ease::InBounce, Ease::InBack,  Ease::InCirc,  Ease::InCubic, Ease::InElastic, Ease::InExpo,
-                                 Ease::InQuad,   Ease::InQuart, Ease::InQuint, Ease::InSine,  Ease::InQuint};
+    constexpr Ease Families[] = {Ease::InBounce,  Ease::InBack, Ease::InCirc, Ease::InCubic,
+                                 Ease::InElastic, Ease::InExpo, Ease::InQuad, Ease::InQuart,
+                                 Ease::InQuint,   Ease::InSine, Ease::InQuint};
     constexpr int FormsPerFamily = 3;
     // This curve alone is lowered, so that it does not start with a step.
     constexpr float ExpoInDrop = 0.001f;

@@ -35,7 +35,9 @@ Vec3 ShakeOffset(const QZTweenMotionParams& motion, float swell, float progress)
 
 Routine QZTweenMotion(Ref<Object> object, QZTweenMotionParams motion) {
     const Property property = PropertyOf(object, motion);
-    const auto eased = [&](float progress) { return QZTweenEasing::GetEasingFactor(motion.easeType, progress, 0, 1, 1); };
+    const auto eased = [&](float progress) {
+        return QZTweenEasing::GetEasingFactor(motion.easeType, progress, 0, 1, 1);
+    };
     for (float progress = 0; progress < 1;) {
         const float before = progress;
         progress = motion.duration > 0 ? Clamp01(progress + Time::Delta() / motion.duration) : 1;

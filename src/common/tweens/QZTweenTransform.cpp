@@ -48,7 +48,8 @@ void QZMoveLocal(Ref<UIRect> rect, Vec2 anchoredPosition, float duration, QZTwee
 }
 
 void QZScale(Ref<UIRect> rect, Vec2 sizeDelta, float duration, QZTweenEaseType easeType, Callback<> onMotionFinished) {
-    Queue(rect->Self(), {Motion::SCALE, MotionSpace::NONE, RECT, Vec3(sizeDelta, 0), duration, easeType, onMotionFinished});
+    Queue(rect->Self(),
+          {Motion::SCALE, MotionSpace::NONE, RECT, Vec3(sizeDelta, 0), duration, easeType, onMotionFinished});
 }
 
 void QZShake(Ref<UIRect> rect, QZTweenAxis axis, float duration, QZTweenEaseType easeType, float magnitude,

@@ -51,6 +51,7 @@ public:
     bool Has(const std::string& name) const { return clips.contains(name); }
     /// Throws for an unknown clip. With no name: the one named by `play`, else the first by name.
     Clip& GetClip(const std::string& name = {}) { return clips.at(Named(name)); }
+    std::map<std::string, Clip>& Clips() { return clips; }
 
     /// Goes on from the clip's own time, which is its start unless it is playing or was set.
     void Play(const std::string& name = {}) { CrossFade(name, 0); }

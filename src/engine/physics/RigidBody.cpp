@@ -14,7 +14,8 @@ namespace {
 constexpr float UnitsPerMeter = 4;
 /// A pin that moves further than this in one frame was placed there, and takes its body along.
 constexpr float JumpUnits = b2_maxTranslation * UnitsPerMeter;
-constexpr int VelocityIterations = 8, PositionIterations = 3;
+/// Far above the usual: the limits of a hinge with a long arm need them, and bodies are few.
+constexpr int VelocityIterations = 100, PositionIterations = 20;
 
 b2Vec2 ToMeters(Vec2 units) {
     return {units.x / UnitsPerMeter, units.y / UnitsPerMeter};

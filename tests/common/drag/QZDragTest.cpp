@@ -1,6 +1,7 @@
 #include "common/TouchTest.h"
 #include "common/drag/QZDrag2D.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
 namespace {

@@ -7,7 +7,9 @@ namespace {
 class EventHubTest : public EngineTest {
 protected:
     /// Notes its letter in `calls`, then does `more`.
-    template <class... Args> Callback<Args...> Handler(char letter, std::function<void()> more = [] {}) {
+    template <class... Args>
+    Callback<Args...> Handler(
+        char letter, std::function<void()> more = [] {}) {
         return {this, [=, this] {
                     calls += letter;
                     more();

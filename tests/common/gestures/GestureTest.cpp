@@ -41,15 +41,16 @@ TEST_F(GestureTest, TapsMustBeQuickAndHoldsStill) {
 }
 
 TEST_F(GestureTest, AStraightStrokeIsASwipeInOneOfEightDirections) {
-    using enum SwipeDirection;
+    using To = SwipeDirection;
     QZSwipe swipe(2, 0);
     QZGestureRecognizer::AddGesture(&swipe);
     std::vector<QZSwipeResult> swipes;
     swipe.OnSwipe.Add(this, [&](const QZSwipeResult& result) { swipes.push_back(result); });
 
-    const std::pair<Vec2, SwipeDirection> strokes[] = {{{3, 0}, Right},  {{3, -1}, Right},     {{3, 3}, UpRight},
-                                                       {{1, 3}, Up},     {{-3, 3}, UpLeft},    {{-3, 0}, Left},
-                                                       {{0, -3}, Down},  {{-3, -3}, DownLeft}, {{3, -3}, DownRight}};
+    const std::pair<Vec2, SwipeDirection> strokes[] = {
+        {{3, 0}, To::Right}, {{3, -1}, To::Right},     {{3, 3}, To::UpRight},
+        {{1, 3}, To::Up},    {{-3, 3}, To::UpLeft},    {{-3, 0}, To::Left},
+        {{0, -3}, To::Down}, {{-3, -3}, To::DownLeft}, {{3, -3}, To::DownRight}};
     for (const auto& [stroke, direction] : strokes) {
         swipes.clear();
         Down(0, {0, 0});

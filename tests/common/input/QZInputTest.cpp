@@ -127,6 +127,17 @@ TEST_F(QZInputTest, CamerasAreAskedFromTheTopUntilOneMeetsAReceiver) {
     EXPECT_EQ(TakeHeard(), Texts{"cover touch"});
 }
 
+TEST_F(QZInputTest, TheInterfaceShieldsTheWorld) {
+    Touchable("a", {0, 0});
+    Make("{UICanvas: {}, children: {Cover: {UIRect: {anchor: Fill}, UIImage: {}}}}");
+    Step();
+    Down(0, {0, 0});
+    EXPECT_EQ(heard, Texts{});
+    camera->Get<QZRaycastCamera>()->blockedByUI = false;
+    Down(1, {0, 0});
+    EXPECT_EQ(heard, Texts{"a touch"});
+}
+
 TEST_F(QZInputTest, ANewSceneCameraDeliversEachTouchOnce) {
     Touchable("a", {0, 0});
     camera->Self()->Destroy();

@@ -63,9 +63,10 @@ TEST_F(QZTweenTest, EachEaseIsItsOwnCurve) {
         EXPECT_NEAR(at(ease, 1), ease == ExpoIn ? 0.999f : 1, 1e-6f) << EnumName(ease);
     }
     const std::pair<QZTweenEaseType, float> halfway[] = {
-        {LinearEaseOut, 0.5f}, {BounceOut, 0.765625f}, {BackIn, -0.0877f},  {CircularIn, 0.134f}, {CubicIn, 0.125f},
-        {ElasticOut, 1.0156f}, {ExpoOut, 0.96875f},    {QuadOut, 0.75f},    {QuartIn, 0.0625f},   {QuintIn, 0.03125f},
-        {SineOut, 0.7071f},    {StrongOut, 0.96875f},  {QZTweenEaseType(37), 0}};
+        {LinearEaseOut, 0.5f},   {BounceOut, 0.765625f}, {BackIn, -0.0877f},  {CircularIn, 0.134f},
+        {CubicIn, 0.125f},       {ElasticOut, 1.0156f},  {ExpoOut, 0.96875f}, {QuadOut, 0.75f},
+        {QuartIn, 0.0625f},      {QuintIn, 0.03125f},    {SineOut, 0.7071f},  {StrongOut, 0.96875f},
+        {QZTweenEaseType(37), 0}};
     for (const auto& [ease, value] : halfway) EXPECT_NEAR(at(ease, 0.5f), value, 1e-4f) << EnumName(ease);
 }
 

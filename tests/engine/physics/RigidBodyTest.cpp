@@ -1,5 +1,5 @@
-#include "common/input/ColliderEventListener.h"
 #include "engine/physics/RigidBody.h"
+#include "common/input/ColliderEventListener.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,7 +31,7 @@ children:
 )");
     const Ref<Object> balloon = hand->Child(0);
     for (int frame = 0; frame < 30; ++frame, Step()) hand->SetPosition(Vec2(frame * 0.5f, 0));
-    EXPECT_NEAR(balloon->Euler().z, 35, 8);
+    EXPECT_NEAR(balloon->Euler().z, 40, 2);
     EXPECT_NEAR(glm::length(balloon->LocalPosition()), 4, 0.1f);
 
     hand->SetPosition(Vec2(200, 50));
