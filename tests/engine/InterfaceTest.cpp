@@ -67,7 +67,7 @@ TEST_F(InterfaceTest, AButtonInAListClicksUnlessTheListIsDraggedOrCoversIt) {
 
     Swipe({640, 200}, {640, 700});
     EXPECT_EQ(clicks, 1);
-    EXPECT_NEAR(canvas->GetInChildren<UIScrollView>()->NormalizedPosition().y, 0, 1e-3);
+    EXPECT_NEAR(canvas->GetInChildren<UIScrollArea>()->NormalizedPosition().y, 0, 1e-3);
     EXPECT_EQ(UI::VisibleTexts(), std::vector<std::string>{"Three"});
 }
 

@@ -145,7 +145,7 @@ void UIDropdown::Activate() {
     openList = list.Instantiate();
     openList->KeepAcrossScenes();
     openList->GetInChildren<UIButton>()->OnClick.Add(this, &UIDropdown::Close);
-    const Ref<Object> content = openList->GetInChildren<UIScrollView>()->Content()->Self();
+    const Ref<Object> content = openList->GetInChildren<UIScrollArea>()->Content()->Self();
     for (int index = 0; index < Count(options); ++index) {
         const Ref<UIButton> button = row.Instantiate<UIButton>(content);
         button->GetInChildren<UIText>()->SetText(options[index]);

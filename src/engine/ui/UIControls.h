@@ -117,7 +117,7 @@ private:
     std::vector<std::string> options;
     int value = 0;
     Ref<UIText> label;
-    /// A canvas with a button that closes it, and a UIScrollView.
+    /// A canvas with a button that closes it, and a UIScrollArea.
     Template list;
     /// A button with a text.
     Template row;

@@ -84,14 +84,14 @@ void UIGridLayout::Arrange() {
     }
 }
 
-void UIScrollView::Describe(Type<UIScrollView>& type) {
+void UIScrollArea::Describe(Type<UIScrollArea>& type) {
     type.Base<UIElement>()
-        .Required("content", &UIScrollView::content)
-        .Optional("horizontal", &UIScrollView::horizontal)
-        .Optional("vertical", &UIScrollView::vertical);
+        .Required("content", &UIScrollArea::content)
+        .Optional("horizontal", &UIScrollArea::horizontal)
+        .Optional("vertical", &UIScrollArea::vertical);
 }
 
-Rect UIScrollView::Leeway() const {
+Rect UIScrollArea::Leeway() const {
     const Rect window = content->ParentRect();
     const Rect shown = content->LocalRect().Transformed(content->Self()->LocalMatrix());
     Rect leeway{window.max - shown.max, window.min - shown.min};
@@ -104,24 +104,24 @@ Rect UIScrollView::Leeway() const {
     return leeway;
 }
 
-void UIScrollView::Shift(Vec2 step) {
+void UIScrollArea::Shift(Vec2 step) {
     const Vec2 allowed = Leeway().ClosestPoint(step);
     if (glm::length(allowed) < 1e-3f) return;
     content->SetAnchoredPosition(content->AnchoredPosition() + allowed);
     OnScrolled.Raise();
 }
 
-Vec2 UIScrollView::NormalizedPosition() const {
+Vec2 UIScrollArea::NormalizedPosition() const {
     const Rect leeway = Leeway();
     return {InverseLerp(leeway.max.x, leeway.min.x, 0), InverseLerp(leeway.max.y, leeway.min.y, 0)};
 }
 
-void UIScrollView::SetNormalizedPosition(Vec2 position) {
+void UIScrollArea::SetNormalizedPosition(Vec2 position) {
     StopMoving();
     Shift(glm::mix(Leeway().max, Leeway().min, position));
 }
 
-void UIScrollView::OnFrame() {
+void UIScrollArea::OnFrame() {
     constexpr float SpeedKeptPerFrame = 0.94f, UnitsPerWheelNotch = 90;
     if (isDragging) {
         velocity = Lerp(velocity, std::exchange(draggedThisFrame, {}), 0.5f);
@@ -133,17 +133,17 @@ void UIScrollView::OnFrame() {
     velocity *= SpeedKeptPerFrame;
 }
 
-void UIScrollView::OnDragBegan(const PointerEvent&) {
+void UIScrollArea::OnDragBegan(const PointerEvent&) {
     isDragging = true;
     StopMoving();
 }
 
-void UIScrollView::OnDragged(const PointerEvent& event) {
+void UIScrollArea::OnDragged(const PointerEvent& event) {
     const Vec2 step = Self()->WorldToLocal(event.position) - Self()->WorldToLocal(event.position - event.delta);
     draggedThisFrame += step;
     Shift(step);
 }
 
-void UIScrollView::OnDragEnded(const PointerEvent&) {
+void UIScrollArea::OnDragEnded(const PointerEvent&) {
     isDragging = false;
 }

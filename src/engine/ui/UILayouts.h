@@ -50,9 +50,9 @@ public:
 };
 
 /// A window on a larger `content`, which is dragged, flung or wheeled. A UIGroup beside it does the clipping.
-class UIScrollView : public UIElement, public IDragHandler {
+class UIScrollArea : public UIElement, public IDragHandler {
 public:
-    static void Describe(Type<UIScrollView>& type);
+    static void Describe(Type<UIScrollArea>& type);
 
     Ref<UIRect> Content() const { return content; }
     /// (0, 0) shows the content's bottom left, (1, 1) its top right.
