@@ -43,7 +43,8 @@ referenceSize: [640, 360]
 children:
   View:
     {from: ui-image, size: [400, 100], UIScrollView: {viewport: ., container: Strip},
-     children: {Strip: {from: ui-rect, anchor: Left, size: [900, 100]}}})")->FindChild("View/Strip");
+     children: {Strip: {from: ui-rect, anchor: Left, size: [900, 100]}}})")
+                           ->FindChild("View/Strip");
     Step();
     // The dragging finger has the id 1, and is the only touch left.
     Input::FeedTouchDown(7, {5, 5});
@@ -69,7 +70,8 @@ children:
 TEST_F(BehavioursTest, ACarouselTakesTurnsAndASinglePictureStays) {
     for (const auto& [targets, stays] : {std::pair("[A]", true), std::pair("[A, B]", false)}) {
         const auto carousel = Make(fmt::format("{{ScrollImages: {{targets: {}, startPivot: ., lastPivot: Exit}}, "
-                                               "children: {{A: , B: , Exit: {{at: [-8, 0]}}}}}}", targets))
+                                               "children: {{A: , B: , Exit: {{at: [-8, 0]}}}}}}",
+                                               targets))
                                   ->Get<ScrollImages>();
         const auto first = carousel->StartScroll();
         carousel->MoveImageOutOfFrame(first);

@@ -15,7 +15,9 @@ void KeepInSquareArea::Describe(Type<KeepInSquareArea>& type) {
 }
 
 void KeepInSquareArea::KeepInSquare() {
-    const auto inside = [&](Vec3 point) { return glm::clamp(point, worldCenter - size / 2.f, worldCenter + size / 2.f); };
+    const auto inside = [&](Vec3 point) {
+        return glm::clamp(point, worldCenter - size / 2.f, worldCenter + size / 2.f);
+    };
     if (local)
         Self()->SetLocalPosition(inside(Self()->LocalPosition()));
     else
@@ -67,7 +69,9 @@ AspectRatioData::AspectRatioData(int width, int height, std::string name, const 
     : aspectratio(float(width) / float(height)), name(std::move(name)) {
     const Vec2 middle = glm::floor(Screen::Size() / 2.f);
     const Vec2 half{Screen::Height() * aspectratio / 2, middle.y};
-    const auto corner = [&](Vec2 side) { return camera.ScreenToWorld(Vec3(middle + half * side, Camera::NearDistance)); };
+    const auto corner = [&](Vec2 side) {
+        return camera.ScreenToWorld(Vec3(middle + half * side, Camera::NearDistance));
+    };
     lb = corner({-1, -1});
     rb = corner({1, -1});
     lt = corner({-1, 1});

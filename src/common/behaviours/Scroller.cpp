@@ -22,7 +22,8 @@ void Scroller::DoTouch(Vec2 touchPosition) {
 
 Vec2 Scroller::DoUpdate(Vec2 touchPosition, float deltaTime) {
     if (scrollerState == ScrollerState::Idle) return Vec2(0);
-    const Vec2 delta = scrollerState == ScrollerState::Scrolling ? Follow(touchPosition, deltaTime) : Decelerate(deltaTime);
+    const Vec2 delta =
+        scrollerState == ScrollerState::Scrolling ? Follow(touchPosition, deltaTime) : Decelerate(deltaTime);
     containerBounds = {containerBounds.min + delta, containerBounds.max + delta};
     return delta;
 }
@@ -30,7 +31,7 @@ Vec2 Scroller::DoUpdate(Vec2 touchPosition, float deltaTime) {
 void Scroller::DoUntouch() {
     scrollerState = ScrollerState::Decelerating;
     Vec2 average{0};
-    for (const Vec2 sample : touchSpeedQueue) average += sample / float(touchSpeedQueue.size());
+    for (const Vec2& sample : touchSpeedQueue) average += sample / float(touchSpeedQueue.size());
     speed = MoveTowards(Vec2(0), average, maxReleaseSpeed);
 }
 

@@ -6,7 +6,9 @@
 #include "engine/ui/UICanvas.h"
 
 void UIScrollView::Describe(Type<UIScrollView>& type) {
-    type.Base<Component>().Required("viewport", &UIScrollView::viewport).Required("container", &UIScrollView::container);
+    type.Base<Component>()
+        .Required("viewport", &UIScrollView::viewport)
+        .Required("container", &UIScrollView::container);
 }
 
 void UIScrollView::OnFirstFrame() {
@@ -98,8 +100,8 @@ void ScrollImages::MoveImageOutOfFrame(Ref<Object> image) {
         MoveImageIntoFrame(imagesQueue.front());
         imagesQueue.pop_front();
     };
-    Slide(image, lastPivot)
-        .SetDelay(scrollInterval)
-        .OnStart({this, bringNext})
-        .OnComplete({this, [this, image] { SetToPoorPosition(image); }});
+    Slide(image, lastPivot).SetDelay(scrollInterval).OnStart({this, bringNext}).OnComplete({this, [this, image] {
+                                                                                                SetToPoorPosition(
+                                                                                                    image);
+                                                                                            }});
 }
