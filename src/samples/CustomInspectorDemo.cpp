@@ -34,7 +34,8 @@ public:
     }
 
     void OnGui(DebugGui& gui) override {
-        gui.Window("Inspector", Rect::Around(Screen::Size() / 2.f, Screen::Size() * 0.7f), false, [&] { ShowFields(gui); });
+        gui.Window("Inspector", Rect::Around(Screen::Size() / 2.f, Screen::Size() * 0.7f), false,
+                   [&] { ShowFields(gui); });
     }
 
 private:

@@ -2,10 +2,10 @@
 #include "engine/drawing/Picture.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIGraphics.h"
-#include "@QZBaseWebView.h"
-#include "@QZNativeActionSheet.h"
-#include "@QZReachability.h"
-#include "@QZNativePopup.h"
+#include "services/backend/device/QZNativeActionSheet.h"
+#include "services/backend/device/QZReachability.h"
+#include "services/backend/webview/QZBaseWebView.h"
+#include "shell/ui/popups/QZNativePopup.h"
 
 #include <future>
 
@@ -40,18 +40,22 @@ public:
         const auto show = [this](int index) {
             userResponseField->SetText(index < 0 ? "User cancelled" : "User selected: " + options.at(index));
         };
-        QZNativeActionSheet::ShowActionSheet(titleField->Text(), messageField->Text(), CancelText(), options, {this, show});
+        QZNativeActionSheet::ShowActionSheet(titleField->Text(), messageField->Text(), CancelText(), options,
+                                             {this, show});
     }
 
     void ShowPopup() {
         if (!ParseInt(amountField->Text())) return;
-        const auto show = [this](int index) { userResponseField->SetText(index != 0 ? "User Accepted" : "User Cancelled"); };
+        const auto show = [this](int index) {
+            userResponseField->SetText(index != 0 ? "User Accepted" : "User Cancelled");
+        };
         QZNativePopup::ShowPopup(titleField->Text(), messageField->Text(), "ok", CancelText(), {this, show});
     }
 
     /// Only a device profile that scripts the gallery gives an answer.
     void ShowImagePicker() {
-        Plugin("Gallery").Call("pick", {"image/*"}, {this, [](const std::string& path) { Log::Error("Selected image : {}", path); }});
+        Plugin("Gallery").Call("pick", {"image/*"},
+                               {this, [](const std::string& path) { Log::Error("Selected image : {}", path); }});
     }
 
 private:
@@ -70,10 +74,14 @@ private:
 class WebViewOrientationExample : public Component {
 public:
     static void Describe(Type<WebViewOrientationExample>& type) {
-        type.Base<Component>().Required("Url", &WebViewOrientationExample::Url).Action("Open", &WebViewOrientationExample::Open);
+        type.Base<Component>()
+            .Required("Url", &WebViewOrientationExample::Url)
+            .Action("Open", &WebViewOrientationExample::Open);
     }
 
-    void Open(WebViewOrientation orientation) { QZBaseWebView::OpenCustomizedWebView(Url, {.WebViewOrientation = orientation}); }
+    void Open(WebViewOrientation orientation) {
+        QZBaseWebView::OpenCustomizedWebView(Url, {.WebViewOrientation = orientation});
+    }
 
 private:
     std::string Url;

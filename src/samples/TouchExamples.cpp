@@ -21,10 +21,10 @@ public:
         pinch.OnPinch.Add(this, [this](QZPinchResult spread) {
             transformToModify->SetLocalScale(transformToModify->LocalScale() + spread.deltaScale);
         });
-        rotate.OnRotate.Add(this, [](QZFingerRotateResult circle) {
-            Log::Info("Rotate {}", EnumName(circle.rotateDirection));
-        });
-        swipe.OnSwipe.Add(this, [](const QZSwipeResult& stroke) { Log::Info("Swipe {}", EnumName(stroke.swipeDirection)); });
+        rotate.OnRotate.Add(
+            this, [](QZFingerRotateResult circle) { Log::Info("Rotate {}", EnumName(circle.rotateDirection)); });
+        swipe.OnSwipe.Add(this,
+                          [](const QZSwipeResult& stroke) { Log::Info("Swipe {}", EnumName(stroke.swipeDirection)); });
         hold.OnHold.Add(this, [](float seconds) { Log::Info("Hold {:.1f}", seconds); });
         for (QZGesture* gesture : std::initializer_list<QZGesture*>{&twist, &pinch, &rotate, &swipe, &hold})
             QZGestureRecognizer::AddGesture(gesture);

@@ -1,5 +1,6 @@
 #include "app/Look.h"
 #include "common/drag/QZDrag.h"
+#include "engine/drawing/Bitmap.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
@@ -33,7 +34,8 @@ TEST_F(SamplesTest, EverySceneOpensFromTheMenuAndLeadsBack) {
         Stroke(link);
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), scene);
-        if (const char* shots = std::getenv("ODDMERE_SHOTS")) (void)Drawing::Screenshot().SavePng(fmt::format("{}/{}.png", shots, scene));
+        if (const char* shots = std::getenv("ODDMERE_SHOTS"))
+            (void)Drawing::Screenshot().SavePng(fmt::format("{}/{}.png", shots, scene));
         Stroke(Object::Find("Back"));
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), ExampleLoader::MenuScene) << "from " << scene;
