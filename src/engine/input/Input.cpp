@@ -93,7 +93,7 @@ bool WasReleased(Key key) {
     return state->shown.released[int(key)];
 }
 void Consume(Key key) {
-    state->shown.pressed[int(key)] = false;
+    state->shown.pressed[int(key)] = state->shown.released[int(key)] = false;
 }
 const std::string& TypedText() {
     return state->shown.text;

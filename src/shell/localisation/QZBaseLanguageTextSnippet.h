@@ -11,7 +11,7 @@ public:
     /// What the label says now is the text that is looked up.
     virtual void Localize();
 
-    void OnFirstFrame() override;
+    void OnActivated() override;
 
 private:
     void OnModuleLanguageLoaded(const std::string& moduleKey);

@@ -1,4 +1,4 @@
-#include "shell/startup/OddmereGlobalStart.h"
+#include "shell/starter/OddmereGlobalStart.h"
 
 #include "core/scenes/LinkerGameGlobalManager.h"
 

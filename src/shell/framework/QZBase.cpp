@@ -1,0 +1,186 @@
+#include "shell/framework/QZBase.h"
+
+#include "common/events/FrameworkEvents.h"
+#include "common/helpers/QZLogger.h"
+#include "shell/framework/console/QZBaseConsoleCommands.h"
+#include "shell/framework/console/QZConsole.h"
+#include "shell/framework/data/QZModulesDataServices.h"
+#include "shell/framework/modules/QZBaseModuleProxyManager.h"
+#include "shell/framework/proxies/QZBasePushNotificationsProxyManager.h"
+#include "shell/framework/proxies/QZBaseStarterProxyManager.h"
+#include "shell/framework/proxies/QZBaseWeChatProxyManager.h"
+#include "shell/localisation/QZBaseLanguageManager.h"
+#include "shell/ui/device/QZBaseAppGroupManager.h"
+#include "shell/ui/device/QZDeepLinker.h"
+
+namespace {
+
+using Hub = QZBaseEventAggregator;
+
+constexpr std::string_view Tag = "<color=orange>QZBase</color>";
+constexpr std::string_view PlainTag = "QZBase";
+
+// PENDING(QZBaseTestMode): typeid(QZBaseTestMode)
+const std::type_info& testModeType = typeid(QZBase);
+
+const StartHook startHook(&QZBase::TryAutoInitializeModules);
+
+} // namespace
+
+void QZBase::Describe(Type<QZBase>& type) {
+    type.Base<Component>();
+}
+
+QZBase::QZBase() = default;
+QZBase::~QZBase() = default;
+
+Ref<QZBase> QZBase::Instance() {
+    return KeptSingleton<QZBase>();
+}
+
+bool QZBase::IsOnScreen() {
+    const Ref<QZBase> root = ExistingSingleton<QZBase>();
+    return root && root->moduleProxyManager && root->moduleProxyManager->IsAnyModuleOnScreen();
+}
+
+bool QZBase::LogCurrentModuleOnScreen() {
+    return IsOnScreen() && Instance()->moduleProxyManager->LogCurrentModuleOnScreen();
+}
+
+void QZBase::OnCreated() {
+    QZLogger::Log(Tag, "Initializing!");
+    QZBaseConsoleCommands::Initialize();
+    runtimeCoreData = QZBaseData::GetRuntimeCoreData();
+
+    // PENDING(QZBaseTestMode): bind HandleOnTestModeToggled and HandleOnTestModeHidden and Initialize(), in place of this
+    HandleOnTestModeToggled(false);
+    QZBaseAppGroupManager::Instance().Initialize();
+    // PENDING(QZBaseConnectionManager): Instance().Initialize()
+    QZDeepLinker::Instance().Initialize();
+    // PENDING(QZBaseLegalAgreementManager): Instance().Initialize()
+    QZBaseStarterProxyManager::Instance().Initialize();
+    // PENDING(QZGameSettingsProxyManager): Instance().Initialize()
+    QZBasePushNotificationsProxyManager::Instance().Initialize();
+    QZBaseWeChatProxyManager::Instance().Initialize();
+    QZBaseLanguageManager::Instance().LoadModuleLanguage(QZBaseModuleKeys::QZBase);
+    // PENDING(QZParentsLockManager): Initialize()
+    // PENDING(QZBaseDataFetcher): bind HandleOnDataFetchComplete and HandleOnDataFetchFailure
+
+    moduleProxyManager = std::make_unique<QZBaseModuleProxyManager>(QZBaseModuleProxyManager::CreateCandidates(),
+                                                                    runtimeCoreData.GetEnabledModulesKeys());
+    moduleProxyManager->OnModuleOnScreen.Add(this, &QZBase::HandleOnModuleOnScreen);
+    moduleProxyManager->OnAllModulesInitialized.Add(this, &QZBase::HandleOnAllModulesInitialized);
+    moduleProxyManager->OnAllModulesLaunched.Add(this, &QZBase::HandleOnAllModulesLaunched);
+    QZLogger::Log(Tag, "Initialization complete.");
+}
+
+// Starting the modules
+
+void QZBase::TryAutoInitializeModules() {
+    Instance()->CheckConsent();
+}
+
+void QZBase::CheckConsent() {
+    if (consent != Consent::NotAsked) return;
+    consent = Consent::Asked;
+    QZLogger::Log(PlainTag, "TryAutoInitializeModules | HandleLegalCheck... ");
+    // PENDING(QZBaseLegalAgreementManager): HandleLegalCheck(callback) in place of the next line. The callback logs
+    // "Legal Checked status = {0}" (an error for None), or for Decline "Start to exclude modules | Legal Checked status =
+    // {0}" and calls moduleProxyManager->ExcludeModulesByName(ExcludedModules); then it calls StartModules().
+    StartModules();
+}
+
+void QZBase::StartModules() {
+    consent = Consent::Settled;
+    moduleProxyManager->TryInitializeModules();
+    if (std::exchange(isLaunchWaitingForConsent, false)) moduleProxyManager->LaunchEnabledModules();
+}
+
+void QZBase::LaunchUtilitiesAndModules() {
+    QZLogger::Log(Tag, "Launching utilities and modules.");
+    Hub::GetEvent<OnUtilitiesAndModulesLaunchStartingEvent>().Publish();
+    if (consent == Consent::Settled) return moduleProxyManager->LaunchEnabledModules();
+    // A portal start gets here before a parent has answered, and launching would start analytics regardless.
+    isLaunchWaitingForConsent = true;
+    CheckConsent();
+}
+
+void QZBase::HandleOnAllModulesInitialized() {
+    Hub::GetEvent<OnDataReFetchRequestedEvent>().Subscribe(this, &QZBase::HandleOnDataReFetchRequested);
+    Hub::GetEvent<OnAllModulesInitializedEvent>().Publish();
+    OnUtilitiesAndModulesInitialized.Raise();
+    TryFetchData();
+}
+
+void QZBase::HandleOnAllModulesLaunched() {
+    QZLogger::Log(Tag, "Utilities and modules launched.");
+    QZDeepLinker::Instance().TryToRunAccessPoint();
+    Hub::GetEvent<OnUtilitiesAndModulesLaunchedEvent>().Publish();
+    OnUtilitiesAndModulesLaunched.Raise();
+}
+
+void QZBase::HandleOnModuleOnScreen(const std::string& moduleKey, bool isModuleOnScreen) {
+    QZLogger::Log(Tag, fmt::format("Module with a key {} is {} on screen.", moduleKey, isModuleOnScreen ? "" : "not"));
+    OnIsOnScreen.Raise(moduleKey, isModuleOnScreen);
+}
+
+// The backend's data
+
+void QZBase::TryFetchData() {
+    QZLogger::Log(Tag, "Trying to fetch the data.");
+    const bool isUnderWayOrDone = false; // PENDING(QZBaseDataFetcher): its state is Fetching, Retrying or Completed
+    if (isUnderWayOrDone) return QZLogger::Log(Tag, "Data is already present or is being fetched now.");
+    FetchData(false);
+}
+
+void QZBase::HandleOnDataReFetchRequested() {
+    QZLogger::Log(Tag, "Refetch data request received.");
+    FetchData(true);
+}
+
+void QZBase::FetchData(bool isForced) {
+    const bool hasDeclined = false; // PENDING(QZBaseLegalAgreementManager): Instance().HasDeclinedAgreement()
+    if (runtimeCoreData.baseInformationData.killOutgoingTraffic || hasDeclined) {
+        QZLogger::Log(Tag, fmt::format("Outgoing traffic is not allowed. Data fetching will not start. | "
+                                       "HasDeclinedAgreement = {}",
+                                       hasDeclined ? "True" : "False"));
+        return Hub::GetEvent<OnDataFetchNotAllowedEvent>().Publish();
+    }
+    QZLogger::Log(Tag, "Starting the data fetch.");
+    Hub::GetEvent<OnDataFetchStartedEvent>().Publish();
+    // PENDING(QZBaseDataFetcher): Instance()->FetchData(isForced)
+}
+
+void QZBase::HandleOnDataFetchComplete(const std::string& dataString) {
+    QZLogger::Log(Tag, "Fetching the data complete.\n" + dataString);
+    Hub::GetEvent<OnDataFetchedEvent>().Publish();
+    QZModulesDataServices::ParseAndSendToModules(dataString);
+}
+
+void QZBase::HandleOnDataFetchFailure(int errorCode) {
+    QZLogger::Log(Tag, "Announcing the data fetch failure.");
+    Hub::GetEvent<OnDataFetchFailureEvent>().Publish(errorCode);
+}
+
+// The test mode
+
+void QZBase::HandleOnTestModeToggled(bool isEnabled) {
+    if (isEnabled) {
+        QZConsole::Toggle(true);
+        QZLogger::Enable(testModeType);
+        QZLogger::Log(Tag, "Test mode is enabled.");
+    } else {
+        QZLogger::Log(Tag, "Disabling test mode.");
+        QZConsole::Toggle(false);
+        QZLogger::Disable(testModeType);
+    }
+    // PENDING(QZBaseTestMode): publish Instance()->IsEnabled() instead
+    Hub::GetEvent<OnTestModeToggledEvent>().Publish(isEnabled);
+}
+
+void QZBase::HandleOnTestModeHidden() {
+    QZLogger::Log(Tag, "Hiding test mode.");
+    QZLogger::Disable(testModeType);
+    QZConsole::Toggle(false);
+    Hub::GetEvent<OnTestModeHiddenEvent>().Publish();
+}

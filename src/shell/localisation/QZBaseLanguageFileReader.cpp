@@ -1,0 +1,118 @@
+#include "shell/localisation/QZBaseLanguageFileReader.h"
+
+#include "common/helpers/QZLogger.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Json.h"
+#include "engine/services/WorkerPool.h"
+
+namespace {
+
+constexpr std::string_view Tag = "QZBaseLanguageFileReader";
+constexpr std::string_view PrefixMsgId = "msgid \"";
+constexpr std::string_view PrefixMsgStr = "msgstr \"";
+
+/// What stands between the prefix and the closing quote.
+std::optional<std::string_view> Quoted(std::string_view line, std::string_view prefix) {
+    if (!line.starts_with(prefix) || line.size() == prefix.size()) return std::nullopt;
+    return line.substr(prefix.size(), line.size() - prefix.size() - 1);
+}
+
+/// Takes one escape sequence off the front of `text`, when it starts with a valid one.
+std::optional<std::string> TakeEscape(std::string_view& text) {
+    constexpr std::string_view Letters = "abtrvfne", Controls = "\a\b\t\r\v\f\n\x1b";
+    constexpr size_t UnitLength = 6;
+    if (text.size() < 2 || text[0] != '\\') return std::nullopt;
+
+    if (text[1] == 'u') {
+        // JSON spells these the same way, pairs of surrogates included.
+        for (const size_t length : {UnitLength, 2 * UnitLength}) {
+            const auto parsed = Json::TryParse(fmt::format("\"{}\"", text.substr(0, length)));
+            if (!parsed) continue;
+            text.remove_prefix(std::min(length, text.size()));
+            return parsed->AsText();
+        }
+        return std::nullopt;
+    }
+    const size_t letter = Letters.find(text[1]);
+    if (letter == Letters.npos && !std::ispunct(static_cast<unsigned char>(text[1]))) return std::nullopt;
+    const char meant = letter == Letters.npos ? text[1] : Controls[letter];
+    text.remove_prefix(2);
+    return std::string(1, meant);
+}
+
+const AssetCheck languageCheck("language files", [] {
+    // Parsing logs each text that is given twice.
+    for (const Assets::File& file : Assets::List("", ".po")) {
+        if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.path);
+        const auto texts = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
+        if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
+        const std::string chinesePath = fmt::format("{}/ChineseSimplified.po", file.Folder());
+        const auto chinese = QZBaseLanguageFileReader::Parse(Assets::ReadText(chinesePath).value_or(""));
+        for (const auto& [source, text] : texts)
+            if (!chinese.contains(source)) Log::Error("{}: lacks \"{}\"", chinesePath, source);
+    }
+});
+
+} // namespace
+
+std::string QZBaseLanguageFileReader::Unescape(std::string_view text) {
+    std::string plain;
+    while (!text.empty()) {
+        if (const auto meant = TakeEscape(text)) {
+            plain += *meant;
+        } else {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return plain;
+}
+
+LanguageDictionary QZBaseLanguageFileReader::Parse(std::string_view text) {
+    const auto lines = Split(ReplaceAll(ReplaceAll(std::string(text), "\r\n", "\n"), "\r", "\n"), '\n');
+    LanguageDictionary dictionary;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].starts_with(PrefixMsgId)) continue;
+        const auto key = Quoted(lines[i], PrefixMsgId);
+        const std::string value = Unescape(Quoted(lines[++i], PrefixMsgStr).value_or(""));
+        if (!key) continue;
+        if (dictionary.contains(*key))
+            QZLogger::LogError(Tag, fmt::format("The msgid \"{}\" already exists with a value of \"{}\"", *key, value));
+        else if (!Trim(value).empty())
+            dictionary.emplace(*key, value);
+    }
+    return dictionary;
+}
+
+LanguageDictionary QZBaseLanguageFileReader::Merge(std::string_view platformText, std::string_view globalText) {
+    LanguageDictionary merged = Parse(platformText);
+    merged.merge(Parse(globalText));
+    return merged;
+}
+
+std::string QZBaseLanguageFileReader::GetLanguageFilePath(std::string_view moduleKey, QZBaseLanguage language,
+                                                          bool isCustom, bool isPlatformSpecific) const {
+    return fmt::format("{}/{}{}{}.po", moduleKey, isCustom ? "LanguageCustom/" : "Language/",
+                       isPlatformSpecific ? "PlatformSpecific/" + platform + "/" : "", EnumName(language));
+}
+
+void QZBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, QZBaseLanguage language,
+                                                Completion onComplete) {
+    reading.insert(moduleKey);
+    const auto path = [&](bool isCustom, bool isPlatformSpecific) {
+        return GetLanguageFilePath(moduleKey, language, isCustom, isPlatformSpecific);
+    };
+    const auto texts = std::make_shared<std::optional<ModuleTexts>>();
+
+    const auto read = [texts, global = path(false, false), forPlatform = path(false, true), custom = path(true, false),
+                       customForPlatform = path(true, true)] {
+        const auto textOf = [](const std::string& file) { return Assets::ReadText(file).value_or(""); };
+        if (!Assets::Find(global)) return;
+        *texts = {Merge(textOf(forPlatform), textOf(global)), Merge(textOf(customForPlatform), textOf(custom))};
+    };
+    const auto deliver = [this, texts, moduleKey, language, onComplete] {
+        reading.erase(moduleKey);
+        onComplete(moduleKey, language, *texts);
+    };
+    WorkerPool::Run(read, {this, deliver});
+}
