@@ -2,9 +2,9 @@
 
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
-#include "engine/objects/Scenes.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
+#include "shell/starter/OddmereGlobalStart.h"
 
 namespace {
 
@@ -56,5 +56,5 @@ void Launch(Engine& engine, const GameOptions& options) {
         const int locationId = ResolveLocation(options.location);
         QZApplicationLinkerManager::SetPortal(locationId / IdsPerGame, locationId);
     }
-    engine.Start(Scenes::BuildList().at(0));
+    engine.Start(OddmereGlobalStart::FirstSceneName());
 }
