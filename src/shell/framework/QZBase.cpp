@@ -9,6 +9,8 @@
 #include "shell/framework/proxies/QZBasePushNotificationsProxyManager.h"
 #include "shell/framework/proxies/QZBaseStarterProxyManager.h"
 #include "shell/framework/proxies/QZBaseWeChatProxyManager.h"
+#include "shell/game/family/OddmereGameName.h"
+#include "shell/game/family/QZApplicationLinkerManager.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
 #include "shell/ui/device/QZBaseAppGroupManager.h"
 #include "shell/ui/device/QZDeepLinker.h"
@@ -51,8 +53,11 @@ void QZBase::OnCreated() {
     QZLogger::Log(Tag, "Initializing!");
     QZBaseConsoleCommands::Initialize();
     runtimeCoreData = QZBaseData::GetRuntimeCoreData();
+    if (std::string& id = runtimeCoreData.buildInformationData.bundleIdentifier; id.empty())
+        id = OddmereApplicationLinkerHelper::GetAppURL(OddmereGameName::GameName());
 
-    // PENDING(QZBaseTestMode): bind HandleOnTestModeToggled and HandleOnTestModeHidden and Initialize(), in place of this
+    // PENDING(QZBaseTestMode): bind HandleOnTestModeToggled and HandleOnTestModeHidden and Initialize(), in place of
+    // this
     HandleOnTestModeToggled(false);
     QZBaseAppGroupManager::Instance().Initialize();
     // PENDING(QZBaseConnectionManager): Instance().Initialize()
@@ -85,8 +90,8 @@ void QZBase::CheckConsent() {
     consent = Consent::Asked;
     QZLogger::Log(PlainTag, "TryAutoInitializeModules | HandleLegalCheck... ");
     // PENDING(QZBaseLegalAgreementManager): HandleLegalCheck(callback) in place of the next line. The callback logs
-    // "Legal Checked status = {0}" (an error for None), or for Decline "Start to exclude modules | Legal Checked status =
-    // {0}" and calls moduleProxyManager->ExcludeModulesByName(ExcludedModules); then it calls StartModules().
+    // "Legal Checked status = {0}" (an error for None), or for Decline "Start to exclude modules | Legal Checked status
+    // = {0}" and calls moduleProxyManager->ExcludeModulesByName(ExcludedModules); then it calls StartModules().
     StartModules();
 }
 

@@ -8,10 +8,10 @@ namespace {
 using enum QZBaseLanguage;
 
 constexpr std::pair<std::string_view, QZBaseLanguage> LanguageCodes[] = {
-    {"da", Danish},     {"nl", Dutch},      {"fi", Finnish},   {"fr", French},   {"de", German},     {"id", Indonesian},
-    {"in", Indonesian}, {"it", Italian},    {"ja", Japanese},  {"ko", Korean},   {"nb", Norwegian},  {"nn", Norwegian},
-    {"no", Norwegian},  {"pl", Polish},     {"pt", Portuguese}, {"ru", Russian}, {"es", Spanish},    {"sv", Swedish},
-    {"th", Thai},       {"tr", Turkish},
+    {"da", Danish},     {"nl", Dutch},      {"fi", Finnish},   {"fr", French},   {"de", German},
+    {"id", Indonesian}, {"in", Indonesian}, {"it", Italian},   {"ja", Japanese}, {"ko", Korean},
+    {"nb", Norwegian},  {"nn", Norwegian},  {"no", Norwegian}, {"pl", Polish},   {"pt", Portuguese},
+    {"ru", Russian},    {"es", Spanish},    {"sv", Swedish},   {"th", Thai},     {"tr", Turkish},
 };
 
 } // namespace
@@ -19,7 +19,8 @@ constexpr std::pair<std::string_view, QZBaseLanguage> LanguageCodes[] = {
 QZBaseLanguage QZBaseLanguageChecker::GetLanguage() {
     const std::vector<std::string> locale = Split(ToLower(Device::Profile().locale), '_');
     const auto hasAny = [&](std::initializer_list<std::string_view> tags) {
-        return std::any_of(locale.begin() + 1, locale.end(), [&](const std::string& tag) { return Contains(tags, tag); });
+        return std::any_of(locale.begin() + 1, locale.end(),
+                           [&](const std::string& tag) { return Contains(tags, tag); });
     };
 
     if (locale[0] == "zh") return hasAny({"tw", "hk", "hant"}) ? ChineseTraditional : ChineseSimplified;

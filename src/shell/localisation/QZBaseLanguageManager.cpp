@@ -51,7 +51,8 @@ void QZBaseLanguageManager::Read(const std::string& moduleKey, QZBaseLanguage wa
 void QZBaseLanguageManager::HandleRead(const std::string& moduleKey, QZBaseLanguage read,
                                        const std::optional<ModuleTexts>& texts) {
     if (!texts && read != QZBaseLanguage::English) {
-        QZLogger::Log(Tag, fmt::format("No language files loaded for module with key {} for {}", moduleKey, EnumName(read)));
+        QZLogger::Log(Tag,
+                      fmt::format("No language files loaded for module with key {} for {}", moduleKey, EnumName(read)));
         return Read(moduleKey, QZBaseLanguage::English);
     }
     QZLogger::Log(Tag, fmt::format("Language files loaded for module with key {} for {}", moduleKey, EnumName(read)));

@@ -29,7 +29,8 @@ int QZBaseSFXPlayer::PlayLocalizedSFX(std::string_view set, bool ignoreGameSFXSt
 
 int QZBaseSFXPlayer::PlayLocalizedSFX(std::string_view set, std::string_view suffix, bool ignoreGameSFXState) {
     const QZBaseLanguageManager& languages = QZBaseLanguageManager::Instance();
-    const QZBaseLanguage language = languages.IsCurrentLanguageEnglish() ? QZBaseLanguage::English : languages.Language();
+    const QZBaseLanguage language =
+        languages.IsCurrentLanguageEnglish() ? QZBaseLanguage::English : languages.Language();
     return PlaySFX(AudioClip::Find(fmt::format("{}_{}{}", set, EnumName(language), suffix)), ignoreGameSFXState);
 }
 

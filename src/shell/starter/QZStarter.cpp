@@ -29,7 +29,9 @@ void HandleSceneUnloaded(const std::string& sceneName) {
 } // namespace
 
 void QZStarter::Describe(Type<QZStarter>& type) {
-    type.Base<Component>().Required("player", &QZStarter::player).Required("backgroundFader", &QZStarter::backgroundFader);
+    type.Base<Component>()
+        .Required("player", &QZStarter::player)
+        .Required("backgroundFader", &QZStarter::backgroundFader);
 }
 
 Event<>& QZStarter::OnStarterLoaded() {

@@ -37,8 +37,8 @@ std::string UIClickableText::GetOutputText() const {
         const size_t open = rest.find(LinkOpen), labelAt = rest.find('>', open), close = rest.find(LinkClose, labelAt);
         if (close == rest.npos) return output += rest;
         const std::string_view target = rest.substr(open + LinkOpen.size(), labelAt - open - LinkOpen.size());
-        const std::string label = fmt::format("<color={}>{}</color>", GetHyperlinkColorHex(),
-                                              rest.substr(labelAt + 1, close - labelAt - 1));
+        const std::string label =
+            fmt::format("<color={}>{}</color>", GetHyperlinkColorHex(), rest.substr(labelAt + 1, close - labelAt - 1));
         // The layout takes one pair of quotes off a target, so it is given one to spare.
         output += fmt::format("{}<a href=\"{}\">{}</a>", rest.substr(0, open), target,
                               boldHyperlinks ? "<b>" + label + "</b>" : label);

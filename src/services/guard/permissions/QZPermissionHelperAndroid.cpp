@@ -16,8 +16,9 @@ bool CheckSupported(const QZPermissionData& data) {
     using namespace QZPermissionType;
     constexpr std::array Supported{Camera, Microphone, AndroidWriteExternalStorage, AndroidReadExternalStorage};
     if (Contains(Supported, data.permissionType)) return true;
-    QZLogger::Log("QZPermission",
-                  "Android platform don't have this permission! Please check the permission belongs to Android platform!");
+    QZLogger::Log(
+        "QZPermission",
+        "Android platform don't have this permission! Please check the permission belongs to Android platform!");
     return false;
 }
 
@@ -33,7 +34,8 @@ bool QZPermissionHelperAndroid::HasPermission(const QZPermissionData& data) {
 }
 
 bool QZPermissionHelperAndroid::CanRequestPermission(const QZPermissionData& data) {
-    return plugin.Call("canRequestPermission", {FullName(data)}).BoolOr(Device::CanRequestPermission(data.permissionType));
+    return plugin.Call("canRequestPermission", {FullName(data)})
+        .BoolOr(Device::CanRequestPermission(data.permissionType));
 }
 
 void QZPermissionHelperAndroid::RequestPermission(const QZPermissionData& data) {

@@ -66,7 +66,8 @@ void MyCenterInformationData::Describe(Type<MyCenterInformationData>& type) {
 }
 
 void Referral2InformationData::Describe(Type<Referral2InformationData>& type) {
-    type.Base<ModuleInformationData>().Optional("alwaysShowInMyCenter", &Referral2InformationData::alwaysShowInMyCenter);
+    type.Base<ModuleInformationData>().Optional("alwaysShowInMyCenter",
+                                                &Referral2InformationData::alwaysShowInMyCenter);
 }
 
 void PartnerInformationData::Describe(Type<PartnerInformationData>& type) {

@@ -3,8 +3,6 @@
 #include "common/helpers/QZLogger.h"
 #include "engine/data/Settings.h"
 #include "engine/device/Device.h"
-#include "shell/game/family/OddmereGameName.h"
-#include "shell/game/family/QZApplicationLinkerManager.h"
 
 void BuildInformationData::Describe(Type<BuildInformationData>& type) {
     using Record = BuildInformationData;
@@ -79,12 +77,10 @@ void QZBaseRuntimeCoreData::Describe(Type<QZBaseRuntimeCoreData>& type) {
 }
 
 std::vector<const ModuleInformationData*> QZBaseRuntimeCoreData::GetModuleInformationData() const {
-    return {&advertisementInformationData, &crossPromotion3InformationData,
-            &updaterInformationData,       &weChatInformationData,
-            &analyticsInformationData,     &gameSettingsInformationData,
-            &myCenterInformationData,      &referral2InformationData,
-            &partnerInformationData,       &permissionInformationData,
-            &pushNotificationsInformationData};
+    return {&advertisementInformationData, &crossPromotion3InformationData,  &updaterInformationData,
+            &weChatInformationData,        &analyticsInformationData,        &gameSettingsInformationData,
+            &myCenterInformationData,      &referral2InformationData,        &partnerInformationData,
+            &permissionInformationData,    &pushNotificationsInformationData};
 }
 
 std::vector<std::string> QZBaseRuntimeCoreData::GetEnabledModulesKeys() const {
@@ -101,9 +97,6 @@ QZBaseRuntimeCoreData QZBaseData::GetRuntimeCoreData() {
     Guard(nullptr, [&] { DecodeInto(data, Settings::Get(BaseRuntimeDataResource)); });
 
     QZLogger::Log(Tag, "Reading device information data.");
-    BuildInformationData& build = data.buildInformationData;
-    if (!Device::Profile().store.empty()) build.platform = Device::Profile().store;
-    if (build.bundleIdentifier.empty())
-        build.bundleIdentifier = OddmereApplicationLinkerHelper::GetAppURL(OddmereGameName::GameName());
+    if (!Device::Profile().store.empty()) data.buildInformationData.platform = Device::Profile().store;
     return data;
 }

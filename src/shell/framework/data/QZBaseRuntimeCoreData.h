@@ -11,6 +11,7 @@ struct BuildInformationData {
     std::string platform;
     std::string planName;
     std::string environment;
+    /// Packaged empty, since one program is four apps: the framework's boot fills in this one's.
     std::string bundleIdentifier;
     std::string bundleVersion;
     std::string bundleVersionCode;
@@ -104,7 +105,7 @@ namespace QZBaseData {
 inline constexpr char BaseRuntimeDataResource[] = "QZBaseRuntimeData";
 
 /// A new record from assets/config/QZBaseRuntimeData.json, which is the setting of that name. The device's store
-/// replaces the platform, and an empty bundle identifier is this app's. This does not boot the framework.
+/// replaces the platform; the bundle identifier is as packaged. This does not boot the framework.
 QZBaseRuntimeCoreData GetRuntimeCoreData();
 
 } // namespace QZBaseData

@@ -52,8 +52,8 @@ QZBaseModuleProxyManager::QZBaseModuleProxyManager(Modules candidates, std::vect
         } else if (dynamic_cast<QZBaseGameProxy*>(candidate.get())) {
             QZLogger::Log(Tag, "Instantiated game proxy " + key);
         } else {
-            QZLogger::Log(Tag,
-                          fmt::format("Removing module proxy for {}. Module is disabled or its key is duplicated.", key));
+            QZLogger::Log(
+                Tag, fmt::format("Removing module proxy for {}. Module is disabled or its key is duplicated.", key));
             continue;
         }
         moduleProxies.insert(moduleProxies.begin(), candidate.get());

@@ -44,7 +44,8 @@ void QZBaseModuleProxyTracker::ReportSlowModules() {
     // The start-up is stuck on these, which must show although the framework's logger is off.
     Log::Warning("{}: {}", Tag, report);
     [[maybe_unused]] const char* proxyType = !hasGame ? "Framework" : !hasFramework ? "Game" : "FrameworkAndGame";
-    // PENDING(QZAnalytics): StagioAnalytics.LogEvent("QZBase_ModuleProxyInitializationFailed", {{"ProxyType", proxyType}})
+    // PENDING(QZAnalytics): StagioAnalytics.LogEvent("QZBase_ModuleProxyInitializationFailed", {{"ProxyType",
+    // proxyType}})
     Finish();
 }
 

@@ -15,7 +15,8 @@ void QZBasePushNotificationsProxyManager::Initialize() {
                   "Selected QZPushNotificationsProxy: " + ClassName(typeid(*proxy)));
 }
 
-void QZBasePushNotificationsProxyManager::RegisterUserForPushNotifications(const std::string& userId, Outcome callback) {
+void QZBasePushNotificationsProxyManager::RegisterUserForPushNotifications(const std::string& userId,
+                                                                           Outcome callback) {
     if (proxy) proxy->RegisterUserForPushNotifications(userId, std::move(callback));
 }
 

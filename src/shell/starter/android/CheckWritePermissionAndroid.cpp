@@ -20,7 +20,8 @@ void CheckWritePermissionAndroid::Describe(Type<CheckWritePermissionAndroid>& ty
 
 bool CheckWritePermissionAndroid::ShouldAsk() {
     if (!Device::IsAndroid() || androidPermissionHelper.HasPermission(permissionData)) return false;
-    return Preferences::GetInt(AskPermissionOnceKey) == 0 || androidPermissionHelper.CanRequestPermission(permissionData);
+    return Preferences::GetInt(AskPermissionOnceKey) == 0 ||
+           androidPermissionHelper.CanRequestPermission(permissionData);
 }
 
 void CheckWritePermissionAndroid::OnFirstFrame() {

@@ -5,7 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
 #include "engine/services/Files.h"
-#include "shell/framework/data/QZBaseRuntimeCoreData.h"
+#include "shell/framework/QZBase.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ PerRun<ExpansionKeyData> keyData;
 
 void PopulateOBBData() {
     if (keyData->bundleVersionNumber != 0) return;
-    const BuildInformationData package = QZBaseData::GetRuntimeCoreData().buildInformationData;
+    const BuildInformationData package = QZBase::Instance()->RuntimeCoreData().buildInformationData;
     keyData->packageName = package.bundleIdentifier;
     keyData->bundleVersionNumber = ParseInt(package.bundleVersionCode).value_or(0);
 }
@@ -55,7 +55,8 @@ std::optional<std::string> ExpansionFileDownloader::GetExpansionFilePath() {
     return fmt::format("{}/Android/obb/{}", storage, keyData->packageName);
 }
 
-std::optional<std::string> ExpansionFileDownloader::GetMainOBBPath(const std::optional<std::string>& expansionFilePath) {
+std::optional<std::string>
+ExpansionFileDownloader::GetMainOBBPath(const std::optional<std::string>& expansionFilePath) {
     if (!expansionFilePath) return std::nullopt;
     const std::string file =
         fmt::format("{}/main.{}.{}.obb", *expansionFilePath, keyData->bundleVersionNumber, keyData->packageName);

@@ -31,7 +31,8 @@ void GoogleOBBHandler::Initialize(ExpansionKeyData key) {
     popUpManager.userResponseValue.Bind(this, &GoogleOBBHandler::HandleExplanationAnswered);
 
     if (androidPermissionHelper.HasPermission(permissionData)) {
-        QZLogger::Log("The permission is already granted to the app. The isExternalStorageAccessAllowed value is :- True");
+        QZLogger::Log(
+            "The permission is already granted to the app. The isExternalStorageAccessAllowed value is :- True");
         return BeginDownload();
     }
     QZLogger::Log("asking for storage access");

@@ -5,7 +5,7 @@
 #include "engine/data/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/services/Files.h"
-#include "shell/framework/data/QZBaseRuntimeCoreData.h"
+#include "shell/framework/QZBase.h"
 
 struct QZBaseIOSAppData {
     static void Describe(Type<QZBaseIOSAppData>& type) {
@@ -56,7 +56,7 @@ void DropDeletedApps(QZBaseAppGroupJSONData& group) {
 }
 
 void AddThisApp(QZBaseAppGroupJSONData& group) {
-    const std::string id = QZBaseData::GetRuntimeCoreData().buildInformationData.bundleIdentifier;
+    const std::string id = QZBase::Instance()->RuntimeCoreData().buildInformationData.bundleIdentifier;
     if (std::ranges::count(group.appDatas, id, &QZBaseIOSAppData::bundleID) > 0) return;
     group.appDatas.push_back({id, Device::PersistentFolder()});
     QZLogger::Log(Tag, fmt::format("Added App Data for {} into App Group Data.", id));
@@ -78,7 +78,8 @@ void QZBaseAppGroupManager::Initialize() {
     QZBaseAppGroupJSONData group = ReadGroup(folder / JSONFileName);
     DropDeletedApps(group);
     AddThisApp(group);
-    const FileResult saved = Files::WriteAtomically(folder / JSONFileName, Json::WriteValue(group, Json::Layout::Indented));
+    const FileResult saved =
+        Files::WriteAtomically(folder / JSONFileName, Json::WriteValue(group, Json::Layout::Indented));
     if (!saved) QZLogger::Log(ProblemTag, "Failed to save App Groups Data: " + saved.error);
 
     std::string list = "Apps in App Group:\n";

@@ -44,15 +44,16 @@ void QZDeepLinker::Initialize() {
     accessPoints = Implementations<IQZDeepLinker>();
     std::string list = "\nImplemented AccessPoints:\n";
     for (const auto& point : accessPoints)
-        list += fmt::format(" Access point: {} |  AccessPointClass: {}\n", point->AccessPoint(), ClassName(typeid(*point)));
+        list +=
+            fmt::format(" Access point: {} |  AccessPointClass: {}\n", point->AccessPoint(), ClassName(typeid(*point)));
     QZLogger::Log(Tag, list);
 }
 
 void QZDeepLinker::TryToRunAccessPoint() {
     if (!HasAccessPointData()) return;
     const std::string name = StoredAccessPoint();
-    const auto match =
-        std::ranges::find_if(accessPoints, [&](const auto& point) { return EqualsIgnoringCase(point->AccessPoint(), name); });
+    const auto match = std::ranges::find_if(
+        accessPoints, [&](const auto& point) { return EqualsIgnoringCase(point->AccessPoint(), name); });
     if (match != accessPoints.end()) {
         Guard(match->get(), [&] { (*match)->OnAccessPointTriggered(); });
         QZLogger::Log(Tag, "Found AccessPoint implementation for parameter " + name);
@@ -80,7 +81,8 @@ void QZDeepLinker::TryOfferUpdate() {
 
 void QZDeepLinker::HandleOfferAnswered(bool isAccepted) {
     if (!isAccepted) return;
-    // PENDING(QZParentsLockManager): Show({this, &QZDeepLinker::HandleGateClosed}) with no access point, in place of this
+    // PENDING(QZParentsLockManager): Show({this, &QZDeepLinker::HandleGateClosed}) with no access point, in place of
+    // this
     HandleGateClosed(false);
 }
 

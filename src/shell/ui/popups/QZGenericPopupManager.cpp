@@ -48,7 +48,8 @@ void ShowPopUI(const PendingPopupData& popup) {
 std::int64_t QZGenericPopupManager::ShowPopup(const QZGenericPopupBaseConfiguration& config,
                                               Callback<bool> closeCallback, Callback<> showCallback,
                                               Callback<const std::string&> hrefTextTappedCallback) {
-    PendingPopupData popup{config, std::move(closeCallback), std::move(showCallback), std::move(hrefTextTappedCallback)};
+    PendingPopupData popup{config, std::move(closeCallback), std::move(showCallback),
+                           std::move(hrefTextTappedCallback)};
     for (const PendingPopupData& other : popups->waiting)
         if (other.configuration.PopupID == config.PopupID) Fail("the popup {} is waiting already", config.PopupID);
     if (IsShowing())
@@ -63,7 +64,8 @@ bool QZGenericPopupManager::IsShowing() {
 }
 
 void QZGenericPopupManager::ClosePopup(std::int64_t popupId) {
-    std::erase_if(popups->waiting, [&](const PendingPopupData& popup) { return popup.configuration.PopupID == popupId; });
+    std::erase_if(popups->waiting,
+                  [&](const PendingPopupData& popup) { return popup.configuration.PopupID == popupId; });
     if (!IsShowing() || popups->idOnScreen != popupId) return;
     std::exchange(popups->onScreen, {})->Dispose();
     if (popups->waiting.empty()) return;

@@ -29,7 +29,8 @@ void QZGenericPopupUI::SetupPopupAndShow(const QZGenericPopupBaseConfiguration& 
 
     for (const bool isRight : {false, true}) {
         const Ref<UIButton> button = isRight ? rightButton : leftButton;
-        button->GetInChildren<UIText>(Inactive::Include)->SetText(isRight ? config.RightButtonText : config.LeftButtonText);
+        button->GetInChildren<UIText>(Inactive::Include)
+            ->SetText(isRight ? config.RightButtonText : config.LeftButtonText);
         button->OnClick.Add(this, [this, isRight] { OnPopupButtonOneTapped.Raise(isRight); });
     }
     leftButton->Self()->SetActive(!config.LeftButtonText.empty());
@@ -73,7 +74,8 @@ void QZGenericPopupUI::Dispose() {
 }
 
 void QZGenericPopupCustomUIConfig::Describe(Type<QZGenericPopupCustomUIConfig>& type) {
-    type.Base<Component>().Optional("CustomGenericPopupPrefab", &QZGenericPopupCustomUIConfig::CustomGenericPopupPrefab);
+    type.Base<Component>().Optional("CustomGenericPopupPrefab",
+                                    &QZGenericPopupCustomUIConfig::CustomGenericPopupPrefab);
 }
 
 Ref<QZGenericPopupCustomUIConfig> QZGenericPopupCustomUIConfig::LoadConfigSetup() {

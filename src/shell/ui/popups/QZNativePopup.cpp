@@ -23,7 +23,9 @@ void QZNativePopup::DisplayDialog(std::string dialogTitle, std::string dialogMes
                                   Callback<bool> onDialogResult) {
     const auto onReply = [onDialogResult](const std::string& index) { onDialogResult(ParseInt(index) == YesIndex); };
     try {
-        if (Plugin(PluginName).Call("ShowNativePopup", {dialogTitle, dialogMessage, yes, no}, {nullptr, onReply}).isScripted)
+        if (Plugin(PluginName)
+                .Call("ShowNativePopup", {dialogTitle, dialogMessage, yes, no}, {nullptr, onReply})
+                .isScripted)
             return;
     } catch (const Failure& failure) {
         Log::Warning("QZNativePopup: {}", failure.what());
