@@ -61,9 +61,10 @@ TEST_F(SharedProps, WhatTheBinRefusesStaysInPlayWithItsFallback) {
 
 TEST_F(SharedProps, ALidNeverSticksOrStaysRaised) {
     for (const char* lid : {"animationTarget: null", "animator: Flap, lidOpenSortingOffset: 5"}) {
-        const auto prop = Make(fmt::format("{{from: bin, height: 3, at: [30, 3], children: {{Inside: {{{}}}, Flap: "
-                                           "{{picture: restaurant-room#door-1, StreetSVGAnimator: {{playOnAwake: false}}}}}}}}",
-                                           lid));
+        const auto prop =
+            Make(fmt::format("{{from: bin, height: 3, at: [30, 3], children: {{Inside: {{{}}}, Flap: "
+                             "{{picture: restaurant-room#door-1, StreetSVGAnimator: {{playOnAwake: false}}}}}}}}",
+                             lid));
         prop->Get<SaveableObject>()->Initialize();
         const auto bin = prop->GetInChildren<OddmereTrashbin>();
         for (int i = 0; i < 2; ++i) bin->TriggerAction(Put("{from: book, itemId: 10102}", {30, -7}), true);
@@ -80,7 +81,8 @@ TEST_F(SharedProps, TheTrampolineThrowsOnAndLetsGoWithoutALanding) {
     EXPECT_EQ(HolderOf(Item("Apple")), "SceneRoot");
     EXPECT_NEAR(PlaceOf(Item("Apple")).x, 58, 1.3);
 
-    const auto broken = Make("{from: trampoline, at: [30, 3], mat: [0, 0], landing: [], children: {Mat: {landingAreas: []}}}");
+    const auto broken =
+        Make("{from: trampoline, at: [30, 3], mat: [0, 0], landing: [], children: {Mat: {landingAreas: []}}}");
     broken->Get<SaveableObject>()->Initialize();
     Drag(Item("Apple"), broken->FindChild("Mat"), 3);
     EXPECT_EQ(HolderOf(Item("Apple")), "SceneRoot");
@@ -149,7 +151,7 @@ props:
 };
 
 TEST_F(Doors, AnOpenDoorTakesACharacterWithWhatItHolds) {
-    Drag(Item("Apple"), PartOf(Item("Cow"), "LeftHandArea"));
+    Drag(Item("ItemBook"), PartOf(Item("Cow"), "LeftHandArea"));
     Drag(Item("Cow"), Vec2(-69, -3));
     EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot");
     Drag(Item("Cow"), Vec2(-58, -11));
@@ -162,12 +164,12 @@ TEST_F(Doors, AnOpenDoorTakesACharacterWithWhatItHolds) {
     ASSERT_EQ(Scenes::Active()->Name(), "Street1");
     EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot");
     EXPECT_VEC_NEAR(PlaceOf(Item("Cow")), Vec2(50, -6.5f), 0.01f);
-    EXPECT_EQ(Item("Apple")->Parent(), Item("Cow"));
+    EXPECT_EQ(Item("ItemBook")->Parent(), Item("Cow"));
     EXPECT_NEAR(CameraX(), 50, 0.1);
 
     GoTo("House2");
     EXPECT_TRUE(Items("Cow").empty());
-    EXPECT_TRUE(Items("Apple").empty());
+    EXPECT_TRUE(Items("ItemBook").empty());
 }
 
 TEST_F(Doors, AMovingDoorIgnoresTapsAndTheWayBackHasTheSameSuffix) {

@@ -16,7 +16,8 @@ class Areas : public ShowroomTest {
 protected:
     /// A prop with the given areas as its children, high on the wall.
     Ref<Object> Wall(const std::string& children) {
-        const Ref<Object> prop = Make("{from: prop, picture: house-rooms#shelf, at: [30, 6], children: " + children + "}");
+        const Ref<Object> prop =
+            Make("{from: prop, picture: house-rooms#shelf, at: [30, 6], children: " + children + "}");
         prop->Get<SaveableObject>()->Initialize();
         return prop;
     }
@@ -166,6 +167,7 @@ TEST_F(Areas, AMouthEatsWhatIsOnAPlateAndDrinksACupAndHandsThemOn) {
 TEST_F(Areas, APlateOnItsWayFromTheMouthLandsAtEverySave) {
     const auto plate = Put(Plate, {30, -7});
     for (const char* food : {"Apple", "Tomato"}) {
+        Drag(plate, Vec2(36, -11));
         Drag(Item(food), PartOf(plate, "Top"));
         Drag(plate, PartOf(Item("Cow"), "Mouth"), 0);
         ASSERT_TRUE(Manager()->SaveSceneData());
@@ -209,6 +211,14 @@ TEST_F(Areas, WaterHoldsThingsByTheirDensity) {
     EXPECT_VEC_NEAR(PlaceOf(coin), sunk);
 }
 
+TEST_F(Areas, ASpoutFillsACupHeldUnderItAndDoesNotKeepIt) {
+    const auto cup =
+        Put("{from: drinkable, picture: drinks#cup, itemId: 10106, isEmpty: true}", {30, -7}).Cast<ItemDrinkable>();
+    Drag(cup, Wall("{Spout: {from: spout, liquidColor: sky}}"));
+    EXPECT_FALSE(cup->IsEmpty());
+    EXPECT_EQ(HolderOf(cup), "SceneRoot");
+}
+
 TEST_F(Areas, AShutDoorKeepsThingsInAndOut) {
     Drag(Item("Apple"), Find("Fridge/Inside"));
     EXPECT_EQ(HolderOf(Item("Apple")), "SceneRoot");
@@ -250,7 +260,9 @@ TEST_F(Areas, LinksPassItemsOnAndCyclesEndInARefusal) {
     EXPECT_EQ(HolderOf(Item("Pasta")), "SceneRoot");
 }
 
-TEST_F(Areas, AStockTopsAreasUpAndKeepsWhatTheyRefuse) {
+using Stock = LocationTest;
+
+TEST_F(Stock, TopsAreasUpAndKeepsWhatTheyRefuse) {
     EnterInline(R"(
 from: location
 props:

@@ -49,7 +49,7 @@ bool ActionAreaAnimalMouth::ContainsConsumables(Ref<ItemDraggable> parent) {
     if (parent->IsWrapped()) return false;
     if (const auto food = parent.As<ItemConsumable>(); food && food->CanConsume()) return true;
     if (AsDrink(parent)) return true;
-    // Only the first thing on a holder is looked at.
+    // Only the first thing on a holder decides.
     for (const auto& area : parent->GetSaveableAreas()) {
         if (area->CurrentState() != ObjectState::Active) continue;
         if (const auto items = area->PossessedItems(); !items.empty()) return ContainsConsumables(items.front());
