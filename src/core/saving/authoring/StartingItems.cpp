@@ -1,7 +1,10 @@
 #include "core/saving/authoring/StartingItems.h"
 
 #include "content/items/ItemFactory.h"
-#include "core/areas/ActionAreaAttach.h"
+#include "content/items/wearables/ItemHat.h"
+#include "core/areas/ActionAreaSwap.h"
+#include "core/areas/character/ActionAreaGlasses.h"
+#include "core/areas/character/ActionAreaHat.h"
 #include "core/saving/records/HierarchyData.h"
 #include "core/saving/records/ItemSaveData.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
@@ -125,9 +128,14 @@ private:
     /// `target` is a holding area, or an object whose first holding area that takes the item gets it.
     static void Put(Ref<ItemDraggable> item, Ref<Object> target, const Data& entry, Vec2 shift) {
         const Ref<SaveableObject> owner = target->Get<SaveableObject>();
-        for (const Ref<ActionAreaAttach>& area :
-             owner ? owner->GetSaveableAreas() : target->GetAllInChildren<ActionAreaAttach>(Inactive::Include)) {
-            if (!area->CanItemTriggerArea(item, true)) continue;
+        auto areas = owner ? owner->GetSaveableAreas() : target->GetAllInChildren<ActionAreaAttach>(Inactive::Include);
+        // Hats and glasses are worn rather than held.
+        std::ranges::stable_partition(areas, [&](Ref<ActionAreaAttach> area) {
+            return (item.Is<ItemHat>() && area.Is<ActionAreaHat>()) || area.Is<ActionAreaGlasses>();
+        });
+        for (const Ref<ActionAreaAttach>& area : areas) {
+            // In play a swap area makes room; placed by force, two things would share it.
+            if ((area.Is<ActionAreaSwap>() && !area->IsEmpty()) || !area->CanItemTriggerArea(item, true)) continue;
             const Vec2 middle =
                 area->AreaCollider() ? area->AreaCollider()->Bounds().Center() : Vec2(area->Self()->Position());
             Vec2 local = entry.Has("at") ? DecodeStrictly<Vec2>(entry["at"]) : target->WorldToLocal(middle);
