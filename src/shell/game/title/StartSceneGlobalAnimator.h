@@ -32,7 +32,7 @@ public:
     Event<> OnAnimationComplete;
 
 protected:
-    /// Brings the scene to its final state.
+    /// Flashes, and ends the cut-scene. A subclass first brings its scene to the final state.
     virtual void SkipAnimation();
     void AnimateInPlayButton();
 
@@ -41,6 +41,6 @@ private:
     Ref<StartSceneAnimatorPlayButton> animatorPlayButton;
     /// With the clips "Opening" and "Idle". A subclass that animates by itself has none.
     Ref<ClipPlayer> cutScene;
-    Ref<StartSceneFlash> skipFlash;
+    Ref<StartSceneFlash> flash;
     bool isSkippable = false;
 };
