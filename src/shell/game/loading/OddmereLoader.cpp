@@ -5,6 +5,7 @@
 #include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ui/MainUI.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
@@ -82,7 +83,8 @@ void OddmereLoader::Describe(Type<OddmereLoader>& type) {
         .Required("secondryAnimation", &OddmereLoader::secondryAnimation)
         .Required("thirdAnimation", &OddmereLoader::thirdAnimation)
         .Required("backdrop", &OddmereLoader::backdrop)
-        .Required("disc", &OddmereLoader::disc);
+        .Required("disc", &OddmereLoader::disc)
+        .Required("animation", &OddmereLoader::animation);
 }
 
 bool OddmereLoader::IsLoading() {
@@ -186,7 +188,7 @@ void OddmereLoader::PickPicture() {
     ShowFrames(mainAnimation, data.MainAnimation);
     ShowFrames(secondryAnimation, data.SecondryAnimation);
     ShowFrames(thirdAnimation, data.ThirdAnimation);
-    // PENDING(ClipPlayer): if (!data.Clip.empty()) animation->Play(data.Clip);
+    if (!data.Clip.empty()) animation->Play(data.Clip);
     Drawing::Warm();
 }
 
