@@ -25,6 +25,7 @@ struct Portal {
 };
 
 constinit PerRun<Portal> portal;
+constinit PerRun<bool> wasPortalRead;
 
 std::optional<Games> AreaOfApp(std::string_view appUrl) {
     for (const Games area : AppFamily::Areas())
@@ -79,14 +80,14 @@ void SetPortal(int sourceGameID, int targetSceneID) {
 }
 
 bool HasPortal(int& sourceGameID, int& targetSceneID) {
-    // A scripted answer never changes, so it stands only until the first reset.
-    const bool wasReset = !AppLinker.Calls("resetOpennedFromPortal").empty();
     const PluginResult source = AppLinker.Call("getSourceGameID");
     const PluginResult target = AppLinker.Call("getTargetSceneID");
-    sourceGameID = wasReset ? portal->sourceGameID : source.IntOr(portal->sourceGameID);
-    targetSceneID = wasReset ? portal->targetSceneID : target.IntOr(portal->targetSceneID);
     AppLinker.Call("resetOpennedFromPortal");
-    *portal = {};
+    // A device profile's answers never change, so they stand only for the start of the run.
+    if (!std::exchange(*wasPortalRead, true))
+        SetPortal(source.IntOr(portal->sourceGameID), target.IntOr(portal->targetSceneID));
+    sourceGameID = std::exchange(portal->sourceGameID, 0);
+    targetSceneID = std::exchange(portal->targetSceneID, 0);
     return sourceGameID > 0;
 }
 

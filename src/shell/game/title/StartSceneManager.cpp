@@ -4,7 +4,7 @@
 #include "common/input/QZRaycastReceiver.h"
 #include "common/sound/SoundPlayer.h"
 #include "core/scenes/LinkerGameGlobalManager.h"
-#include "core/scenes/RemoteSettingsChangeSceneDecoration.h"
+#include "core/scenes/objects/SeasonalLooks.h"
 #include "core/scenes/ui/MainUI.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/objects/Scenes.h"
