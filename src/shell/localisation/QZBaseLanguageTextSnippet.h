@@ -13,9 +13,11 @@ public:
 
     void OnActivated() override;
 
+protected:
+    bool isCustomLocalization = false;
+
 private:
     void OnModuleLanguageLoaded(const std::string& moduleKey);
 
-    bool isCustomLocalization = false;
     bool autoLocalize = true;
 };

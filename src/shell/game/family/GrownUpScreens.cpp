@@ -3,11 +3,11 @@
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
+#include "shell/framework/QZBase.h"
 
 bool GrownUpScreens::AreInTheWay() {
     // PENDING(QZParentsLockManager): IsActiveAndVisible() ||
-    // PENDING(QZBase): IsOnScreen()
-    return false;
+    return QZBase::IsOnScreen();
 }
 
 void GrownUpScreens::OpenStorePage(Games area) {

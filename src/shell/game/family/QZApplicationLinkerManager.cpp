@@ -8,6 +8,7 @@
 #include "engine/services/Preferences.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 
 namespace {
 
@@ -146,10 +147,9 @@ bool ShouldShowExternalStoragePermissionRationale() {
 namespace OddmereApplicationLinkerHelper {
 
 std::string GetAppURL(Games game) {
-    const std::string store =
-        Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
-    const std::string name = game != Games::Pets ? ToLower(EnumName(game)) : store == "Huawei" ? "pet.huawei" : "pet";
-    return fmt::format("{}{}{}", AndroidPrefix, name, store == "Oppo" ? OppoSuffix : "");
+    const std::optional<QZPlatform> store = QZBaseRuntimePlatformHelper::CurrentPlatform();
+    const std::string name = game != Games::Pets ? ToLower(EnumName(game)) : store == QZPlatform::Huawei ? "pet.huawei" : "pet";
+    return fmt::format("{}{}{}", AndroidPrefix, name, store == QZPlatform::Oppo ? OppoSuffix : "");
 }
 
 std::string GetAppURL(int sceneId) {

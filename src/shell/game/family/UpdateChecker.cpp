@@ -3,6 +3,9 @@
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "shell/game/family/OddmereGameName.h"
+#include "shell/framework/QZBase.h"
+#include "shell/localisation/QZBaseLanguageChecker.h"
+#include "shell/ui/popups/QZNativePopup.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ UpdateTexts TextsIn(QZBaseLanguage language) {
 bool UpdateChecker::CheckForUpdate(Callback<bool> updateMessageClosedCallback) {
     const auto live = RemoteSettingsHelper::TryGetAppStoreVersion(LinkerGameGlobalManager::TargetPlatform());
     if (!live) return false;
-    const std::string current = "1.0.0"; // PENDING(QZBase): the runtime data's bundleVersion
+    const std::string current = QZBase::Instance()->RuntimeCoreData().buildInformationData.bundleVersion;
     Log::Info("This application is running version {}, requesting to update to live version {}.", current, *live);
     if (!VersionCompareHelper::LowerThanLiveVersion(current, *live)) return false;
     ShowUpdateMessage(std::move(updateMessageClosedCallback));
@@ -93,12 +96,10 @@ bool UpdateChecker::CheckForUpdate(Callback<bool> updateMessageClosedCallback) {
 }
 
 void UpdateChecker::ShowUpdateMessage(Callback<bool> updateMessageClosedCallback) {
-    const QZBaseLanguage language = QZBaseLanguage::English; // PENDING(QZBaseLanguageChecker): GetLanguage()
+    const QZBaseLanguage language = QZBaseLanguageChecker::GetLanguage();
     const UpdateTexts texts = TextsIn(language);
     const std::string message = ReplaceAll(std::string(texts.message), "{}", OddmereGameName::GetTitleText(language));
-    // PENDING(QZNativePopup): DisplayDialog(texts.title, message, texts.confirm, texts.deny,
-    // updateMessageClosedCallback)
-    CallNextFrame({nullptr, [updateMessageClosedCallback] { updateMessageClosedCallback(false); }});
+    QZNativePopup::DisplayDialog(std::string(texts.title), message, std::string(texts.confirm), std::string(texts.deny), std::move(updateMessageClosedCallback));
 }
 
 bool VersionCompareHelper::LowerThanLiveVersion(std::string_view currentVersion, std::string_view liveVersion) {

@@ -2,6 +2,8 @@
 
 #include "shell/game/loading/OddmereLoader.h"
 #include "shell/game/texts/OddmereLocalizationHelper.h"
+#include "shell/framework/QZBase.h"
+#include "shell/starter/QZStarter.h"
 
 void OddmereQZFrameworkInitializer::Describe(Type<OddmereQZFrameworkInitializer>& type) {
     type.Base<Component>();
@@ -19,19 +21,20 @@ void OddmereQZFrameworkInitializer::LoadFramework(Callback<> onComplete) {
 void OddmereQZFrameworkInitializer::Launch() {
     OddmereLoader::Pause();
     OddmereLoader::OnLoadProcessComplete().RemoveAll(this);
-    // PENDING(QZBase): bind OnLaunched to OnUtilitiesAndModulesLaunched and LaunchUtilitiesAndModules(), in place of
-    // this
-    OnLaunched();
+    QZBase::Instance()->OnUtilitiesAndModulesLaunched.Bind(this, &OddmereQZFrameworkInitializer::OnLaunched);
+    QZBase::Instance()->LaunchUtilitiesAndModules();
 }
 
 void OddmereQZFrameworkInitializer::OnLaunched() {
+    QZBase::Instance()->OnUtilitiesAndModulesLaunched.RemoveAll(this);
     OddmereLocalizationHelper::Initialize();
     CallNextFrame({this, &OddmereQZFrameworkInitializer::ReleaseStarter});
 }
 
 void OddmereQZFrameworkInitializer::ReleaseStarter() {
-    // PENDING(QZStarter): when IsPresent(), bind Finish to OnReleaseComplete and Release(), in place of this
-    Finish();
+    if (!QZStarter::IsPresent()) return Finish();
+    QZStarter::OnReleaseComplete().Bind(this, &OddmereQZFrameworkInitializer::Finish);
+    QZStarter::Instance()->Release();
 }
 
 void OddmereQZFrameworkInitializer::Finish() {

@@ -2,10 +2,17 @@
 
 #include "common/input/QZInput.h"
 #include "common/sound/SoundPlayer.h"
+#include "shell/framework/console/QZConsole.h"
 
 namespace {
 
+/// Keeps touches from the game while the debug console is shown.
+struct OddmereConsoleListener : Tracked, QZConsole::IQZConsoleListener {
+    void HandleOnConsoleToggled(bool isVisible) override { OddmereGameSettings::ToggleInput(!isVisible); }
+};
+
 struct State {
+    OddmereConsoleListener consoleListener;
     bool setup = false;
     bool isTestMode = false;
     bool isSoundEnabled = true;
@@ -34,7 +41,7 @@ void Setup() {
     UpdateSound();
     UpdateMusic();
     // PENDING(QZBaseTestMode): OnTestModeToggled runs SetTestMode, and so does IsEnabled() now
-    // PENDING(QZConsole): RegisterListener of an OddmereConsoleListener, which calls ToggleInput(!isVisible)
+    QZConsole::RegisterListener(&state->consoleListener);
 }
 
 bool QZBaseLaunched() {

@@ -1,9 +1,9 @@
 #include "shell/game/services/OddmerePlayerPrefsHelper.h"
 
-#include "engine/device/Device.h"
 #include "engine/services/Preferences.h"
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 
 namespace {
 
@@ -62,9 +62,8 @@ void OddmerePlayerPrefsHelper::Save() {
 std::string OddmerePlayerPrefsHelper::GetCachedStoreLink(Games game) const {
     const auto cached = cachedStoreLinks.find(game);
     if (cached == cachedStoreLinks.end()) return {};
-    const std::string store =
-        Device::Profile().store; // PENDING(QZBaseRuntimePlatformHelper): GetTargetPlatformString()
-    if (cached->second.empty() && (store == "Google" || store == "Amazon"))
+    const std::optional<QZPlatform> store = QZBaseRuntimePlatformHelper::CurrentPlatform();
+    if (cached->second.empty() && (store == QZPlatform::Google || store == QZPlatform::Amazon))
         return OddmereApplicationLinkerHelper::GetAppURL(game);
     return cached->second;
 }

@@ -1,17 +1,17 @@
 #include "shell/game/services/OddmereRemoteConfig.h"
 
-#include "engine/device/Device.h"
 #include "engine/services/RemoteConfig.h"
 #include "shell/game/services/OddmereGameSettings.h"
+#include "shell/framework/QZBase.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 
 OddmereRemoteConfig& OddmereRemoteConfig::Instance() {
     return RunValue<OddmereRemoteConfig>();
 }
 
 OddmereRemoteConfig::OddmereRemoteConfig() {
-    // PENDING(QZBase): the runtime data's bundleVersion, and QZBaseRuntimePlatformHelper::IsCurrentPlatformAndroid()
-    RemoteConfig::Fetch({{"BundleVersion", "1.0.0"},
-                         {"IsAndroid", Device::IsAndroid() ? "true" : "false"},
+    RemoteConfig::Fetch({{"BundleVersion", QZBase::Instance()->RuntimeCoreData().buildInformationData.bundleVersion},
+                         {"IsAndroid", QZBaseRuntimePlatformHelper::IsCurrentPlatformAndroid() ? "true" : "false"},
                          {"IsTestMode", OddmereGameSettings::IsTestMode() ? "true" : "false"}});
 }
 

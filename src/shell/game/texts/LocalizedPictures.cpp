@@ -1,10 +1,10 @@
 #include "shell/game/texts/LocalizedPictures.h"
 
 #include "engine/drawing/VectorSprite.h"
+#include "shell/localisation/QZBaseLanguageChecker.h"
 
 void ShowInDeviceLanguage(Ref<VectorSprite> sprite, const LocalizedPictures& pictures) {
-    const QZBaseLanguage language = QZBaseLanguage::English; // PENDING(QZBaseLanguageChecker): GetLanguage()
-    auto found = pictures.find(language);
+    auto found = pictures.find(QZBaseLanguageChecker::GetLanguage());
     if (found == pictures.end()) found = pictures.find(QZBaseLanguage::English);
     if (found != pictures.end()) sprite->SetPicture(found->second);
 }

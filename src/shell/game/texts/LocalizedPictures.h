@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/drawing/Picture.h"
-#include "shell/localization/QZBaseLanguage.h"
+#include "shell/localisation/QZBaseLanguage.h"
 
 class VectorSprite;
 

@@ -1,6 +1,8 @@
 #include "shell/game/texts/OddmereLocalizationHelper.h"
 
 #include "shell/game/family/OddmereGameName.h"
+#include "shell/localisation/QZBaseLanguageChecker.h"
+#include "shell/localisation/QZBaseLanguageManager.h"
 
 namespace {
 
@@ -18,7 +20,9 @@ namespace OddmereLocalizationHelper {
 
 void Initialize() {
     if (std::exchange(state->initialized, true)) return;
-    // PENDING(QZBaseLanguageManager): load both modules
+    const std::string gameModule(ModuleKeyOddmere);
+    QZBaseLanguageManager::Instance().LoadModuleLanguage(std::string(QuitGameConfirm));
+    QZBaseLanguageManager::Instance().LoadModuleLanguage(gameModule, {nullptr, [gameModule] { OnLocalizationLoaded().Raise(gameModule); }});
 }
 
 Event<const std::string&>& OnLocalizationLoaded() {
@@ -26,14 +30,15 @@ Event<const std::string&>& OnLocalizationLoaded() {
 }
 
 bool IsModuleLanguageLoaded(std::string_view moduleKey) {
-    return false; // PENDING(QZBaseLanguageManager)
+    return QZBaseLanguageManager::Instance().IsModuleLanguageLoaded(moduleKey);
 }
 
 std::string GetLocalizedMessage(std::string_view moduleKey, std::string_view referenceString,
                                 bool isCustomLocalization) {
-    // PENDING(QZBaseLanguageManager): look up, unescape
-    return ReplaceAll(std::string(referenceString), "[GameName]",
-                      OddmereGameName::GetTitleText(QZBaseLanguage::English));
+    std::string text(referenceString);
+    if (IsModuleLanguageLoaded(moduleKey))
+        text = QZBaseLanguageManager::Instance().GetModuleLocalizedText(moduleKey, text, isCustomLocalization);
+    return ReplaceAll(QZBaseLanguageFileReader::Unescape(text), "[GameName]", OddmereGameName::GetTitleText(QZBaseLanguageChecker::GetLanguage()));
 }
 
 std::string GetLocalizedMessage(std::string_view targetMessage) {

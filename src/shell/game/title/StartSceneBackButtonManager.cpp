@@ -5,14 +5,14 @@
 #include "shell/game/family/LinkPopOut.h"
 #include "shell/game/loading/OddmereLoader.h"
 #include "shell/game/texts/OddmereLocalizationHelper.h"
+#include "shell/ui/popups/QZGenericPopupManager.h"
 
 namespace {
 
 constinit PerRun<bool> canPopOut;
 
 bool MayAsk() {
-    // PENDING(QZGenericPopupManager): && !IsShowing()
-    return *canPopOut && !OddmereLoader::IsLoading() && !GrownUpScreens::AreInTheWay() && !LinkPopOut::IsOn();
+    return *canPopOut && !OddmereLoader::IsLoading() && !GrownUpScreens::AreInTheWay() && !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
 }
 
 } // namespace
@@ -31,5 +31,7 @@ void StartSceneBackButtonManager::OnFrame() {
 }
 
 void StartSceneBackButtonManager::PopUpBackConfirmWindow() {
-    // PENDING(QZGenericPopupManager): ShowPopup
+    using namespace OddmereLocalizationHelper;
+    const QZGenericPopupConfiguration question(QuitGameHeader(), LocalizedYes(), LocalizedNo(), HeaderIcons::Kestova_Wibbet_Wave);
+    QZGenericPopupManager::ShowPopup(question, {this, [](bool isYes) { if (isYes) Engine::RequestQuit(); }});
 }

@@ -21,6 +21,7 @@
 #include "shell/game/title/StartSceneLogoLocalizator.h"
 #include "shell/game/title/StartScenePlayButton.h"
 #include "shell/game/title/StartSceneSoundHelper.h"
+#include "shell/localisation/QZBaseLanguageManager.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void StartSceneManager::OnQzFrameworkInitialized() {
     OddmereGameSettings::Setup();
     StartGame();
     OddmereRemoteConfig::Instance();
-    // PENDING(QZBaseLanguageManager): LoadModuleLanguage("PopOut")
+    QZBaseLanguageManager::Instance().LoadModuleLanguage("PopOut");
 }
 
 void StartSceneManager::StartGame() {
