@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::string_view OpeningClip = "Opening";
-constexpr std::string_view IdleClip = "Idle";
+constexpr const char* OpeningClip = "Opening";
+constexpr const char* IdleClip = "Idle";
 constexpr float PlayButtonDelaySeconds = 0.3f;
 
 } // namespace
