@@ -46,7 +46,9 @@ protected:
     }
 
     testing::AssertionResult ArrivesIn(std::string_view scene) {
-        return Comes([&] { return Scenes::Active()->Name() == scene && !OddmereLoader::IsLoading() && !QZStarter::IsPresent(); });
+        return Comes([&] {
+            return Scenes::Active()->Name() == scene && !OddmereLoader::IsLoading() && !QZStarter::IsPresent();
+        });
     }
 
     static std::optional<Vec2> PixelOf(std::string_view path) {
@@ -168,7 +170,8 @@ TEST_F(RoadTest, TheBackKeyOnTheTitleAsksInTheDevicesLanguageAndAnswersNo) {
 TEST_F(RoadTest, TheHubOpensWhatTheBuildHasAndSaysSoonForTheRest) {
     StartInHub();
     for (const auto& portal : Object::FindAll<SharedStreetPortal>(Inactive::Include))
-        EXPECT_EQ(portal->IsActiveAndEnabled(), AppFamily::HasLocation(portal->Info().sceneId)) << portal->Whereabouts();
+        EXPECT_EQ(portal->IsActiveAndEnabled(), AppFamily::HasLocation(portal->Info().sceneId))
+            << portal->Whereabouts();
     for (const auto& sign : Object::FindAll<ComingSoonSign>(Inactive::Include))
         EXPECT_NE(sign->IsActiveAndEnabled(), AppFamily::IsInBuild(sign->GameName())) << sign->Whereabouts();
     EXPECT_EQ(Object::FindAll<SharedStreetPortal>(Inactive::Include).size(), 32);
@@ -176,7 +179,8 @@ TEST_F(RoadTest, TheHubOpensWhatTheBuildHasAndSaysSoonForTheRest) {
 
 TEST_F(RoadTest, TheMapGlidesOnWithASwipeAndBackWithoutOne) {
     StartInHub();
-    const std::tuple<float, bool, float> drags[] = {{-100, false, 40}, {-400, true, 40}, {700, true, 0}, {600, false, 0}};
+    const std::tuple<float, bool, float> drags[] = {
+        {-100, false, 40}, {-400, true, 40}, {700, true, 0}, {600, false, 0}};
     for (const auto& [pixels, restsFirst, x] : drags) {
         Drag(pixels, 10, restsFirst);
         EXPECT_NEAR(CameraX(), x, 0.01) << pixels;

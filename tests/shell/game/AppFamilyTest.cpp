@@ -1,9 +1,9 @@
+#include "shell/game/family/AppFamily.h"
 #include "app/Launch.h"
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
 #include "engine/objects/Scenes.h"
 #include "engine/services/Files.h"
-#include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
 #include "shell/game/family/UpdateChecker.h"
@@ -75,8 +75,9 @@ TEST_F(AppFamilyTest, PackageIdsFollowTheStoreAndStayInstalled) {
 }
 
 TEST_F(AppFamilyTest, APortalIsReadOnce) {
-    Device::Profile().plugins = {{.plugin = "com.kestova.applinker.AppLinker", .method = "getSourceGameID", .result = "4"},
-                                 {.plugin = "com.kestova.applinker.AppLinker", .method = "getTargetSceneID", .result = "10100"}};
+    Device::Profile().plugins = {
+        {.plugin = "com.kestova.applinker.AppLinker", .method = "getSourceGameID", .result = "4"},
+        {.plugin = "com.kestova.applinker.AppLinker", .method = "getTargetSceneID", .result = "10100"}};
     int source = 0, target = 0;
     EXPECT_TRUE(Linker::HasPortal(source, target));
     EXPECT_EQ(std::pair(source, target), std::pair(4, 10100));
@@ -101,7 +102,7 @@ TEST_F(AppFamilyTest, MigrationLeavesNoHalfFileAndNeverOverwrites) {
 
 TEST_F(AppFamilyTest, OnlyMajorAndMinorNumbersAskForAnUpdate) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.2.9", "1.3.0", true}, {"1.9", "1.10", true}, {"1.3.9", "1.3.10", false}, {"2", "1.9", false},
+        {"1.2.9", "1.3.0", true}, {"1.9", "1.10", true},  {"1.3.9", "1.3.10", false},      {"2", "1.9", false},
         {"1..2", "2.0", false},   {"1.2b", "2.0", false}, {"1.0", "99999999999.0", false}, {"v1.0", "1.1", true}};
     for (const auto& [current, live, isLower] : cases)
         EXPECT_EQ(VersionCompareHelper::LowerThanLiveVersion(current, live), isLower) << current << " " << live;

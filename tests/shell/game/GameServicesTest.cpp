@@ -35,7 +35,8 @@ TEST_F(GameServicesTest, PreferencesOutliveTheRunAndAFailedWrite) {
 TEST_F(GameServicesTest, EachItemFromAnotherAreaIsReportedOnce) {
     OddmereGameSettings::SetTestMode(true);
     int reports = 0;
-    Log::OnEntry().Add(this, [&](LogLevel, const std::string& line) { reports += line.ends_with("ItemBrought: Pets_EnchantedCafe"); });
+    Log::OnEntry().Add(
+        this, [&](LogLevel, const std::string& line) { reports += line.ends_with("ItemBrought: Pets_EnchantedCafe"); });
     for (const auto& [item, id] : {std::pair(40401, "A"), {40401, "A"}, {40401, "B"}, {10102, "C"}, {300, "D"}})
         OddmereAnalyticsHelper::LogItemUsed(item, id);
     EXPECT_EQ(reports, 2);
@@ -65,8 +66,8 @@ TEST_F(GameServicesTest, RunningTimersCountTheTimeInTheBackgroundAndHeldOnesDoNo
 TEST_F(GameServicesTest, AConditionIsTestedAtOnceAndBeforeItsDeadline) {
     std::string outcome;
     const auto wait = [&](bool isMet) {
-        CoroutineExtentions::ExecuteWhen(OddmereTimer::Instance(), [isMet] { return isMet; }, {this, [&] { outcome += "met "; }}, 0.f,
-                                         {this, [&] { outcome += "late "; }});
+        CoroutineExtentions::ExecuteWhen(OddmereTimer::Instance(), [isMet] { return isMet; },
+                                         {this, [&] { outcome += "met "; }}, 0.f, {this, [&] { outcome += "late "; }});
     };
     wait(true);
     wait(false);

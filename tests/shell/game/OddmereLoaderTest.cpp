@@ -13,7 +13,8 @@ constexpr float SwitchSeconds = 3;
 class OddmereLoaderTest : public EngineTest {
 protected:
     OddmereLoaderTest() {
-        for (const char* location : {"House1", "Restaurant", "Street1"}) Scenes::Define(location, "Camera: {background: red}");
+        for (const char* location : {"House1", "Restaurant", "Street1"})
+            Scenes::Define(location, "Camera: {background: red}");
     }
 
     void Enter(int location) {
@@ -23,8 +24,10 @@ protected:
 
     static testing::AssertionResult IsPlayable(std::string_view scene) {
         if (Scenes::Active()->Name() != scene || OddmereLoader::CurrentSceneName() != scene)
-            return testing::AssertionFailure() << "in " << Scenes::Active()->Name() << " as " << OddmereLoader::CurrentSceneName();
-        if (OddmereLoader::IsLoading() || Object::FindFirst<OddmereLoader>()) return testing::AssertionFailure() << "covered";
+            return testing::AssertionFailure()
+                   << "in " << Scenes::Active()->Name() << " as " << OddmereLoader::CurrentSceneName();
+        if (OddmereLoader::IsLoading() || Object::FindFirst<OddmereLoader>())
+            return testing::AssertionFailure() << "covered";
         if (!QZInput::Instance()->IsInputEnabled()) return testing::AssertionFailure() << "without input";
         return testing::AssertionSuccess();
     }
@@ -32,7 +35,9 @@ protected:
 
 TEST_F(OddmereLoaderTest, ASwitchRaisesItsNoticesInOrderAndDropsOtherRequests) {
     std::vector<std::string> notices;
-    const auto note = [&](std::string name) { return [&notices, name] { notices.push_back(name + " " + Scenes::Active()->Name()); }; };
+    const auto note = [&](std::string name) {
+        return [&notices, name] { notices.push_back(name + " " + Scenes::Active()->Name()); };
+    };
     Enter(House1);
     OddmereLoader::OnLoadingAnimationInStart().Add(this, note("cover"));
     OddmereLoader::OnSceneSwitch().Add(this, note("switch"));
@@ -53,7 +58,9 @@ TEST_F(OddmereLoaderTest, TweensEndUnderTheCoverWithoutTheirCallbacks) {
     Enter(House1);
     const Ref<Object> mover = Object::Create("Mover");
     bool wasCalled = false;
-    Tweens::Sequence(mover).Append(Tweens::Move(mover, Vec2(5, 0), 10)).AppendCallback({this, [&] { wasCalled = true; }});
+    Tweens::Sequence(mover).Append(Tweens::Move(mover, Vec2(5, 0), 10)).AppendCallback({this, [&] {
+                                                                                            wasCalled = true;
+                                                                                        }});
     OddmereLoader::LoadSceneWithId(Restaurant);
     Run(0.7f);
     EXPECT_EQ(mover->Position().x, 5);

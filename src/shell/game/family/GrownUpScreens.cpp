@@ -2,8 +2,8 @@
 
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
-#include "shell/game/family/QZApplicationLinkerManager.h"
 #include "shell/framework/QZBase.h"
+#include "shell/game/family/QZApplicationLinkerManager.h"
 
 bool GrownUpScreens::AreInTheWay() {
     // PENDING(QZParentsLockManager): IsActiveAndVisible() ||

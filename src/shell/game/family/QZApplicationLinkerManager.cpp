@@ -6,9 +6,9 @@
 #include "engine/device/Plugin.h"
 #include "engine/services/Files.h"
 #include "engine/services/Preferences.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
-#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 
 namespace {
 
@@ -148,7 +148,9 @@ namespace OddmereApplicationLinkerHelper {
 
 std::string GetAppURL(Games game) {
     const std::optional<QZPlatform> store = QZBaseRuntimePlatformHelper::CurrentPlatform();
-    const std::string name = game != Games::Pets ? ToLower(EnumName(game)) : store == QZPlatform::Huawei ? "pet.huawei" : "pet";
+    const std::string name = game != Games::Pets           ? ToLower(EnumName(game))
+                             : store == QZPlatform::Huawei ? "pet.huawei"
+                                                           : "pet";
     return fmt::format("{}{}{}", AndroidPrefix, name, store == QZPlatform::Oppo ? OppoSuffix : "");
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
-#include "shell/game/family/OddmereGameName.h"
 #include "shell/framework/QZBase.h"
+#include "shell/game/family/OddmereGameName.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
 #include "shell/ui/popups/QZNativePopup.h"
 
@@ -99,7 +99,8 @@ void UpdateChecker::ShowUpdateMessage(Callback<bool> updateMessageClosedCallback
     const QZBaseLanguage language = QZBaseLanguageChecker::GetLanguage();
     const UpdateTexts texts = TextsIn(language);
     const std::string message = ReplaceAll(std::string(texts.message), "{}", OddmereGameName::GetTitleText(language));
-    QZNativePopup::DisplayDialog(std::string(texts.title), message, std::string(texts.confirm), std::string(texts.deny), std::move(updateMessageClosedCallback));
+    QZNativePopup::DisplayDialog(std::string(texts.title), message, std::string(texts.confirm), std::string(texts.deny),
+                                 std::move(updateMessageClosedCallback));
 }
 
 bool VersionCompareHelper::LowerThanLiveVersion(std::string_view currentVersion, std::string_view liveVersion) {

@@ -11,13 +11,17 @@ void SecretAnimalSign::Describe(Type<SecretAnimalSign>& type) {
 
 void SecretAnimalSign::Appear(float delay) {
     Disappear();
-    tweener = Tweens::Scale(misteryRender, 1.f, 0.5f).SetDelay(delay).SetEase(Ease::OutBounce).OnComplete({this, &SecretAnimalSign::Pulse});
+    tweener = Tweens::Scale(misteryRender, 1.f, 0.5f)
+                  .SetDelay(delay)
+                  .SetEase(Ease::OutBounce)
+                  .OnComplete({this, &SecretAnimalSign::Pulse});
     CallLater("PlayAppearSound", delay,
               {this, [this] { SharedStreet::PlaySound("SharedStreet_Monster_Pop"_sound, misteryRender); }});
 }
 
 void SecretAnimalSign::Pulse() {
-    tweener = Tweens::Scale(misteryRender, 1.1f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(Tween::Endless, LoopType::Yoyo);
+    tweener =
+        Tweens::Scale(misteryRender, 1.1f, 0.5f).SetEase(Ease::InOutQuad).SetLoops(Tween::Endless, LoopType::Yoyo);
 }
 
 void SecretAnimalSign::Disappear() {

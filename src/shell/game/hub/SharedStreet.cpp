@@ -27,12 +27,6 @@ constexpr float BetweenSignsSeconds = 0.2f;
 
 constinit PerRun<bool> wasOpened;
 
-bool IsPortalLive(int sceneId) {
-    const Games area = ItemTypeHelper::GetGame(sceneId);
-    if (SharedStreet::HasGameInstalled(area)) return AppFamily::HasLocation(sceneId);
-    return SharedStreet::HasGameStoreLink(area) && OddmereRemoteConfig::Instance().IsLinkToStoreEnabled();
-}
-
 } // namespace
 
 void SharedStreet::Describe(Type<SharedStreet>& type) {
@@ -53,7 +47,8 @@ bool SharedStreet::HasGameInstalled(Games game) {
 bool SharedStreet::HasGameStoreLink(Games game) {
     if (game == OddmereGameName::GameName()) return true;
     // An area that has no locations yet has no app in any store either.
-    return AppFamily::IsInBuild(game) && RemoteSettingsHelper::TryGetAppStoreLink(game, LinkerGameGlobalManager::TargetPlatform());
+    return AppFamily::IsInBuild(game) &&
+           RemoteSettingsHelper::TryGetAppStoreLink(game, LinkerGameGlobalManager::TargetPlatform());
 }
 
 void SharedStreet::OnFirstFrame() {
@@ -68,8 +63,14 @@ void SharedStreet::OnFirstFrame() {
 
 void SharedStreet::SetUpPortals() {
     for (const auto& portal : GetAllInChildren<SharedStreetPortal>()) {
-        if (IsPortalLive(portal->Info().sceneId)) portal->Initialize({this, &SharedStreet::OnPortalTouch});
-        else portal->Disable();
+        const Games area = ItemTypeHelper::GetGame(portal->Info().sceneId);
+        const bool isInstalled = HasGameInstalled(area);
+        if (isInstalled && !AppFamily::HasLocation(portal->Info().sceneId))
+            portal->PutUpBarrier();
+        else if (isInstalled || (HasGameStoreLink(area) && OddmereRemoteConfig::Instance().IsLinkToStoreEnabled()))
+            portal->Initialize({this, &SharedStreet::OnPortalTouch});
+        else
+            portal->Disable();
     }
 }
 
@@ -90,9 +91,12 @@ void SharedStreet::SetUpSecretSigns() {
     const auto& isHidden = Animal::SecretAnimalDictionary();
     float delay = FirstSignSeconds;
     for (const auto& sign : GetAllInChildren<SecretAnimalSign>(Inactive::Include)) {
-        if (isHidden.contains(sign->GetAnimalType()) && !isHidden.at(sign->GetAnimalType())) sign->Disappear();
-        else if (firstTimeOpen) sign->Appear(delay);
-        else sign->Pulse();
+        if (isHidden.contains(sign->GetAnimalType()) && !isHidden.at(sign->GetAnimalType()))
+            sign->Disappear();
+        else if (firstTimeOpen)
+            sign->Appear(delay);
+        else
+            sign->Pulse();
         delay += BetweenSignsSeconds;
     }
 }
@@ -105,7 +109,8 @@ void SharedStreet::OnPortalTouch(const PortalInfo& portalInfo) {
     const Games area = ItemTypeHelper::GetGame(sceneId);
     if (area != OddmereGameName::GameName()) {
         const bool isInstalled = HasGameInstalled(area);
-        Log::Info("has game {} {} installed  = {}", EnumName(OddmereGameName::GameName()), sceneId, isInstalled ? "True" : "False");
+        Log::Info("has game {} {} installed  = {}", EnumName(OddmereGameName::GameName()), sceneId,
+                  isInstalled ? "True" : "False");
         if (!isInstalled) {
             OddmereAnalyticsHelper::LogTapGamePortal(ItemTypeHelper::GetSceneName(sceneId), false);
             GrownUpScreens::OpenStorePage(area);
@@ -120,7 +125,8 @@ void SharedStreet::Enter(int sceneId) {
     OddmereAnalyticsHelper::LogTapGamePortal(ItemTypeHelper::GetSceneName(sceneId), true);
     if (ItemTypeHelper::GetGame(sceneId) == OddmereGameName::GameName()) {
         OddmereLoader::LoadSceneWithId(sceneId);
-    } else if (!QZApplicationLinkerManager::TryOpenApplication(OddmereApplicationLinkerHelper::GetAppURL(sceneId), sceneId)) {
+    } else if (!QZApplicationLinkerManager::TryOpenApplication(OddmereApplicationLinkerHelper::GetAppURL(sceneId),
+                                                               sceneId)) {
         currentPortalState = PortalStateEnum::Free;
         camera->ResetZoom();
     }

@@ -5,7 +5,8 @@
 class SharedStreetCamera;
 class SoundPlayer;
 
-/// The hub: a map of all four areas, whose portals lead into this app's locations, to a sibling app or to its store page.
+/// The hub: a map of all four areas, whose portals lead into this app's locations, to a sibling app or to its store
+/// page.
 class SharedStreet : public Component {
 public:
     static void Describe(Type<SharedStreet>& type);

@@ -82,7 +82,8 @@ void SharedStreetCamera::HandleOnTouchUp(Ref<QZTouch> touch) {
     if (fingerId != touch->fingerId) return;
     fingerId.reset();
     dragData.Clear();
-    if (cameraEnabled) cameraMoveTweener = Tweens::Move(Self(), cameraStopPoints.at(ChooseStopPoint())->Position(), GlideSeconds);
+    if (cameraEnabled)
+        cameraMoveTweener = Tweens::Move(Self(), cameraStopPoints.at(ChooseStopPoint())->Position(), GlideSeconds);
     deltaOffset = 0;
 }
 
@@ -118,7 +119,8 @@ void SharedStreetCamera::UpdatePortalLabelPosition() {
     const float screenHalfWidth = camera->Size() * camera->Aspect();
     for (const Ref<SharedStreetPortal>& portal : portals) {
         const float offset = XOf(portal->Self()) - x;
-        portal->SetLabelPositionX(x + Sign(offset) * screenHalfWidth, 1 - (std::abs(offset) - screenHalfWidth) / checkDistance);
+        portal->SetLabelPositionX(x + Sign(offset) * screenHalfWidth,
+                                  1 - (std::abs(offset) - screenHalfWidth) / checkDistance);
     }
 }
 
@@ -128,12 +130,13 @@ void SharedStreetCamera::ZoomIn(Vec2 position, Callback<> onComplete) {
     cameraMoveTweener.Kill();
     whiteMask->SetAlpha(0);
     whiteMask->SetVisible(true);
-    zoomSequence = Tweens::Sequence(this)
-                       .Append(Tweens::Move(camera->Self(), position, CAMERA_ZOOM_DURATION))
-                       .Join(Tweens::Value(camera, CAMERA_NORMAL_FOV, CAMERA_ZOOM_IN_FOV, CAMERA_ZOOM_DURATION,
-                                           [this](float size) { camera->SetSize(size); }))
-                       .Insert(WHITE_SCREEN_FADE_IN_DELAY, whiteMask->FadeTo(1, CAMERA_ZOOM_DURATION - WHITE_SCREEN_FADE_IN_DELAY))
-                       .OnComplete(std::move(onComplete));
+    zoomSequence =
+        Tweens::Sequence(this)
+            .Append(Tweens::Move(camera->Self(), position, CAMERA_ZOOM_DURATION))
+            .Join(Tweens::Value(camera, CAMERA_NORMAL_FOV, CAMERA_ZOOM_IN_FOV, CAMERA_ZOOM_DURATION,
+                                [this](float size) { camera->SetSize(size); }))
+            .Insert(WHITE_SCREEN_FADE_IN_DELAY, whiteMask->FadeTo(1, CAMERA_ZOOM_DURATION - WHITE_SCREEN_FADE_IN_DELAY))
+            .OnComplete(std::move(onComplete));
 }
 
 void SharedStreetCamera::ResetZoom() {
@@ -146,6 +149,8 @@ void SharedStreetCamera::ResetZoom() {
 
 void SharedStreetCamera::OnAppPaused(bool paused) {
     if (!initialized) return;
-    if (paused) zoomSequence.Kill();
-    else ResetZoom();
+    if (paused)
+        zoomSequence.Kill();
+    else
+        ResetZoom();
 }

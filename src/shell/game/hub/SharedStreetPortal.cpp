@@ -31,6 +31,10 @@ void SharedStreetPortal::Initialize(Callback<const PortalInfo&> onTap) {
 void SharedStreetPortal::Disable() {
     Self()->SetActive(false);
     if (visual) visual->SetActive(false);
+}
+
+void SharedStreetPortal::PutUpBarrier() {
+    Disable();
     if (barrier) barrier->SetActive(true);
 }
 

@@ -11,6 +11,8 @@ public:
     /// Makes it answer taps, and its label pulse.
     void Initialize(Callback<const PortalInfo&> onTap);
     void Disable();
+    /// Disables it, and shows that the place is not built yet.
+    void PutUpBarrier();
     /// A scale outside 0 to 1 puts the label back over the portal.
     void SetLabelPositionX(float positionX, float scale);
 
@@ -21,7 +23,7 @@ private:
     PortalInfo portalInfo;
     /// The label; may be absent.
     Ref<Object> visual;
-    /// Shown in its place when it is disabled; may be absent.
+    /// May be absent.
     Ref<Object> barrier;
 
     Ref<Object> scaleTransform;

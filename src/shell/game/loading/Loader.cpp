@@ -35,17 +35,33 @@ void Loader::LoadScene(std::string sceneName) {
                                                     : StagioLoader::LoadLevelAdditive(LoadingSceneName);
 }
 
-bool Loader::IsLoading() { return sequence->loading; }
+bool Loader::IsLoading() {
+    return sequence->loading;
+}
 
-const std::string& Loader::GetLoadingScene() { return sequence->nextScene; }
+const std::string& Loader::GetLoadingScene() {
+    return sequence->nextScene;
+}
 
-void Loader::SetUseASync(bool useASync) { sequence->useASync = useASync; }
+void Loader::SetUseASync(bool useASync) {
+    sequence->useASync = useASync;
+}
 
-Event<Ref<Loader>>& Loader::OnStartLoadSequence() { return sequence->onStartLoadSequence; }
-Event<Ref<Loader>>& Loader::OnLoadAnimationInComplete() { return sequence->onLoadAnimationInComplete; }
-Event<Ref<Loader>>& Loader::OnLoadAdditionalScenes() { return sequence->onLoadAdditionalScenes; }
-Event<Ref<Loader>>& Loader::OnLoadSequenceComplete() { return sequence->onLoadSequenceComplete; }
-Event<Ref<Loader>>& Loader::OnLoadAnimationOutComplete() { return sequence->onLoadAnimationOutComplete; }
+Event<Ref<Loader>>& Loader::OnStartLoadSequence() {
+    return sequence->onStartLoadSequence;
+}
+Event<Ref<Loader>>& Loader::OnLoadAnimationInComplete() {
+    return sequence->onLoadAnimationInComplete;
+}
+Event<Ref<Loader>>& Loader::OnLoadAdditionalScenes() {
+    return sequence->onLoadAdditionalScenes;
+}
+Event<Ref<Loader>>& Loader::OnLoadSequenceComplete() {
+    return sequence->onLoadSequenceComplete;
+}
+Event<Ref<Loader>>& Loader::OnLoadAnimationOutComplete() {
+    return sequence->onLoadAnimationOutComplete;
+}
 
 void Loader::OnFirstFrame() {
     Log::Info("Start loader");

@@ -1,8 +1,8 @@
 #include "shell/game/loading/OddmereQZFrameworkInitializer.h"
 
+#include "shell/framework/QZBase.h"
 #include "shell/game/loading/OddmereLoader.h"
 #include "shell/game/texts/OddmereLocalizationHelper.h"
-#include "shell/framework/QZBase.h"
 #include "shell/starter/QZStarter.h"
 
 void OddmereQZFrameworkInitializer::Describe(Type<OddmereQZFrameworkInitializer>& type) {

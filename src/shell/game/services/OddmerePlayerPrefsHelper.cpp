@@ -1,9 +1,9 @@
 #include "shell/game/services/OddmerePlayerPrefsHelper.h"
 
 #include "engine/services/Preferences.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
-#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 
 namespace {
 

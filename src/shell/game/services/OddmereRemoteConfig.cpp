@@ -1,9 +1,9 @@
 #include "shell/game/services/OddmereRemoteConfig.h"
 
 #include "engine/services/RemoteConfig.h"
-#include "shell/game/services/OddmereGameSettings.h"
 #include "shell/framework/QZBase.h"
 #include "shell/framework/QZBaseRuntimePlatformHelper.h"
+#include "shell/game/services/OddmereGameSettings.h"
 
 OddmereRemoteConfig& OddmereRemoteConfig::Instance() {
     return RunValue<OddmereRemoteConfig>();

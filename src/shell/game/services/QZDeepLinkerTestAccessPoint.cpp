@@ -8,7 +8,8 @@ public:
 
     std::string AccessPoint() const override { return "TestAccessPoint"; }
     void OnAccessPointTriggered() override {
-        Log::Info("OnAccessPointTriggered: {} {}", AccessPoint(), Preferences::GetText(QZDeepLinker::AccessPointURLKey));
+        Log::Info("OnAccessPointTriggered: {} {}", AccessPoint(),
+                  Preferences::GetText(QZDeepLinker::AccessPointURLKey));
     }
 };
 

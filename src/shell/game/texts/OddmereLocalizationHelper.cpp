@@ -22,7 +22,8 @@ void Initialize() {
     if (std::exchange(state->initialized, true)) return;
     const std::string gameModule(ModuleKeyOddmere);
     QZBaseLanguageManager::Instance().LoadModuleLanguage(std::string(QuitGameConfirm));
-    QZBaseLanguageManager::Instance().LoadModuleLanguage(gameModule, {nullptr, [gameModule] { OnLocalizationLoaded().Raise(gameModule); }});
+    QZBaseLanguageManager::Instance().LoadModuleLanguage(
+        gameModule, {nullptr, [gameModule] { OnLocalizationLoaded().Raise(gameModule); }});
 }
 
 Event<const std::string&>& OnLocalizationLoaded() {
@@ -38,7 +39,8 @@ std::string GetLocalizedMessage(std::string_view moduleKey, std::string_view ref
     std::string text(referenceString);
     if (IsModuleLanguageLoaded(moduleKey))
         text = QZBaseLanguageManager::Instance().GetModuleLocalizedText(moduleKey, text, isCustomLocalization);
-    return ReplaceAll(QZBaseLanguageFileReader::Unescape(text), "[GameName]", OddmereGameName::GetTitleText(QZBaseLanguageChecker::GetLanguage()));
+    return ReplaceAll(QZBaseLanguageFileReader::Unescape(text), "[GameName]",
+                      OddmereGameName::GetTitleText(QZBaseLanguageChecker::GetLanguage()));
 }
 
 std::string GetLocalizedMessage(std::string_view targetMessage) {

@@ -10,8 +10,11 @@ void OddmereTextSnippet::Describe(Type<OddmereTextSnippet>& type) {
 
 void OddmereTextSnippet::Localize() {
     const Ref<UIText> label = Get<UIText>();
-    const std::string text = OddmereLocalizationHelper::GetLocalizedMessage(moduleKey, label->Text(), isCustomLocalization);
-    label->SetText(textCase == TextCase::UpperCase ? ToUpper(text) : textCase == TextCase::LowerCase ? ToLower(text) : text);
+    const std::string text =
+        OddmereLocalizationHelper::GetLocalizedMessage(moduleKey, label->Text(), isCustomLocalization);
+    label->SetText(textCase == TextCase::UpperCase   ? ToUpper(text)
+                   : textCase == TextCase::LowerCase ? ToLower(text)
+                                                     : text);
 }
 
 void LocalizedText::Describe(Type<LocalizedText>& type) {

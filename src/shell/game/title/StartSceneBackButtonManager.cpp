@@ -12,7 +12,8 @@ namespace {
 constinit PerRun<bool> canPopOut;
 
 bool MayAsk() {
-    return *canPopOut && !OddmereLoader::IsLoading() && !GrownUpScreens::AreInTheWay() && !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
+    return *canPopOut && !OddmereLoader::IsLoading() && !GrownUpScreens::AreInTheWay() &&
+           !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
 }
 
 } // namespace
@@ -32,6 +33,9 @@ void StartSceneBackButtonManager::OnFrame() {
 
 void StartSceneBackButtonManager::PopUpBackConfirmWindow() {
     using namespace OddmereLocalizationHelper;
-    const QZGenericPopupConfiguration question(QuitGameHeader(), LocalizedYes(), LocalizedNo(), HeaderIcons::Kestova_Wibbet_Wave);
-    QZGenericPopupManager::ShowPopup(question, {this, [](bool isYes) { if (isYes) Engine::RequestQuit(); }});
+    const QZGenericPopupConfiguration question(QuitGameHeader(), LocalizedYes(), LocalizedNo(),
+                                               HeaderIcons::Kestova_Wibbet_Wave);
+    QZGenericPopupManager::ShowPopup(question, {this, [](bool isYes) {
+                                                    if (isYes) Engine::RequestQuit();
+                                                }});
 }

@@ -43,8 +43,10 @@ void StartSceneManager::Describe(Type<StartSceneManager>& type) {
 }
 
 void StartSceneManager::OnCreated() {
-    if (cpHelperType == CPHelperType::CP2andCP3) cpHelper = std::make_unique<CPDeluxeHelper>();
-    else cpHelper = std::make_unique<StartSceneCrosspromotionHelper>();
+    if (cpHelperType == CPHelperType::CP2andCP3)
+        cpHelper = std::make_unique<CPDeluxeHelper>();
+    else
+        cpHelper = std::make_unique<StartSceneCrosspromotionHelper>();
 
     playButton->Initialize();
     playButton->OnButtonTouched.Bind(this, &StartSceneManager::HandleOnPlayButtonTouched);
@@ -55,7 +57,8 @@ void StartSceneManager::OnCreated() {
     if (seasonManager) seasonManager->Initialize();
     Drawing::Warm();
 
-    LinkerGameGlobalManager::Instance()->FrameworkInitializer()->LoadFramework({this, &StartSceneManager::OnQzFrameworkInitialized});
+    LinkerGameGlobalManager::Instance()->FrameworkInitializer()->LoadFramework(
+        {this, &StartSceneManager::OnQzFrameworkInitialized});
 }
 
 void StartSceneManager::OnQzFrameworkInitialized() {
@@ -69,8 +72,10 @@ void StartSceneManager::OnQzFrameworkInitialized() {
 
 void StartSceneManager::StartGame() {
     Scenes::SetActive(Self()->GetScene());
-    if (std::exchange(*wasVisited, true)) ShowStartScreenImmediately();
-    else AnimateInCutsceneAndControls();
+    if (std::exchange(*wasVisited, true))
+        ShowStartScreenImmediately();
+    else
+        AnimateInCutsceneAndControls();
     OddmereMusicPlayer::AssertPresent();
 }
 
@@ -78,8 +83,10 @@ void StartSceneManager::AnimateInCutsceneAndControls() {
     QualityHelper::SelectQuality();
     // The very first time, everybody sees it through.
     OddmerePlayerPrefsHelper& preferences = OddmerePlayerPrefsHelper::Instance();
-    if (preferences.firstRunEver) preferences.SaveFirstRunEver(false);
-    else globalReceiver->OnTouch.Bind(this, &StartSceneManager::HandleOnTouchGlobalReceiver);
+    if (preferences.firstRunEver)
+        preferences.SaveFirstRunEver(false);
+    else
+        globalReceiver->OnTouch.Bind(this, &StartSceneManager::HandleOnTouchGlobalReceiver);
 
     globalAnimator->OnAnimationComplete.Bind(this, &StartSceneManager::AnimateInControls);
     globalAnimator->StartAnimation();
