@@ -1,0 +1,166 @@
+#include "core/saving/SaveDatabase.h"
+
+#include "content/characters/AnimalSaveData.h"
+#include "core/saving/SaveDataManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "engine/data/Json.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr int House = 10100, Park = 10600, Shop = 20100;
+
+/// Files a location in which each name holds the next; a "/" starts again at the floor. "Cow" and "Cat" are characters.
+void Save(SaveDatabase& database, int location, std::string_view names, int home = 0, std::string_view idPrefix = "") {
+    const auto root = HierarchyData::Make(std::to_string(location));
+    RecordList records;
+    auto holder = root;
+    for (const std::string& name : Split(names, ' ')) {
+        if (name.empty() || name == "/") {
+            holder = root;
+            continue;
+        }
+        auto record = std::make_shared<ItemSaveData>();
+        if (const auto type = ParseEnum<AnimalType>(name)) {
+            const auto animal = std::make_shared<AnimalSaveData>();
+            animal->animalType = *type;
+            record = animal;
+        }
+        record->UniqueId = std::string(idPrefix) + name;
+        record->DefaultLocationId = home ? home : location;
+        records.push_back(record);
+        const auto node = HierarchyData::Make(record->UniqueId);
+        std::exchange(holder, node)->AddChild(node, 0);
+    }
+    database.SaveScene(root, records);
+}
+
+std::string Show(const HierarchyData& node, const RecordMap& records) {
+    std::vector<std::string> parts;
+    for (const auto& child : node.Children()) {
+        const std::string held = Show(*child.node, records);
+        parts.push_back(child.node->dataId + (records.contains(child.node->dataId) ? "" : "?") +
+                        (held.empty() ? "" : "(" + held + ")"));
+    }
+    return Join(parts, " ");
+}
+
+std::string Show(const SaveDatabase& database, int location) {
+    return Show(*database.GetSceneHierarchyData(location), database.ItemData.at(location));
+}
+
+std::string ShowDock(const SaveDatabase& database, int location) {
+    const SaveDatabase::Contents dock = database.GetDockData(location);
+    return Show(*dock.hierarchy, dock.items);
+}
+
+std::string Orphans(SaveDatabase& database, const std::string& game) {
+    std::vector<std::string> ids;
+    for (const auto& record : database.OrphanItems[game]) ids.push_back(record->UniqueId);
+    return Join(ids, " ");
+}
+
+SaveDatabase StreetDefaults() {
+    SaveDatabase defaults;
+    Save(defaults, House, "Cow hat / basket ball");
+    Save(defaults, Park, "kite");
+    Save(defaults, DockLocationId, "Cat", House);
+    return defaults;
+}
+
+class SaveDatabaseTest : public EngineTest {
+protected:
+    void SetUp() override { world.InsertDefaultGameData(StreetDefaults()); }
+    SaveDatabase world;
+};
+
+TEST_F(SaveDatabaseTest, ACharacterIsInOnePlaceAndTheDockShowsTheOthers) {
+    EXPECT_EQ(ShowDock(world, House), "Cat");
+    EXPECT_EQ(ShowDock(world, Park), "Cow(hat) Cat");
+
+    Save(world, DockLocationId, "Cow kite / Cat", House);
+    EXPECT_EQ(Show(world, House), "Cow(kite) basket(ball)");
+    EXPECT_FALSE(world.FindRecord(House, "hat"));
+
+    Save(world, Park, "Cow kite", House);
+    EXPECT_EQ(Show(world, House), "basket(ball)");
+    EXPECT_EQ(world.ItemData.at(House).size(), 2u);
+    EXPECT_EQ(ShowDock(world, House), "Cow(kite) Cat");
+}
+
+TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
+    SaveDatabase mall;
+    Save(mall, Shop, "Cow", Shop, "m");
+    Save(mall, DockLocationId, "Cat / Pig", Shop, "m");
+    world.InsertDefaultGameData(std::move(mall));
+
+    EXPECT_EQ(Show(world, Shop), "Cow");
+    EXPECT_EQ(Show(world, House), "basket(ball)");
+    EXPECT_EQ(Orphans(world, "Street"), "hat");
+    EXPECT_EQ(ShowDock(world, Shop), "Cat mPig");
+}
+
+TEST_F(SaveDatabaseTest, RemovingAGameSendsItsVisitorsHome) {
+    Save(world, House, "basket ball");
+    Save(world, Shop, "Cow hat", House);
+    Save(world, Park, "cart kite");
+    world.FindRecord(Park, "cart")->DefaultLocationId = Shop;
+
+    world.RemoveDataOfGame("Mall");
+    EXPECT_EQ(Show(world, Park), "kite");
+    EXPECT_FALSE(Contains(world.SavedGames, "Mall"));
+    EXPECT_FALSE(world.GetSceneHierarchyData(Shop));
+
+    world.CompleteFrom(StreetDefaults());
+    EXPECT_EQ(Orphans(world, "Street"), "hat Cow");
+}
+
+TEST_F(SaveDatabaseTest, DefaultsThatComeBackDoubleNothing) {
+    world.AddOrphinData(world.FindRecord(Park, "kite"));
+    world.RemoveDataOfGame("Street");
+    world.InsertDefaultGameData(StreetDefaults());
+    EXPECT_EQ(Orphans(world, "Street"), "");
+
+    Save(world, Park, "kite / basket / Cow", House);
+    world.HierarchyData.erase(House);
+    ASSERT_TRUE(world.LacksSomethingOf(StreetDefaults()));
+    world.CompleteFrom(StreetDefaults());
+    EXPECT_EQ(Show(world, House), "hat ball");
+    EXPECT_EQ(Show(world, Park), "kite basket Cow");
+}
+
+TEST_F(SaveDatabaseTest, AnIdSavedTwiceIsKeptOnce) {
+    ExpectError("already exist in the dictionary");
+    ExpectError("Deleting hierarchy of duplicate child");
+    Save(world, Park, "basket kite / kite");
+    EXPECT_EQ(Show(world, Park), "basket kite");
+}
+
+TEST_F(SaveDatabaseTest, DataOfAnOlderVersionGivesWayToTheDefaults) {
+    SaveDatabase defaults = StreetDefaults();
+    SaveDataManager::UseDefaultData(SaveDataManager::SerializeDefaultData(defaults));
+    Save(world, Park, "kite / stone");
+    for (const auto& [mallVersion, park] : {std::pair{8, "kite stone"}, {9, "kite"}}) {
+        world.SetSignature(8);
+        (*world.signature.gameDataVersionDictionary)[Games::Mall] = mallVersion;
+        folder.Write("shared/savedata.json", Json::WriteValue(world));
+        EXPECT_EQ(Show(*SaveDataManager::LoadData(true), Park), park);
+    }
+}
+
+TEST(ItemTypeHelper, NamesIds) {
+    const std::pair<int, const char*> cases[] = {{10102, "Street House1 Book"},
+                                                 {10000, "Street Start "},
+                                                 {40500, "Pets FairytaleRide CrystalBall"},
+                                                 {40215, "Pets PetResort "},
+                                                 {40216, "Pets PetResort CookieMold"},
+                                                 {105, "Shared Animal "},
+                                                 {70000, "70000  "}};
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(
+            Join({ItemTypeHelper::GetGameName(id), ItemTypeHelper::GetSceneName(id), ItemTypeHelper::GetItemName(id)},
+                 " "),
+            name);
+}
+
+} // namespace

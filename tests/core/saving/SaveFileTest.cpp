@@ -1,0 +1,212 @@
+#include "core/saving/DataStorage.h"
+#include "core/saving/SaveDataManager.h"
+#include "core/saving/SaveDataParseManager.h"
+#include "core/saving/records/ItemRecords.h"
+#include "support/LocationTest.h"
+
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+class SaveFile : public LocationTest {
+protected:
+    void SetUp() override { EnterInline("{from: location, start: [{food: Apple, at: [0, -9]}]}"); }
+
+    /// The texts of the files that were set aside.
+    std::vector<std::string> KeptFiles() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/shared"))
+            if (const std::string name = entry.path().filename();
+                name.starts_with("savedata.kept-") && name.ends_with(".json"))
+                texts.push_back(folder.Read("shared/" + name));
+        return texts;
+    }
+
+    float AppleX() const { return Item("Apple")->Self()->Position().x; }
+};
+
+std::vector<std::string> KeysOf(const Data& map) {
+    std::vector<std::string> keys;
+    for (const Data& member : map) keys.push_back(member.Key());
+    return keys;
+}
+
+TEST_F(SaveFile, HasTheFamilysLayout) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    EXPECT_EQ(folder.Read(ModifierFile), "Street_End");
+    EXPECT_EQ(SavedText().find_first_of(" \n"), std::string::npos);
+
+    const Data file = Json::Parse(SavedText());
+    EXPECT_EQ(Join(KeysOf(file), " "),
+              "signature ItemData HierarchyData AnimalData OrphanItems SavedGames DayNightData CurrentSeason "
+              "CurrentSeasonVersion ShowAtlantisAndDesert ShowAtlantisAndDesertVersion");
+    EXPECT_EQ(Json::Write(file["signature"]["gameDataVersionDictionary"]), R"({"Street":8})");
+    EXPECT_EQ(file["signature"]["dataVersionNo"].AsInt(), 2);
+    EXPECT_EQ(file["ItemData"][0]["Key"].AsInt(), 10200);
+    EXPECT_EQ(file["HierarchyData"][0]["Value"]["dataId"].AsText(), "10200");
+
+    const std::string id = Item("Apple")->UniqueDataID();
+    const Data& apple = file["ItemData"][0]["Value"][id];
+    EXPECT_EQ(Join(KeysOf(apple), " "), "foodType foodSVGIndex ItemId Position LocalPosition EffectSaveData ItemSeason "
+                                        "UniqueId LocationId DefaultLocationId $type");
+    EXPECT_EQ(apple["$type"].AsText(), "QZ.Oddmere.Core.ConsumeableSaveData");
+    EXPECT_TRUE(ContainsText(SavedText(), fmt::format(R"({{"Key":{{"dataId":"{}","children":[]}},"Value":0}})", id)));
+}
+
+TEST_F(SaveFile, EveryRecordClassReadsBackWhole) {
+    SaveDatabase written;
+    for (const TypeInfo* type : TypeOf<SaveData>().Family()) {
+        EXPECT_TRUE(type->StoredName().starts_with("QZ.Oddmere.")) << type->Name();
+        written.ItemData[10100][type->Name()].reset(static_cast<SaveData*>(type->Create(TypeOf<SaveData>())));
+    }
+    written.ItemData[0]["shared"] = written.ItemData[10100]["BookSaveData"];
+
+    const std::string text = Json::WriteValue(written);
+    const auto read = Json::Read<SaveDatabase>(text);
+    EXPECT_EQ(Json::WriteValue(read), text);
+    EXPECT_EQ(read.FindRecord(0, "shared"), read.FindRecord(10100, "BookSaveData"));
+    for (const auto& [name, record] : read.ItemData.at(10100)) EXPECT_EQ(ClassName(typeid(*record)), name);
+}
+
+TEST_F(SaveFile, TheFirstLayoutIsUpgraded) {
+    const std::string old = R"({"OrphanItems": {"Street": [{"$type": "BookSavaData"}, {"$type": "BookSavaData"}]}})";
+    const auto database = Json::Read<SaveDatabase>(SaveDataParseManager::TryParseSaveData(old));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BookSaveData>(database.OrphanItems.at("Street").at(1)));
+
+    const std::string present = R"({"dataVersionNo": 2, "$type": "BookSavaData"})";
+    EXPECT_EQ(SaveDataParseManager::TryParseSaveData(present), present);
+}
+
+TEST_F(SaveFile, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
+    ExpectError("Problem during saving");
+    for (const WriteStep step :
+         {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder}) {
+        for (const bool kills : {false, true}) {
+            ASSERT_TRUE(Manager()->SaveSceneData());
+            const std::string before = SavedText();
+            Item("Apple")->Self()->SetPosition(Vec2(AppleX() + 1, -9));
+
+            const WriteInterceptor breaker([&](WriteStep at, const std::filesystem::path& file) {
+                if (at != step || file.filename() != SaveDataManager::SaveDataName) return true;
+                if (kills) _exit(0);
+                return false;
+            });
+            if (!kills) {
+                const bool isSaved = Manager()->SaveSceneData();
+                EXPECT_TRUE(!isSaved || SavedText() != before) << "a failure was reported as success";
+            } else if (const pid_t child = fork()) {
+                waitpid(child, nullptr, 0);
+            } else {
+                Manager()->SaveSceneData();
+                _exit(1);
+            }
+            EXPECT_EQ(SavedText() == before, step != WriteStep::SyncFolder) << int(step);
+            EXPECT_TRUE(DataStorage::LoadObjectFromString<SaveDatabase>(SavedText())) << int(step);
+        }
+    }
+}
+
+/// Each node refers to the one before it, which makes a deep tree of a flat text.
+std::string ChainOfReferences(int length) {
+    std::string nodes = R"({"Key":{"$id":"0"},"Value":0})";
+    for (int i = 1; i < length; ++i)
+        nodes += fmt::format(R"(,{{"Key":{{"$id":"{}","children":[{{"Key":{{"$ref":"{}"}},"Value":0}}]}},"Value":0}})",
+                             i, i - 1);
+    return R"({"dataVersionNo":2,"HierarchyData":[{"Key":10200,"Value":{"children":[)" + nodes + "]}}]}";
+}
+
+TEST_F(SaveFile, ADamagedFileStartsAfreshAndIsKept) {
+    Drag(Item("Apple"), {5, -9});
+    Manager()->SaveSceneData();
+    const std::string good = SavedText();
+    const std::string damaged[] = {
+        "",
+        good.substr(0, good.size() / 2),
+        std::string("\xff\xfe\0garbage", 10),
+        "[1, 2]",
+        std::string(100'000, '['),
+        R"({"ItemData": 5})",
+        ReplaceAll(good, "Core.ConsumeableSaveData", "Core.FutureSaveData"),
+        ReplaceAll(good, "QZ.Oddmere.Core.ConsumeableSaveData", "LocalSceneManager"),
+        ReplaceAll(good, R"("Apple")", R"("Durian")"),
+        ReplaceAll(good, R"("dataVersionNo":2)", R"("dataVersionNo":-1)"),
+        R"({"HierarchyData":[{"Key":10200,"Value":{"$id":"1","children":[{"Key":{"$ref":"1"},"Value":0}]}}]})",
+        ChainOfReferences(30'000),
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
+        Relaunch([&] { folder.Write(LocationTest::SaveFile, text); });
+        EXPECT_NEAR(AppleX(), 0, 0.01);
+        EXPECT_TRUE(Manager()->SaveSceneData());
+        EXPECT_TRUE(Contains(KeptFiles(), text));
+    }
+}
+
+TEST_F(SaveFile, ADamagedFileIsNeverOverwrittenWithoutACopy) {
+    const WriteInterceptor noRoomForCopies(
+        [](WriteStep, const std::filesystem::path& file) { return !ContainsText(file.string(), "kept"); });
+    Relaunch([&] { folder.Write(LocationTest::SaveFile, "{broken"); });
+    EXPECT_EQ(SavedText(), "{broken");
+    Manager()->SaveSceneData();
+    EXPECT_EQ(KeptFiles(), std::vector<std::string>{"{broken"});
+}
+
+TEST_F(SaveFile, ABadNodeCostsNothingElseItsPlace) {
+    struct Case {
+        std::string from, to, error;
+    };
+    const Case cases[] = {
+        {R"("children":[]},"Value":0}]}})", R"("children":[]},"Value":7}]}})", "has no area 7"},
+        {R"("FloorIndex":0)", R"("FloorIndex":9)", "there is no floor 9"},
+        {"Core.CameraSaveData", "Core.BookSaveData", "is no CameraSaveData"},
+        {"Core.ConsumeableSaveData", "Core.BookSaveData", "is no ConsumeableSaveData"},
+        {R"("foodSVGIndex":0)", R"("foodSVGIndex":99)", ""},
+        {R"("ItemData":[)", R"("ItemData":[{"Key":10100,"Value":{"a":null}},)", ""},
+    };
+    const std::string id = Item("Apple")->UniqueDataID();
+    Manager()->SaveSceneData();
+    const std::string good = SavedText();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.to);
+        ASSERT_TRUE(ContainsText(good, bad.from));
+        if (!bad.error.empty()) ExpectError(bad.error);
+        Relaunch([&] { folder.Write(LocationTest::SaveFile, ReplaceAll(good, bad.from, bad.to)); });
+        ASSERT_EQ(Items().size(), 1u);
+        EXPECT_EQ(Item("Apple")->UniqueDataID(), id);
+        EXPECT_TRUE(KeptFiles().empty());
+    }
+}
+
+TEST_F(SaveFile, ASiblingsNewerSaveSurvivesQuittingInTheBackground) {
+    engine->SetFocus(false);
+    const std::string siblings = SavedText() + " ";
+    folder.Write(LocationTest::SaveFile, siblings);
+    folder.Write(ModifierFile, "Mall_End");
+    engine->Quit();
+    EXPECT_EQ(SavedText(), siblings);
+    EXPECT_EQ(folder.Read(ModifierFile), "Mall_End");
+}
+
+TEST_F(SaveFile, ComingBackAdoptsWhatASiblingWroteAndSavesAgainAfterwards) {
+    for (const char* modifier : {"Mall_End", "Mall_Start"}) {
+        Drag(Item("Apple"), {-4, -9});
+        Manager()->SaveSceneData();
+        const std::string siblings = SavedText();
+        Drag(Item("Apple"), {6, -9});
+
+        engine->SetFocus(false);
+        folder.Write(LocationTest::SaveFile, siblings);
+        folder.Write(ModifierFile, modifier);
+        engine->SetFocus(true);
+        Run(0.5f);
+        WaitForLoad();
+        EXPECT_NEAR(AppleX(), -4, 0.1) << modifier;
+
+        Drag(Item("Apple"), {2, -9});
+        GoTo("House2");
+        EXPECT_NEAR(AppleX(), 2, 0.1) << modifier;
+    }
+}
+
+} // namespace
