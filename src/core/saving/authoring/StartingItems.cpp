@@ -36,6 +36,8 @@ struct Kind {
     int itemId = 0;
     /// What its ids are made from.
     std::string name;
+    /// A character has a template of its own, with its clothes and, for a monster, its secret.
+    Template character;
     Data fields = Data::Map();
 };
 
@@ -56,6 +58,7 @@ Kind KindOf(const Data& entry) {
             kind.itemId = int(shorthand->kind);
             kind.name = member.AsText();
             kind.fields.Set(shorthand->field, member);
+            if (shorthand->kind == SharedType::Animal) kind.character = Template::Find(kind.name);
         } else if (!Contains(PlacingKeys, member.Key())) {
             kind.fields.Set(member.Key(), member);
         }
@@ -108,7 +111,8 @@ private:
 
     Ref<ItemDraggable> Make(const Kind& kind, const Data& entry) {
         // A new one, since what the pool has used before might pass some of its state on.
-        const Ref<ItemDraggable> item = ItemFactory::InstantiateItem(kind.itemId);
+        const Ref<ItemDraggable> item =
+            kind.character ? kind.character.Instantiate<ItemDraggable>() : ItemFactory::InstantiateItem(kind.itemId);
         if (!item) entry.Reject(fmt::format("item {} has no template", kind.itemId));
         const auto identity = std::make_shared<SaveData>();
         identity->UniqueId = NextId(kind);
