@@ -28,7 +28,7 @@ TEST_F(PropKitsTest, ASecondTapEndsTheLoopThatTheFirstBegan) {
              "{from: running-water, picture: street1-props#hydrant}",
              "{from: toggle, picture: street1-props#hydrant, onSound: Tap}",
              "{from: toggle-active, picture: street1-props#hydrant, gameobjectList: Flag, isLoopSound: true, "
-             "ActiveSoundName: Tap, InactiveSoundName: General_Switch}",
+             "activeSoundName: Tap, inactiveSoundName: General_Switch}",
              "{from: [tap-target, prop-sounds], picture: street1-props#hydrant, on: {OnTouch: ToggolePlayByName(Tap)}}",
          }) {
         SCOPED_TRACE(prop);

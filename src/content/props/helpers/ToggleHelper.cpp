@@ -5,7 +5,7 @@ void ToggleHelper::Describe(Type<ToggleHelper>& type) {
         .Optional("onSound", &ToggleHelper::onSound)
         .Optional("offSound", &ToggleHelper::offSound)
         .Optional("isToggleOn", &ToggleHelper::isToggleOn)
-        .Optional("IsItem", &ToggleHelper::isItem)
+        .Optional("isItem", &ToggleHelper::isItem)
         .Action("Toggle", &ToggleHelper::Toggle)
         .Raises("toggleOn", &ToggleHelper::ToggleOn)
         .Raises("toggleOff", &ToggleHelper::ToggleOff);
