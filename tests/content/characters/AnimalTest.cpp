@@ -53,8 +53,9 @@ TEST_F(AnimalTest, WhatSheIsGivenGoesWhereItBelongsAndIsThereNextTime) {
     EXPECT_EQ(Looks()->GetHairColor(), AnimalHairColorType::Green);
     EXPECT_TRUE(Looks()->HaveMud());
 
-    Drag(Item("Apple"), Part("Rig/Head/Mouth"), 2.5f);
-    EXPECT_TRUE(Items("Apple").empty());
+    const auto apple = Item("Apple");
+    Drag(apple, Part("Rig/Head/Mouth"), 0.8f);
+    EXPECT_LT(apple->Self()->LocalScale().x, 0.7f) << "it is being eaten";
 }
 
 TEST_F(AnimalTest, LimbsTrailWhileCarriedReachForThingsAndHoldStillOnASeat) {

@@ -13,8 +13,8 @@ class PropKitsTest : public LocationTest {
 protected:
     /// A location with one prop, and a Flag that is off.
     Ref<Object> Show(std::string_view prop, std::string_view start = "") {
-        EnterInline(fmt::format("{{from: location, span: 40, start: [{}], props: {{Flag: {{active: false}}, Prop: {}}}}}",
-                                start, prop));
+        EnterInline(fmt::format(
+            "{{from: location, span: 40, start: [{}], props: {{Flag: {{active: false}}, Prop: {}}}}}", start, prop));
         return Find("Prop");
     }
 
@@ -29,7 +29,7 @@ TEST_F(PropKitsTest, ASecondTapEndsTheLoopThatTheFirstBegan) {
              "{from: toggle, picture: street1-props#hydrant, onSound: Tap}",
              "{from: toggle-active, picture: street1-props#hydrant, gameobjectList: Flag, isLoopSound: true, "
              "activeSoundName: Tap, inactiveSoundName: General_Switch}",
-             "{from: [tap-target, prop-sounds], picture: street1-props#hydrant, on: {OnTouch: ToggolePlayByName(Tap)}}",
+             "{from: [touch-box, prop-sounds], picture: street1-props#hydrant, on: {OnTouch: ToggolePlayByName(Tap)}}",
          }) {
         SCOPED_TRACE(prop);
         const auto object = Show(prop);
@@ -105,7 +105,8 @@ TEST_F(PropKitsTest, ARandomToggleDoesOneOfItsThingsOrNothing) {
 }
 
 TEST_F(PropKitsTest, AFoundBoxHandsOutThreeThings) {
-    Show("{from: prop, children: {Box: {from: found-box, targetActionArea: Shelf}, Shelf: {from: zone, rect: [4, 0, 9, 2]}}}",
+    Show("{from: prop, children: {Box: {from: found-box, targetActionArea: Shelf}, Shelf: {from: zone, rect: [4, 0, 9, "
+         "2]}}}",
          "{food: Apple, on: Prop, count: 5}");
     const auto shelf = Find<ActionAreaAttach>("Shelf");
     ASSERT_EQ(shelf->PossessedCount(), 3);
