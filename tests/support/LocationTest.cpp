@@ -19,6 +19,8 @@
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/loading/OddmereLoader.h"
 
+#include <filesystem>
+
 namespace {
 
 Ref<Camera> View() {
@@ -47,7 +49,7 @@ void LocationTest::Enter(const std::string& location, const std::vector<std::str
     all.push_back(location);
     StartApp(location);
     defaults = DefaultSaveMaker::Make(all, hasDockCast);
-    Relaunch();
+    Relaunch([this] { std::filesystem::remove_all(folder.Path() + "/shared"); });
 }
 
 void LocationTest::EnterInline(const std::string& yaml, const std::string& location) {

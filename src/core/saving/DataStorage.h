@@ -6,7 +6,7 @@
 /// Objects to JSON files and back. Nothing here throws: a failure is logged and answered.
 class DataStorage {
 public:
-    /// False when the file is as it was before.
+    /// False when the new bytes are not safely on the disk. The file is whole either way.
     template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, Json::Layout layout) {
         return Store([&] { return Json::WriteValue(object, layout); }, path);
     }

@@ -19,7 +19,7 @@ public:
 
     /// The document in use, completed with this app's default data. A reload makes a new one.
     static std::shared_ptr<SaveDatabase> LoadData(bool reload = false);
-    /// False when the file is as it was before.
+    /// False when the document is not safely on the disk.
     static bool SaveData(std::shared_ptr<SaveDatabase> database);
     /// Starts the world of all four apps afresh.
     static void DeleteSaveData();

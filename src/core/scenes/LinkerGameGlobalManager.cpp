@@ -7,6 +7,7 @@
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/objects/Scenes.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
@@ -86,8 +87,12 @@ Routine LinkerGameGlobalManager::Start() {
 }
 
 void LinkerGameGlobalManager::DetectTargetPlatform() {
-    // PENDING(QZBaseRuntimePlatformHelper): map GetTargetPlatform() (iOS, Google, Amazon, Huawei) to
-    // Values().TargetPlatform.
+    constexpr std::pair<QZPlatform, PlatformType> Stores[] = {{QZPlatform::IOS, PlatformType::IOS},
+                                                              {QZPlatform::Google, PlatformType::GOOGLE},
+                                                              {QZPlatform::Amazon, PlatformType::AMAZON},
+                                                              {QZPlatform::Huawei, PlatformType::HUAWEI}};
+    for (const auto& [platform, store] : Stores)
+        if (QZBaseRuntimePlatformHelper::GetTargetPlatform() == platform) Values().TargetPlatform = store;
 }
 
 std::optional<int> LinkerGameGlobalManager::HasUsedPortal() {

@@ -50,7 +50,6 @@ TEST_F(Location, StartsAsItsListSaysWithIdsThatNoOtherEntryDisturbs) {
 
     const std::set<std::string> before = Census();
     EnterInline(ReplaceAll(Room, "start:\n", "start:\n  - {food: Orange, at: [0, -11]}\n"));
-    Relaunch([&] { folder.Write(SaveFile, "{}"); });
     EXPECT_EQ(Items().size(), 5u);
     EXPECT_TRUE(std::ranges::includes(Census(), before));
 }
@@ -89,6 +88,7 @@ TEST_F(Location, ItemsFollowAMovedHolderAndOutliveARemovedOne) {
 TEST_F(Location, ASaveAtAnyMomentOfADragAFallOrAMealNeitherLosesNorDoubles) {
     EnterInline(Room);
     const std::map<std::string, int> all = SavedIds();
+    bool wasEaten = false;
     for (const Vec2& target : {Vec2(-14, 6), Vec2(-2, -4)}) {
         for (const int frames : {-1, 0, 5, 20, 60, 120, 300}) {
             SCOPED_TRACE(fmt::format("{} frames after letting go at {}", frames, target.x));
@@ -100,10 +100,12 @@ TEST_F(Location, ASaveAtAnyMomentOfADragAFallOrAMealNeitherLosesNorDoubles) {
                 EXPECT_EQ(SavedIds(), all);
                 Step(7);
             }
+            wasEaten |= !SaveDataManager::LoadData()->OrphanItems["Street"].empty();
             Relaunch();
             EXPECT_EQ(Items().size(), all.size());
         }
     }
+    EXPECT_TRUE(wasEaten);
 }
 
 TEST_F(Location, WhatNothingHoldsIsSavedOnTheFloor) {

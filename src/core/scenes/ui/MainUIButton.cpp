@@ -6,8 +6,10 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
+#include "shell/framework/QZBase.h"
 #include "shell/game/family/LinkPopOut.h"
 #include "shell/game/loading/OddmereLoader.h"
+#include "shell/ui/popups/QZGenericPopupManager.h"
 
 namespace {
 
@@ -81,10 +83,9 @@ bool MainUIButton::IsConfirmed() const {
 }
 
 bool MainUIButton::CanPress() const {
-    // PENDING(QZBase): false too while QZBase::IsOnScreen().
-    // PENDING(QZGenericPopupManager): false too while QZGenericPopupManager::IsShowing().
     // PENDING(QZParentsLockManager): false too while QZParentsLockManager::IsActiveAndVisible().
-    return inScreen && !IsConfirmed() && !OddmereLoader::IsLoading() && !LinkPopOut::IsOn();
+    return inScreen && !IsConfirmed() && !OddmereLoader::IsLoading() && !QZBase::IsOnScreen() &&
+           !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
 }
 
 void MainUIButton::OnFrame() {
