@@ -1,6 +1,10 @@
 // The road from the first scene through the title to a location, the hub and the sibling apps.
 #include "app/Driver.h"
 #include "app/Look.h"
+#include "common/input/QZInput.h"
+#include "content/characters/Animal.h"
+#include "content/items/instruments/InstrumentMusicPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/drawing/Camera.h"
 #include "engine/objects/Scenes.h"
@@ -8,6 +12,7 @@
 #include "engine/ui/UICanvas.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/LinkPopOut.h"
+#include "shell/game/family/QZApplicationLinkerManager.h"
 #include "shell/game/hub/ComingSoonSign.h"
 #include "shell/game/hub/SharedStreetPortal.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -187,13 +192,68 @@ TEST_F(RoadTest, TheMapGlidesOnWithASwipeAndBackWithoutOne) {
     }
 }
 
-TEST_F(RoadTest, ASiblingsPortalStartsItThereAndClosesThisApp) {
-    StartInHub();
+TEST_F(RoadTest, ASiblingsPortalClosesThisAppAndTheCharactersComeAlong) {
+    const auto characters = [] {
+        std::set<std::string> ids;
+        for (const Ref<Animal>& animal : Object::FindAll<Animal>()) ids.insert(animal->UniqueDataID());
+        return ids;
+    };
+    Start("Street1");
+    ASSERT_TRUE(ArrivesIn("Street1"));
+    const std::set<std::string> inTheStreet = characters();
+
+    Confirm("SharedStreetButton");
+    ASSERT_TRUE(ArrivesIn("SharedStreet"));
     SwipeToPets();
     Tap("EnchantedCafe/Portal");
     ASSERT_TRUE(Comes([&] { return game->HasQuit(); }));
     EXPECT_EQ(Device::StartedSiblings(), std::vector<SiblingLaunch>({{"pets", "EnchantedCafe"}}));
-    EXPECT_NE(folder.Read("shared/savedata.json"), "");
+
+    Start({}, [] {
+        Device::SetAppName("pets");
+        QZApplicationLinkerManager::SetPortal(1, LocationIdOf(PetsScenes::EnchantedCafe));
+    });
+    ASSERT_TRUE(ArrivesIn("EnchantedCafe"));
+    EXPECT_TRUE(std::ranges::any_of(characters(), [&](const std::string& id) { return inTheStreet.contains(id); }));
+}
+
+TEST_F(RoadTest, AMissingAppShowsItsStoreIconOnGoogleAndOpensNothingByItself) {
+    StartInHub([] {
+        Device::Profile().store = "Google";
+        Device::Profile().installedApps.emplace();
+    });
+    SwipeToPets();
+    EXPECT_FALSE(Object::Find("EnchantedCafe/Portal") || Object::Find("Pets/ComingSoon"));
+    Tap("Pets/Store");
+    game->Wait(2);
+    EXPECT_TRUE(Device::OpenedAddresses().empty() && Device::StartedSiblings().empty());
+}
+
+TEST_F(RoadTest, AnUpdateOfferHoldsTheInputUntilItIsAnswered) {
+    Start("Street1", [] {
+        Device::Profile().store = "Google";
+        RemoteConfig::Override("LiveVersion_Google_Street", "99.0");
+    });
+    ASSERT_TRUE(ArrivesIn("Street1"));
+    game->Wait(2);
+    EXPECT_TRUE(Contains(UI::VisibleTexts(), "New Update!"));
+    EXPECT_FALSE(QZInput::Instance()->IsInputEnabled());
+    Tap("NoButton");
+    EXPECT_TRUE(Comes([] { return QZInput::Instance()->IsInputEnabled(); }));
+}
+
+TEST_F(RoadTest, TheTuneWaitsForTheBandAndFollowsTheTimeOfDay) {
+    Start("Street1");
+    ASSERT_TRUE(ArrivesIn("Street1"));
+    InstrumentMusicPlayer::Instance()->OnInstrumentMusicStart.Raise();
+    Audio::TakeStartedSounds();
+    OddmereMusicPlayer::Instance()->ToggleDayNight(false);
+    game->Wait(1);
+    EXPECT_FALSE(Contains(Audio::TakeStartedSounds(), "BGM_Night"));
+
+    InstrumentMusicPlayer::Instance()->OnInstrumentMusicStop.Raise();
+    game->Wait(1);
+    EXPECT_TRUE(Contains(Audio::TakeStartedSounds(), "BGM_Night"));
 }
 
 TEST_F(RoadTest, TheHubComesBackWhenASiblingDoesNotStart) {

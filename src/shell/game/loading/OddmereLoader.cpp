@@ -259,6 +259,7 @@ void OddmereLoader::Finish() {
     if (baseLoader->IsRetired()) return;
     OddmereGameSettings::ToggleInput(true);
     OddmereGameSettings::ToggleSound(true);
-    state->onLoaderCompleted.Raise();
+    // First, so that a handler may switch input off again or start the next switch.
     baseLoader->CompleteLoading();
+    state->onLoaderCompleted.Raise();
 }
