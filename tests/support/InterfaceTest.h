@@ -9,7 +9,8 @@
 class InterfaceTest : public EngineTest {
 protected:
     static bool Shows(std::string_view text) {
-        return std::ranges::any_of(UI::VisibleTexts(), [&](const std::string& shown) { return ContainsText(shown, text); });
+        return std::ranges::any_of(UI::VisibleTexts(),
+                                   [&](const std::string& shown) { return ContainsText(shown, text); });
     }
 
     void TapAt(Vec2 screenPoint) {

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr std::string_view Tag = "QZBaseLanguageFileReader";
+constexpr std::string_view LanguageFileDirectory = "Language/";
+constexpr std::string_view LanguageFileCustomDirectory = "LanguageCustom/";
+constexpr std::string_view LanguageFilePlatformSpecificDirectory = "PlatformSpecific";
+constexpr std::string_view LanguageFileExtension = ".po";
 constexpr std::string_view PrefixMsgId = "msgid \"";
 constexpr std::string_view PrefixMsgStr = "msgstr \"";
 
@@ -42,7 +46,7 @@ std::optional<std::string> TakeEscape(std::string_view& text) {
 
 const AssetCheck languageCheck("language files", [] {
     // Parsing logs each text that is given twice.
-    for (const Assets::File& file : Assets::List("", ".po")) {
+    for (const Assets::File& file : Assets::List("", LanguageFileExtension)) {
         if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.path);
         const auto texts = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
         if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
@@ -92,8 +96,9 @@ LanguageDictionary QZBaseLanguageFileReader::Merge(std::string_view platformText
 
 std::string QZBaseLanguageFileReader::GetLanguageFilePath(std::string_view moduleKey, QZBaseLanguage language,
                                                           bool isCustom, bool isPlatformSpecific) const {
-    return fmt::format("{}/{}{}{}.po", moduleKey, isCustom ? "LanguageCustom/" : "Language/",
-                       isPlatformSpecific ? "PlatformSpecific/" + platform + "/" : "", EnumName(language));
+    return fmt::format("{}/{}{}{}{}", moduleKey, isCustom ? LanguageFileCustomDirectory : LanguageFileDirectory,
+                       isPlatformSpecific ? fmt::format("{}/{}/", LanguageFilePlatformSpecificDirectory, platform) : "",
+                       EnumName(language), LanguageFileExtension);
 }
 
 void QZBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, QZBaseLanguage language,

@@ -119,9 +119,11 @@ TEST_F(ModuleRegistryTest, BothPhasesCanRunInsideOneCall) {
 TEST_F(ModuleRegistryTest, ModulesTakeTurnsOnScreenButTheGameKeepsIt) {
     Overlay &a = Candidate("A"), &b = Candidate("B");
     auto& game = Candidate<Scripted<QZBaseGameProxy>>("Game");
-    Register({"A", "B"}).OnModuleOnScreen.Add(
-        this, [this](const std::string& key, bool isOn) { story.push_back(key + (isOn ? " on" : " off")); });
-    Hub::GetEvent<OnModuleScreenGrantedEvent>().Subscribe(this, [&](const std::string& key) { (key == "A" ? a : b).Show(true); });
+    Register({"A", "B"}).OnModuleOnScreen.Add(this, [this](const std::string& key, bool isOn) {
+        story.push_back(key + (isOn ? " on" : " off"));
+    });
+    Hub::GetEvent<OnModuleScreenGrantedEvent>().Subscribe(
+        this, [&](const std::string& key) { (key == "A" ? a : b).Show(true); });
     Hub::GetEvent<OnModuleScreenDeniedEvent>().Subscribe(this, [this] { story.push_back("denied"); });
     const auto& request = Hub::GetEvent<OnModuleScreenRequestEvent>();
 

@@ -89,7 +89,8 @@ TEST_F(QZBaseTest, AVersionIsTheChangelogsFirstVersionLine) {
     EXPECT_EQ(GetVersionFromChangelog(folder.Write("log", "Changes\r\nv 2.0 (v beta)\r\nv 1.0\r\n")), "2.0 (beta)");
     EXPECT_EQ(GetVersionFromChangelog(folder.Path() + "/none"), "");
     GatherModulesVersions();
-    EXPECT_EQ(GetModuleVersion(TypeOf<BaseInformationData>()), QZBaseData::GetRuntimeCoreData().baseInformationData.version);
+    EXPECT_EQ(GetModuleVersion(TypeOf<BaseInformationData>()),
+              QZBaseData::GetRuntimeCoreData().baseInformationData.version);
 }
 
 TEST_F(QZBaseTest, TheConsoleOpensOnlyWhileOfferedAndRunsCommands) {

@@ -10,9 +10,15 @@ using enum QZBaseLanguage;
 
 TEST_F(LocalisationTest, TheLocaleGivesTheLanguage) {
     const std::pair<const char*, QZBaseLanguage> cases[] = {
-        {"en", English},           {"en_US", English},           {"en_IE", EnglishGB},
-        {"en_NZ", EnglishAU},      {"zh", ChineseSimplified},    {"zh_HK", ChineseTraditional},
-        {"zh-Hant", ChineseTraditional}, {"de_DE.UTF-8", German}, {"nb_NO", Norwegian},
+        {"en", English},
+        {"en_US", English},
+        {"en_IE", EnglishGB},
+        {"en_NZ", EnglishAU},
+        {"zh", ChineseSimplified},
+        {"zh_HK", ChineseTraditional},
+        {"zh-Hant", ChineseTraditional},
+        {"de_DE.UTF-8", German},
+        {"nb_NO", Norwegian},
         {"ar_EG", English},
     };
     for (const auto& [locale, language] : cases) {
@@ -24,7 +30,8 @@ TEST_F(LocalisationTest, TheLocaleGivesTheLanguage) {
 TEST_F(LocalisationTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
     for (const auto& [name, language] : {std::pair("german", German), std::pair("Elvish", English)}) {
         options.settings = Yaml::Parse(
-            fmt::format("QZBaseRuntimeData: {{buildInformationData: {{supportedLanguages: [], defaultLanguage: {}}}}}", name),
+            fmt::format("QZBaseRuntimeData: {{buildInformationData: {{supportedLanguages: [], defaultLanguage: {}}}}}",
+                        name),
             "test");
         Restart();
         EXPECT_EQ(QZBaseLanguageManager::Instance().Language(), language);

@@ -23,10 +23,13 @@ protected:
     }
     void UseExpansionFile(int version) {
         options.settings = Yaml::Parse(
-            fmt::format("ExpansionKeyData: {{storeKey: SECRET, packageName: p, bundleVersionNumber: {}}}", version), "test");
+            fmt::format("ExpansionKeyData: {{storeKey: SECRET, packageName: p, bundleVersionNumber: {}}}", version),
+            "test");
     }
     static void SetStorage(PermissionState state) { Device::Profile().permissions["WRITE_EXTERNAL_STORAGE"] = state; }
-    static int CallsOf(std::string_view method) { return int(std::ranges::count(Plugin::AllCalls(), method, &PluginCall::method)); }
+    static int CallsOf(std::string_view method) {
+        return int(std::ranges::count(Plugin::AllCalls(), method, &PluginCall::method));
+    }
     static bool HasGoneOn() { return Scenes::Active()->Name() == OddmereGlobalStart::SceneName; }
 };
 

@@ -74,7 +74,8 @@ TEST_F(DeviceServicesTest, APhoneTurnsAndTurnsBack) {
 
 TEST_F(DeviceServicesTest, AWindowDoesNotTurn) {
     bool isDone = false;
-    QZBaseOrientationController::Instance().ChangeOrientation(ScreenOrientation::Portrait, {this, [&] { isDone = true; }});
+    QZBaseOrientationController::Instance().ChangeOrientation(ScreenOrientation::Portrait,
+                                                              {this, [&] { isDone = true; }});
     EXPECT_TRUE(isDone);
     Run(0.2f);
     EXPECT_EQ(Device::Orientation(), ScreenOrientation::LandscapeLeft);
@@ -83,7 +84,8 @@ TEST_F(DeviceServicesTest, AWindowDoesNotTurn) {
 TEST_F(DeviceServicesTest, OnAndroidTheSafeAreaIsKeptOnlyOnRequest) {
     Device::Profile().platform = Android;
     Device::Profile().safeArea.left = 128;
-    const auto canvas = Make("{from: ui-canvas, QZSafeAreaScaler: {panelList: Panel}, children: {Panel: {from: ui-fill}}}");
+    const auto canvas =
+        Make("{from: ui-canvas, QZSafeAreaScaler: {panelList: Panel}, children: {Panel: {from: ui-fill}}}");
     const auto leftEdge = [&] { return Step(), canvas->Child(0)->Get<UIRect>()->ScreenRect().min.x; };
     EXPECT_NEAR(leftEdge(), 0, 0.1);
     canvas->Get<QZSafeAreaScaler>()->EnableSafeAreaForAndroid();
@@ -98,7 +100,8 @@ TEST_F(DeviceServicesTest, TheAppGroupListsTheAppsWhoseFoldersAreStillThere) {
         Device::SetAppName(std::move(app));
         Device::Profile().platform = platform;
         QZBase::Instance();
-        return ReplaceAll(Join(QZBaseAppGroupManager::Instance().GetInstalledAppsList(), " "), "com.kestova.oddmere.", "");
+        return ReplaceAll(Join(QZBaseAppGroupManager::Instance().GetInstalledAppsList(), " "), "com.kestova.oddmere.",
+                          "");
     };
     folder.Write("shared/QZGamesGroupData.json", "{broken");
     EXPECT_EQ(startAs("street", Android), "");

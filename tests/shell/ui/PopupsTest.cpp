@@ -15,7 +15,8 @@ protected:
         return {this, [this, name](bool answer) { story += fmt::format("{}:{} ", name, answer); }};
     }
     std::int64_t Ask(std::string question) {
-        return ShowPopup(QZGenericPopupConfiguration(question, "Yes", "No", HeaderIcons::Kestova_Wave), Noting(question));
+        return ShowPopup(QZGenericPopupConfiguration(question, "Yes", "No", HeaderIcons::Kestova_Wave),
+                         Noting(question));
     }
 
     std::string story;
@@ -56,10 +57,10 @@ TEST_F(PopupsTest, TheKeyThatOpensAPopupDoesNotAnswerIt) {
 }
 
 TEST_F(PopupsTest, ALinkAnswersOnEveryLineThatItRunsOver) {
-    const QZGenericPopupConfiguration config(
-        "Please <quad name=a size=2 width=1 />open the <a href=\"settings\">Settings app of this tablet and look for the "
-        "switch</a> to go on.\r",
-        "OK", HeaderIcons::Kestova_PointAt);
+    const QZGenericPopupConfiguration config("Please <quad name=a size=2 width=1 />open the <a "
+                                             "href=\"settings\">Settings app of this tablet and look for the "
+                                             "switch</a> to go on.\r",
+                                             "OK", HeaderIcons::Kestova_PointAt);
     ShowPopup(config, {}, {}, {this, [this](const std::string& target) { story += target; }});
     Step();
     EXPECT_TRUE(Shows("Please open the Settings app"));
@@ -99,7 +100,8 @@ TEST_F(PopupsTest, ANativeDialogAlwaysAnswers) {
     Device::Profile().plugins = {{.plugin = plugin, .method = "ShowNativePopup", .when = {"yes"}, .reply = "1"},
                                  {.plugin = plugin, .method = "ShowNativePopup", .when = {"closed"}, .reply = "closed"},
                                  {.plugin = plugin, .method = "ShowNativePopup", .failure = "no activity"}};
-    for (const char* title : {"yes", "closed", "failed"}) QZNativePopup::DisplayDialog(title, "", "", "", Noting(title));
+    for (const char* title : {"yes", "closed", "failed"})
+        QZNativePopup::DisplayDialog(title, "", "", "", Noting(title));
     Step();
     EXPECT_EQ(story, "tapped:true escaped:false yes:true closed:false failed:false ");
     EXPECT_TRUE(UI::VisibleTexts().empty());

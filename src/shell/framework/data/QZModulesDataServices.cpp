@@ -9,6 +9,22 @@ namespace {
 
 using Hub = QZBaseEventAggregator;
 
+constexpr std::string_view GameDataKey = "gameData";
+constexpr std::string_view CountryCodeKey = "countryCode";
+constexpr std::string_view CurrentRegionKey = "region";
+constexpr std::string_view RegionsEndpointsKey = "regionsEndpoints";
+constexpr std::string_view StoreUrlKey = "storeURL";
+constexpr std::string_view ReviewModeKey = "reviewMode";
+constexpr std::string_view CustomGameDataKey = "customGameData";
+constexpr std::string_view UpdaterDataKey = "updaterData";
+constexpr std::string_view MyCenterDataKey = "myCenterData";
+constexpr std::string_view CrossPromotionDataKey = "crosspromotionData";
+constexpr std::string_view CrossPromotion3DataKey = "crosspromotion3Data";
+constexpr std::string_view WeChatDataKey = "wechatData";
+constexpr std::string_view ReferralDataKey = "referralData";
+constexpr std::string_view PartnerDataKey = "partnerData";
+constexpr std::string_view ParentsLockDataKey = "parentsLockData";
+
 PerRun<std::string> latestBackendData;
 
 /// What the worker makes of an answer.
@@ -22,7 +38,7 @@ struct Answer {
 std::optional<Answer> SplitAnswer(std::string_view text) {
     const std::optional<Data> root = Json::TryParse(text);
     if (!root || !root->IsMap()) return std::nullopt;
-    Answer answer{Json::Write(*root, Json::Layout::Indented), (*root)["gameData"]};
+    Answer answer{Json::Write(*root, Json::Layout::Indented), (*root)[GameDataKey]};
     for (const Data& member : *root)
         if (!member.IsNull()) answer.sections[member.Key()] = Json::Write(member);
     return answer;
@@ -36,7 +52,7 @@ template <NamedEnum E> E ParseOrUnknown(const Data& name) {
     return value.value_or(E::Unknown);
 }
 
-std::vector<RegionData> ParseRegionsEndpoints(const Data& list) {
+std::vector<RegionData> TryParseRegionsEndpoints(const Data& list) {
     std::vector<RegionData> endpoints;
     if (list.IsList())
         for (const Data& entry : list)
@@ -47,15 +63,15 @@ std::vector<RegionData> ParseRegionsEndpoints(const Data& list) {
     return endpoints;
 }
 
-void ApplyGameData(const Data& gameData, GameInformationData& game) {
-    game.countryCode = ParseOrUnknown<QZBaseCountryCode>(gameData["countryCode"]);
-    game.region = ParseOrUnknown<QZBaseRegion>(gameData["region"]);
-    game.regionsEndpoints = ParseRegionsEndpoints(gameData["regionsEndpoints"]);
-    game.storeURL = gameData["storeURL"].IsText() ? gameData["storeURL"].AsText() : "";
-    game.reviewMode = gameData["reviewMode"].IsBool() && gameData["reviewMode"].AsBool();
+void TryParseGameData(const Data& gameData, GameInformationData& game) {
+    game.countryCode = ParseOrUnknown<QZBaseCountryCode>(gameData[CountryCodeKey]);
+    game.region = ParseOrUnknown<QZBaseRegion>(gameData[CurrentRegionKey]);
+    game.regionsEndpoints = TryParseRegionsEndpoints(gameData[RegionsEndpointsKey]);
+    game.storeURL = gameData[StoreUrlKey].IsText() ? gameData[StoreUrlKey].AsText() : "";
+    game.reviewMode = gameData[ReviewModeKey].IsBool() && gameData[ReviewModeKey].AsBool();
 }
 
-template <class SectionEvent> void SendToModule(const Answer& answer, std::string_view key) {
+template <class SectionEvent> void TryGetModuleDataAndSendToModule(const Answer& answer, std::string_view key) {
     if (const auto section = answer.sections.find(key); section != answer.sections.end())
         Hub::GetEvent<SectionEvent>().Publish(section->second);
 }
@@ -63,21 +79,21 @@ template <class SectionEvent> void SendToModule(const Answer& answer, std::strin
 void Distribute(const Answer& answer) {
     *latestBackendData = answer.indented;
     GameInformationData& game = QZBase::Instance()->RuntimeCoreData().gameInformationData;
-    if (const auto custom = answer.sections.find("customGameData"); custom != answer.sections.end())
+    if (const auto custom = answer.sections.find(CustomGameDataKey); custom != answer.sections.end())
         game.customGameData = custom->second;
     if (answer.gameData.IsMap()) {
-        ApplyGameData(answer.gameData, game);
+        TryParseGameData(answer.gameData, game);
         Hub::GetEvent<OnGameDataReceivedEvent>().Publish();
     }
-    SendToModule<OnUpdaterReceiveDataEvent>(answer, "updaterData");
-    SendToModule<OnMyCenterDataReceivedEvent>(answer, "myCenterData");
-    SendToModule<OnCPReceiveDataEvent>(answer, "crosspromotionData");
-    SendToModule<OnCP3ReceiveDataEvent>(answer, "crosspromotion3Data");
-    SendToModule<OnWeChatReceiveDataEvent>(answer, "wechatData");
-    SendToModule<OnReferralReceiveDataEvent>(answer, "referralData");
-    SendToModule<OnPartnerReceiveDataEvent>(answer, "partnerData");
-    SendToModule<OnParentsLockDataEvent>(answer, "parentsLockData");
-    SendToModule<OnCustomGameReceiveDataEvent>(answer, "customGameData");
+    TryGetModuleDataAndSendToModule<OnUpdaterReceiveDataEvent>(answer, UpdaterDataKey);
+    TryGetModuleDataAndSendToModule<OnMyCenterDataReceivedEvent>(answer, MyCenterDataKey);
+    TryGetModuleDataAndSendToModule<OnCPReceiveDataEvent>(answer, CrossPromotionDataKey);
+    TryGetModuleDataAndSendToModule<OnCP3ReceiveDataEvent>(answer, CrossPromotion3DataKey);
+    TryGetModuleDataAndSendToModule<OnWeChatReceiveDataEvent>(answer, WeChatDataKey);
+    TryGetModuleDataAndSendToModule<OnReferralReceiveDataEvent>(answer, ReferralDataKey);
+    TryGetModuleDataAndSendToModule<OnPartnerReceiveDataEvent>(answer, PartnerDataKey);
+    TryGetModuleDataAndSendToModule<OnParentsLockDataEvent>(answer, ParentsLockDataKey);
+    TryGetModuleDataAndSendToModule<OnCustomGameReceiveDataEvent>(answer, CustomGameDataKey);
     Hub::GetEvent<OnAllDataReceivedEvent>().Publish();
 }
 

@@ -26,7 +26,10 @@ void QZBaseOrientationSchemeBase::UpdateAutoRotationSettings(bool isLandscape, c
 }
 
 void QZOrientationHelper::ChangeOrientation(ScreenOrientation target) {
-    if (!Device::IsIOS() || !IsFixed(target)) return Device::SetOrientation(target);
+    Device::IsIOS() && IsFixed(target) ? ChangeToIOSRotation(target) : Device::SetOrientation(target);
+}
+
+void QZOrientationHelper::ChangeToIOSRotation(ScreenOrientation target) {
     // iOS takes no orders: it is left with only one way to stand.
     using enum ScreenOrientation;
     Device::AllowedOrientations() = {target == Portrait, target == PortraitUpsideDown, target == LandscapeLeft,

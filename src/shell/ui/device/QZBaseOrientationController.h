@@ -26,6 +26,7 @@ namespace QZOrientationHelper {
 
 /// Asks the device to turn, in the way that it understands.
 void ChangeOrientation(ScreenOrientation target);
+void ChangeToIOSRotation(ScreenOrientation target);
 
 } // namespace QZOrientationHelper
 

@@ -8,10 +8,10 @@ constexpr std::string_view GenericPopupResourcePath = "QZGenericPopup";
 constexpr std::string_view GenericPopupFixedSizeResourcePath = "QZGenericPopupFixedSize";
 
 struct PendingPopupData {
-    QZGenericPopupBaseConfiguration configuration;
-    Callback<bool> onClose;
-    Callback<> onShow;
-    Callback<const std::string&> onHrefTextTapped;
+    QZGenericPopupBaseConfiguration PopupConfiguration;
+    Callback<bool> OnCloseCallback;
+    Callback<> OnShowCallback;
+    Callback<const std::string&> OnHrefTextTappedCallback;
 };
 
 struct Popups {
@@ -28,19 +28,19 @@ Template TemplateFor(const QZGenericPopupBaseConfiguration& config) {
 }
 
 void ShowPopUI(const PendingPopupData& popup) {
-    const Ref<QZGenericPopupUI> ui = TemplateFor(popup.configuration).Instantiate<QZGenericPopupUI>();
+    const Ref<QZGenericPopupUI> ui = TemplateFor(popup.PopupConfiguration).Instantiate<QZGenericPopupUI>();
     ui->Self()->KeepAcrossScenes();
     popups->onScreen = ui;
-    popups->idOnScreen = popup.configuration.PopupID;
+    popups->idOnScreen = popup.PopupConfiguration.PopupID;
 
-    ui->OnPopupButtonOneTapped.Add(ui, [id = popups->idOnScreen, onClose = popup.onClose](bool isRight) {
+    ui->OnPopupButtonOneTapped.Add(ui, [id = popups->idOnScreen, onClose = popup.OnCloseCallback](bool isRight) {
         onClose(isRight);
         // By its id: the callback may have closed it already, and the next one may be up.
         QZGenericPopupManager::ClosePopup(id);
     });
-    ui->OnHrefTextTapped.Add(popup.onHrefTextTapped);
-    ui->SetupPopupAndShow(popup.configuration);
-    popup.onShow();
+    ui->OnHrefTextTapped.Add(popup.OnHrefTextTappedCallback);
+    ui->SetupPopupAndShow(popup.PopupConfiguration);
+    popup.OnShowCallback();
 }
 
 } // namespace
@@ -51,7 +51,7 @@ std::int64_t QZGenericPopupManager::ShowPopup(const QZGenericPopupBaseConfigurat
     PendingPopupData popup{config, std::move(closeCallback), std::move(showCallback),
                            std::move(hrefTextTappedCallback)};
     for (const PendingPopupData& other : popups->waiting)
-        if (other.configuration.PopupID == config.PopupID) Fail("the popup {} is waiting already", config.PopupID);
+        if (other.PopupConfiguration.PopupID == config.PopupID) Fail("the popup {} is waiting already", config.PopupID);
     if (IsShowing())
         popups->waiting.push_back(std::move(popup));
     else
@@ -65,7 +65,7 @@ bool QZGenericPopupManager::IsShowing() {
 
 void QZGenericPopupManager::ClosePopup(std::int64_t popupId) {
     std::erase_if(popups->waiting,
-                  [&](const PendingPopupData& popup) { return popup.configuration.PopupID == popupId; });
+                  [&](const PendingPopupData& popup) { return popup.PopupConfiguration.PopupID == popupId; });
     if (!IsShowing() || popups->idOnScreen != popupId) return;
     std::exchange(popups->onScreen, {})->Dispose();
     if (popups->waiting.empty()) return;
