@@ -1,7 +1,5 @@
 #include "app/Look.h"
 #include "common/drag/QZDrag.h"
-#include "engine/drawing/Bitmap.h"
-#include "engine/drawing/Drawing.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
@@ -14,7 +12,8 @@ class SamplesTest : public EngineTest {
 protected:
     void Stroke(Ref<Object> object, Vec2 pixels = {}) {
         const Vec2 fromTop = TouchPixelOf(*object).value();
-        const Vec2 start{fromTop.x, Screen::Height() - fromTop.y};
+        // Beside the middle, where a wheel has no grip.
+        const Vec2 start{fromTop.x + 15, Screen::Height() - fromTop.y};
         Input::FeedTouchDown(0, start);
         for (int frame = 0; frame <= 15; ++frame) {
             Input::FeedTouchMove(0, start + pixels * (float(frame) / 15));
@@ -34,8 +33,7 @@ TEST_F(SamplesTest, EverySceneOpensFromTheMenuAndLeadsBack) {
         Stroke(link);
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), scene);
-        if (const char* shots = std::getenv("ODDMERE_SHOTS"))
-            (void)Drawing::Screenshot().SavePng(fmt::format("{}/{}.png", shots, scene));
+        (void)Drawing::Screenshot().SavePng(fmt::format("{}/{}.png", shots, scene));
         Stroke(Object::Find("Back"));
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), ExampleLoader::MenuScene) << "from " << scene;
