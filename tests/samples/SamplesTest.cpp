@@ -33,7 +33,6 @@ TEST_F(SamplesTest, EverySceneOpensFromTheMenuAndLeadsBack) {
         Stroke(link);
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), scene);
-        (void)Drawing::Screenshot().SavePng(fmt::format("{}/{}.png", shots, scene));
         Stroke(Object::Find("Back"));
         Run(3);
         ASSERT_EQ(Scenes::Active()->Name(), ExampleLoader::MenuScene) << "from " << scene;
