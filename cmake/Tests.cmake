@@ -10,3 +10,4 @@ target_link_libraries(oddmere-tests PRIVATE game samples GTest::gtest_main PkgCo
 gtest_discover_tests(oddmere-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 
 add_test(NAME assets COMMAND oddmere-assets check)
+add_test(NAME window COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/play/window.py ${PROJECT_BINARY_DIR})

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Plays in the real window: drags an item with the mouse, closes the window, and finds the item moved in the save.
+
+usage: xvfb-run -a window.py BUILD_FOLDER
+"""
+import ctypes
+import json
+import subprocess
+import sys
+import tempfile
+import time
+
+PATIENCE_SECONDS = 240
+build = sys.argv[1]
+
+
+def options(folder):
+    return ["--location", "Street1", "--window", "800x450", "--data-dir", folder]
+
+
+def items_in(folder):
+    """The pixels of the items that a finger can reach, as the driver sees that world."""
+    run = subprocess.run([f"{build}/oddmere-drive", *options(folder)], input="wait 15\nlook\n", text=True,
+                         stdout=subprocess.PIPE, check=True)
+    things = json.loads(run.stdout.splitlines()[1])["things"]
+    return {thing["id"]: thing["at"] for thing in things if thing["item"] and thing["at"]}
+
+
+def xdotool(*words):
+    return subprocess.run(["xdotool", *map(str, words)], text=True, stdout=subprocess.PIPE, check=True,
+                          timeout=PATIENCE_SECONDS).stdout
+
+
+def press_close_button(window):
+    """Sends what a window manager would."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    client_message = 33
+    protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+    event = (ctypes.c_long * 24)(client_message, 0, 0, 0, window, protocols, 32, delete)
+    x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), event)
+    x11.XCloseDisplay(display)
+
+
+def play(folder, start, end, seconds_to_load):
+    game = subprocess.Popen([f"{build}/oddmere", *options(folder)], stderr=subprocess.PIPE, text=True)
+    try:
+        window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Oddmere$").split()[0])
+        time.sleep(seconds_to_load)
+        xdotool("mousemove", "--window", window, *start, "sleep", 0.3, "mousedown", 1, "sleep", 1,
+                "mousemove", "--window", window, *end, "sleep", 2, "mouseup", 1, "sleep", 1)
+        press_close_button(window)
+        log = game.communicate(timeout=PATIENCE_SECONDS)[1]
+    finally:
+        game.kill()
+    if game.returncode != 0 or any(line.startswith("error: ") for line in log.splitlines()):
+        sys.exit(f"the game ended with status {game.returncode}:\n{log}")
+
+
+with tempfile.TemporaryDirectory() as fresh:
+    item, (x, y) = min(items_in(fresh).items(), key=lambda entry: abs(entry[1][0] - 400))
+target = x + 120
+
+# Nothing tells from outside when the cover has gone, so a slow machine gets further, longer tries.
+for seconds_to_load in (8, 25, 90):
+    with tempfile.TemporaryDirectory() as played:
+        play(played, (x, y), (target, y), seconds_to_load)
+        if abs(items_in(played).get(item, (x, y))[0] - target) < 60:
+            sys.exit()
+sys.exit(f"{item} did not follow the mouse")
