@@ -1,0 +1,71 @@
+#include "Playroom.h"
+#include "app/Look.h"
+#include "common/drag/QZDrag.h"
+#include "core/items/ItemDraggable.h"
+#include "core/saving/SaveDataManager.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "engine/drawing/Screen.h"
+#include "engine/input/Input.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Fingers = 10;
+
+void GrabItems() {
+    int finger = 0;
+    for (const Ref<ItemDraggable>& item : Object::FindAll<ItemDraggable>()) {
+        if (finger == Fingers) return;
+        const auto pixel = item->Get<QZDrag>()->IsDragging() ? std::nullopt : TouchPixelOf(*item->Self());
+        if (!pixel) continue;
+        Input::FeedTouchDown(finger++, {pixel->x, Screen::Height() - pixel->y});
+        Engine::Current().Step();
+    }
+}
+
+void FrameLogic(benchmark::State& state) {
+    Playroom room;
+    room.Crowd(int(state.range(0)));
+    GrabItems();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        // Each finger sweeps a wide ellipse, over the floor's crowd and the furniture.
+        for (int finger = 0; finger < Fingers; ++finger) {
+            const float angle = Time::Now() + 2 * Pi * float(finger) / Fingers;
+            Input::FeedTouchMove(finger, Screen::Size() * (Vec2(0.5f, 0.35f) + 0.3f * Vec2(std::cos(angle), std::sin(angle))));
+        }
+        frames.push_back(MillisecondsOf([] { Engine::Current().Step(); }));
+    }
+    state.counters["median_ms"] = Percentile(frames, 0.5);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["dragged"] = double(std::ranges::count_if(Object::FindAll<QZDrag>(), &QZDrag::IsDragging));
+}
+BENCHMARK(FrameLogic)->Arg(500)->Arg(5000)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// From the scene's objects to the file on the disk.
+void SaveWorld(benchmark::State& state) {
+    Playroom room;
+    room.Crowd(int(state.range(0)));
+    for (auto _ : state) LocalSceneManager::Instance()->SaveSceneData();
+}
+BENCHMARK(SaveWorld)->Arg(1000)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// From the file to the database.
+void LoadWorld(benchmark::State& state) {
+    Playroom room;
+    room.Crowd(int(state.range(0)));
+    LocalSceneManager::Instance()->SaveSceneData();
+    for (auto _ : state) SaveDataManager::LoadData(true);
+}
+BENCHMARK(LoadWorld)->Arg(1000)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// Saving, emptying and rebuilding a location that holds all those items.
+void ReenterCrowdedLocation(benchmark::State& state) {
+    Playroom room;
+    room.Crowd(int(state.range(0)));
+    for (auto _ : state) room.GoTo(BenchLocation);
+}
+BENCHMARK(ReenterCrowdedLocation)->Arg(1000)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "Playroom.h"
+
+#include "core/areas/ActionAreaAttach.h"
+#include "core/items/ItemDraggable.h"
+#include "core/items/ItemDraggablePoolManager.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/drawing/Drawing.h"
+#include "engine/drawing/sheets/RasterCache.h"
+#include "engine/physics/Collider.h"
+#include "platform/window/SdlPainter.h"
+#include "shell/game/loading/OddmereLoader.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <filesystem>
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(size_t(share * double(samples.size() - 1)));
+}
+
+std::shared_ptr<SDL_Renderer> OpenRenderer(int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Window* window = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("Bench", 0, 0, width, height, 0) : nullptr;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer) Fail("cannot open a window: {}", SDL_GetError());
+    return {renderer, [window](SDL_Renderer* unused) {
+                SDL_DestroyRenderer(unused);
+                SDL_DestroyWindow(window);
+            }};
+}
+
+ScratchWorld::ScratchWorld() {
+    options.dataDirectory = std::filesystem::temp_directory_path() / "oddmere-bench-XXXXXX";
+    if (!mkdtemp(options.dataDirectory.data())) Fail("no temporary folder can be made");
+}
+
+ScratchWorld::~ScratchWorld() {
+    std::error_code ignored;
+    std::filesystem::remove_all(options.dataDirectory, ignored);
+}
+
+Playroom::Playroom(const std::string& location, const std::shared_ptr<SDL_Renderer>& renderer) {
+    world.options.location = location;
+    if (renderer) SDL_GetRendererOutputSize(renderer.get(), &world.options.width, &world.options.height);
+    driver.emplace(world.options, [&] {
+        if (renderer) Drawing::SetWindowPainter(std::make_shared<SdlPainter>(renderer));
+    });
+    driver->Wait(1);
+    WaitForLoad();
+}
+
+void Playroom::WaitForLoad() {
+    while (OddmereLoader::IsLoading()) {
+        if (!Drawing::IsWarm()) Drawing::GetPainter().Rasters().Finish();
+        driver->Wait(Time::StepSeconds);
+    }
+}
+
+void Playroom::GoTo(const std::string& location) {
+    OddmereLoader::LoadSceneWithId(LocationTypeHelper::FindLocationId(location).value());
+    WaitForLoad();
+}
+
+void Playroom::Crowd(int itemCount) {
+    const auto present = Object::FindAll<ItemDraggable>();
+    std::vector<int> kinds;
+    for (const Ref<ItemDraggable>& item : present)
+        if (item->Size() == ItemDraggableSize::ItemSmall) AddUnique(kinds, item->ItemId());
+
+    const Ref<ActionAreaAttach> floor = LocalSceneManager::Instance()->FloorArea();
+    const Rect room = floor->AreaCollider()->Bounds();
+    for (int count = Count(present); count < itemCount; ++count) {
+        const Ref<ItemDraggable> item = ItemDraggablePoolManager::Instance().GetItem(Random::Pick(kinds));
+        item->Self()->SetActive(true);
+        item->Initialize();
+        const float x = Random::Range(room.min.x, room.max.x);
+        floor->ForceTriggerAction(item, Vec2(x, Random::Range(room.min.y, room.max.y)));
+    }
+    driver->Wait(1);
+}
