@@ -29,7 +29,8 @@ public:
 
     Vec2 Size() const override { return Screen::Size(); }
     void Clear(Color) override { calls.clear(); }
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override {
         Call& call = calls.emplace_back(texture ? static_cast<const Plain*>(texture)->handle : nullptr);
         for (const auto& [at, color, uv] : vertices)
             call.vertices.push_back({{at.x, Size().y - at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
@@ -37,9 +38,10 @@ public:
     }
     std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override {
         auto texture = std::make_shared<Plain>();
-        texture->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
-                                            bitmap.Height());
-        SDL_UpdateTexture(texture->handle, nullptr, bitmap.Pixels().data(), bitmap.Width() * int(sizeof(Bitmap::Pixel)));
+        texture->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            bitmap.Width(), bitmap.Height());
+        SDL_UpdateTexture(texture->handle, nullptr, bitmap.Pixels().data(),
+                          bitmap.Width() * int(sizeof(Bitmap::Pixel)));
         SDL_SetTextureBlendMode(texture->handle, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture->handle, SDL_ScaleModeLinear);
         return texture;

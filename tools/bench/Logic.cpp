@@ -33,7 +33,8 @@ void FrameLogic(benchmark::State& state) {
         // Each finger sweeps a wide ellipse, over the floor's crowd and the furniture.
         for (int finger = 0; finger < Fingers; ++finger) {
             const float angle = Time::Now() + 2 * Pi * float(finger) / Fingers;
-            Input::FeedTouchMove(finger, Screen::Size() * (Vec2(0.5f, 0.35f) + 0.3f * Vec2(std::cos(angle), std::sin(angle))));
+            Input::FeedTouchMove(finger,
+                                 Screen::Size() * (Vec2(0.5f, 0.35f) + 0.3f * Vec2(std::cos(angle), std::sin(angle))));
         }
         frames.push_back(MillisecondsOf([] { Engine::Current().Step(); }));
     }

@@ -120,7 +120,8 @@ void RunApart(benchmark::State& state, const std::string& errand) {
         const std::string command = fmt::format(R"(exec "$ODDMERE_BENCH_PROGRAM" {} {:f})", errand, Milliseconds());
         FILE* output = popen(command.c_str(), "r");
         char name[64];
-        for (double value = 0; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) state.counters[name] = value;
+        for (double value = 0; output && std::fscanf(output, "%63s %lf", name, &value) == 2;)
+            state.counters[name] = value;
         if (!output || pclose(output) != 0) state.SkipWithError("its process failed");
     }
 }
