@@ -6,15 +6,25 @@
 #include "engine/services/Http.h"
 #include "engine/services/WorkerPool.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/web/WebView.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/device/DesktopHost.h"
 #include "platform/http/CurlTransport.h"
 #include "platform/video/FfmpegDecoder.h"
+#include "platform/webview/BrowserProcess.h"
 
 namespace {
 
 /// Gives a server about a real second for each eight simulated ones.
 constexpr std::chrono::milliseconds SimulatedPollPatience{2};
+
+/// A browser takes longer to start than a server to answer.
+constexpr std::chrono::milliseconds SimulatedBrowserPatience{10};
+
+void InstallBrowser(std::chrono::milliseconds patience) {
+    if (CanStartBrowserProcess())
+        WebView::SetBrowserFactory([=](bool isInspectable) { return StartBrowserProcess(isInspectable, patience); });
+}
 
 void InstallCommonServices(const PlatformOptions& options, DeviceProfile withoutFile) {
     Device::SetAppName(options.area);
@@ -37,10 +47,12 @@ void InstallDesktopServices(const PlatformOptions& options) {
     Device::SetHost(std::make_unique<DesktopHost>(SiblingCommand(options)));
     Audio::SetOutput(MakeOpenAlOutput());
     Http::SetTransport(MakeCurlTransport());
+    InstallBrowser({});
     WorkerPool::SetInStep(false);
 }
 
 void InstallSimulatedServices(const PlatformOptions& options) {
     InstallCommonServices(options, DeviceProfile());
     Http::SetTransport(MakeCurlTransport(SimulatedPollPatience));
+    InstallBrowser(SimulatedBrowserPatience);
 }
