@@ -44,8 +44,8 @@ GdkSeat* Seat() {
 
 OffscreenPage::OffscreenPage(const std::string& dataFolder, bool isSandboxed, bool isInspectable) {
     g_mkdir_with_parents(dataFolder.c_str(), 0700);
-    WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", dataFolder.c_str(),
-                                                                     "base-cache-directory", dataFolder.c_str(), nullptr);
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+        "base-data-directory", dataFolder.c_str(), "base-cache-directory", dataFolder.c_str(), nullptr);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
     webkit_web_context_set_sandbox_enabled(context, isSandboxed);
     webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context),
@@ -116,7 +116,8 @@ void OffscreenPage::ConnectSignals() {
         page->channel.Send(BrowserNotice{Notice::History, "", "", webkit_web_view_can_go_back(page->view),
                                          webkit_web_view_can_go_forward(page->view)});
     });
-    Connect(view, "close", this, [](OffscreenPage* page) { page->channel.Send(BrowserNotice{Notice::CloseRequested}); });
+    Connect(view, "close", this,
+            [](OffscreenPage* page) { page->channel.Send(BrowserNotice{Notice::CloseRequested}); });
     Connect(view, "web-process-terminated", this,
             [](OffscreenPage* page) { page->channel.Send(BrowserNotice{Notice::ContentEnded}); });
 }
@@ -189,7 +190,8 @@ void OffscreenPage::RunScript(int id, const std::string& script) {
         GError* error = nullptr;
         if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error)) {
             if (!jsc_value_is_undefined(value))
-                notice.text = Taken(jsc_value_is_object(value) ? jsc_value_to_json(value, 0) : jsc_value_to_string(value));
+                notice.text =
+                    Taken(jsc_value_is_object(value) ? jsc_value_to_json(value, 0) : jsc_value_to_string(value));
             g_object_unref(value);
         } else {
             notice.text = error->message;

@@ -25,7 +25,9 @@ public:
     void Send(const BrowserCommand& command) {
         Send({int(command.kind), command.x, command.y, command.a, command.b}, command.text, {});
     }
-    void Send(const BrowserNotice& notice) { Send({int(notice.kind), 0, 0, notice.a, notice.b}, notice.text, notice.url); }
+    void Send(const BrowserNotice& notice) {
+        Send({int(notice.kind), 0, 0, notice.a, notice.b}, notice.text, notice.url);
+    }
 
     std::optional<BrowserCommand> ReceiveCommand() {
         const auto packet = Receive();

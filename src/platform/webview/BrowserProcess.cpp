@@ -68,7 +68,8 @@ void Reap(pid_t child) {
 class BrowserProcess : public Browser {
 public:
     BrowserProcess(std::array<int, 2> ends, bool isInspectable, std::chrono::milliseconds patience)
-        : socket(ends[0]), pictureFile(::memfd_create("page", MFD_CLOEXEC)), channel(socket.number), patience(patience) {
+        : socket(ends[0]), pictureFile(::memfd_create("page", MFD_CLOEXEC)), channel(socket.number),
+          patience(patience) {
         ::fcntl(socket.number, F_SETFL, O_NONBLOCK);
         std::vector<std::string> command{Program(), Device::CacheFolder() / "web"};
         if (isInspectable) command.push_back("--inspect");

@@ -2,6 +2,11 @@
 
 #include "common/events/FrameworkEvents.h"
 #include "common/helpers/QZLogger.h"
+#include "services/backend/connection/QZBaseConnectionManager.h"
+#include "services/backend/consent/QZBaseLegalAgreementManager.h"
+#include "services/backend/consent/QZPrivacyPolicyDataHelper.h"
+#include "services/backend/data/QZBaseDataFetcher.h"
+#include "services/backend/requests/QZWebRequestUtils.h"
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 #include "shell/framework/console/QZConsole.h"
 #include "shell/framework/data/QZModulesDataServices.h"
@@ -60,16 +65,17 @@ void QZBase::OnCreated() {
     // this
     HandleOnTestModeToggled(false);
     QZBaseAppGroupManager::Instance().Initialize();
-    // PENDING(QZBaseConnectionManager): Instance().Initialize()
+    QZBaseConnectionManager::Instance().Initialize();
     QZDeepLinker::Instance().Initialize();
-    // PENDING(QZBaseLegalAgreementManager): Instance().Initialize()
+    QZBaseLegalAgreementManager::Instance().Initialize();
     QZBaseStarterProxyManager::Instance().Initialize();
     // PENDING(QZGameSettingsProxyManager): Instance().Initialize()
     QZBasePushNotificationsProxyManager::Instance().Initialize();
     QZBaseWeChatProxyManager::Instance().Initialize();
     QZBaseLanguageManager::Instance().LoadModuleLanguage(QZBaseModuleKeys::QZBase);
     // PENDING(QZParentsLockManager): Initialize()
-    // PENDING(QZBaseDataFetcher): bind HandleOnDataFetchComplete and HandleOnDataFetchFailure
+    QZBaseDataFetcher::Instance()->OnDataFetchComplete.Add(this, &QZBase::HandleOnDataFetchComplete);
+    QZBaseDataFetcher::Instance()->OnDataFetchFailure.Add(this, &QZBase::HandleOnDataFetchFailure);
 
     moduleProxyManager = std::make_unique<QZBaseModuleProxyManager>(QZBaseModuleProxyManager::CreateCandidates(),
                                                                     runtimeCoreData.GetEnabledModulesKeys());
@@ -89,9 +95,17 @@ void QZBase::CheckConsent() {
     if (consent != Consent::NotAsked) return;
     consent = Consent::Asked;
     QZLogger::Log(PlainTag, "TryAutoInitializeModules | HandleLegalCheck... ");
-    // PENDING(QZBaseLegalAgreementManager): HandleLegalCheck(callback) in place of the next line. The callback logs
-    // "Legal Checked status = {0}" (an error for None), or for Decline "Start to exclude modules | Legal Checked status
-    // = {0}" and calls moduleProxyManager->ExcludeModulesByName(ExcludedModules); then it calls StartModules().
+    QZBaseLegalAgreementManager::HandleLegalCheck({this, &QZBase::HandleOnLegalChecked});
+}
+
+void QZBase::HandleOnLegalChecked(QZBaseLegalAgreementStatus status) {
+    const std::string outcome = "Legal Checked status = " + EnumName(status);
+    if (status == QZBaseLegalAgreementStatus::Decline) {
+        QZLogger::Log(PlainTag, "Start to exclude modules | " + outcome);
+        moduleProxyManager->ExcludeModulesByName(QZPrivacyPolicyDataHelper::ExcludedModules());
+    } else {
+        QZLogger::Log(status == QZBaseLegalAgreementStatus::None ? LogLevel::Error : LogLevel::Info, PlainTag, outcome);
+    }
     StartModules();
 }
 
@@ -133,8 +147,9 @@ void QZBase::HandleOnModuleOnScreen(const std::string& moduleKey, bool isModuleO
 
 void QZBase::TryFetchData() {
     QZLogger::Log(Tag, "Trying to fetch the data.");
-    const bool isUnderWayOrDone = false; // PENDING(QZBaseDataFetcher): its state is Fetching, Retrying or Completed
-    if (isUnderWayOrDone) return QZLogger::Log(Tag, "Data is already present or is being fetched now.");
+    const Ref<QZBaseDataFetcher> fetcher = QZBaseDataFetcher::Instance();
+    if (fetcher->IsFetching() || fetcher->IsCompleted())
+        return QZLogger::Log(Tag, "Data is already present or is being fetched now.");
     FetchData(false);
 }
 
@@ -144,7 +159,7 @@ void QZBase::HandleOnDataReFetchRequested() {
 }
 
 void QZBase::FetchData(bool isForced) {
-    const bool hasDeclined = false; // PENDING(QZBaseLegalAgreementManager): Instance().HasDeclinedAgreement()
+    const bool hasDeclined = QZBaseLegalAgreementManager::HasDeclinedAgreement();
     if (runtimeCoreData.baseInformationData.killOutgoingTraffic || hasDeclined) {
         QZLogger::Log(Tag, fmt::format("Outgoing traffic is not allowed. Data fetching will not start. | "
                                        "HasDeclinedAgreement = {}",
@@ -153,11 +168,11 @@ void QZBase::FetchData(bool isForced) {
     }
     QZLogger::Log(Tag, "Starting the data fetch.");
     Hub::GetEvent<OnDataFetchStartedEvent>().Publish();
-    // PENDING(QZBaseDataFetcher): Instance()->FetchData(isForced)
+    QZBaseDataFetcher::Instance()->FetchData(isForced);
 }
 
 void QZBase::HandleOnDataFetchComplete(const std::string& dataString) {
-    QZLogger::Log(Tag, "Fetching the data complete.\n" + dataString);
+    QZLogger::Log(Tag, "Fetching the data complete.\n" + QZWebRequestUtils::MaskBody(dataString));
     Hub::GetEvent<OnDataFetchedEvent>().Publish();
     QZModulesDataServices::ParseAndSendToModules(dataString);
 }

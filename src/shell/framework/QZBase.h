@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "services/backend/consent/QZBaseLegalAgreementStatus.h"
 #include "shell/framework/data/QZBaseRuntimeCoreData.h"
 
 class QZBaseModuleProxyManager;
@@ -37,6 +38,7 @@ private:
     enum class Consent { NotAsked, Asked, Settled };
 
     void CheckConsent();
+    void HandleOnLegalChecked(QZBaseLegalAgreementStatus status);
     void StartModules();
     void HandleOnAllModulesInitialized();
     void HandleOnAllModulesLaunched();

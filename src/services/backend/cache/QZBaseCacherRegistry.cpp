@@ -22,9 +22,9 @@ double FromIso8601(const std::string& text) {
     DateTime date;
     int hours = 0, minutes = 0;
     char sign = 0;
-    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%*4d%c%2d:%2d", &date.year, &date.month,
-                                   &date.day, &date.hour, &date.minute, &date.second, &date.millisecond, &sign, &hours,
-                                   &minutes);
+    const int fields =
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%*4d%c%2d:%2d", &date.year, &date.month, &date.day,
+                    &date.hour, &date.minute, &date.second, &date.millisecond, &sign, &hours, &minutes);
     if (fields != 10) Fail("'{}' is no time", text);
     return date.ToUnixSeconds() - (sign == '-' ? -60 : 60) * (hours * 60 + minutes);
 }
@@ -107,7 +107,8 @@ std::string QZBaseCacherRegistry::Dump() const {
     std::string text = fmt::format(" ({})", registryCollection.size());
     for (const auto& [cacheKey, files] : registryCollection) {
         text += "\n>>> " + cacheKey;
-        for (const auto& [fileName, lastUse] : files) text += fmt::format("\n\t-> {}\t {}", fileName, ToIso8601(lastUse));
+        for (const auto& [fileName, lastUse] : files)
+            text += fmt::format("\n\t-> {}\t {}", fileName, ToIso8601(lastUse));
     }
     return text;
 }

@@ -46,7 +46,8 @@ std::optional<Status> Decide() {
 
 void QZBaseLegalAgreementManager::Initialize() {
     if (std::exchange(isInitialized, true)) return;
-    DebugConsole::RegisterCommand({"ClearPrivacyPolicyPopupData", "Forgets the parent's consent and closes the app.",
+    DebugConsole::RegisterCommand({"ClearPrivacyPolicyPopupData",
+                                   "Forgets the parent's consent and closes the app.",
                                    {nullptr, &ClearPrivacyPolicyPopupData}});
     controller.OnGameAccessAllowed.Add(this, &Manager::HandleOnGameAccessAllowed);
 

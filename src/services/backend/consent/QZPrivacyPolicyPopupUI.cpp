@@ -28,7 +28,8 @@ void QZPrivacyPolicyPopupUIAnimation::AnimateOut() {
 }
 
 void QZPrivacyPolicyPopupUIAnimation::FadeTo(float alpha, float seconds) {
-    for (const Ref<UIImage>& image : GetAllInChildren<UIImage>(Inactive::Include)) image->CrossFadeAlpha(alpha, seconds);
+    for (const Ref<UIImage>& image : GetAllInChildren<UIImage>(Inactive::Include))
+        image->CrossFadeAlpha(alpha, seconds);
 }
 
 void QZPrivacyPolicyPopupUI::Describe(Type<QZPrivacyPolicyPopupUI>& type) {

@@ -15,9 +15,10 @@ std::partial_ordering Compare(std::string_view current, std::string_view target)
     for (size_t i = 0; i < count; ++i) {
         const auto ours = ParseInt(currentParts[i]), theirs = ParseInt(targetParts[i]);
         if (!ours || !theirs) {
-            QZLogger::LogError("QZBaseVersionChecker",
-                               fmt::format("Exception when comparing versions: Current: {} Target: {}\n'{}' is no number",
-                                           current, target, ours ? targetParts[i] : currentParts[i]));
+            QZLogger::LogError(
+                "QZBaseVersionChecker",
+                fmt::format("Exception when comparing versions: Current: {} Target: {}\n'{}' is no number", current,
+                            target, ours ? targetParts[i] : currentParts[i]));
             return std::partial_ordering::unordered;
         }
         if (*ours != *theirs) return *ours <=> *theirs;

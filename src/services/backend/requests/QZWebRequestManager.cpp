@@ -83,9 +83,9 @@ void QZWebRequestInternal::LogOutcome() const {
                         MaskBody(response.body));
         return;
     }
-    const std::string line = fmt::format("IsNetworkError: {} | IsHttpError: {} | ErrorInfo: {} | Url: {}",
-                                         response.isNetworkError, response.IsHttpError(), response.error,
-                                         MaskUrl(sentUrl));
+    const std::string line =
+        fmt::format("IsNetworkError: {} | IsHttpError: {} | ErrorInfo: {} | Url: {}", response.isNetworkError,
+                    response.IsHttpError(), response.error, MaskUrl(sentUrl));
     // Being offline, or having no backend at all, is nobody's fault.
     if (response.IsHttpError())
         logger.Error("{}", line);

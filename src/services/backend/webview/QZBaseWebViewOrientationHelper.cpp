@@ -13,7 +13,7 @@ bool IsLandscape(ScreenOrientation orientation) {
     return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight;
 }
 
-void Turn(ScreenOrientation target, Callback<> onComplete) {
+void TurnScreen(ScreenOrientation target, Callback<> onComplete) {
     QZBaseOrientationController::Instance().ChangeOrientation(target, std::move(onComplete),
                                                               {.PreRotateDelay = 0.1f, .PostRotateDelay = 0.2f});
 }
@@ -58,8 +58,9 @@ void QZBaseWebViewOrientationHelper::OrientAppForWebView(const std::string& url,
                                                                    : IsLandscape(defaultOrientation));
     hasAskedToTurn = !isCorrect && !QZBaseWebViewSupportChecker::ShouldIgnoreRotationOnDevice();
     if (hasAskedToTurn)
-        Turn(target == WebViewOrientation::Portrait ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft,
-             std::move(onComplete));
+        TurnScreen(target == WebViewOrientation::Portrait ? ScreenOrientation::Portrait
+                                                          : ScreenOrientation::LandscapeLeft,
+                   std::move(onComplete));
     else
         onComplete();
 }
@@ -70,5 +71,5 @@ void QZBaseWebViewOrientationHelper::Close(Callback<> onComplete) const {
     if (isAsBefore || QZBaseWebViewSupportChecker::ShouldIgnoreRotationOnDevice())
         onComplete();
     else
-        Turn(defaultOrientation, std::move(onComplete));
+        TurnScreen(defaultOrientation, std::move(onComplete));
 }

@@ -130,8 +130,8 @@ void QZBaseWebViewOverlay::OpenWebView(const std::string& userAgent) {
     SetUpAndroidSafeArea();
     if (config.ShowToolbar) ShowToolbar();
     webView->SetUserAgent(userAgent);
-    QZLogger::Log(LogTag, fmt::format("Added \"/kestova-{}\" to the webview user agent {}", Build().bundleIdentifier,
-                                      userAgent));
+    QZLogger::Log(
+        LogTag, fmt::format("Added \"/kestova-{}\" to the webview user agent {}", Build().bundleIdentifier, userAgent));
 
     QZBaseOrientationController::Instance().OnScreenOrientationWillChange.Add(this, &Overlay::HideWebView);
     QZBaseOrientationController::Instance().OnScreenOrientationChanged.Add(this, &Overlay::ShowWebView);
@@ -225,8 +225,7 @@ void QZBaseWebViewOverlay::HandleOnPageError(int statusCode, const std::string& 
 }
 
 void QZBaseWebViewOverlay::HandleOnProcessEnded() {
-    QZLogger::LogError(LogTag,
-                       "OnWebContentProcessTerminated - Unloading Unused Assets & Forcing Garbage Collection.");
+    QZLogger::LogError(LogTag, "OnWebContentProcessTerminated - Unloading Unused Assets & Forcing Garbage Collection.");
     QZBaseWebViewHelperAndroid::Instance().SetPageLoadingState(false);
     ShowToolbar();
     if (++processEnds <= MaxReloadsAfterProcessEnd)

@@ -1,6 +1,7 @@
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 
 #include "common/helpers/QZLogger.h"
+#include "services/backend/data/QZBaseDataFetcherUrlManager.h"
 #include "shell/framework/QZBase.h"
 #include "shell/framework/console/DebugConsole.h"
 #include "shell/ui/device/QZBaseOrientationController.h"
@@ -17,15 +18,13 @@ void QZBaseConsoleCommands::Initialize() {
     Register("LogCurrentModuleOnScreen", "Logs The Current Module On Screen", [] {
         QZLogger::Log(fmt::format("QZBase IsOnScreen = {}", QZBase::LogCurrentModuleOnScreen() ? "True" : "False"));
     });
-    Register("CopyBackendDataRequestUrlToClipboard", "Copy Backend Data Request Url To Clipboard", [] {
-        // PENDING(QZBaseDataFetcherUrlManager): Device::SetClipboard(GetCachedFirstSucceedRequestUrl())
-    });
+    Register("CopyBackendDataRequestUrlToClipboard", "Copy Backend Data Request Url To Clipboard",
+             [] { Device::SetClipboard(QZBaseDataFetcherUrlManager::GetCachedFirstSucceedRequestUrl()); });
     Register("ShareReceivedBackendData", "Share Received Backend Data", [] {
         // PENDING(QZBaseDebuggingUtilities): ShareCmsBackendData()
     });
-    Register("ClearCachedFirstSucceedRequestUrl", "Clear Cached First Succeed Request Url", [] {
-        // PENDING(QZBaseDataFetcherUrlManager): ClearCachedFirstSucceedRequestUrl()
-    });
+    Register("ClearCachedFirstSucceedRequestUrl", "Clear Cached First Succeed Request Url",
+             [] { QZBaseDataFetcherUrlManager::ClearCachedFirstSucceedRequestUrl(); });
     Register("SwitchToPortraitMode", "Switch To Portrait",
              [] { QZBaseOrientationController::Instance().ChangeOrientation(ScreenOrientation::Portrait); });
     Register("SwitchToLandscapeMode", "Switch To Landscape",

@@ -56,7 +56,7 @@ void QZBaseOrientationController::ChangeOrientationToPrevious(Callback<> onCompl
 void QZBaseOrientationController::ChangeOrientation(ScreenOrientation target, Callback<> onComplete,
                                                     RotationChangeExtraConfig config) {
     previousScreenOrientation = Device::Orientation();
-    if (!IsRuntimeOrientationChangeSupported() || CanKeepRotation(target, config.TryKeepCurrentDirection))
+    if (!IsRuntimeOrientationChangeSupported() || (!change && CanKeepRotation(target, config.TryKeepCurrentDirection)))
         return onComplete();
     OnScreenOrientationWillChange.Raise(target);
     change.Cancel();

@@ -1,0 +1,5 @@
+#include "shell/localisation/QZBaseTextSnippet.h"
+
+void QZBaseTextSnippet::Describe(Type<QZBaseTextSnippet>& type) {
+    type.Base<QZBaseLanguageTextSnippet>();
+}
