@@ -5,7 +5,6 @@
 #include "content/props/PropSound.h"
 
 namespace {
-constexpr float SecondsPerTurn = 1.5f;
 constexpr float DegreesPerHour = 30;
 constexpr float DegreesPerMinute = 6;
 } // namespace
@@ -49,7 +48,7 @@ void OddmereClock::MoveArrow() {
     isMoving = true;
     const float angle = minuteHand->LocalEuler().z;
     const float toTwelve = angle < DegreesPerMinute / 2 ? 360 : angle;
-    const auto turn = [seconds = toTwelve / 360 * SecondsPerTurn](Ref<Object> hand, float degrees) {
+    const auto turn = [seconds = toTwelve / 360 * duration](Ref<Object> hand, float degrees) {
         return Tweens::Rotate(hand, {0, 0, -degrees}, seconds, Turn::Additive, Space::Local).SetEase(Ease::Linear);
     };
     Tweens::Sequence(this)

@@ -15,9 +15,14 @@ public:
     void Initialize() override;
     void OnFirstFrame() override;
 
-private:
+protected:
     void HandleOnTouch();
     void HandleOnTouchUp();
+
+    /// The seconds of a full turn of the minute hand.
+    float duration = 1.5f;
+
+private:
     void MoveArrow();
     void OnMoveArrowFinish();
 

@@ -1,0 +1,38 @@
+#include "core/saving/records/areas/HouseRecords.h"
+
+#include "engine/Prelude.h"
+
+void ToothbrushSaveData::Describe(Type<ToothbrushSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Street.ToothbrushSaveData")
+        .Optional("isClicked", &ToothbrushSaveData::isClicked);
+}
+
+void StreetHouse1ForkSaveData::Describe(Type<StreetHouse1ForkSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Street.StreetHouse1ForkSaveData")
+        .Optional("forkType", &StreetHouse1ForkSaveData::forkType);
+}
+
+void StreetHouse1PlateSaveData::Describe(Type<StreetHouse1PlateSaveData>& type) {
+    type.Base<ItemSaveData>()
+        .StoredAs("QZ.Oddmere.Street.StreetHouse1PlateSaveData")
+        .Optional("plateType", &StreetHouse1PlateSaveData::plateType);
+}
+
+void StreetHouse1SofaSaveData::Describe(Type<StreetHouse1SofaSaveData>& type) {
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Street.StreetHouse1SofaSaveData")
+        .Optional("isOpen", &StreetHouse1SofaSaveData::isOpen);
+}
+
+void StreetHouse1WashingMachineData::Describe(Type<StreetHouse1WashingMachineData>& type) {
+    type.Base<SaveData>()
+        .StoredAs("QZ.Oddmere.Street.StreetHouse1WashingMachineData")
+        .Optional("isOpen", &StreetHouse1WashingMachineData::isOpen)
+        .Optional("washedItemDic", &StreetHouse1WashingMachineData::washedItemDic);
+}
+
+void RadioSaveData::Describe(Type<RadioSaveData>& type) {
+    type.Base<SaveData>().StoredAs("QZ.Oddmere.Street.RadioSaveData").Optional("isOn", &RadioSaveData::isOn);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/saving/records/ItemSaveData.h"
+
+#include <map>
+
+// Records of the Street's house. Every app knows them, since all four read and write one file.
+
+struct ToothbrushSaveData : ItemSaveData {
+    static void Describe(Type<ToothbrushSaveData>& type);
+
+    bool isClicked = false;
+};
+
+struct StreetHouse1ForkSaveData : ItemSaveData {
+    static void Describe(Type<StreetHouse1ForkSaveData>& type);
+
+    int forkType = 0;
+};
+
+struct StreetHouse1PlateSaveData : ItemSaveData {
+    static void Describe(Type<StreetHouse1PlateSaveData>& type);
+
+    int plateType = 0;
+};
+
+// Nothing writes or uses the three below any more. They are here so that the files which have them still load.
+
+struct StreetHouse1SofaSaveData : SaveData {
+    static void Describe(Type<StreetHouse1SofaSaveData>& type);
+
+    bool isOpen = false;
+};
+
+struct StreetHouse1WashingMachineData : SaveData {
+    static void Describe(Type<StreetHouse1WashingMachineData>& type);
+
+    bool isOpen = false;
+    std::map<std::string, float> washedItemDic;
+};
+
+struct RadioSaveData : SaveData {
+    static void Describe(Type<RadioSaveData>& type);
+
+    bool isOn = false;
+};
