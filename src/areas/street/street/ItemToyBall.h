@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+#include "core/saving/records/ItemSaveData.h"
+#include "engine/drawing/Picture.h"
+
+class VectorSprite;
+
+NAMED_ENUM(ToyBallType, kestova, cat, pig, star);
+
+struct ToyBallSaveData : ItemSaveData {
+    static void Describe(Type<ToyBallSaveData>& type);
+
+    ToyBallType toyBallType{};
+    bool isClicked = false;
+};
+
+struct ToyBallSVG {
+    /// Tapped.
+    Picture svg1;
+    /// Not tapped.
+    Picture svg2;
+};
+
+/// The catalogue of toy balls: each design is the picture `supermarket-items#ToyBall-design`, and `...-tapped`.
+namespace ToyBallManager {
+
+/// Without pictures for a design that has none.
+ToyBallSVG GetVisual(ToyBallType type);
+
+} // namespace ToyBallManager
+
+/// A ball with a face, which a tap changes.
+class ItemToyBall : public ItemDraggable {
+public:
+    static void Describe(Type<ItemToyBall>& type);
+
+    void OnLoaded() override;
+    void ApplySaveData(std::shared_ptr<SaveData> data) override;
+    std::shared_ptr<SaveData> GetSaveData() override;
+
+    void SetToClicked();
+    void SetToUnClicked();
+
+protected:
+    void OnItemTap() override;
+
+private:
+    void UpdateVisual();
+
+    ToyBallType toyBallType{};
+    Ref<VectorSprite> visual;
+    bool isClicked = false;
+};
