@@ -130,7 +130,7 @@ void StreetStreet1CarAttachArea::SetCarDrag(bool enable) {
 }
 
 void StreetStreet1CarAttachArea::PlaySound() {
-    if (LocalSceneManager::Find() && !engineSound.IsTracked()) engineSound.Play("Car"_sound, Self());
+    if (LocalSceneManager::Find() && !engineSound.IsTracked()) engineSound.Play(SoundInfo::Find("Car"_sound), Self());
 }
 
 void StreetStreet1CarAttachArea::TryStopSound() {
