@@ -36,6 +36,13 @@ std::string OriginOf(const std::string& address) {
     return text;
 }
 
+/// WebKit refuses a product with two slashes, so "Safari/605/app-1" becomes "Safari/605 App/app-1".
+std::string ValidUserAgent(std::string text) {
+    const size_t lastProduct = text.rfind(' ') + 1, lastSlash = text.rfind('/');
+    if (lastSlash != text.npos && text.find('/', lastProduct) < lastSlash) text.insert(lastSlash, " App");
+    return text;
+}
+
 GdkSeat* Seat() {
     return gdk_display_get_default_seat(gdk_display_get_default());
 }
@@ -68,7 +75,7 @@ OffscreenPage::OffscreenPage(const std::string& dataFolder, bool isSandboxed, bo
     GdkEvent* focus = gdk_event_new(GDK_FOCUS_CHANGE);
     focus->focus_change.in = true;
     focus->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
-    gtk_widget_send_focus_change(window, focus);
+    gtk_widget_send_focus_change(GTK_WIDGET(view), focus);
     gdk_event_free(focus);
 
     channel.Send(BrowserNotice{Notice::UserAgent, webkit_settings_get_user_agent(settings)});
@@ -138,18 +145,20 @@ void OffscreenPage::Obey(const BrowserCommand& command) {
     const char* text = command.text.c_str();
     switch (command.kind) {
     case Command::Load:
-        lastLoadedAddress = command.text;
+        requestedAddress = command.text;
         webkit_web_view_load_uri(view, text);
         break;
     case Command::Reload:
-        if (committedAddress.empty() && !lastLoadedAddress.empty())
-            webkit_web_view_load_uri(view, lastLoadedAddress.c_str());
+        if (committedAddress.empty() && !requestedAddress.empty())
+            webkit_web_view_load_uri(view, requestedAddress.c_str());
         else
             webkit_web_view_reload(view);
         break;
     case Command::GoBack: webkit_web_view_go_back(view); break;
     case Command::GoForward: webkit_web_view_go_forward(view); break;
-    case Command::SetUserAgent: webkit_settings_set_user_agent(webkit_web_view_get_settings(view), text); break;
+    case Command::SetUserAgent:
+        webkit_settings_set_user_agent(webkit_web_view_get_settings(view), ValidUserAgent(command.text).c_str());
+        break;
     case Command::Resize:
         gtk_widget_set_size_request(GTK_WIDGET(view), command.x, command.y);
         webkit_web_view_set_zoom_level(view, command.a / 100.0);
@@ -252,7 +261,7 @@ std::string OffscreenPage::Address() const {
 void OffscreenPage::HandleLoad(WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_STARTED) {
         hasLoadFailed = false;
-        channel.Send(BrowserNotice{Notice::PageStarted, "", Address()});
+        channel.Send(BrowserNotice{Notice::PageStarted, "", requestedAddress});
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         committedAddress = Address();
     } else if (event == WEBKIT_LOAD_FINISHED && !hasLoadFailed) {
@@ -272,6 +281,7 @@ bool OffscreenPage::AllowsNavigation(WebKitNavigationAction* action, bool isNewW
         channel.Send(BrowserNotice{Notice::Message, url, committedAddress});
 
     const bool isWeb = scheme == "http" || scheme == "https";
+    if (isWeb) requestedAddress = url;
     if (isNewWindow && isWeb) webkit_web_view_load_uri(view, url.c_str());
     return !isNewWindow && (isWeb || scheme == "about");
 }

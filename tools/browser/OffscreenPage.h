@@ -32,9 +32,9 @@ private:
     BrowserChannel channel{BrowserChannel::SocketDescriptor};
     GtkWidget* window;
     WebKitWebView* view;
-    /// Of the page that is running; the view's own address changes as soon as another is asked for.
+    // While a page loads, the view's own address can be either of these.
     std::string committedAddress;
-    std::string lastLoadedAddress;
+    std::string requestedAddress;
     bool hasLoadFailed = false;
     bool isClearing = false;
     bool hasNewPicture = false;

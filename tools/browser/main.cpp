@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", true);
     g_setenv("GDK_SCALE", "1", true);
     g_setenv("NO_AT_BRIDGE", "1", true);
+    g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", true);
     if (!gtk_init_check(nullptr, nullptr)) {
         g_printerr("oddmere-browser: there is no display\n");
         return 1;

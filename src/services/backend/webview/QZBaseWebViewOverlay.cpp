@@ -203,6 +203,7 @@ void QZBaseWebViewOverlay::HandleOnPageStarted(const std::string& url) {
 
 void QZBaseWebViewOverlay::HandleOnPageFinished(int statusCode, const std::string& url) {
     QZLogger::Log(LogTag, fmt::format("OnPageFinished - status code: {} for url: {}", statusCode, MaskUrl(url)));
+    currentWebPageUrl = url; // it may have been redirected
     OnWebViewPageLoaded.Raise(url);
     QZBaseWebViewHelperAndroid::Instance().SetPageLoadingState(false);
     // Such a page is not heard, so it cannot close itself.
