@@ -9,6 +9,7 @@ target_link_libraries(oddmere-tests PRIVATE game samples loopback GTest::gtest_m
 gtest_discover_tests(oddmere-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 
 # These skip themselves where there is no display.
+add_dependencies(oddmere-tests oddmere-browser)
 add_test(NAME browser COMMAND xvfb-run -a $<TARGET_FILE:oddmere-tests> --gtest_filter=RealBrowser*)
 
 add_test(NAME assets COMMAND oddmere-assets check)
