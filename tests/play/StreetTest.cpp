@@ -130,15 +130,19 @@ TEST_F(StreetTest, ACharacterCarriesACupThroughEveryDoorAndBack) {
 TEST_F(StreetTest, TheSunBringsTheNightWithItsLampsAndTheNightIsKept) {
     Enter("Street1");
     const auto isLampLit = [] { return Find<VectorSprite>("HouseLamp/Night")->IsEnabled(); };
+    // Not with Tap, which pans towards it: the sky goes along with the view.
+    const auto tapInTheSky = [this](std::string_view name) {
+        Down(Find(name)->Position());
+        Up();
+        Run(3);
+    };
     EXPECT_FALSE(isLampLit());
-    Tap(Find("Sun"));
-    Run(3);
+    tapInTheSky("Sun");
     Relaunch();
     EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
     EXPECT_TRUE(isLampLit());
 
-    Tap(Find("Moon"));
-    Run(3);
+    tapInTheSky("Moon");
     EXPECT_FALSE(isLampLit());
 }
 
