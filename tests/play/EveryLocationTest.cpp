@@ -15,25 +15,16 @@
 #include "core/items/kinds/ItemCase.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
-#include "engine/assets/Assets.h"
 #include "engine/drawing/Camera.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
+#include "support/Locations.h"
 
 namespace {
 
 constexpr int LeastThings = 25;
 /// Between the points at which things are let go, in world units.
 const Vec2 ReleaseStep{3.7f, 5.7f};
-
-std::vector<std::string> Locations() {
-    std::vector<std::string> names;
-    for (const Assets::File& file : Assets::List("areas", "scene.yaml")) {
-        const std::string name(file.Folder().substr(file.Folder().rfind('/') + 1));
-        if (LocationTypeHelper::FindLocationId(name)) names.push_back(name);
-    }
-    return names;
-}
 
 class EveryLocation : public LocationTest, public testing::WithParamInterface<std::string> {
 protected:
@@ -162,6 +153,6 @@ TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLocation, testing::ValuesIn(Locations()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryLocation, testing::ValuesIn(PackagedLocations()), [](const auto& info) { return info.param; });
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "content/props/daynight/DayNightController.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
-#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "support/LocationTest.h"
+#include "support/Locations.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ start:
 }
 
 TEST_F(StreetTest, ACharacterCarriesACupThroughEveryDoorAndBack) {
-    for (const std::string inside : {"House1", "Restaurant", "Supermarket"}) {
+    for (const std::string& inside : PackagedLocations()) {
+        if (inside == "Street1" || !ParseEnum<StreetScenes>(inside)) continue;
         SCOPED_TRACE(inside);
         const auto goThroughDoorTo = [this](const std::string& location) {
             const auto doors = Object::FindAll<SceneDoorBase>();

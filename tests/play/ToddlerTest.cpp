@@ -8,13 +8,13 @@
 #include "core/items/ItemDraggable.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDatabase.h"
-#include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
 #include "engine/ui/UIControls.h"
 #include "support/EngineTest.h"
+#include "support/Locations.h"
 
 #include <random>
 
@@ -52,7 +52,7 @@ struct Census {
     std::map<AnimalType, int> characters;
 };
 
-class ToddlerTest : public testing::TestWithParam<const char*> {
+class ToddlerTest : public testing::TestWithParam<std::string> {
 protected:
     void Play(const std::string& location, int seconds, int seed) {
         chance.seed(seed);
@@ -161,23 +161,11 @@ private:
 };
 
 /// The folders under areas/ that have a scene.
-std::vector<const char*> Locations() {
-    static const auto names = [] {
-        std::vector<std::string> found;
-        for (const Assets::File& file : Assets::List("areas", "/scene.yaml"))
-            found.push_back(Split(file.Folder(), '/').back());
-        return found;
-    }();
-    std::vector<const char*> locations;
-    for (const std::string& name : names) locations.push_back(name.c_str());
-    return locations;
-}
-
 TEST_P(ToddlerTest, NothingBreaksAndNothingIsLost) {
     Play(GetParam(), FromEnvironment("ODDMERE_TODDLER_SECONDS", 120), FromEnvironment("ODDMERE_TODDLER_SEED", 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ToddlerTest, testing::ValuesIn(Locations()),
+INSTANTIATE_TEST_SUITE_P(In, ToddlerTest, testing::ValuesIn(PackagedLocations()),
                          [](const auto& location) { return std::string(location.param); });
 
 } // namespace
