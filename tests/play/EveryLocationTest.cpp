@@ -153,6 +153,7 @@ TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLocation, testing::ValuesIn(PackagedLocations()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryLocation, testing::ValuesIn(PackagedLocations()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace

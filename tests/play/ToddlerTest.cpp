@@ -44,7 +44,12 @@ struct Census {
             ++items[node.dataId];
             places[node.dataId] += fmt::format(" kind {} in {}", item->ItemId, location);
         }
-        for (const HierarchyData::Child& child : node.Children()) Walk(world, location, *child.node);
+        for (const HierarchyData::Child& child : node.Children()) {
+            // The dock also shows those who live elsewhere, with what they hold. They are counted at home.
+            const bool isVisitor = location == DockLocationId && !world.FindRecord(location, child.node->dataId) &&
+                                   !SaveDataHelper::IsStaticID(child.node->dataId);
+            if (!isVisitor) Walk(world, location, *child.node);
+        }
     }
 
     std::map<std::string, int> items;
