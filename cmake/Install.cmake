@@ -1,5 +1,5 @@
 # The game finds share/oddmere beside its own bin/, so the installed tree can be moved as a whole.
-install(TARGETS oddmere RUNTIME DESTINATION bin)
+install(TARGETS oddmere oddmere-browser RUNTIME DESTINATION bin)
 install(DIRECTORY assets ${PROJECT_BINARY_DIR}/generated DESTINATION share/oddmere
     PATTERN sources EXCLUDE PATTERN samples EXCLUDE)
 install(FILES packaging/oddmere.desktop DESTINATION share/applications)

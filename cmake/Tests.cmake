@@ -16,3 +16,5 @@ add_test(NAME assets COMMAND oddmere-assets check)
 add_test(NAME window COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/play/window.py ${PROJECT_BINARY_DIR})
 # The graphics driver and D-Bus keep a few blocks until the process ends.
 set_tests_properties(window PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0 TIMEOUT 900)
+# Two X servers that start together can pick the same display.
+set_tests_properties(window browser PROPERTIES RESOURCE_LOCK display)
