@@ -38,6 +38,10 @@ struct Census {
 
     void Walk(const SaveDatabase& world, int location, const HierarchyData& node) {
         const auto record = world.FindRecord(location, node.dataId);
+        // The dock's tree also mirrors those who live elsewhere, with what they hold; it has no record of them.
+        const bool isMirror =
+            location == DockLocationId && !record && node.dataId.size() > 1 && !SaveDataHelper::IsStaticID(node.dataId);
+        if (isMirror) return;
         if (const auto* animal = dynamic_cast<AnimalSaveData*>(record.get())) {
             ++characters[animal->animalType];
         } else if (const auto* item = dynamic_cast<ItemSaveData*>(record.get())) {

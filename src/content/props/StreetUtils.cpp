@@ -11,13 +11,15 @@ public:
     explicit Nearest(Vec2 target) : target(target) {}
 
     void Offer(Vec2 point) {
-        if (!best || glm::distance(point, target) < glm::distance(*best, target)) best = point;
+        if (const float distance = glm::distance(point, target); distance < leastDistance)
+            leastDistance = distance, best = point;
     }
-    Vec2 Point() const { return best.value_or(Vec2(0)); }
+    Vec2 Point() const { return best; }
 
 private:
     Vec2 target;
-    std::optional<Vec2> best;
+    Vec2 best{0};
+    float leastDistance = std::numeric_limits<float>::infinity();
 };
 
 Vec2 ClosestOnPaths(const Collider& collider, bool isEdge, Vec2 point) {
