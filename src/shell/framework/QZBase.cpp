@@ -7,6 +7,7 @@
 #include "services/backend/consent/QZPrivacyPolicyDataHelper.h"
 #include "services/backend/data/QZBaseDataFetcher.h"
 #include "services/backend/requests/QZWebRequestUtils.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 #include "shell/framework/console/QZConsole.h"
 #include "shell/framework/data/QZModulesDataServices.h"
@@ -73,7 +74,7 @@ void QZBase::OnCreated() {
     QZBasePushNotificationsProxyManager::Instance().Initialize();
     QZBaseWeChatProxyManager::Instance().Initialize();
     QZBaseLanguageManager::Instance().LoadModuleLanguage(QZBaseModuleKeys::QZBase);
-    // PENDING(QZParentsLockManager): Initialize()
+    QZParentsLockManager::Initialize();
     QZBaseDataFetcher::Instance()->OnDataFetchComplete.Add(this, &QZBase::HandleOnDataFetchComplete);
     QZBaseDataFetcher::Instance()->OnDataFetchFailure.Add(this, &QZBase::HandleOnDataFetchFailure);
 
