@@ -1,5 +1,6 @@
 #include "services/guard/gate/QZParentsLockChinaHard.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/ui/UIGraphics.h"
 #include "shell/framework/QZBase.h"
 
@@ -7,15 +8,32 @@ namespace {
 
 constexpr ModuleLog logger{"cobalt", "QZParentsLockChinaHard"};
 
+// Each packaged sum must be valid and answered by one key of the gate.
+const AssetCheck sumsCheck("parents' gate sums", [] {
+    const Ref<Object> gate = Template::Get(QZParentsLockDataManager::ChinaParentsLockHardName).Instantiate();
+    for (const Ref<QZParentsLockChinaHard>& panel : gate->GetAllInChildren<QZParentsLockChinaHard>(Inactive::Include)) {
+        std::set<int> keys;
+        for (const Ref<QZParentsLockKey>& key : panel->GetAllInChildren<QZParentsLockKey>(Inactive::Include))
+            keys.insert(key->Number());
+        QZParentsLockFormulasReader reader;
+        if (reader.GetCSVData().empty()) Log::Error("The parents' gate has no sums");
+        for (const auto& formula : reader.GetCSVData())
+            if (!keys.contains(formula->GetResult()))
+                Log::Error("{}{}{} has no key on the parents' gate", formula->Num1, formula->Operator(), formula->Num2);
+    }
+});
+
 } // namespace
 
 void QZParentsLockChinaHard::Describe(Type<QZParentsLockChinaHard>& type) {
     type.Base<QZParentsLockBase>()
         .Required("customTitleText", &QZParentsLockChinaHard::customTitleText)
-        .Required("formulaText", &QZParentsLockChinaHard::formulaText);
+        .Required("formulaText", &QZParentsLockChinaHard::formulaText)
+        .Optional("formulasPath", &QZParentsLockChinaHard::formulasPath);
 }
 
 void QZParentsLockChinaHard::OnCreated() {
+    formulasReader.emplace(formulasPath);
     for (const Ref<QZParentsLockKey>& key : GetAllInChildren<QZParentsLockKey>(Inactive::Include))
         key->OnKeyPressed.Add(this, &QZParentsLockChinaHard::OnKeyPadButtonPressed);
 }
@@ -43,7 +61,7 @@ bool QZParentsLockChinaHard::CanAutoChangeMathQuestion() const {
 }
 
 void QZParentsLockChinaHard::SetUpFormula() {
-    formulaBase = formulasReader.GetRandomFormula();
+    formulaBase = formulasReader->GetRandomFormula();
     if (!formulaBase) {
         logger.Error("There is no sum to ask.");
         formulaText->SetText("?");

@@ -31,6 +31,7 @@ private:
     Ref<UIText> customTitleText;
     Ref<UIText> formulaText;
     std::shared_ptr<const QZParentsLockFormulaBase> formulaBase;
-    QZParentsLockFormulasReader formulasReader;
+    std::string formulasPath{QZParentsLockFormulasReader::CsvConfigPath};
+    std::optional<QZParentsLockFormulasReader> formulasReader;
     int failedAttempts = 0;
 };

@@ -124,10 +124,10 @@ QZParentsLockFormulasReader::ReadFormulas(std::string_view csv) {
 
 const std::vector<std::shared_ptr<const QZParentsLockFormulaBase>>& QZParentsLockFormulasReader::GetCSVData() {
     if (!formulas.empty()) return formulas;
-    if (const std::optional<std::string> text = Assets::ReadText(CsvConfigPath))
+    if (const std::optional<std::string> text = Assets::ReadText(csvConfigPath))
         formulas = ReadFormulas(*text);
     else
-        QZLogger::LogError("QZParentsLockFormulasReader", "There is no list of sums.");
+        QZLogger::LogError("QZParentsLockFormulasReader", "There is no list of sums at " + csvConfigPath);
     return formulas;
 }
 

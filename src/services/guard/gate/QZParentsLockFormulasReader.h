@@ -50,6 +50,9 @@ class QZParentsLockFormulasReader {
 public:
     static constexpr std::string_view CsvConfigPath = "ParentsLockFormulas/Formulas.csv";
 
+    explicit QZParentsLockFormulasReader(std::string csvConfigPath = std::string(CsvConfigPath))
+        : csvConfigPath(std::move(csvConfigPath)) {}
+
     /// The lines of a text, split into fields.
     class CsvFileReader {
     public:
@@ -74,5 +77,6 @@ public:
     static std::vector<std::shared_ptr<const QZParentsLockFormulaBase>> ReadFormulas(std::string_view csv);
 
 private:
+    std::string csvConfigPath;
     std::vector<std::shared_ptr<const QZParentsLockFormulaBase>> formulas;
 };
