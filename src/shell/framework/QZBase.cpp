@@ -8,6 +8,7 @@
 #include "services/backend/data/QZBaseDataFetcher.h"
 #include "services/backend/requests/QZWebRequestUtils.h"
 #include "services/guard/gate/QZParentsLockManager.h"
+#include "services/guard/settings/QZGameSettingsProxyManager.h"
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 #include "shell/framework/console/QZConsole.h"
 #include "shell/framework/data/QZModulesDataServices.h"
@@ -70,7 +71,7 @@ void QZBase::OnCreated() {
     QZDeepLinker::Instance().Initialize();
     QZBaseLegalAgreementManager::Instance().Initialize();
     QZBaseStarterProxyManager::Instance().Initialize();
-    // PENDING(QZGameSettingsProxyManager): Instance().Initialize()
+    QZGameSettingsProxyManager::Instance().Initialize();
     QZBasePushNotificationsProxyManager::Instance().Initialize();
     QZBaseWeChatProxyManager::Instance().Initialize();
     QZBaseLanguageManager::Instance().LoadModuleLanguage(QZBaseModuleKeys::QZBase);
