@@ -1,6 +1,7 @@
 #include "services/analytics/QZAnalyticsPrefs.h"
 #include "services/analytics/backends/AppsFlyerManager.h"
 #include "services/analytics/backends/MixpanelAnalyticsManager.h"
+#include "services/analytics/privacy/QZAnalyticsLoadingCircle.h"
 #include "services/analytics/privacy/QZAnalyticsPrivacyController.h"
 #include "services/analytics/privacy/QZAnalyticsPrivacyOverlay.h"
 #include "support/AnalyticsTest.h"
@@ -160,6 +161,73 @@ TEST_F(PrivacyOptOut, NoEntryWithoutAServiceThatCanOptOutNorInChina) {
     EXPECT_FALSE(openEntry);
     EXPECT_FALSE(Controller()->IsTryingToOptOut());
     EXPECT_TRUE(server.Requests(MixpanelPath).empty());
+}
+
+} // namespace
+
+namespace {
+
+class PrivacyOverlay : public PrivacyOptOut {};
+
+TEST_F(PrivacyOverlay, TheBackKeyWaitsForTheAnswerAndThePolicyLinkOpensThePolicy) {
+    server.On(MixpanelPath, {.body = R"({"code": 0})", .delayMilliseconds = 300});
+    Start(BothServices,
+          fmt::format("{{analytics: {{privacyPolicyUrl: '{}'}}}}", server.Address("/pages/privacy.html")));
+    AwaitGameData();
+    OfferServices();
+    std::vector<std::pair<std::string, bool>> onScreen;
+    QZBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Subscribe(
+        this, [&](const std::string& key, bool isOn) { onScreen.emplace_back(key, isOn); });
+    OpenPrivacyEntry();
+    EXPECT_TRUE(QZAnalytics::Instance().IsModuleOnScreen());
+    EXPECT_FALSE(Input::IsMultiTouchEnabled());
+
+    for (const Ref<UIText>& text : Object::FindAll<UIText>()) {
+        const Rect area = text->GetRect()->ScreenRect();
+        for (float y = area.min.y; y < area.max.y && Device::OpenedAddresses().empty(); y += 6)
+            for (float x = area.min.x; x < area.max.x && Device::OpenedAddresses().empty(); x += 6)
+                if (text->LinkAt({x, y})) TapAt({x, y});
+    }
+    ASSERT_EQ(Device::OpenedAddresses(), std::vector{server.Address("/pages/privacy.html")});
+
+    TapLabel("Opt out");
+    PressBackKey();
+    EXPECT_TRUE(IsOverlayOpen());
+    ASSERT_TRUE(AwaitAnswer());
+    Step(2);
+    PressBackKey();
+    EXPECT_FALSE(IsOverlayOpen());
+    EXPECT_TRUE(Input::IsMultiTouchEnabled());
+    EXPECT_EQ(onScreen, (std::vector<std::pair<std::string, bool>>{{"QZAnalytics", true}, {"QZAnalytics", false}}));
+}
+
+TEST_F(PrivacyOverlay, ClosedDuringTheAttemptItShowsTheSpinnerAgainWhenReopened) {
+    server.On(MixpanelPath, {.body = R"({"code": 0})", .delayMilliseconds = 300});
+    StartWithBothServices();
+    OpenPrivacyEntry();
+    TapLabel("Opt out");
+    Controller()->OpenOverlay();
+    EXPECT_EQ(Count(Object::FindAll<QZAnalyticsPrivacyOverlay>()), 1);
+    Object::FindFirst<QZAnalyticsPrivacyOverlay>()->CloseOverlay();
+    Step(2);
+    OpenPrivacyEntry();
+    EXPECT_TRUE(Shows("Just a moment"));
+    ASSERT_TRUE(AwaitAnswer());
+    Step(2);
+    EXPECT_TRUE(Shows("You have opted out"));
+}
+
+TEST_F(PrivacyOverlay, TheSpinnersShadesWalkRoundTheRing) {
+    StartWithBothServices();
+    OpenPrivacyEntry();
+    const Ref<QZAnalyticsLoadingCircle> circle = Object::FindFirst<QZAnalyticsLoadingCircle>(Inactive::Include);
+    ASSERT_TRUE(circle);
+    std::vector<Ref<UIImage>> dots = circle->Self()->GetAllInChildren<UIImage>(Inactive::Include);
+    ASSERT_EQ(dots.size(), 8u);
+    const float before = dots[7]->GetColor().a;
+    circle->Step();
+    EXPECT_FLOAT_EQ(dots[0]->GetColor().a, before);
+    EXPECT_FLOAT_EQ(dots[1]->GetColor().a, 1);
 }
 
 } // namespace
