@@ -5,6 +5,7 @@
 #include "services/analytics/QZAnalytics.h"
 #include "services/analytics/backends/FirebaseAnalyticsManager.h"
 #include "services/backend/updater/QZUpdater.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/ui/popups/QZNativePopup.h"
 
 using AlertButton = QZUpdaterAlertController::AlertButton;
@@ -57,8 +58,7 @@ void TryOpenAppStoreUrl(const std::string& appStoreUrl, bool isQuitRequired) {
         if (isPassed) Device::OpenAddress(Trim(appStoreUrl));
         TryQuitGame(isQuitRequired);
     };
-    // PENDING(QZParentsLockManager): Show, with no access point, and onGateClosed(status.IsPassed), in place of this
-    onGateClosed(false);
+    QZParentsLockManager::Show(Callback<bool>(nullptr, onGateClosed));
 }
 
 } // namespace
