@@ -7,6 +7,7 @@
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/objects/Scenes.h"
+#include "services/parents_center/wechat/QZWeChat.h"
 #include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
@@ -82,7 +83,7 @@ Routine LinkerGameGlobalManager::Start() {
     }
     isLoadingFramework = true;
     SetIsFirstWeChatPopUp(false);
-    // PENDING(QZWeChat): QZWeChat::AnimateOutWeChatPopup();
+    QZWeChat::Instance().AnimateOutWeChatPopup();
     FrameworkInitializer()->LoadFramework({this, [this, id = *target] { LoadTargetScene(id); }});
 }
 
