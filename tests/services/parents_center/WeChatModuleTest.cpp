@@ -1,5 +1,6 @@
 #include "WeChatTest.h"
 #include "engine/services/Preferences.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/popups/QZWeChatCustomPopup.h"
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(WeChatCustomPopup, OneAtATimeEachWithItsOwnTextsAndOneAnswer) {
     Run(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"yes", "fine"}));
     EXPECT_FALSE(QZWeChatCustomPopup::Current());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FollowPopup, StaysWhileTheGateIsOpenAndWhenItIsNotPassed) {
+    Start(true, "QZBaseRuntimeData: {baseInformationData: {killParentsLock: false}}");
+    SubscriptionEndsWith("o1");
+    WeChat().AnimateInWeChatPopup();
+    ASSERT_TRUE(ShowPopup());
+    TapPicture();
+    ASSERT_TRUE(RunUntil([] { return QZParentsLockManager::IsActiveAndVisible(); }));
+    Run(1);
+    PressBackKey();
+    QZParentsLockManager::ForceClose();
+    Run(1);
+    EXPECT_TRUE(PopupShows());
+    EXPECT_TRUE(Sdk().Calls("OneTimeSubscriptionMessage").empty());
 }
 
 } // namespace

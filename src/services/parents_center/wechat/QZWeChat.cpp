@@ -1,6 +1,7 @@
 #include "services/parents_center/wechat/QZWeChat.h"
 
 #include "common/events/FrameworkEvents.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/QZWeChatLogger.h"
 #include "services/parents_center/wechat/QZWeChatRuntimeHelper.h"
 #include "services/parents_center/wechat/binding/QZWeChatAccountBindingManager.h"
@@ -188,10 +189,10 @@ void QZWeChat::AnimateInGameRewardsUnlockedPopup() {
 void QZWeChat::HandleOnPopupTapped() {
     if (std::exchange(isWaitingForGate, true)) return;
     const Callback<bool> onOutcome{this, &QZWeChat::HandleOnParentsLockPassed};
-    const bool isKilled = QZBase::Instance()->RuntimeCoreData().baseInformationData.killParentsLock;
-    // PENDING(QZParentsLockManager): ForceShow(onOutcome) on Huawei, else Show(onOutcome), with no access point,
-    // in place of the next line
-    onOutcome(isKilled && !QZWeChatBuildPlatformChecker::IsHuaweiPlatform());
+    if (QZWeChatBuildPlatformChecker::IsHuaweiPlatform())
+        QZParentsLockManager::ForceShow(onOutcome);
+    else
+        QZParentsLockManager::Show(onOutcome);
 }
 
 void QZWeChat::HandleOnParentsLockPassed(bool isPassed) {

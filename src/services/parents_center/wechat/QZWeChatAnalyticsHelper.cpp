@@ -1,22 +1,15 @@
 #include "services/parents_center/wechat/QZWeChatAnalyticsHelper.h"
 
-#include "engine/base/Strings.h"
-#include "services/parents_center/wechat/QZWeChatLogger.h"
+#include "services/analytics/QZAnalytics.h"
 
 namespace QZWeChatAnalyticsHelper {
 
 namespace {
 
-constexpr auto Logger = QZWeChatLogger("QZWeChatAnalyticsHelper");
-
-using Parameters = std::vector<std::pair<std::string, std::string>>;
-
-void Send(std::string_view eventName, const Parameters& parameters = {}, bool isAlsoForSensorsData = false) {
-    // PENDING(QZAnalytics): Report(Flurry, or Flurry | SensorsData where isAlsoForSensorsData, eventName, parameters)
-    static_cast<void>(isAlsoForSensorsData);
-    std::vector<std::string> shown;
-    for (const auto& [key, value] : parameters) shown.push_back(key + ": " + value);
-    Logger.Info("Event {} {}", eventName, Join(shown, ", "));
+void Send(std::string_view eventName, const QZAnalyticsParameters& parameters = {}, bool isAlsoForSensorsData = false) {
+    const AnalyticsService services =
+        isAlsoForSensorsData ? AnalyticsService::Flurry | AnalyticsService::SensorsData : AnalyticsService::Flurry;
+    QZAnalytics::Report(services, eventName, parameters);
 }
 
 } // namespace

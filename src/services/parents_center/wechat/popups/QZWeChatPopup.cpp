@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UIGraphics.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/popups/QZWeChatPopupAnimator.h"
 
 void QZWeChatPopup::Describe(Type<QZWeChatPopup>& type) {
@@ -28,8 +29,7 @@ void QZWeChatPopup::ToggleButtonsInput(bool enable) {
 
 void QZWeChatPopup::OnFrame() {
     sawBackKeyPress |= Input::WasPressed(Key::Escape);
-    // PENDING(QZParentsLockManager): also not while QZParentsLockManager::IsActiveAndVisible()
-    if (sawBackKeyPress && Input::WasReleased(Key::Escape)) {
+    if (sawBackKeyPress && Input::WasReleased(Key::Escape) && !QZParentsLockManager::IsActiveAndVisible()) {
         Input::Consume(Key::Escape);
         OnBackButtonTapped.Raise();
     }
