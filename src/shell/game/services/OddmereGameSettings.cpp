@@ -2,6 +2,8 @@
 
 #include "common/input/QZInput.h"
 #include "common/sound/SoundPlayer.h"
+#include "services/guard/qa/QATestUIController.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 #include "shell/framework/console/QZConsole.h"
 
 namespace {
@@ -11,8 +13,14 @@ struct OddmereConsoleListener : Tracked, QZConsole::IQZConsoleListener {
     void HandleOnConsoleToggled(bool isVisible) override { OddmereGameSettings::ToggleInput(!isVisible); }
 };
 
+/// The testers' tools come only where the test mode is allowed, whatever its stored switch says.
+struct OddmereTestModeListener : Tracked {
+    void HandleOnEnableTestMode() { OddmereGameSettings::SetTestMode(QZBaseTestMode::Instance()->IsEnabled()); }
+};
+
 struct State {
     OddmereConsoleListener consoleListener;
+    OddmereTestModeListener testModeListener;
     bool setup = false;
     bool isTestMode = false;
     bool isSoundEnabled = true;
@@ -40,7 +48,9 @@ void Setup() {
     // PENDING(QZGameSettingsProxyManager): OnSettingChanged runs UpdateMusic() for Music and UpdateSound() for SFX
     UpdateSound();
     UpdateMusic();
-    // PENDING(QZBaseTestMode): OnTestModeToggled runs SetTestMode, and so does IsEnabled() now
+    QZBaseTestMode::Instance()->OnTestModeToggled.Bind(&state->testModeListener,
+                                                       &OddmereTestModeListener::HandleOnEnableTestMode);
+    SetTestMode(QZBaseTestMode::Instance()->IsEnabled());
     QZConsole::RegisterListener(&state->consoleListener);
 }
 
@@ -54,7 +64,7 @@ bool IsTestMode() {
 
 void SetTestMode(bool enabled) {
     state->isTestMode = enabled;
-    // PENDING(QATestUIController): if (enabled && Instance()) Log::Info("Enabled QA testmode.")
+    if (enabled && QATestUIController::Instance()) Log::Info("Enabled QA testmode.");
 }
 
 bool IsSoundEnabled() {
