@@ -16,6 +16,7 @@
 #include "engine/drawing/Screen.h"
 #include "engine/physics/Physics.h"
 #include "services/guard/qa/QATest.h"
+#include "services/guard/qa/QZKestovaDebugConsole.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
 #include "shell/game/loading/OddmereLoader.h"
 
@@ -334,6 +335,8 @@ void QATestUIController::OnGui(DebugGui& gui) {
             if (gui.Button("Automation")) GoToAutomationMenu();
             if (gui.Button("Spawn")) GoToSpawnMenu();
             if (gui.Button("Navigation")) GoToNavigationMenu();
+            if (gui.Button(QZKestovaDebug::IsDebugEnabled() ? "Remove log strip" : "Log strip"))
+                QZKestovaDebug::IsDebugEnabled() ? QZKestovaDebug::DisableDebugging() : QZKestovaDebug::EnableDebugging();
             break;
         case QAUIState::Automation: ShowAutomation(gui); break;
         case QAUIState::Spawn: ShowSpawn(gui); break;
