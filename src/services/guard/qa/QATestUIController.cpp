@@ -30,7 +30,7 @@ constexpr float SlowestDragSpeed = 0.1f;
 constexpr float FastestDragSpeed = 20;
 /// Sizes at a screen 720 pixels high.
 constexpr Vec2 MenuButtonSize{170, 44};
-constexpr float PanelWidth = 400;
+constexpr float PanelWidth = 330;
 constexpr float ScreenHeightPerStep = 720;
 constexpr Color Running{0.4f, 1, 0.4f, 1};
 constexpr Color Stopped{1, 0.4f, 0.4f, 1};
