@@ -137,8 +137,7 @@ void DebugGui::ScrollArea(const std::string& id, bool scrollToEnd, const std::fu
     ScrollArea(id, scrollToEnd ? std::optional(FLT_MAX) : std::nullopt, content);
 }
 
-float DebugGui::ScrollArea(const std::string& id, std::optional<float> scrollTo,
-                           const std::function<void()>& content) {
+float DebugGui::ScrollArea(const std::string& id, std::optional<float> scrollTo, const std::function<void()>& content) {
     ImGui::BeginChild(id.c_str(), {}, false, ImGuiWindowFlags_NoMove);
     const Closing area(ImGui::EndChild);
     content();

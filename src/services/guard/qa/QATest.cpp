@@ -55,7 +55,8 @@ Classes AreaClassesFor(QATest::TestTarget target) {
     case Target::Animal:
         return ClassesOf<ActionAreaAnimalMouth, ActionAreaAnimalHandSlot, ActionAreaWear, ActionAreaGlasses,
                          ActionAreaHat, ActionAreaChangeHair>();
-    case Target::Accessoires: return ClassesOf<ActionAreaWear, ActionAreaGlasses, ActionAreaHat, ActionAreaChangeHair>();
+    case Target::Accessoires:
+        return ClassesOf<ActionAreaWear, ActionAreaGlasses, ActionAreaHat, ActionAreaChangeHair>();
     default: return {};
     }
 }
@@ -125,7 +126,8 @@ void QATest::Initialize() {
     GetTargetAreas();
     GetTargetItems();
     for (int i = 0; i < multiTouch; ++i)
-        CallLater(DragRandomItemName, FirstDragSeconds + DragStaggerSeconds * float(i), {this, &QATest::DragRandomItem});
+        CallLater(DragRandomItemName, FirstDragSeconds + DragStaggerSeconds * float(i),
+                  {this, &QATest::DragRandomItem});
     if (involveDock) CallLater(TryTakeAnimalName, DockSeconds, {this, &QATest::TryTakeAnimalFromDock});
 }
 
@@ -213,8 +215,9 @@ Vec3 QATest::TargetIn(Ref<ActionArea> area) const {
 
 int QATest::FreeFingerId() const {
     const auto isTaken = [&](int id) {
-        return QZInput::GetTouch(id) ||
-               std::ranges::any_of(currentDrags, [&](const FakeDragData& drag) { return drag.touch->FingerId() == id; });
+        return QZInput::GetTouch(id) || std::ranges::any_of(currentDrags, [&](const FakeDragData& drag) {
+                   return drag.touch->FingerId() == id;
+               });
     };
     int id = FirstFingerId;
     while (isTaken(id)) --id;
@@ -333,7 +336,8 @@ void QATest::HandleLog(LogLevel level, const std::string& message) {
 Routine QATest::CaptureScreen(std::filesystem::path file) {
     // The frame in which the error came is drawn first.
     co_await EndOfFrame{};
-    if (!Drawing::Screenshot().SavePng(file)) Log::Warning("The tester's screenshot {} cannot be written.", file.string());
+    if (!Drawing::Screenshot().SavePng(file))
+        Log::Warning("The tester's screenshot {} cannot be written.", file.string());
 }
 
 void QATest::WriteSessionLog() {

@@ -299,7 +299,8 @@ void QATestUIController::SpawnItems(Games game) {
     for (const int id : ItemTypeHelper::GetItemIDByGame(int(game))) {
         const Ref<ItemDraggable> item = ItemDraggablePoolManager::Instance().GetItem(id);
         if (!item) {
-            Log::Error("QATestUIController: item {}({}) can't be found in item pool.", ItemTypeHelper::GetItemName(id), id);
+            Log::Error("QATestUIController: item {}({}) can't be found in item pool.", ItemTypeHelper::GetItemName(id),
+                       id);
             continue;
         }
         item->Self()->SetActive(true);
@@ -336,7 +337,8 @@ void QATestUIController::OnGui(DebugGui& gui) {
             if (gui.Button("Spawn")) GoToSpawnMenu();
             if (gui.Button("Navigation")) GoToNavigationMenu();
             if (gui.Button(QZKestovaDebug::IsDebugEnabled() ? "Remove log strip" : "Log strip"))
-                QZKestovaDebug::IsDebugEnabled() ? QZKestovaDebug::DisableDebugging() : QZKestovaDebug::EnableDebugging();
+                QZKestovaDebug::IsDebugEnabled() ? QZKestovaDebug::DisableDebugging()
+                                                 : QZKestovaDebug::EnableDebugging();
             break;
         case QAUIState::Automation: ShowAutomation(gui); break;
         case QAUIState::Spawn: ShowSpawn(gui); break;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Prelude.h"
 #include "core/scenes/ids/Games.h"
+#include "engine/Prelude.h"
 #include "engine/debug/DebugPanel.h"
 
 class ActionAreaAttach;

@@ -237,8 +237,7 @@ void FramesPerSecond::OnGui(DebugGui& gui) {
     const float height = Screen::Height();
     // The rectangle is kept from the top left, and the window wants y up.
     const Rect shown{{startRect.min.x, height - startRect.max.y}, {startRect.max.x, height - startRect.min.y}};
-    const Rect moved = gui.Window("FramesPerSecond", shown, allowDrag, [&] {
-        gui.Label(sFPS + "FPS", updateColor ? color : Color::White());
-    });
+    const Rect moved = gui.Window("FramesPerSecond", shown, allowDrag,
+                                  [&] { gui.Label(sFPS + "FPS", updateColor ? color : Color::White()); });
     startRect = {{moved.min.x, height - moved.max.y}, {moved.max.x, height - moved.min.y}};
 }

@@ -187,8 +187,9 @@ void QZBaseTestMode::Controls_OnForcedRegionSelected(QZBaseTestModeForcedRegion 
         fmt::format("This app is going to quit now and your location will be used to determine your region on the "
                     "next launch in the <color=yellow>{}</color> environment. \n\n d=====(￣▽￣*)b",
                     EnumName(TierType()));
-    QZGenericPopupManager::ShowPopup(QZGenericPopupConfiguration(message, "OK", HeaderIcons::None, "", true, false),
-                                     {this, [this] { HandleOnSetForcedRegion(TierType(), QZBaseTestModeForcedRegion::None); }});
+    QZGenericPopupManager::ShowPopup(
+        QZGenericPopupConfiguration(message, "OK", HeaderIcons::None, "", true, false),
+        {this, [this] { HandleOnSetForcedRegion(TierType(), QZBaseTestModeForcedRegion::None); }});
 }
 
 void QZBaseTestMode::HandleOnSetTierType(QZBaseTestModeTierType tier) {

@@ -2,6 +2,15 @@
 
 #include "services/guard/test_mode/QZBaseTestModeSelector.h"
 
+namespace {
+
+/// On a screen too short for the bar, the lower limit wins.
+float Clamp(float value, float low, float high) {
+    return std::max(low, std::min(value, high));
+}
+
+} // namespace
+
 void QZBaseTestModeControls::Describe(Type<QZBaseTestModeControls>& type) {
     type.Base<UIElement>()
         .Required("modeToggleSettings", &QZBaseTestModeControls::modeToggleSettings)
@@ -173,9 +182,9 @@ QZBaseTestModeControls::Pose QZBaseTestModeControls::SnapTarget(Pose released) c
     const float b = isOnSide ? std::abs(p.y) - bar.x / 2 : std::abs(p.y);
     if (dx - a < b) {
         const bool isRight = p.x > 0;
-        return {{isRight ? xMax : -xMax, std::clamp(p.y, bar.x / 2 - screen.y, -bar.x / 2)}, isRight ? -90.f : 90.f};
+        return {{isRight ? xMax : -xMax, Clamp(p.y, bar.x / 2 - screen.y, -bar.x / 2)}, isRight ? -90.f : 90.f};
     }
-    return {{std::clamp(p.x, -xMax + bar.x / 2, xMax - bar.x / 2), 0}, 0};
+    return {{Clamp(p.x, -xMax + bar.x / 2, xMax - bar.x / 2), 0}, 0};
 }
 
 bool QZBaseTestModeControls::IsCoveredByConsole(Pose resting) const {
@@ -187,7 +196,7 @@ QZBaseTestModeControls::Pose QZBaseTestModeControls::BelowConsole(Pose current) 
     const Vec2 screen = ControlsSize();
     const Vec2 bar = ContentSize();
     const bool isRight = current.position.x > 0;
-    const float y = std::clamp(current.position.y, bar.x / 2 - screen.y, -screen.y / ConsoleHeightFactor - bar.x / 2);
+    const float y = Clamp(current.position.y, bar.x / 2 - screen.y, -screen.y / ConsoleHeightFactor - bar.x / 2);
     return {{isRight ? screen.x / 2 : -screen.x / 2, y}, isRight ? -90.f : 90.f};
 }
 

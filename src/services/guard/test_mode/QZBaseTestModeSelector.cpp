@@ -125,8 +125,7 @@ void QZBaseTestModeForcedRegionSelector::OnOptionChosen(int index) {
 }
 
 void QZBaseTestModeForcedRegionSelector::ShowSelectedForcedRegion(QZBaseTestModeForcedRegion region) {
-    const auto option =
-        std::ranges::find(forcedRegionOptions, region, &QZBaseTestModeForcedRegionOption::forcedRegion);
+    const auto option = std::ranges::find(forcedRegionOptions, region, &QZBaseTestModeForcedRegionOption::forcedRegion);
     if (option == forcedRegionOptions.end()) return;
     if (selectedForcedRegionOption && selectedForcedRegionOption->countryFlag)
         selectedForcedRegionOption->countryFlag->SetActive(false);
