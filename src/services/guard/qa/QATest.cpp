@@ -23,6 +23,7 @@
 #include "engine/device/Device.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Drawing.h"
+#include "engine/drawing/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Files.h"
 
@@ -40,6 +41,7 @@ constexpr float DockOpenSeconds = 1;
 constexpr float NextDragSeconds = 1;
 constexpr float SmallestDragSpeed = 0.01f;
 constexpr int FirstFingerId = -2;
+constexpr float StuckSeconds = 2;
 constexpr std::string_view Rule = "----------------------------------------------";
 
 template <class... T> Classes ClassesOf() {
@@ -82,6 +84,16 @@ template <class T> void KeepOf(std::vector<Ref<T>>& list, const Classes& classes
 Ref<AnimalDock> DockOfScene() {
     const Ref<LocalSceneManager> manager = LocalSceneManager::Find();
     return manager ? manager->GetAnimalDock() : nullptr;
+}
+
+/// Where a finger takes the item: a little above its origin.
+Vec2 StartPoint(const Camera& camera, const Ref<ItemDraggable>& item) {
+    return camera.WorldToScreen(item->Self()->Position() + Vec3(0, QATest::LiftUnits, 0));
+}
+
+/// The nearest point that a finger can reach.
+Vec2 OnScreen(Vec2 point) {
+    return glm::clamp(point, Vec2(0), Screen::Size() - Vec2(1));
 }
 
 std::string NameOf(const Ref<ItemDraggable>& item) {
@@ -137,9 +149,9 @@ void QATest::StopTest() {
         manager->OnScenePreparingSave.Remove(this, &QATest::StopTest);
     const Ref<Camera> camera = MainCamera();
     for (FakeDragData& drag : currentDrags) {
-        const Vec2 target = camera ? camera->WorldToScreen(Vec3(drag.targetPosition)) : drag.position;
+        const Vec2 target = camera ? camera->WorldToScreen(drag.targetPosition) : drag.position;
         const float t = std::clamp((drag.lerpTimer + Time::Delta()) / drag.timeToLerp, 0.f, 1.f);
-        drag.touch->Update(false, Lerp(drag.position, target, t));
+        drag.touch->Update(false, OnScreen(Lerp(drag.position, target, t)));
     }
     currentDrags.clear();
     if (const Ref<ItemDraggableFrontPlan> frontPlan = ItemDraggableFrontPlan::GetInstance())
@@ -186,9 +198,13 @@ bool QATest::IsPickable(const Component& candidate, bool isActiveState) const {
 }
 
 Ref<ItemDraggable> QATest::GetRandomActiveItem() const {
-    for (int tries = 0; tries < MostPickTries && !sceneItems.empty(); ++tries) {
+    const Ref<Camera> camera = MainCamera();
+    for (int tries = 0; tries < MostPickTries && !sceneItems.empty() && camera; ++tries) {
         const Ref<ItemDraggable> item = Random::Pick(sceneItems);
-        if (item && IsPickable(*item, item->CurrentState() == ObjectState::Active)) return item;
+        // A finger can only land on the screen; off it, a touch would reach what no child can.
+        if (item && IsPickable(*item, item->CurrentState() == ObjectState::Active) &&
+            OnScreen(StartPoint(*camera, item)) == StartPoint(*camera, item))
+            return item;
     }
     return nullptr;
 }
@@ -230,7 +246,7 @@ void QATest::StartDrag(Ref<ItemDraggable> item, Vec3 target, float timeToLerp, i
     FakeDragData drag{item, target};
     drag.timeToLerp = timeToLerp;
     drag.tap = tap;
-    drag.position = camera->WorldToScreen(item->Self()->Position() + Vec3(0, LiftUnits, 0));
+    drag.position = OnScreen(StartPoint(*camera, item));
     drag.touch = std::make_shared<SimulatedFinger>(FreeFingerId());
     drag.touch->Update(true, drag.position);
     currentDrags.push_back(std::move(drag));
@@ -280,9 +296,12 @@ void QATest::OnFrame() {
     for (FakeDragData& drag : currentDrags) {
         const Vec2 target = camera->WorldToScreen(drag.targetPosition);
         drag.lerpTimer += Time::Delta();
-        drag.position = Lerp(drag.position, target, std::clamp(drag.lerpTimer / drag.timeToLerp, 0.f, 1.f));
+        // At the screen's edge the finger stops, and the camera comes along with what it carries.
+        drag.position = OnScreen(Lerp(drag.position, target, std::clamp(drag.lerpTimer / drag.timeToLerp, 0.f, 1.f)));
         if (drag.tap != -1) --drag.tap;
-        if (drag.tap != 0 && glm::distance(drag.position, target) >= ReleasePixels) {
+        // A target beyond the screen's edge may stay out of reach; then the finger lets go where it is.
+        const bool isStuck = drag.lerpTimer > drag.timeToLerp + StuckSeconds;
+        if (drag.tap != 0 && glm::distance(drag.position, target) >= ReleasePixels && !isStuck) {
             drag.touch->Update(true, drag.position);
             continue;
         }
