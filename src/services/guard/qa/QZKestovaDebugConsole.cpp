@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float BaseFontSize = 15;
-constexpr float NarrowButton = 50, WideButton = 75, FilterButton = 100, ScrollButton = 120;
+constexpr float NarrowButton = 50, WideButton = 75;
 constexpr float ShowButtonTop = 50;
 constexpr int ShowButtonHeight = 24;
 constexpr Color Grey{0.6f, 0.6f, 0.6f, 1};
@@ -182,12 +182,13 @@ void QZKestovaDebugConsole::DrawGUI(DebugGui& gui, Vec2 ratio) {
     if (button("Clear", WideButton, Color::White(), !entries.empty())) Clear();
     if (button("Collapse", 0, collapse ? Green : Red)) collapse = !collapse;
     if (button("Auto Scroll", 0, autoScroll ? Green : Red)) autoScroll = !autoScroll;
-    if (button("Scroll to bottom", ScrollButton)) ScrollToBottom();
-    if (button(fmt::format(" {} Message(s)", counts[0]), FilterButton, filterLogMask.message ? Color::White() : Grey))
+    // Wider labels than the given widths keep their room.
+    if (button("Scroll to bottom", 0)) ScrollToBottom();
+    if (button(fmt::format(" {} Message(s)", counts[0]), 0, filterLogMask.message ? Color::White() : Grey))
         filterLogMask.message = !filterLogMask.message;
-    if (button(fmt::format(" {} Warning(s)", counts[1]), FilterButton, filterLogMask.warning ? Yellow : Grey))
+    if (button(fmt::format(" {} Warning(s)", counts[1]), 0, filterLogMask.warning ? Yellow : Grey))
         filterLogMask.warning = !filterLogMask.warning;
-    if (button(fmt::format(" {} Error(s)", counts[2]), FilterButton, filterLogMask.error ? Red : Grey))
+    if (button(fmt::format(" {} Error(s)", counts[2]), 0, filterLogMask.error ? Red : Grey))
         filterLogMask.error = !filterLogMask.error;
     if (button("Up", NarrowButton, Color::White(), true, true)) scrollTo = scrollPosition - gui.LineHeight();
     if (gui.Button("Down", {Color::White(), NarrowButton * ratio.x, true, true}))
