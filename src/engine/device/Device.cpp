@@ -118,6 +118,10 @@ bool Device::StartSibling(const SiblingLaunch& launch) {
     return true;
 }
 
+bool Device::MayOpenAddress(std::string_view address) {
+    return MayOpen(address);
+}
+
 const std::vector<std::string>& Device::OpenedAddresses() {
     return state->openedAddresses;
 }
