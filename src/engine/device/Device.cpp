@@ -99,7 +99,8 @@ fs::path Device::CacheFolder() {
 }
 
 fs::path Device::PicturesFolder() {
-    return Made(DataDirectory() / "pictures");
+    const fs::path own = state->host->PicturesFolder();
+    return Made(own.empty() ? DataDirectory() / "pictures" : own);
 }
 
 bool Device::OpenAddress(std::string_view address) {

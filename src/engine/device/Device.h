@@ -41,7 +41,7 @@ std::filesystem::path PersistentFolder();
 std::filesystem::path SharedFolder();
 /// This app's own, for what can be fetched again.
 std::filesystem::path CacheFolder();
-/// Where saved photos go.
+/// Where saved photos go: the user's pictures, or a folder in the data directory.
 std::filesystem::path PicturesFolder();
 
 /// Opens a web page or a store page outside the game. False for any other kind of address, and when nothing opened.
