@@ -33,6 +33,7 @@ void NewsPageDataRequestProcessor::HandleRequestNewsPageIconAndStickerIcon(const
 
 void NewsPageDataRequestProcessor::RequestIcon(Slot& slot, const std::string& url, const std::string& fileName) {
     std::exchange(slot.request, {}).StopRequest();
+    slot.isPending = false;
     if (url.empty()) {
         processorLog.Error("{} Icon URL is null, Please check backend data.", fileName);
         return;
@@ -40,11 +41,13 @@ void NewsPageDataRequestProcessor::RequestIcon(Slot& slot, const std::string& ur
     const Ref<QZBaseCacher> cache = QZBaseCacher::Instance();
     if (cache->IsCached(ModuleKey, fileName)) {
         processorLog.Info("Reading from cache for {} Icon image.", fileName);
+        slot.isPending = true;
         cache->ReadFromCache(ModuleKey, fileName,
                              {this, [this, &slot](const Bytes& bytes) { HandleOnBytes(slot, bytes); }});
         CheckForCompletion();
         return;
     }
+    slot.isPending = true;
     slot.request = QZWebRequest(QZWebRequest::GetRequestConfiguration(url),
                                 {this, [this, &slot, fileName](const QZWebRequestResponseData& response) {
                                      HandleOnResponse(slot, fileName, response);
@@ -56,7 +59,9 @@ void NewsPageDataRequestProcessor::HandleOnResponse(Slot& slot, const std::strin
     slot.request = {};
     if (response.HasError || response.BinaryData().empty()) {
         processorLog.Info("{} Icon Request failed with code: {}", fileName, response.ResponseCode);
-        return;
+        slot.isPending = false;
+        // A news picture that is there need not wait for a sticker that will not come.
+        return CheckForCompletion();
     }
     processorLog.Info("{} Icon has been downloaded", fileName);
     // A name that the cache refuses is shown all the same, and fetched again next time.
@@ -66,11 +71,13 @@ void NewsPageDataRequestProcessor::HandleOnResponse(Slot& slot, const std::strin
 
 void NewsPageDataRequestProcessor::HandleOnBytes(Slot& slot, const Bytes& bytes) {
     slot.bytes = bytes;
+    slot.isPending = false;
     CheckForCompletion();
 }
 
 void NewsPageDataRequestProcessor::CheckForCompletion() {
-    if (newsPageIcon.bytes) OnNewsPageIconAndPromptIconRequestComplete.Raise(*newsPageIcon.bytes, stickerIcon.bytes);
+    if (newsPageIcon.bytes && !stickerIcon.isPending)
+        OnNewsPageIconAndPromptIconRequestComplete.Raise(*newsPageIcon.bytes, stickerIcon.bytes);
 }
 
 // The items

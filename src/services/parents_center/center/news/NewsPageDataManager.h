@@ -18,13 +18,15 @@ public:
     /// What follows the address's last "/", or the whole address.
     static std::string GetFileName(std::string_view url);
 
-    /// With the news picture, and the sticker's when there is one. Only once the news picture is there.
+    /// With the news picture, and the sticker's when there is one: once the news picture is there and the sticker's is
+    /// no longer awaited.
     Event<const std::string&, const Bytes&> OnNewsPageIconAndPromptIconRequestComplete;
 
 private:
     struct Slot {
         QZWebRequest request;
         Bytes bytes;
+        bool isPending = false;
     };
 
     void RequestIcon(Slot& slot, const std::string& url, const std::string& fileName);
