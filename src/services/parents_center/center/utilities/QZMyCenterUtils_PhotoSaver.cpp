@@ -7,8 +7,6 @@
 #include "services/parents_center/center/QZMyCenterConstants.h"
 #include "services/parents_center/center/utilities/QZMyCenterUtils_GenericNativeCallbackHandler.h"
 
-#include <ctime>
-
 namespace {
 
 using Helper = QZMyCenterUtils_PhotoSavingHelper;
@@ -35,12 +33,7 @@ void Helper::Initialize() {
 }
 
 std::string Helper::FileNameForNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[32];
-    std::strftime(name, sizeof name, "%Y%m%d%H%M%S.png", &local);
-    return name;
+    return Time::Local().Format("%Y%m%d%H%M%S.png");
 }
 
 void Helper::HandleOnSuccess() {
