@@ -67,7 +67,7 @@ TEST_F(Center, AsPackagedAParentFindsAboutAndSupportWithThePagesOfTheGame) {
     Open();
     EXPECT_TRUE(UI()->IsOverlayShown());
     EXPECT_TRUE(Shows("For parents"));
-    EXPECT_EQ(SecondaryIds(), (std::vector<std::string>{"AboutUs", "Support"}));
+    EXPECT_EQ(SecondaryIds(), (std::vector<std::string>{"AboutUs", "QZGameSettings", "Support"}));
 
     TapLabel("About");
     EXPECT_FALSE(UI()->IsOverlayShown());
@@ -127,20 +127,23 @@ TEST_F(Center, MultiTouchIsOffOnlyWhileTheOverlayShowsAndAFailedGateTouchesNothi
 TEST_F(Center, EntriesKeepTheirOrderAndThePackagedOrderComesFirst) {
     Start();
     Offer("Late", 40);
-    Offer("QZGameSettings", 99);
+    Offer("QZAnalyticsPrivacy", 99);
     Offer("Early", 5);
-    EXPECT_EQ(SecondaryIds(), (std::vector<std::string>{"Early", "AboutUs", "QZGameSettings", "Support", "Late"}));
+    const std::vector<std::string> placed{"Early",   "AboutUs", "QZGameSettings",
+                                          "Support", "Late",    "QZAnalyticsPrivacy"};
+    EXPECT_EQ(SecondaryIds(), placed);
 
     ExpectError("A service with the ID: Early already exists");
     Offer("Early", 1);
     Hub::GetEvent<OnPrimaryServiceInitialized>().Publish("Big", 90, Object::Create("Big"));
     EXPECT_EQ(UI()->PrimaryRow()->ServiceObjects().at(0)->Order, 90);
 
-    Hub::GetEvent<OnServiceRemovalRequested>().Publish("QZGameSettings");
+    Hub::GetEvent<OnServiceRemovalRequested>().Publish("Late");
     Hub::GetEvent<OnServiceRemovalRequested>().Publish("Nobody");
-    EXPECT_EQ(SecondaryIds(), (std::vector<std::string>{"Early", "AboutUs", "Support", "Late"}));
-    Offer("QZGameSettings", 7);
-    EXPECT_EQ(SecondaryIds().at(2), "QZGameSettings");
+    EXPECT_EQ(SecondaryIds(),
+              (std::vector<std::string>{"Early", "AboutUs", "QZGameSettings", "Support", "QZAnalyticsPrivacy"}));
+    Offer("Late", 7);
+    EXPECT_EQ(SecondaryIds().at(1), "Late");
 
     Module().UnloadMyCenter();
     Step();
