@@ -13,6 +13,8 @@
 #include "services/parents_center/center/about/QZMyCenterAboutUsSubService.h"
 #include "services/parents_center/center/news/NewsPageUI.h"
 #include "services/parents_center/center/news/QZMyCenterNewsPage.h"
+#include "shell/game/title/StartSceneBackButtonManager.h"
+#include "shell/ui/popups/QZGenericPopupManager.h"
 #include "support/BackendTest.h"
 #include "support/ScriptedBrowser.h"
 #include "support/ScriptedHttp.h"
@@ -65,6 +67,9 @@ TEST_F(Center, BeforeItsLaunchTheGameCanAskForItAndNothingShows) {
 
 TEST_F(Center, AsPackagedAParentFindsAboutAndSupportWithThePagesOfTheGame) {
     Open();
+    // The title asks whether to quit at a press of the back key that nothing else took.
+    Make("StartSceneBackButtonManager: {}");
+    StartSceneBackButtonManager::SetCanPopOut(true);
     EXPECT_TRUE(UI()->IsOverlayShown());
     EXPECT_TRUE(Shows("For parents"));
     EXPECT_EQ(SecondaryIds(), (std::vector<std::string>{"AboutUs", "QZGameSettings", "Support"}));
@@ -88,8 +93,12 @@ TEST_F(Center, AsPackagedAParentFindsAboutAndSupportWithThePagesOfTheGame) {
     EXPECT_FALSE(UI()->IsOverlayShown());
     PressBackKey();
     EXPECT_TRUE(UI()->IsOverlayShown());
-    PressBackKey();
+    // Down and up within one frame, as a quick tap can come.
+    Input::FeedKey(Key::Escape, true);
+    Input::FeedKey(Key::Escape, false);
+    Step(2);
     EXPECT_FALSE(Module().IsModuleOnScreen());
+    EXPECT_FALSE(QZGenericPopupManager::IsShowing());
     EXPECT_TRUE(Device::OpenedAddresses().empty());
 }
 

@@ -129,7 +129,8 @@ void QZMyCenterUI::Initialize() {
 }
 
 void QZMyCenterUI::OnFrame() {
-    if (Input::WasReleased(Key::Escape)) OnAndroidBackButtonPressed.Raise();
+    // The gate and the pages over the center answer the key themselves.
+    if (backKey.WasReleased(IsOverlayShown())) OnAndroidBackButtonPressed.Raise();
 }
 
 // Entries

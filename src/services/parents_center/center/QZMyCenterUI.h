@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "shell/ui/BackKeyLatch.h"
 
 class UIButton;
 class UIPressedColorButton;
@@ -135,6 +136,7 @@ private:
     bool isOpenMyCenterButtonActive = false;
     /// Only what was in force when the overlay opened is put back.
     std::optional<bool> multiTouchStateWhenOpened;
+    BackKeyLatch backKey;
 };
 
 /// What the center tells the analytics.
