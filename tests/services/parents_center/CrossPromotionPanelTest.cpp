@@ -157,7 +157,7 @@ TEST_F(GooglePanelSheet, TheTabComesAfterTwoSecondsAndOpensItsIconsOnce) {
     EXPECT_TRUE(panel->IsIn<CP3GooglePanelShowIconsState>());
     Tap(OpenButton());
     Run(1.1f);
-    EXPECT_NEAR(Height(), 1030, 0.5f);
+    EXPECT_NEAR(Height(), Controller()->PanelShowIconPosition.y, 0.5f);
     EXPECT_TRUE(Controller()->Mask()->IsActiveSelf());
     EXPECT_TRUE(AreIconsInteractable());
     EXPECT_EQ(notices, (std::vector<bool>{true}));
