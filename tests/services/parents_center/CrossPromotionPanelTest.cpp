@@ -1,7 +1,9 @@
 #include "engine/device/Device.h"
 #include "engine/ui/UIControls.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/cross_promotion/google/CP3GooglePanel.h"
 #include "services/parents_center/cross_promotion/panel/CP3Panel.h"
+#include "shell/framework/QZBase.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -26,6 +28,10 @@ float ScaleOf(const Ref<CP3PanelIcon>& icon) {
 /// The panels as the module makes them, with the notices that they send.
 class PanelTest : public InterfaceTest {
 protected:
+    PanelTest() {
+        QZBase::Instance();
+        Step();
+    }
     template <class T> Ref<T> Make(std::string_view name) {
         const Ref<T> made = Template::Get(name).Instantiate<T>();
         made->Initialize();
@@ -125,11 +131,16 @@ TEST_F(StandardPanel, ABadgeShowsItsLabelUnlessTheAppIsPlainOrAlwaysShown) {
     }
 }
 
-TEST_F(StandardPanel, ATapCoversTheGameUntilTheGateHasAnswered) {
+TEST_F(StandardPanel, ATapCoversTheGameUntilTheGateIsClosed) {
     panel->RefreshPanel(Icons(2));
     panel->TryAnimateInPanel(true);
     Step();
     Tap(panel->ActivePanelIcons()[1]->Self());
+    Run(0.5f);
+    EXPECT_TRUE(QZParentsLockManager::IsActiveAndVisible());
+    EXPECT_EQ(notices, std::vector<bool>{true});
+    QZParentsLockManager::ForceClose();
+    Step();
     EXPECT_EQ(notices, (std::vector<bool>{true, false}));
     EXPECT_TRUE(Device::OpenedAddresses().empty());
 }

@@ -1,10 +1,14 @@
 #include "common/events/FrameworkEvents.h"
 #include "engine/device/Device.h"
+#include "engine/device/Plugin.h"
 #include "engine/services/Files.h"
 #include "engine/services/RemoteConfig.h"
+#include "services/analytics/backends/StagioAnalyticsService.h"
 #include "services/backend/cache/QZBaseCacher.h"
+#include "services/parents_center/cross_promotion/CP3AnalyticsHelper.h"
 #include "services/parents_center/cross_promotion/CP3DataManager.h"
 #include "services/parents_center/cross_promotion/QZCrossPromotion3.h"
+#include "services/parents_center/cross_promotion/google/CP3GooglePanel.h"
 #include "services/parents_center/cross_promotion/panel/CP3Panel.h"
 #include "support/BackendTest.h"
 #include "support/ScriptedHttp.h"
@@ -16,10 +20,14 @@ using PanelState = CP3PanelAnimationController::PanelState;
 /// The module against the sample backend, its panel asked to show as the title does.
 class CrossPromotion : public BackendTest {
 protected:
-    static Ref<CP3Panel> Panel() { return QZCrossPromotion3::Instance().Panel().As<CP3Panel>(); }
+    static Ref<CP3PanelBase> Panel() { return QZCrossPromotion3::Instance().Panel(); }
+    static bool IsShowing() {
+        if (const auto sheet = Panel().As<CP3GooglePanel>()) return sheet->IsShowing();
+        return Panel() && Panel().Cast<CP3Panel>()->State() == PanelState::Showing;
+    }
     static std::vector<std::string> Shown() {
         std::vector<std::string> ids;
-        if (Panel() && Panel()->State() == PanelState::Showing)
+        if (IsShowing())
             for (const Ref<CP3PanelIcon>& icon : Panel()->ActivePanelIcons())
                 ids.push_back(icon->IconData().appBundleId);
         return ids;
@@ -52,6 +60,13 @@ protected:
     std::string Picture(const std::string& app) const {
         const char* pictures[]{"bakery", "farm", "space", "ocean"};
         return server.Address(fmt::format("/pictures/apps/{}.png?{}", pictures[app.back() % 4], app));
+    }
+    /// The parameters of each event of that name that reached the engine's analytics.
+    static std::vector<std::string> Events(std::string_view name) {
+        std::vector<std::string> parameters;
+        for (const PluginCall& call : Plugin(StagioAnalyticsService::PluginName).Calls("CustomEvent"))
+            if (call.arguments.at(0) == name) parameters.push_back(call.arguments.at(1));
+        return parameters;
     }
     size_t PictureRequests() const {
         return std::ranges::count_if(server.Requests(),
@@ -165,6 +180,41 @@ TEST_F(CrossPromotion, BrokenOrSparseSectionsNeitherCrashNorReplaceTheLastGoodOn
     EXPECT_FALSE(Panel()->HasData());
 }
 
+TEST_F(CrossPromotion, ATapPassesTheGateBeforeAWebOrStorePageOpens) {
+    const auto tapIcon = [this](int index) {
+        const Ref<CP3PanelBase> panel = Panel();
+        if (const auto sheet = panel.As<CP3GooglePanel>()) {
+            Run(3);
+            sheet->OnClickOpenButton();
+        }
+        Run(2);
+        TapAt(panel->ActivePanelIcons().at(index)->Get<UIRect>()->ScreenRect().Center());
+    };
+    for (const char* platform : {"Unknown", "Google"}) {
+        SCOPED_TRACE(platform);
+        StartTitle(
+            fmt::format("QZBaseRuntimeData: {{buildInformationData: {{platform: {}}}, baseInformationData: "
+                        "{{killParentsLock: true}}, analyticsInformationData: {{stagioAnalyticsEnabled: true}}}}",
+                        platform));
+        ASSERT_TRUE(ShowsSoon(sample));
+        tapIcon(2);
+        const std::vector<std::string> opened{server.Address("/pages/store?app=com.kestova.farm")};
+        EXPECT_EQ(Device::OpenedAddresses(), opened);
+        // After the one icon that the last run left in the cache.
+        EXPECT_EQ(Events("XP3_Shown").back(), R"({"NumberOfGames":"4"})");
+        const std::string tap = R"({"GameID":"com.kestova.farm","TileID":"2","FeaturedStatus":"Update"})";
+        EXPECT_EQ(Events("XP3_Tap"), std::vector{tap});
+        EXPECT_EQ(Events("XP3_TapSuccess"), std::vector{tap});
+        EXPECT_EQ(Events("XP3_OpenPanel").size(), Panel().Is<CP3GooglePanel>() ? 1u : 0u);
+
+        Receive(ReplaceAll(Section({"com.test.a"}), server.Address("/pages/store"), "file:///etc/passwd"));
+        ASSERT_TRUE(ShowsSoon({"com.test.a"}));
+        tapIcon(0);
+        EXPECT_EQ(Events("XP3_TapSuccess").size(), 2u);
+        EXPECT_EQ(Device::OpenedAddresses(), opened);
+    }
+}
+
 TEST_F(CrossPromotion, PicturesAreCachedOnlyUnderTheirOwnName) {
     ScriptedHttp& http = ScriptedHttp::Install();
     http.Answer("icons.test", 200, server.Sample("pictures/apps/farm.png"));
@@ -232,6 +282,24 @@ TEST_F(IconChoice, ChanceChoosesOnlyAmongThePlainApps) {
         outcomes.insert(one);
     }
     EXPECT_GT(outcomes.size(), 3u) << "the plain apps always come in one order";
+}
+
+using StoreAddress = EngineTest;
+
+TEST_F(StoreAddress, TheAdvertisingIdentifierFillsOnlyItsOwnPlaceholder) {
+    DeviceInformationData& device = QZBase::Instance()->RuntimeCoreData().deviceInformationData;
+    device.advertisingIdentifier = "ID-1";
+    const std::tuple<const char*, bool, const char*> cases[]{
+        {"https://s.test/a?x=1&idfa=input_value", true, "https://s.test/a?x=1&idfa=ID-1"},
+        {"https://s.test/a?x=1&idfa=input_value", false, "https://s.test/a?x=1&idfa=none"},
+        {"https://s.test/a?&idfa=input_value&b&idfa=input_value", true, "https://s.test/a?&idfa=ID-1&b&idfa=ID-1"},
+        {"https://s.test/a?&IDFA=Input_Value", true, "https://s.test/a?&IDFA=Input_Value"},
+        {"https://s.test/a?&idfa=input_value&b", true, "https://s.test/a?&idfa=input_value&b"},
+        {"", true, ""}};
+    for (const auto& [address, isEnabled, opened] : cases) {
+        device.advertisingIdentifierEnabled = isEnabled;
+        EXPECT_EQ(CP3AnalyticsHelper::TryToAppendIDFA(address), opened) << address;
+    }
 }
 
 } // namespace

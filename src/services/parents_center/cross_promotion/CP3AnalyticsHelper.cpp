@@ -1,6 +1,6 @@
 #include "services/parents_center/cross_promotion/CP3AnalyticsHelper.h"
 
-#include "services/analytics/QZAnalyticsValue.h"
+#include "services/analytics/QZAnalytics.h"
 #include "shell/framework/QZBase.h"
 
 namespace {
@@ -9,7 +9,7 @@ constexpr std::string_view IdfaPlaceholder = "&idfa=input_value";
 constexpr std::string_view IdfaParameter = "&idfa=";
 
 void Report(std::string_view eventName, const QZAnalyticsParameters& parameters = {}) {
-    // PENDING(QZAnalytics): Report(AnalyticsService::StagioAnalytics, eventName, parameters)
+    QZAnalytics::Report(AnalyticsService::StagioAnalytics, eventName, parameters);
 }
 
 QZAnalyticsParameters TapParameters(const std::string& bundleId, int indexOnPanel, const std::string& featureType) {

@@ -1,7 +1,9 @@
 #include "services/parents_center/cross_promotion/panel/CP3PanelBase.h"
 
 #include "engine/device/Device.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/cross_promotion/CP3AnalyticsHelper.h"
+#include "shell/framework/modules/QZBaseModuleKeys.h"
 
 void CP3PanelBase::Describe(Type<CP3PanelBase>& type) {
     type.Base<Component>().Required("panelTransform", &CP3PanelBase::panelTransform);
@@ -69,9 +71,7 @@ void CP3PanelBase::ShowParentsLockForTappedIcon(const CP3IconData& iconData, int
         if (isPassed) HandleOnParentsLockPassedForTappedIcon(iconData, indexOnPanel);
         onGateClosed();
     };
-    // PENDING(QZParentsLockManager): Show(Callback<bool>(this, onOutcome), QZBaseModuleKeys::QZCrosspromotion3) in
-    // place of the next line
-    Callback<bool>(this, onOutcome)(false);
+    QZParentsLockManager::Show(Callback<bool>(this, onOutcome), QZBaseModuleKeys::QZCrosspromotion3);
 }
 
 void CP3PanelBase::HandleOnParentsLockPassedForTappedIcon(const CP3IconData& iconData, int indexOnPanel) {
