@@ -114,21 +114,24 @@ TEST_F(StandardPanel, NewIconsWhileItShowsStartItAgain) {
 }
 
 TEST_F(StandardPanel, ABadgeShowsItsLabelUnlessTheAppIsPlainOrAlwaysShown) {
-    const std::tuple<const char*, const char*, bool, float> cases[]{{"New", "New", true, 34},
-                                                                    {"Update", "Update", true, 26},
-                                                                    {"Sale", "", false, 0},
-                                                                    {"AlwaysShow", "Top", false, 0},
-                                                                    {"None", "Top", false, 0}};
-    for (const auto& [featureType, label, hasBadge, fontSize] : cases) {
+    const std::tuple<const char*, const char*, bool> cases[]{{"New", "New", true},
+                                                             {"Update", "Update", true},
+                                                             {"Sale", "", false},
+                                                             {"AlwaysShow", "Top", false},
+                                                             {"None", "Top", false}};
+    std::map<std::string, float> fontSizes;
+    for (const auto& [featureType, label, hasBadge] : cases) {
         panel->RefreshPanel(Icons(1, featureType, label));
         panel->TryAnimateInPanel(true);
         const Ref<CP3PanelIcon> icon = panel->ActivePanelIcons()[0];
         EXPECT_EQ(icon->BadgeTransform()->IsActiveSelf(), hasBadge) << featureType << label;
         if (hasBadge) {
-            EXPECT_EQ(icon->BadgeTransform()->GetInChildren<UIText>()->FontSize(), fontSize);
+            EXPECT_EQ(icon->BadgeTransform()->GetInChildren<UIText>()->Text(), label);
+            fontSizes[featureType] = icon->BadgeTransform()->GetInChildren<UIText>()->FontSize();
         }
         panel->TryAnimateOutPanel(true);
     }
+    EXPECT_LT(fontSizes["Update"], fontSizes["New"]) << "the longer word has the smaller letters";
 }
 
 TEST_F(StandardPanel, ATapCoversTheGameUntilTheGateIsClosed) {
