@@ -1,6 +1,7 @@
 #include "services/analytics/backends/StagioAnalyticsService.h"
 #include "services/guard/gate/QZParentsLockBase.h"
 #include "services/guard/settings/QZGameSettingsOverlay.h"
+#include "services/parents_center/center/QZMyCenter.h"
 #include "support/AnalyticsTest.h"
 
 namespace {
@@ -33,14 +34,14 @@ TEST_F(GuardAnalytics, TheGateAndTheSwitchesAreReported) {
     Run(0.5f);
     PressBackKey();
 
-    // As the parents' center does when it comes back, which offers the settings' entry anew.
+    // The parents' center goes and comes back, and so offers the settings' entry anew.
     Callback<> openSettings;
     QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
         this, [&](const std::string& name, int, Ref<Object>, Callback<> press) {
             if (name == "QZGameSettings") openSettings = press;
         });
-    QZBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Publish();
-    OfferServices();
+    QZMyCenter::Instance().UnloadMyCenter();
+    QZMyCenter::Instance().Launch();
     ASSERT_TRUE(openSettings);
     openSettings();
     Step(2);

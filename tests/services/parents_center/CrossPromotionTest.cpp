@@ -68,9 +68,12 @@ protected:
             if (call.arguments.at(0) == name) parameters.push_back(call.arguments.at(1));
         return parameters;
     }
+    /// The icons fetched, not counting the pictures of the parents' center's news.
     size_t PictureRequests() const {
-        return std::ranges::count_if(server.Requests(),
-                                     [](const auto& request) { return request.path.starts_with("/pictures/"); });
+        return std::ranges::count_if(server.Requests(), [](const auto& request) {
+            return request.path.starts_with("/pictures/") && !request.path.starts_with("/pictures/news-") &&
+                   !request.path.starts_with("/pictures/sticker-");
+        });
     }
 
     const std::vector<std::string> sample{"com.kestova.bakery", "com.kestova.oddmere.pet", "com.kestova.farm",
