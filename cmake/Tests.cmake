@@ -13,7 +13,12 @@ add_dependencies(oddmere-tests oddmere-browser)
 add_test(NAME browser COMMAND xvfb-run -a $<TARGET_FILE:oddmere-tests> --gtest_filter=RealBrowser*)
 
 add_test(NAME assets COMMAND oddmere-assets check)
-add_test(NAME window COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/play/window.py ${PROJECT_BINARY_DIR})
+# The window test plays the installed game, started away from the source and the build.
+set(installed ${PROJECT_BINARY_DIR}/installed)
+add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${installed})
+add_test(NAME window COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/play/window.py ${PROJECT_BINARY_DIR} ${installed})
+set_tests_properties(install PROPERTIES FIXTURES_SETUP installed)
+set_tests_properties(window PROPERTIES FIXTURES_REQUIRED installed WORKING_DIRECTORY ${installed})
 # The graphics driver and D-Bus keep a few blocks until the process ends.
 set_tests_properties(window PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0 TIMEOUT 900)
 # Two X servers that start together can pick the same display.

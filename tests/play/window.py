@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Plays in the real window: drags an item with the mouse, closes the window, and finds the item moved in the save.
+Given an installation, plays the installed game instead, and checks its menu entry and icon first.
 
-usage: xvfb-run -a window.py BUILD_FOLDER
+usage: xvfb-run -a window.py BUILD_FOLDER [INSTALL_PREFIX]
 """
 import ctypes
 import json
+import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -12,6 +15,15 @@ import time
 
 PATIENCE_SECONDS = 240
 build = sys.argv[1]
+program = f"{build}/oddmere"
+if len(sys.argv) > 2:
+    prefix = sys.argv[2]
+    with open(f"{prefix}/share/applications/oddmere.desktop") as entry:
+        keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
+    program = shlex.split(keys["Exec"])[0]
+    icon = f"{prefix}/share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
+    if not os.access(program, os.X_OK) or not os.path.isfile(icon):
+        sys.exit(f"the menu entry starts {program} with the icon {keys['Icon']}, and one of them is not installed")
 
 
 def options(folder):
@@ -44,7 +56,7 @@ def press_close_button(window):
 
 
 def play(folder, start, end, seconds_to_load):
-    game = subprocess.Popen([f"{build}/oddmere", *options(folder)], stderr=subprocess.PIPE, text=True)
+    game = subprocess.Popen([program, *options(folder)], stderr=subprocess.PIPE, text=True)
     try:
         window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Oddmere$").split()[0])
         time.sleep(seconds_to_load)
