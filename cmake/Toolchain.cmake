@@ -3,8 +3,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -pipe)
-# g++ 12 reports these two inside the standard library's own optimised code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# g++ 12 reports these inside the standard library's own optimised code (a string assigned from a constant, say).
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 include_directories(src)
 
