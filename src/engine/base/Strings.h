@@ -11,6 +11,10 @@
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
+/// Empty, or nothing but white space.
+inline bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 bool ContainsText(std::string_view text, std::string_view part);
 

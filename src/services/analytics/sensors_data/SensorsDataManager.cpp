@@ -29,10 +29,6 @@ Routine SendCachedEventsRoutine() {
     }
 }
 
-bool IsBlank(std::string_view text) {
-    return Trim(text).empty();
-}
-
 } // namespace
 
 const std::deque<QZAnalyticsEventsCacher::CachedEvent>& QZAnalyticsEventsCacher::CachedEvents() {

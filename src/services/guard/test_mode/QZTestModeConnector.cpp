@@ -22,10 +22,6 @@ struct State {
 
 PerRun<State> state;
 
-bool IsBlank(std::string_view text) {
-    return Trim(text).empty();
-}
-
 } // namespace
 
 void QZBaseTestModeListener::Describe(Type<QZBaseTestModeListener>& type) {
