@@ -1,5 +1,6 @@
 #include "OffscreenPage.h"
 
+#include <cmath>
 #include <glib-unix.h>
 #include <memory>
 #include <unistd.h>
@@ -24,14 +25,14 @@ template <class Handler> void Connect(gpointer source, const char* signal, Offsc
 }
 
 std::string Taken(char* text) {
-    const std::string copy = text ? text : "";
+    std::string copy = text ? text : "";
     g_free(text);
     return copy;
 }
 
 std::string OriginOf(const std::string& address) {
     WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(address.c_str());
-    const std::string text = Taken(webkit_security_origin_to_string(origin));
+    std::string text = Taken(webkit_security_origin_to_string(origin));
     webkit_security_origin_unref(origin);
     return text;
 }
@@ -209,7 +210,7 @@ void OffscreenPage::RunScript(int id, const std::string& script) {
         }
         run->first->channel.Send(notice);
     };
-    webkit_web_view_evaluate_javascript(view, script.data(), script.size(), nullptr, nullptr, nullptr, onDone,
+    webkit_web_view_evaluate_javascript(view, script.data(), gssize(script.size()), nullptr, nullptr, nullptr, onDone,
                                         new Run(this, id));
 }
 
@@ -232,7 +233,7 @@ void OffscreenPage::Tap(int x, int y) {
 }
 
 void OffscreenPage::Scroll(const BrowserCommand& command) {
-    const std::string zoom = "*100/" + std::to_string(int(webkit_web_view_get_zoom_level(view) * 100 + 0.5));
+    const std::string zoom = "*100/" + std::to_string(std::lround(webkit_web_view_get_zoom_level(view) * 100));
     std::string call = std::string(ScrollFunction) + "(";
     for (const int pixels : {command.x, command.y, command.a, command.b}) call += std::to_string(pixels) + zoom + ",";
     // In a world of its own, which the page's scripts cannot see.
@@ -267,7 +268,7 @@ void OffscreenPage::HandleLoad(WebKitLoadEvent event) {
     } else if (event == WEBKIT_LOAD_FINISHED && !hasLoadFailed) {
         WebKitWebResource* document = webkit_web_view_get_main_resource(view);
         WebKitURIResponse* response = document ? webkit_web_resource_get_response(document) : nullptr;
-        const int status = response ? webkit_uri_response_get_status_code(response) : 0;
+        const int status = response ? int(webkit_uri_response_get_status_code(response)) : 0;
         channel.Send(BrowserNotice{status >= 400 ? Notice::PageFailed : Notice::PageFinished, "", Address(), status});
     }
 }

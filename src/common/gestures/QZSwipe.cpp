@@ -9,8 +9,10 @@ SwipeDirection DirectionOf(Vec2 stroke) {
     constexpr float Sector = 45;
     const float clockwise = 360 - Repeat(std::atan2(stroke.y, stroke.x) * DegreesPerRadian, 360);
     float middle = 360;
-    for (const SwipeDirection direction : {UpRight, Up, UpLeft, Left, DownLeft, Down, DownRight})
-        if (QZSwipe::IsAngleInRange(clockwise, middle -= Sector, Sector / 2)) return direction;
+    for (const SwipeDirection direction : {UpRight, Up, UpLeft, Left, DownLeft, Down, DownRight}) {
+        middle -= Sector;
+        if (QZSwipe::IsAngleInRange(clockwise, middle, Sector / 2)) return direction;
+    }
     return Right;
 }
 

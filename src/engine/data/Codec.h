@@ -74,11 +74,14 @@ struct PlainCodec {
     static void Remap(const auto&, const CloneMap&) {}
 };
 
+// T is a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DETAIL_PLAIN_CODEC(T)                                                                                          \
     template <> struct Codec<T> : PlainCodec {                                                                         \
         static void Read(T& value, const Data& data, ReadContext& context);                                            \
         static Data Write(T const& value, WriteContext& context);                                                      \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 DETAIL_PLAIN_CODEC(bool);
 DETAIL_PLAIN_CODEC(std::uint8_t);
 DETAIL_PLAIN_CODEC(int);

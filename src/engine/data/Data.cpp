@@ -11,7 +11,7 @@
 namespace {
 
 const Data& Nothing() {
-    static const Data nothing;
+    static const Data nothing{};
     return nothing;
 }
 

@@ -44,13 +44,18 @@ Pixel Multiplied(glm::vec4 color) {
     return byte(color.a) << 24 | byte(color.r * alpha) << 16 | byte(color.g * alpha) << 8 | byte(color.b * alpha);
 }
 
+/// A texel position in 24.8 fixed point, from a coordinate that is never negative.
+int ToFixedPoint(float texel) {
+    return static_cast<int>(texel * 256.f + 0.5f); // NOLINT(bugprone-incorrect-roundings): faster than lround here
+}
+
 /// Reads a texture with bilinear filtering, its edges stretching outwards.
 struct Sampler {
     Pixel At(float u, float v) const {
-        const int x = static_cast<int>(
-            std::clamp(u * static_cast<float>(width) - 0.5f, 0.f, static_cast<float>(width - 1)) * 256.f + 0.5f);
-        const int y = static_cast<int>(
-            std::clamp(v * static_cast<float>(height) - 0.5f, 0.f, static_cast<float>(height - 1)) * 256.f + 0.5f);
+        const int x =
+            ToFixedPoint(std::clamp(u * static_cast<float>(width) - 0.5f, 0.f, static_cast<float>(width - 1)));
+        const int y =
+            ToFixedPoint(std::clamp(v * static_cast<float>(height) - 0.5f, 0.f, static_cast<float>(height - 1)));
         const Pixel* upper = pixels + static_cast<std::ptrdiff_t>(y >> 8) * width + (x >> 8);
         const Pixel* lower = (y & 0xff) ? upper + width : upper;
         const int right = (x & 0xff) ? 1 : 0;

@@ -34,8 +34,11 @@ void Collect(const Object& object, Shown state, bool isRoot, std::vector<Shown>&
             state.clip = {state.clip.ClosestPoint(own.min), state.clip.ClosestPoint(own.max)};
         }
     }
-    for (const Ref<UIElement>& element : elements)
-        if (element->IsEnabled() && (state.graphic = element.As<UIGraphic>())) shown.push_back(state);
+    for (const Ref<UIElement>& element : elements) {
+        if (!element->IsEnabled()) continue;
+        state.graphic = element.As<UIGraphic>();
+        if (state.graphic) shown.push_back(state);
+    }
     for (int i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), state, false, shown);
 }
 

@@ -15,5 +15,8 @@ private:
 };
 
 /// Declares a member that has the name and type of a library's function, and calls it.
+// The name is a declarator and an operand of decltype, never an expression to put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LIBRARY_FUNCTION(library, name)                                                                                \
     decltype(&::name) name = reinterpret_cast<decltype(&::name)>(library.Find(#name))
+// NOLINTEND(bugprone-macro-parentheses)

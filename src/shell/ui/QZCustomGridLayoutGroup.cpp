@@ -25,10 +25,11 @@ void QZCustomGridLayoutGroup::Arrange() {
     Fit(across, float(lines) * pitch[across] - spacing[across]);
 
     for (int i = 0; i < count; ++i) {
+        const int line = i / perLine;
         Vec2 place, used;
         place[along] = float(i % perLine);
-        place[across] = float(i / perLine);
-        used[along] = float(std::min(perLine, count - i / perLine * perLine));
+        place[across] = float(line);
+        used[along] = float(std::min(perLine, count - line * perLine));
         used[across] = float(lines);
         if (startCorner == Corner::UpperRight || startCorner == Corner::LowerRight) place.x = used.x - 1 - place.x;
         if (startCorner == Corner::UpperLeft || startCorner == Corner::UpperRight) place.y = used.y - 1 - place.y;

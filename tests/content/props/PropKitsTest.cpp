@@ -27,6 +27,7 @@ TEST_F(PropKitsTest, ASecondTapEndsTheLoopThatTheFirstBegan) {
              "{from: tap-runner, picture: street1-props#bird-1, soundName: Tap}",
              "{from: running-water, picture: street1-props#hydrant}",
              "{from: toggle, picture: street1-props#hydrant, onSound: Tap}",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one prop over two lines.
              "{from: toggle-active, picture: street1-props#hydrant, gameobjectList: Flag, isLoopSound: true, "
              "activeSoundName: Tap, inactiveSoundName: General_Switch}",
              "{from: [touch-box, prop-sounds], picture: street1-props#hydrant, on: {OnTouch: ToggolePlayByName(Tap)}}",

@@ -22,6 +22,7 @@ protected:
 
 TEST_F(WebRequest, SixRunAtOnceAndTheRestFollowInOrder) {
     std::vector<QZWebRequest> requests;
+    requests.reserve(9);
     for (int i = 0; i < 9; ++i) requests.push_back(Get(std::to_string(i)));
     Step();
     ASSERT_EQ(http.Count(), 6);
@@ -40,7 +41,8 @@ TEST_F(WebRequest, SixRunAtOnceAndTheRestFollowInOrder) {
 
 TEST_F(WebRequest, OnlyAStallIsRetriedAndTheLastOneIsAnError) {
     std::vector<int> restartSeconds;
-    Get("silent").OnRequestWillRestart().Add(this, [&] { restartSeconds.push_back(std::lround(Time::RealNow())); });
+    Get("silent").OnRequestWillRestart().Add(this,
+                                             [&] { restartSeconds.push_back(int(std::lround(Time::RealNow()))); });
     Get("moving");
     for (int second = 0; second < 37; ++second) {
         EXPECT_EQ(done.empty(), second < 36) << second;

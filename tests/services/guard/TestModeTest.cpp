@@ -86,7 +86,8 @@ TEST_F(TestMode, ChoicesLastOnlyWhileTheSwitchIsOn) {
     EXPECT_TRUE(Mode()->IsEnabled());
     EXPECT_EQ(Mode()->TierType(), Tier::Staging);
     EXPECT_EQ(BackendAddresses::GlobalApi("/x"), "https://staging.test/x");
-    QZWebRequest(QZWebRequest::GetRequestConfiguration("https://api.test/data"));
+    // A request goes on by itself once it is made.
+    QZWebRequest(QZWebRequest::GetRequestConfiguration("https://api.test/data")); // NOLINT(bugprone-unused-raii)
     Step(2);
     ASSERT_EQ(http->Count(), 1);
     EXPECT_TRUE(ContainsText((*http)[0].request.url, "forcedregion=gb")) << (*http)[0].request.url;
@@ -256,7 +257,7 @@ TEST_F(TestModeBar, TheToggleAndCloseButtonSpeakForTheTester) {
 TEST_F(TestModeBar, LetGoTheBarSpringsToAnEdge) {
     const Vec2 screen = bar->GetRect()->Size();
     using Pose = QZBaseTestModeControls::Pose;
-    const auto near = [](Pose a, Pose b) {
+    const auto near = [](const Pose& a, const Pose& b) {
         return IsNear(a.position, b.position) && std::abs(a.rotation - b.rotation) < 1e-3f;
     };
     const float right = screen.x / 2;
