@@ -48,7 +48,7 @@ std::optional<Vec2> PixelOf(Ref<QZRaycastReceiver> receiver) {
     };
     for (const Ref<Collider>& collider : receiver->Self()->GetAll<Collider>())
         for (const Ref<Camera>& camera : Camera::All())
-            if (const auto pixel = FindPixel(OnScreen(*camera, collider->Bounds()), reaches)) return pixel;
+            if (auto pixel = FindPixel(OnScreen(*camera, collider->Bounds()), reaches)) return pixel;
     return std::nullopt;
 }
 
@@ -72,8 +72,8 @@ std::optional<Vec2> ScreenPixelOf(const Object& object) {
     if (const auto control = object.Get<UIControl>()) return PixelOf(control);
     if (const auto drag = object.Get<QZDrag>())
         for (const Ref<QZRaycastReceiver>& receiver : drag->GetSettings().raycastReceivers)
-            if (const auto pixel = PixelOf(receiver)) return pixel;
-    if (const auto pixel = PixelOf(object.Get<QZRaycastReceiver>()); pixel || object.Get<ItemBase>()) return pixel;
+            if (auto pixel = PixelOf(receiver)) return pixel;
+    if (auto pixel = PixelOf(object.Get<QZRaycastReceiver>()); pixel || object.Get<ItemBase>()) return pixel;
     const auto area = object.Get<ActionArea>();
     return area ? PixelOf(area) : std::nullopt;
 }

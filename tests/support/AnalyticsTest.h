@@ -26,7 +26,7 @@ protected:
         QZBaseEventAggregator::GetEvent<OnGameDataReceivedEvent>().Subscribe(this, [this] { hasGameData = true; });
         QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
             this, [this](const std::string& name, int, Ref<Object>, Callback<> press) {
-                if (name == "QZAnalyticsPrivacy") openEntry = press;
+                if (name == "QZAnalyticsPrivacy") openEntry = std::move(press);
             });
         QZBase::TryAutoInitializeModules();
         Launch();
@@ -45,6 +45,7 @@ protected:
     }
     static std::vector<std::string> Argument(const std::vector<PluginCall>& calls, size_t index) {
         std::vector<std::string> arguments;
+        arguments.reserve(calls.size());
         for (const PluginCall& call : calls) arguments.push_back(call.arguments.at(index));
         return arguments;
     }

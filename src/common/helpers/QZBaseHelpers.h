@@ -9,6 +9,7 @@ std::vector<const TypeInfo*> GetInterfaceImplementers(const TypeInfo& type);
 
 template <class I> std::vector<std::unique_ptr<I>> CreateInstance(const std::vector<const TypeInfo*>& types) {
     std::vector<std::unique_ptr<I>> instances;
+    instances.reserve(types.size());
     for (const TypeInfo* type : types) instances.emplace_back(static_cast<I*>(type->Create(TypeOf<I>())));
     return instances;
 }

@@ -12,7 +12,7 @@ Template ResourceManager::GetObjectTemplate(std::string_view path) {
 }
 
 Template ResourceManager::LoadObject(std::string_view path) {
-    const Template found = Template::Find(path);
+    Template found = Template::Find(path);
     if (found)
         loadedObjects->emplace(path, found);
     else

@@ -58,7 +58,7 @@ void ItemDraggableStatic::LockCamera(bool locked) {
 }
 
 std::shared_ptr<SaveData> ItemDraggableStatic::GetSaveData() {
-    const auto data = ItemDraggable::GetSaveData();
+    auto data = ItemDraggable::GetSaveData();
     if (defaultPosition) RecordAs<ItemSaveData>(data).Position = *defaultPosition;
     return data;
 }

@@ -274,7 +274,7 @@ void ItemDraggable::OnWrapEffectToggled(bool wrapped, bool bySaveData, bool with
 // Saving
 
 std::shared_ptr<SaveData> ItemDraggable::GetSaveData() {
-    const auto data = ItemBase::GetSaveData();
+    auto data = ItemBase::GetSaveData();
     auto& record = RecordAs<ItemSaveData>(data);
     if (parent) record.LocalPosition = LocalPositionData::Of(Self(), parent);
     if (effectManager) record.EffectSaveData = effectManager->GetSaveData();

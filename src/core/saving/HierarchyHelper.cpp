@@ -25,7 +25,7 @@ HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, R
     if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveData()); }))
         records.push_back(root->OwnRecord());
 
-    const Node node = root->GetHierarchyData();
+    Node node = root->GetHierarchyData();
     node->children.emplace();
     const auto areas = root->GetSaveableAreas();
     for (int index = 0; index < Count(areas); ++index)

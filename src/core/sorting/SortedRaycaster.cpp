@@ -38,6 +38,7 @@ std::vector<size_t> FrontToBack(const std::vector<RayHit>& hits) {
     std::iota(order.begin(), order.end(), 0);
     if (hits.size() < 2) return order;
     std::vector<Rank> ranks;
+    ranks.reserve(hits.size());
     for (const RayHit& hit : hits) ranks.push_back(RankOf(hit));
     std::ranges::stable_sort(order, [&](size_t a, size_t b) { return ranks[a] < ranks[b]; });
     return order;

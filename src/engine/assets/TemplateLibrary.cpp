@@ -113,7 +113,7 @@ std::shared_ptr<const Blueprint> Find(std::string_view name) {
 
 std::string Resolve(const Data& name) {
     const Library& library = TheLibrary();
-    const std::string text = name.AsText();
+    std::string text = name.AsText();
     const std::string* file = name.GetOrigin().file;
     if (const auto prefix = library.prefixOfFile.find(file ? *file : ""); prefix != library.prefixOfFile.end()) {
         // A location's `Cup: {from: Cup}` means the shared one.

@@ -83,7 +83,7 @@ AudioClip AudioClip::FromSamples(std::string name, AudioSamples samples) {
 
 AudioClip AudioClip::FromData(const Data& data) {
     if (data.IsNull()) return {};
-    const AudioClip clip = Find(data.AsText());
+    AudioClip clip = Find(data.AsText());
     if (!clip) data.Reject(fmt::format("there is no sound '{}'", data.AsText()));
     if (clip.Length() == 0) data.Reject(fmt::format("{} is no Ogg Vorbis file", clip.File().string()));
     return clip;

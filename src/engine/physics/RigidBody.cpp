@@ -58,6 +58,7 @@ void AddFixtures(b2Body& body, const Collider::Shape& shape, b2FixtureDef materi
     }
     for (const auto& path : shape.paths) {
         std::vector<b2Vec2> points;
+        points.reserve(path.size());
         for (const Vec2& point : path) points.push_back(body.GetLocalPoint(ToMeters(point)));
         if (shape.isClosed) {
             if (const auto hull = HullOf(points)) add(*hull);

@@ -110,7 +110,8 @@ private:
     }
 
     void SetHeaders(const HttpRequest& request) {
-        for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         const bool hasRawBody = request.method == HttpMethod::Post && request.form.empty();
         if (hasRawBody && !request.contentType.empty() && !FindHeader(request.headers, "Content-Type"))
             AddHeader("Content-Type: " + request.contentType);

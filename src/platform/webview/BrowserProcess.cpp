@@ -37,6 +37,7 @@ public:
 
 pid_t Spawn(std::vector<std::string> command, const Descriptor& socket, const Descriptor& picture) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
@@ -82,7 +83,7 @@ public:
     void Send(const BrowserCommand& command) override { channel.Send(command); }
 
     std::optional<BrowserNotice> Receive(Bitmap& picture) override {
-        const std::optional<BrowserNotice> notice = channel.ReceiveNotice();
+        std::optional<BrowserNotice> notice = channel.ReceiveNotice();
         if (!notice && !channel.IsOpen()) return BrowserNotice{BrowserNotice::Kind::Gone};
         if (!notice && patience > 0ms) {
             pollfd readable{socket.number, POLLIN, 0};

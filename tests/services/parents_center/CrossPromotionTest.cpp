@@ -240,6 +240,7 @@ CP3IconData App(std::string id, std::string featureType = "None", bool isPremium
 
 std::vector<std::string> Ids(const std::vector<CP3IconData>& chosen) {
     std::vector<std::string> ids;
+    ids.reserve(chosen.size());
     for (const CP3IconData& iconData : chosen) ids.push_back(iconData.appBundleId);
     return ids;
 }

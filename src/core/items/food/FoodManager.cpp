@@ -21,7 +21,7 @@ void FoodManager::OnLoaded() {
         const std::string name = "food#" + EnumName(type);
         std::vector<BaseFoodSVGData> looks{{0, Picture::Get(name), entry.color}};
         for (const auto& [variant, color] : entry.variants)
-            looks.push_back({Count(looks), Picture::Get(name + "-" + variant), color});
+            looks.push_back({Count(looks), Picture::Get(fmt::format("{}-{}", name, variant)), color});
         foodItemData.push_back({type, std::move(looks), !entry.recipe.empty()});
 
         if (entry.recipe.empty()) continue;

@@ -195,14 +195,14 @@ void SensorsDataManager::Logout() {
 
 std::string SensorsDataManager::GetDistinctId() {
     if (!isDataCollectionEnabled) return {};
-    const std::string value = platform ? platform->GetDistinctId() : std::string();
+    std::string value = platform ? platform->GetDistinctId() : std::string();
     Write("Get DistinctId: " + value);
     return value;
 }
 
 std::string SensorsDataManager::GetAnonymousId() {
     if (!isDataCollectionEnabled) return {};
-    const std::string value = platform ? platform->GetAnonymousId() : std::string();
+    std::string value = platform ? platform->GetAnonymousId() : std::string();
     Write("Get AnonymousId: " + value);
     return value;
 }

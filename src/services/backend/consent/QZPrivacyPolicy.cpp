@@ -27,14 +27,14 @@ void QZPrivacyPolicyData::Describe(Type<QZPrivacyPolicyData>& type) {
 
 std::string QZPrivacyPolicy::GetURL() {
     if (Url::Parse(state->data.url).IsWeb()) return state->data.url;
-    const std::string url = BackendAddresses::ChinaProductionApi("/gms/privacy" + GetURLParameters());
+    std::string url = BackendAddresses::ChinaProductionApi("/gms/privacy" + GetURLParameters());
     logger.Info("Privacy Policy URL: {}", url);
     return url;
 }
 
 std::string QZPrivacyPolicy::GetURLParameters() {
     const BuildInformationData& build = QZBase::Instance()->RuntimeCoreData().buildInformationData;
-    const std::string parameters =
+    std::string parameters =
         fmt::format("?bundle-identifier={}&platform={}", build.bundleIdentifier, ToLower(build.platform));
     logger.Info("Privacy Policy URL parameters: {}", parameters);
     return parameters;

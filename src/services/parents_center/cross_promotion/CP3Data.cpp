@@ -60,6 +60,7 @@ namespace CP3DataUtils {
 std::vector<CP3IconData> GetIconDatasToProcess(const std::vector<CP3IconData>& iconDatas, int maxIcons,
                                                bool randomize) {
     std::vector<std::string> ids;
+    ids.reserve(iconDatas.size());
     for (const CP3IconData& iconData : iconDatas) ids.push_back(iconData.appBundleId);
     const std::vector<std::string> notInstalled = CP3PlatformHelperManager::Instance().QueryBundleIDsNotOnDevice(ids);
 

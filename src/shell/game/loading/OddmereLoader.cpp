@@ -46,7 +46,7 @@ bool AcceptRequest() {
 /// Where the player goes when a scene cannot be had: to the main location, or else to the title.
 std::string FallbackFor(std::string_view scene) {
     const std::string main = ItemTypeHelper::GetSceneName(OddmereGameName::MainSceneID());
-    const std::string fallback = scene != main && Scenes::Exists(main) ? main : std::string(OddmereLoader::SceneStart);
+    std::string fallback = scene != main && Scenes::Exists(main) ? main : std::string(OddmereLoader::SceneStart);
     Log::Warning("OddmereLoader: cannot load '{}', going to '{}' instead.", scene, fallback);
     return fallback;
 }

@@ -27,7 +27,7 @@ template <class T> bool SetDataFromJSON(std::optional<T>& record, std::string_vi
 
 /// The stored text under the key, read into the record, which stays none when it cannot be read.
 template <class T> std::string LoadDataFromJSON(std::string_view key, std::optional<T>& record) {
-    const std::string json = Preferences::GetText(key);
+    std::string json = Preferences::GetText(key);
     record.reset();
     if (!json.empty()) SetDataFromJSON(record, json);
     return json;
