@@ -27,7 +27,7 @@ protected:
     }
 
     /// Notes each raise of the event in `heard`.
-    template <class E> void Listen(E& event, std::string name) {
+    template <class E> void Listen(E& event, const std::string& name) {
         event.Add(this, [this, name] { heard.push_back(name); });
     }
     Texts TakeHeard() { return std::exchange(heard, {}); }

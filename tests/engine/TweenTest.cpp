@@ -5,7 +5,7 @@ namespace {
 
 class TweenTest : public EngineTest {
 protected:
-    Callback<> Say(std::string word) {
+    Callback<> Say(const std::string& word) {
         return {this, [this, word] { said += word + " "; }};
     }
     float X() const { return object->Position().x; }

@@ -141,7 +141,7 @@ void LoopbackServer::On(const std::string& path, Route route) {
     state->routes[path] = std::move(route);
 }
 
-void LoopbackServer::On(const std::string& path, Reply reply) {
+void LoopbackServer::On(const std::string& path, const Reply& reply) {
     On(path, [reply](const Request&) { return reply; });
 }
 

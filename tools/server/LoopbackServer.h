@@ -58,7 +58,7 @@ public:
     void PlacePlayerIn(Region region);
     /// From now on, in place of the files, for exactly this path.
     void On(const std::string& path, Route route);
-    void On(const std::string& path, Reply reply);
+    void On(const std::string& path, const Reply& reply);
     /// So far, oldest first: all, or those for exactly this path.
     std::vector<Request> Requests(const std::string& path = {}) const;
 

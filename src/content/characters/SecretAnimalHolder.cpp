@@ -148,7 +148,7 @@ Routine SecretAnimalHolder::JumpOut(float delay) {
     Tweens::Scale(animal, 1.f, ScaleSeconds);
 }
 
-void SecretAnimalHolder::AttachSecretAnimalToScene(std::optional<Vec2> desiredPosition) {
+void SecretAnimalHolder::AttachSecretAnimalToScene(const std::optional<Vec2>& desiredPosition) {
     const Ref<Animal> animal = std::exchange(secretAnimal, nullptr);
     FocusOnObjectHelper::CancelFocus();
     animal->Drag()->SetEnabled(true);

@@ -33,7 +33,7 @@ private:
     float CameraDistance() const;
     void PlayHintSound();
     Routine JumpOut(float delay);
-    void AttachSecretAnimalToScene(std::optional<Vec2> desiredPosition);
+    void AttachSecretAnimalToScene(const std::optional<Vec2>& desiredPosition);
 
     Ref<ActionAreaAttach> holdAnimalArea;
     Ref<Object> jumpOutPoint;

@@ -150,7 +150,7 @@ void OddmereCashRegister::CloseDrawer() {
     ToggleDrawer(false, {this, &OddmereCashRegister::TryRecycleCoinsInDrawer});
 }
 
-void OddmereCashRegister::ToggleDrawer(bool open, Callback<> callback) {
+void OddmereCashRegister::ToggleDrawer(bool open, const Callback<>& callback) {
     drawerOpenned = open;
     if (!drawer) return callback();
     Tweens::Kill(drawer);

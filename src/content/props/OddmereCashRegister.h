@@ -40,7 +40,7 @@ public:
     float CurrentPrice() const { return currentPrice; }
     void ResetPrice();
     void AddPrice(float price);
-    void ToggleDrawer(bool open, Callback<> callback = {});
+    void ToggleDrawer(bool open, const Callback<>& callback = {});
 
 private:
     void OnItemHoveringCoinArea();

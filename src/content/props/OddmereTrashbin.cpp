@@ -76,7 +76,7 @@ void OddmereTrashbin::PositionItem(Ref<ItemDraggable> item, bool useTween, std::
 
 void OddmereTrashbin::OnItemReadyToPosition(Ref<ItemDraggable> item, bool useTween,
                                             std::optional<Vec2> desiredPosition) {
-    ActionAreaDestroy::PositionItem(item, useTween, desiredPosition);
+    ActionAreaDestroy::PositionItem(item, useTween, std::move(desiredPosition));
     if (!useTween) return;
     if (type == TrashbinType::FlipLid) PlayFlipLidAnimation();
     if (type == TrashbinType::ToggleLid && lidState == LidState::Transition) {
@@ -105,7 +105,7 @@ void OddmereTrashbin::MoveLidTo(LidState endState) {
 }
 
 void OddmereTrashbin::ToggleLid(bool open, Callback<> callback) {
-    animationCallback = callback;
+    animationCallback = std::move(callback);
     PropSound::PlayOnce(open ? openLidSound : closeLidSound, Self());
     if (animator) {
         animator->SetProgress(open ? 0 : animator->Duration());

@@ -176,6 +176,7 @@ void ActionArea::OnItemHovering(Ref<ItemDraggable> item) {
     OnItemHoveringInArea.Raise(item);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overridden with this signature
 bool ActionArea::TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     if (!item) return false;
     if (!CanItemTriggerArea(item, false)) return TriggerFallbackArea(item, useTween, desiredPosition);
@@ -184,6 +185,7 @@ bool ActionArea::TriggerAction(Ref<ItemDraggable> item, bool useTween, std::opti
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overridden with this signature
 bool ActionArea::ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) {
     if (!item) return false;
     if (!CanItemTriggerArea(item, true)) return TriggerFallbackArea(item, false, desiredPosition);
@@ -246,6 +248,7 @@ Vec2 ActionArea::GetRandomPositionInBounds(Ref<Collider> collider) {
     return {Random::Range(bounds.min.x, bounds.max.x), Random::Range(bounds.min.y, bounds.max.y)};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overridden with this signature
 Vec2 ActionArea::GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) {
     return GetClampPositionInArea(areaCollider, desiredPosition.value_or(itemPosition));
 }
@@ -269,7 +272,7 @@ Vec3 ActionArea::InParentOf(Ref<ItemDraggable> item, Vec2 point) {
 
 void ActionArea::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     ParentItem(item, Self());
-    const Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
+    const Vec2 target = GetItemTargetPosition(item->Self()->Position(), std::move(desiredPosition));
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 

@@ -151,7 +151,8 @@ void CameraController::UnlockCameraMovement() {
 }
 
 void CameraController::CameraDownOrUp(bool isDown, float durationTime, Callback<> onComplete) {
-    Tweens::Move(mainCamera->Self(), Axis::Y, isDown ? LoweredY : 0, durationTime, Space::Local).OnComplete(onComplete);
+    Tweens::Move(mainCamera->Self(), Axis::Y, isDown ? LoweredY : 0, durationTime, Space::Local)
+        .OnComplete(std::move(onComplete));
 }
 
 void CameraController::OnFrame() {

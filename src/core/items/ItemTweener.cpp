@@ -48,7 +48,7 @@ Tween SequenceOf(Ref<ItemDraggable> item, const ItemTweenerCallback& callback) {
 
 namespace ItemTweener {
 
-Tween PlaceItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback) {
+Tween PlaceItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback) {
     const Ref<Object> object = item->Self();
     const float y = object->LocalPosition().y;
     return SequenceOf(item, callback)
@@ -59,7 +59,7 @@ Tween PlaceItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback) 
 }
 
 Tween MoveItemDraggable(Ref<ItemDraggable> item, Vec2 targetLocalPosition, bool moveSmoothly,
-                        ItemTweenerCallback callback, std::optional<float> desiredTime) {
+                        const ItemTweenerCallback& callback, std::optional<float> desiredTime) {
     const Ref<Object> object = item->Self();
     const Vec3 target(targetLocalPosition, 0);
     const float seconds = desiredTime.value_or(GetMoveTime(object->LocalPosition(), target));
@@ -75,19 +75,19 @@ Tween MoveItemDraggable(Ref<ItemDraggable> item, Vec2 targetLocalPosition, bool 
         .Append(Tweens::Move(object, target, BounceDownSeconds * strength, Space::Local).SetEase(Ease::OutBounce));
 }
 
-Tween ScaleDraggable(Ref<ItemDraggable> item, Vec3 targetScale, ItemTweenerCallback callback) {
+Tween ScaleDraggable(Ref<ItemDraggable> item, Vec3 targetScale, const ItemTweenerCallback& callback) {
     const Vec3 scale = item->Self()->LocalScale();
     return SequenceOf(item, callback)
         .Append(Tweens::Scale(item->Self(), targetScale, GetScaleTime(scale, targetScale))
                     .SetEase(scale.x < targetScale.x ? Ease::OutBack : Ease::OutSine));
 }
 
-Tween ScaleUpItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback) {
-    return ScaleDraggable(item, Vec3(ScaleUpValue), std::move(callback));
+Tween ScaleUpItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback) {
+    return ScaleDraggable(item, Vec3(ScaleUpValue), callback);
 }
 
-Tween ScaleDownItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback) {
-    return ScaleDraggable(item, Vec3(1), std::move(callback));
+Tween ScaleDownItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback) {
+    return ScaleDraggable(item, Vec3(1), callback);
 }
 
 float GetMoveTime(Vec2 from, Vec2 to) {

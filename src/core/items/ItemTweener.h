@@ -16,13 +16,13 @@ namespace ItemTweener {
 inline constexpr float ScaleUpValue = 1.16f;
 
 /// The hop of an item that is put down where it is.
-Tween PlaceItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback = {});
+Tween PlaceItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback = {});
 /// The flight to a place, which ends in a bounce unless it is smooth.
 Tween MoveItemDraggable(Ref<ItemDraggable> item, Vec2 targetLocalPosition, bool moveSmoothly,
-                        ItemTweenerCallback callback = {}, std::optional<float> desiredTime = {});
-Tween ScaleDraggable(Ref<ItemDraggable> item, Vec3 targetScale, ItemTweenerCallback callback = {});
-Tween ScaleUpItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback = {});
-Tween ScaleDownItemDraggable(Ref<ItemDraggable> item, ItemTweenerCallback callback = {});
+                        const ItemTweenerCallback& callback = {}, std::optional<float> desiredTime = {});
+Tween ScaleDraggable(Ref<ItemDraggable> item, Vec3 targetScale, const ItemTweenerCallback& callback = {});
+Tween ScaleUpItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback = {});
+Tween ScaleDownItemDraggable(Ref<ItemDraggable> item, const ItemTweenerCallback& callback = {});
 
 float GetMoveTime(Vec2 from, Vec2 to);
 /// Through water.

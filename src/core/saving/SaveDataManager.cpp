@@ -155,7 +155,7 @@ std::shared_ptr<SaveDatabase> SaveDataManager::LoadData(bool reload) {
     return cache;
 }
 
-bool SaveDataManager::SaveData(std::shared_ptr<SaveDatabase> database) {
+bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
     Log::Info("Writing savedata...");
     state->saveDatabaseCache = database;
     if (state->isFileUnkept && !KeepCopyOfSaveFile() && !MoveSaveFileAside()) {

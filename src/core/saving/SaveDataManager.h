@@ -20,7 +20,7 @@ public:
     /// The document in use, completed with this app's default data. A reload makes a new one.
     static std::shared_ptr<SaveDatabase> LoadData(bool reload = false);
     /// False when the document is not safely on the disk.
-    static bool SaveData(std::shared_ptr<SaveDatabase> database);
+    static bool SaveData(const std::shared_ptr<SaveDatabase>& database);
     /// Starts the world of all four apps afresh.
     static void DeleteSaveData();
     /// Keeps the file's bytes under a name of their own in the same folder. True too when there is no file.

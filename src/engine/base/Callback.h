@@ -54,7 +54,7 @@ template <class... Args> struct Callable : CallbackBody {
     using CallbackBody::CallbackBody;
     virtual void Call(Args... args) = 0;
 
-    static void Invoke(AnyCallback held, Args... args) {
+    static void Invoke(const AnyCallback& held, Args... args) {
         if (held) Guard(held.Body()->owner, [&] { static_cast<Callable*>(held.Body())->Call(args...); });
     }
 };

@@ -97,7 +97,7 @@ public:
     /// An event that data can wire to actions.
     template <class C, class... Args> Type& Raises(std::string_view name, Event<Args...> C::*event) {
         Info().events.push_back(
-            {name, [event](Component& source, Callback<Ref<Component>> handler) {
+            {name, [event](Component& source, const Callback<Ref<Component>>& handler) {
                  (dynamic_cast<T&>(source).*event).Add(handler.GetKeeper(), [handler](Args... args) {
                      Ref<Component> subject;
                      (detail::NoteSubject(subject, args), ...);

@@ -164,7 +164,7 @@ Event<const std::string&>& OnUnloaded() {
     return stage->onUnloaded;
 }
 
-void Define(std::string name, std::string_view yaml) {
+void Define(const std::string& name, std::string_view yaml) {
     stage->defined[name] = Blueprint::Compile(name, Yaml::Parse(yaml, name));
 }
 

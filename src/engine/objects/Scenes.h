@@ -69,7 +69,7 @@ Event<Ref<Scene>, LoadMode>& OnLoaded();
 Event<const std::string&>& OnUnloaded();
 
 /// For tests and tools: a scene from a text, for this run. It hides a packaged one of that name.
-void Define(std::string name, std::string_view yaml);
+void Define(const std::string& name, std::string_view yaml);
 /// For start-up, tests and tools, outside any frame.
 bool LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
 

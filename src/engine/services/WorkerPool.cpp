@@ -32,7 +32,7 @@ public:
         }
         workArrived.notify_one();
         if (threads.size() < std::min<size_t>(jobs.size(), WorkerPool::MaxThreads))
-            threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+            threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
     }
 
     void Deliver() {

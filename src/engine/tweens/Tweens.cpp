@@ -26,7 +26,7 @@ Property EulerIn(Space space) {
 /// The value at a progress, given the one at the start.
 using Course = std::function<Vec3(Vec3 start, float progress)>;
 
-Tween Animate(Ref<Object> object, Property property, float seconds, Course course) {
+Tween Animate(Ref<Object> object, Property property, float seconds, const Course& course) {
     if (!object) FailEmptyRef();
     const auto start = std::make_shared<Vec3>();
     return Tweens::Custom(
@@ -71,6 +71,7 @@ int SwingCount(float seconds, int vibrato) {
 Tween Punch(Ref<Object> object, Property property, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(seconds, vibrato);
     std::vector<Vec3> offsets;
+    offsets.reserve(std::max(count - 1, 0));
     for (int i = 0; i < count - 1; ++i)
         offsets.push_back(punch * (1 - float(i) / float(count)) * (i % 2 == 0 ? 1 : -Clamp01(elasticity)));
     return Swing(object, property, seconds, std::move(offsets));
@@ -216,7 +217,7 @@ Tween Custom(Keeper target, float seconds, std::function<void()> begin, std::fun
     return TweenBody::Launch(std::make_unique<FunctionTween>(target, seconds, std::move(begin), std::move(apply)));
 }
 
-Tween Value(Keeper target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Value(Keeper target, float from, float to, float seconds, const std::function<void(float)>& set) {
     return Custom(target, seconds, {}, [=](float progress) { set(Between(from, to, progress)); });
 }
 

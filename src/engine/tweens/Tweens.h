@@ -44,7 +44,7 @@ Tween ShakeScale(Ref<Object> object, Vec3 strength, float seconds, int vibrato =
 
 /// Anything else. `begin` runs once, when the tween starts; `apply` gets the eased progress.
 Tween Custom(Keeper target, float seconds, std::function<void()> begin, std::function<void(float)> apply);
-Tween Value(Keeper target, float from, float to, float seconds, std::function<void(float)> set);
+Tween Value(Keeper target, float from, float to, float seconds, const std::function<void(float)>& set);
 // These read their start value when they start.
 Tween ToFloat(Keeper target, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
 Tween ToVec2(Keeper target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds);

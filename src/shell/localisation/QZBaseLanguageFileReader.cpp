@@ -102,7 +102,7 @@ std::string QZBaseLanguageFileReader::GetLanguageFilePath(std::string_view modul
 }
 
 void QZBaseLanguageFileReader::ReadLanguageFile(const std::string& moduleKey, QZBaseLanguage language,
-                                                Completion onComplete) {
+                                                const Completion& onComplete) {
     reading.insert(moduleKey);
     const auto path = [&](bool isCustom, bool isPlatformSpecific) {
         return GetLanguageFilePath(moduleKey, language, isCustom, isPlatformSpecific);

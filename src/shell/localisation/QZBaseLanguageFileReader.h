@@ -30,7 +30,7 @@ public:
 
     bool IsReadingLanguageFile(const std::string& moduleKey) const { return reading.contains(moduleKey); }
     /// One read of a module at a time; the callback may start the next.
-    void ReadLanguageFile(const std::string& moduleKey, QZBaseLanguage language, Completion onComplete);
+    void ReadLanguageFile(const std::string& moduleKey, QZBaseLanguage language, const Completion& onComplete);
     std::string GetLanguageFilePath(std::string_view moduleKey, QZBaseLanguage language, bool isCustom,
                                     bool isPlatformSpecific) const;
 

@@ -13,7 +13,7 @@ struct FixedDepth : Component, IQZRaycastReceiverSortingProxy {
 
 class QZInputTest : public TouchTest {
 protected:
-    Ref<QZRaycastReceiver> Touchable(std::string name, Vec2 at, int layer = 0, int order = 0) {
+    Ref<QZRaycastReceiver> Touchable(const std::string& name, Vec2 at, int layer = 0, int order = 0) {
         const Ref<Object> object = Make("{from: touchable, size: 4}");
         object->SetPosition(at);
         const auto depth = object->Add<FixedDepth>();

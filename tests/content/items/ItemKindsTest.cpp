@@ -82,7 +82,7 @@ TEST_F(ItemKindsTest, TheBandKeepsTimeAndASleeperDoesNotSilenceIt) {
     std::string heard;
     band->OnInstrumentMusicStart.Add(this, [&] { heard += "start "; });
     band->OnInstrumentMusicStop.Add(this, [&] { heard += "stop "; });
-    const auto give = [&](Ref<ActionArea> hand, std::string type) {
+    const auto give = [&](Ref<ActionArea> hand, const std::string& type) {
         const auto instrument = Spawn<ItemInstrument>("{from: instrument, plays: " + type + "}", {-5, FloorY});
         instrument->Holder()->InterruptAction(instrument);
         hand->TriggerAction(instrument, false);

@@ -13,7 +13,6 @@
 #include "support/InterfaceTest.h"
 
 #include <fstream>
-
 namespace {
 
 using Hub = QZBaseEventAggregator;
@@ -26,7 +25,7 @@ protected:
         Restart();
         Hub::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
             this, [this](const std::string& name, int order, Ref<Object>, Callback<> tap) {
-                if (name == "QZGameSettings") openEntry = tap, entryOrder = order;
+                if (name == "QZGameSettings") openEntry = std::move(tap), entryOrder = order;
             });
         Hub::GetEvent<OnModuleOnScreenEvent>().Subscribe(
             this, [this](const std::string& key, bool isOn) { screens += fmt::format("{}:{} ", key, isOn); });

@@ -38,7 +38,7 @@ TEST_F(GuardAnalytics, TheGateAndTheSwitchesAreReported) {
     Callback<> openSettings;
     QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
         this, [&](const std::string& name, int, Ref<Object>, Callback<> press) {
-            if (name == "QZGameSettings") openSettings = press;
+            if (name == "QZGameSettings") openSettings = std::move(press);
         });
     QZMyCenter::Instance().UnloadMyCenter();
     QZMyCenter::Instance().Launch();

@@ -10,7 +10,7 @@ namespace {
 
 using PanelState = CP3PanelAnimationController::PanelState;
 
-CP3Icons Icons(int count, std::string featureType = "New", std::string label = "New") {
+CP3Icons Icons(int count, const std::string& featureType = "New", const std::string& label = "New") {
     CP3Icons icons;
     for (int i = 0; i < count; ++i)
         icons.push_back({{.appBundleId = fmt::format("com.test.{}", i),

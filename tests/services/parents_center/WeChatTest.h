@@ -40,7 +40,7 @@ protected:
         return answer;
     }
     /// WeChat answers the subscribe message by sending this openId, or by cancelling when there is none.
-    static void SubscriptionEndsWith(std::optional<std::string> openId) {
+    static void SubscriptionEndsWith(const std::optional<std::string>& openId) {
         const PluginMessage message{.object = "QZWeChatSDKListener",
                                     .method = openId ? "OnOneTimeSubscriptionMessageConfirmedCallback"
                                                      : "OnOneTimeSubscriptionMessageCancelledCallback",

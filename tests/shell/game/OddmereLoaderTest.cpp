@@ -35,7 +35,7 @@ protected:
 
 TEST_F(OddmereLoaderTest, ASwitchRaisesItsNoticesInOrderAndDropsOtherRequests) {
     std::vector<std::string> notices;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return [&notices, name] { notices.push_back(name + " " + Scenes::Active()->Name()); };
     };
     Enter(House1);

@@ -55,7 +55,9 @@ TEST_F(DeviceServicesTest, APhoneTurnsAndTurnsBack) {
         Device::Profile().platform = platform;
         auto& controller = QZBaseOrientationController::Instance();
         std::string story;
-        const auto noting = [&](std::string word) { return Callback<>(this, [&story, word] { story += word + " "; }); };
+        const auto noting = [&](const std::string& word) {
+            return Callback<>(this, [&story, word] { story += word + " "; });
+        };
         controller.OnScreenOrientationChanged.Add(this, [&] { story += EnumName(Device::Orientation()) + " "; });
 
         controller.ChangeOrientation(ScreenOrientation::LandscapeRight, noting("stayed"));

@@ -11,10 +11,10 @@ namespace {
 
 class PopupsTest : public InterfaceTest {
 protected:
-    Callback<bool> Noting(std::string name) {
+    Callback<bool> Noting(const std::string& name) {
         return {this, [this, name](bool answer) { story += fmt::format("{}:{} ", name, answer); }};
     }
-    std::int64_t Ask(std::string question) {
+    std::int64_t Ask(const std::string& question) {
         return ShowPopup(QZGenericPopupConfiguration(question, "Yes", "No", HeaderIcons::Kestova_Wave),
                          Noting(question));
     }

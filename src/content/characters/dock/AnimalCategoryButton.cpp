@@ -56,7 +56,7 @@ void AnimalCategoryButton::Describe(Type<AnimalCategoryButton>& type) {
     type.Base<Component>();
 }
 
-void AnimalCategoryButton::Initialize(Callback<AnimalCategory> touchCallback) {
+void AnimalCategoryButton::Initialize(const Callback<AnimalCategory>& touchCallback) {
     visuals = GetAllInChildren<CategoryButtonVisual>(Inactive::Include);
     for (const auto& visual : visuals) visual->Initialize(touchCallback);
 }

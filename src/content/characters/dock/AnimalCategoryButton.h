@@ -37,7 +37,7 @@ class AnimalCategoryButton : public Component {
 public:
     static void Describe(Type<AnimalCategoryButton>& type);
 
-    void Initialize(Callback<AnimalCategory> touchCallback);
+    void Initialize(const Callback<AnimalCategory>& touchCallback);
     void MoveIn(bool withTween);
     void MoveOut(bool withTween);
     /// Shows that one as selected.

@@ -4,7 +4,7 @@ void AnimationEventRecevier::Describe(Type<AnimationEventRecevier>& type) {
     type.Base<Component>().Action("OnAnimationEvent", &AnimationEventRecevier::OnAnimationEvent);
 }
 
-void AnimationEventRecevier::OnAnimationEvent(std::string eventName) {
+void AnimationEventRecevier::OnAnimationEvent(const std::string& eventName) {
     for (const auto& listener : std::vector(listeners)) {
         const auto component = listener.As<Component>();
         const TypeInfo::Action* action = component ? component->GetType().FindAction(eventName) : nullptr;

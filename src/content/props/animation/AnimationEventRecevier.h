@@ -16,7 +16,7 @@ public:
     void AddListener(Ref<IAnimationEventListener> listener) { AddUnique(listeners, listener); }
     void RemoveListener(Ref<IAnimationEventListener> listener) { RemoveFirst(listeners, listener); }
     /// Calls the action of that name on each listener that has one.
-    void OnAnimationEvent(std::string eventName);
+    void OnAnimationEvent(const std::string& eventName);
 
 private:
     std::vector<Ref<IAnimationEventListener>> listeners;

@@ -15,7 +15,7 @@ void AnimationHelper::Play() {
     targetAnimation->Play();
 }
 
-void AnimationHelper::PlayByName(std::string animationName) {
+void AnimationHelper::PlayByName(const std::string& animationName) {
     targetAnimation->Play(animationName);
 }
 

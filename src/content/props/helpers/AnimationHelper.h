@@ -12,7 +12,7 @@ public:
     static void Describe(Type<AnimationHelper>& type);
 
     void Play();
-    void PlayByName(std::string animationName);
+    void PlayByName(const std::string& animationName);
 
 private:
     Ref<ClipPlayer> targetAnimation;

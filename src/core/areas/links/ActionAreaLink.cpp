@@ -56,7 +56,7 @@ bool ActionAreaLink::TriggerAction(Ref<ItemDraggable> item, bool useTween, std::
 
 bool ActionAreaLink::TriggerActionOnArea(Ref<ActionArea> area, Ref<ItemDraggable> item, bool useTween,
                                          std::optional<Vec2> desiredPosition) {
-    return area && area->TriggerAction(item, useTween, desiredPosition);
+    return area && area->TriggerAction(item, useTween, std::move(desiredPosition));
 }
 
 std::optional<Vec2> ActionAreaLink::GetLinkTargetPosition(Vec2 itemPosition,

@@ -53,7 +53,7 @@ void StagioAnalyticsOptOutHelper::OnAppPaused(bool paused) {
     std::exchange(appReturnedToForegroundActionListener, {})();
 }
 
-void StagioAnalyticsOptOutHelper::FetchOptOutStatus(Callback<bool> onStatus) {
+void StagioAnalyticsOptOutHelper::FetchOptOutStatus(const Callback<bool>& onStatus) {
     const std::string url = StatusUrl(GetUserData());
     const auto onDone = [url, onStatus](const QZWebRequestResponseData& response) {
         bool isOptedOut = false;

@@ -49,7 +49,7 @@ public:
     /// Replaces the one before; called once, at the next resume.
     void AddAppReturnedToForegroundActionListener(Callback<> listener);
     /// Not opted out when the service cannot be reached or read.
-    void FetchOptOutStatus(Callback<bool> onStatus);
+    void FetchOptOutStatus(const Callback<bool>& onStatus);
 
     static StagioUserPostData GetUserData();
     static std::string GetUserAgent();

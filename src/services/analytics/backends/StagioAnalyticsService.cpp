@@ -61,7 +61,8 @@ std::string StagioAnalyticsService::CloudProjectId() {
     return Settings::Get("analytics.stagio.cloudProjectId").TextOr();
 }
 
-void StagioAnalyticsService::FetchPrivacyUrl(Callback<const std::optional<std::string>&, const std::string&> onAnswer) {
+void StagioAnalyticsService::FetchPrivacyUrl(
+    const Callback<const std::optional<std::string>&, const std::string&>& onAnswer) {
     // The device answers with the page's address, or with why there is none.
     const Plugin::ReplyCallback onReply{nullptr, [onAnswer](const std::string& reply) {
                                             if (Url::Parse(reply).IsWeb())

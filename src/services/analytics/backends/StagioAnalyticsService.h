@@ -27,6 +27,6 @@ std::int64_t SessionId();
 std::string CloudProjectId();
 
 /// In a later frame: the address of the user's own privacy page, or none and the reason.
-void FetchPrivacyUrl(Callback<const std::optional<std::string>&, const std::string&> onAnswer);
+void FetchPrivacyUrl(const Callback<const std::optional<std::string>&, const std::string&>& onAnswer);
 
 } // namespace StagioAnalyticsService

@@ -136,7 +136,7 @@ bool QZBaseCacher::WriteToCache(const std::string& cacheKey, const std::string& 
 }
 
 bool QZBaseCacher::ReadFromCache(const std::string& cacheKey, const std::string& fileName,
-                                 ReadCallback onReadComplete) {
+                                 const ReadCallback& onReadComplete) {
     logger.Info("Reading from cache.{}", Naming(cacheKey, fileName));
     if (!IsCached(cacheKey, fileName)) return false;
     registry.UpdateEntry(cacheKey, Url::Unescape(fileName));

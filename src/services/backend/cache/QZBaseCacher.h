@@ -29,7 +29,7 @@ public:
     bool IsCached(const std::string& cacheKey, const std::string& fileName) const;
     bool WriteToCache(const std::string& cacheKey, const std::string& fileName, std::string_view fileBytes);
     /// Answers in a later frame, and counts as a use. False, with no answer, when the file is not cached.
-    bool ReadFromCache(const std::string& cacheKey, const std::string& fileName, ReadCallback onReadComplete);
+    bool ReadFromCache(const std::string& cacheKey, const std::string& fileName, const ReadCallback& onReadComplete);
     std::optional<std::string> ReadFromCacheNonAsync(const std::string& cacheKey, const std::string& fileName) const;
     bool RemoveFileFromCache(const std::string& cacheKey, const std::string& fileName);
     void ClearCache(const std::string& cacheKey);

@@ -15,7 +15,7 @@ std::string Or(const std::string& text, const std::string& whenBlank) {
     return Trim(text).empty() ? whenBlank : text;
 }
 
-void ShowNotice(const std::string& message, Callback<> onClosed) {
+void ShowNotice(const std::string& message, const Callback<>& onClosed) {
     const QZGenericPopupConfiguration popup(message, Messages::OK(), HeaderIcons::Wibbet_Annoyed, "", false, false);
     QZGenericPopupManager::ShowPopup(popup, {nullptr, [onClosed] { onClosed(); }});
 }
@@ -65,6 +65,6 @@ void QZBaseConnectionPopupHandler::ShowAppMustClosePopup() {
     ShowNotice(Messages::AppMustCloseMessage(), {nullptr, &Engine::RequestQuit});
 }
 
-void QZBaseConnectionPopupHandler::ShowPartiallyOnlinePopup(Callback<> onPopupClosedAction) {
-    ShowNotice(Messages::ServicesPartiallyOnlineMessage(), std::move(onPopupClosedAction));
+void QZBaseConnectionPopupHandler::ShowPartiallyOnlinePopup(const Callback<>& onPopupClosedAction) {
+    ShowNotice(Messages::ServicesPartiallyOnlineMessage(), onPopupClosedAction);
 }

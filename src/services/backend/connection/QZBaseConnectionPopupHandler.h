@@ -14,7 +14,7 @@ public:
     void ClearPendingPopups(const std::string& popupRequesterId);
     /// Closing it quits.
     void ShowAppMustClosePopup();
-    void ShowPartiallyOnlinePopup(Callback<> onPopupClosedAction);
+    void ShowPartiallyOnlinePopup(const Callback<>& onPopupClosedAction);
 
 private:
     void HandleOnLinkTapped(const std::string& href);

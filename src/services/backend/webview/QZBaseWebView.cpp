@@ -94,8 +94,8 @@ void AddJavaScript(const std::string& javascript, JavaScriptCallback callback) {
     EvaluateJavaScript(javascript, std::move(callback));
 }
 
-void EvaluateJavaScript(const std::string& javascript, JavaScriptCallback callback) {
-    if (state->overlay) state->overlay->EvaluateJavaScript(javascript, std::move(callback));
+void EvaluateJavaScript(const std::string& javascript, const JavaScriptCallback& callback) {
+    if (state->overlay) state->overlay->EvaluateJavaScript(javascript, callback);
 }
 
 void CloseWebView(bool revertToOriginalOrientation) {
@@ -117,7 +117,7 @@ std::string CurrentWebPageUrl() {
 std::string EscapeForScript(std::string_view text) {
     std::string escaped;
     for (const unsigned char c : text) {
-        if (c < ' ' || std::string_view("\\'\"`$<").find(c) != std::string_view::npos)
+        if (c < ' ' || std::string_view("\\'\"`$<").find(char(c)) != std::string_view::npos)
             escaped += fmt::format("\\x{:02x}", c);
         else
             escaped += char(c);

@@ -24,7 +24,7 @@ void OpenPageInCurrentWebView(const std::string& url);
 void ReloadCurrentPage();
 void ShowToolbar();
 void AddJavaScript(const std::string& javascript, JavaScriptCallback callback = {});
-void EvaluateJavaScript(const std::string& javascript, JavaScriptCallback callback = {});
+void EvaluateJavaScript(const std::string& javascript, const JavaScriptCallback& callback = {});
 void CloseWebView(bool revertToOriginalOrientation = true);
 void ToggleAndroidLoadingIndicator(bool enabled);
 

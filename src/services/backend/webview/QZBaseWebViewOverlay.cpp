@@ -164,7 +164,7 @@ void QZBaseWebViewOverlay::ReloadPage() {
 }
 
 void QZBaseWebViewOverlay::EvaluateJavaScript(const std::string& javascript,
-                                              QZBaseWebView::JavaScriptCallback callback) {
+                                              const QZBaseWebView::JavaScriptCallback& callback) {
     const auto answer = [callback](const WebView::ScriptResult& result) {
         callback({std::to_string(result.id), result.value, std::to_string(result.code)});
     };

@@ -19,7 +19,7 @@ public:
     /// From now on, pages of this address's origin are heard too.
     void LoadPage(const std::string& url);
     void ReloadPage();
-    void EvaluateJavaScript(const std::string& javascript, QZBaseWebView::JavaScriptCallback callback);
+    void EvaluateJavaScript(const std::string& javascript, const QZBaseWebView::JavaScriptCallback& callback);
     void ShowToolbar();
     void ToggleAndroidLoadingIndicator(bool enabled);
     void CloseWebView(bool revertToOriginalOrientation);

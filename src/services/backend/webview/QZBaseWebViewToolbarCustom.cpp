@@ -57,7 +57,7 @@ void QZBaseWebViewToolbarCustomVisual::SetDoneButtonText(const std::string& text
 
 QZBaseWebViewToolbarCustom::QZBaseWebViewToolbarCustom(Ref<WebView> webView, Ref<QZBaseWebViewRect> webViewRect,
                                                        Ref<Visual> portrait, Ref<Visual> landscape,
-                                                       Callback<> closeAction)
+                                                       const Callback<>& closeAction)
     : webView(webView), webViewRect(webViewRect), portrait(portrait), landscape(landscape) {
     for (const Ref<Visual>& visual : {portrait, landscape}) {
         visual->OnBackButtonPressed.Add(webView, &WebView::GoBack);

@@ -44,7 +44,7 @@ public:
     using Visual = QZBaseWebViewToolbarCustomVisual;
 
     QZBaseWebViewToolbarCustom(Ref<WebView> webView, Ref<QZBaseWebViewRect> webViewRect, Ref<Visual> portrait,
-                               Ref<Visual> landscape, Callback<> closeAction);
+                               Ref<Visual> landscape, const Callback<>& closeAction);
 
     bool IsShowing() const { return bool(shown); }
     void Show();

@@ -42,19 +42,19 @@ bool QZParentsLockManager::IsInitialized() {
     return gate->isInitialized;
 }
 
-void QZParentsLockManager::Show(Callback<bool> onOutcome, std::string accessPoint) {
+void QZParentsLockManager::Show(const Callback<bool>& onOutcome, std::string accessPoint) {
     Show(StatusCallback(onOutcome.GetKeeper(),
                         [onOutcome](const QZParentsLockStatus& status) { onOutcome(status.IsPassed); }),
          std::move(accessPoint));
 }
 
-void QZParentsLockManager::ForceShow(Callback<bool> onOutcome, std::string accessPoint) {
+void QZParentsLockManager::ForceShow(const Callback<bool>& onOutcome, std::string accessPoint) {
     ForceShow(StatusCallback(onOutcome.GetKeeper(),
                              [onOutcome](const QZParentsLockStatus& status) { onOutcome(status.IsPassed); }),
               std::move(accessPoint));
 }
 
-void QZParentsLockManager::ShowParentsLock(StatusCallback onOutcome, std::string accessPoint, bool forceShow) {
+void QZParentsLockManager::ShowParentsLock(StatusCallback onOutcome, const std::string& accessPoint, bool forceShow) {
     if (!gate->isInitialized) {
         logger.Error("Not initialized. The gate stays shut.");
         onOutcome({accessPoint, "", false});

@@ -29,15 +29,15 @@ public:
     static bool IsInitialized();
 
     /// Answers whether the gate was passed. In a build without the gate that is true, before this returns.
-    static void Show(Callback<bool> onOutcome, std::string accessPoint = {});
+    static void Show(const Callback<bool>& onOutcome, std::string accessPoint = {});
     /// Shows a gate even in such a build.
-    static void ForceShow(Callback<bool> onOutcome, std::string accessPoint = {});
+    static void ForceShow(const Callback<bool>& onOutcome, std::string accessPoint = {});
     // The same with the whole status. These are templates so that a callback in braces means the forms above.
-    static void Show(std::same_as<StatusCallback> auto onOutcome, std::string accessPoint = {}) {
-        ShowParentsLock(std::move(onOutcome), std::move(accessPoint), false);
+    static void Show(std::same_as<StatusCallback> auto onOutcome, const std::string& accessPoint = {}) {
+        ShowParentsLock(std::move(onOutcome), accessPoint, false);
     }
-    static void ForceShow(std::same_as<StatusCallback> auto onOutcome, std::string accessPoint = {}) {
-        ShowParentsLock(std::move(onOutcome), std::move(accessPoint), true);
+    static void ForceShow(std::same_as<StatusCallback> auto onOutcome, const std::string& accessPoint = {}) {
+        ShowParentsLock(std::move(onOutcome), accessPoint, true);
     }
     /// Ends the front gate as not passed.
     static void ForceClose();
@@ -54,5 +54,5 @@ public:
     static Callback<>& OnParentsLockPanelScaleFinished();
 
 private:
-    static void ShowParentsLock(StatusCallback onOutcome, std::string accessPoint, bool forceShow);
+    static void ShowParentsLock(StatusCallback onOutcome, const std::string& accessPoint, bool forceShow);
 };

@@ -156,7 +156,8 @@ void QZPermissionHandler::RequestPermission(const QZPermissionRequestData& reque
                                                            }});
 }
 
-void QZPermissionHandler::ShowSettingsPopup(std::string_view permission, Callback<bool> callback, bool nativePopup) {
+void QZPermissionHandler::ShowSettingsPopup(std::string_view permission, const Callback<bool>& callback,
+                                            bool nativePopup) {
     ShowRationale(QZPermissionDefaultRationale::GetLocalizedSettingsRedirect(permission), nativePopup,
                   {this, [this, callback](bool accepted) {
                        if (accepted) ShowAppSettings();

@@ -25,7 +25,7 @@ public:
     void RequestPermission(const QZPermissionRequestData& request);
     void ShowAppSettings() { permissionHelper->ShowAppSettings(); }
     /// Offers to open the app's settings, and tells whether that was accepted.
-    void ShowSettingsPopup(std::string_view permission, Callback<bool> callback, bool nativePopup);
+    void ShowSettingsPopup(std::string_view permission, const Callback<bool>& callback, bool nativePopup);
 
     // With the permission's type.
     Event<const std::string&> OnPermissionRequestAuthorized;

@@ -10,8 +10,8 @@ public:
 
     static void Describe(Type<QZPermissionCallBackIOS>& type);
 
-    void OnRequestPermissionAuthorizedIOS(std::string permission) { OnAuthorized.Raise(permission); }
-    void OnRequestPermissionDeniedIOS(std::string permission) { OnDenied.Raise(permission); }
+    void OnRequestPermissionAuthorizedIOS(const std::string& permission) { OnAuthorized.Raise(permission); }
+    void OnRequestPermissionDeniedIOS(const std::string& permission) { OnDenied.Raise(permission); }
 
     Event<const std::string&> OnAuthorized;
     Event<const std::string&> OnDenied;

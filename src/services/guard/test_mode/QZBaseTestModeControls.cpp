@@ -171,7 +171,7 @@ void QZBaseTestModeControls::HandleOnEndDrag(const PointerEvent&) {
                                                                               : lastContentPose);
 }
 
-QZBaseTestModeControls::Pose QZBaseTestModeControls::SnapTarget(Pose released) const {
+QZBaseTestModeControls::Pose QZBaseTestModeControls::SnapTarget(const Pose& released) const {
     const Vec2 screen = ControlsSize();
     const Vec2 bar = ContentSize();
     const float xMax = screen.x / 2;
@@ -187,12 +187,12 @@ QZBaseTestModeControls::Pose QZBaseTestModeControls::SnapTarget(Pose released) c
     return {{Clamp(p.x, -xMax + bar.x / 2, xMax - bar.x / 2), 0}, 0};
 }
 
-bool QZBaseTestModeControls::IsCoveredByConsole(Pose resting) const {
+bool QZBaseTestModeControls::IsCoveredByConsole(const Pose& resting) const {
     if (std::abs(resting.rotation) < 45) return true;
     return std::abs(resting.position.y) < ControlsSize().y / ConsoleHeightFactor + ContentSize().x / 2;
 }
 
-QZBaseTestModeControls::Pose QZBaseTestModeControls::BelowConsole(Pose current) const {
+QZBaseTestModeControls::Pose QZBaseTestModeControls::BelowConsole(const Pose& current) const {
     const Vec2 screen = ControlsSize();
     const Vec2 bar = ContentSize();
     const bool isRight = current.position.x > 0;
@@ -200,7 +200,7 @@ QZBaseTestModeControls::Pose QZBaseTestModeControls::BelowConsole(Pose current) 
     return {{isRight ? screen.x / 2 : -screen.x / 2, y}, isRight ? -90.f : 90.f};
 }
 
-void QZBaseTestModeControls::MoveContent(Pose target) {
+void QZBaseTestModeControls::MoveContent(const Pose& target) {
     contentTween.Kill();
     contentTransform->Self()->SetLocalEuler({0, 0, target.rotation});
     const float distance = glm::distance(contentTransform->AnchoredPosition(), target.position);

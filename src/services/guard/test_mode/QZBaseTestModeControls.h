@@ -38,11 +38,11 @@ public:
     void HandleOnConsoleToggled(bool isVisible) override;
 
     /// Where the bar, let go as it is, comes to rest.
-    Pose SnapTarget(Pose released) const;
+    Pose SnapTarget(const Pose& released) const;
     /// Whether the console, when shown, lies over the bar resting there.
-    bool IsCoveredByConsole(Pose resting) const;
+    bool IsCoveredByConsole(const Pose& resting) const;
     /// At the nearer side, below the console.
-    Pose BelowConsole(Pose current) const;
+    Pose BelowConsole(const Pose& current) const;
     static float MoveSeconds(float distance) { return std::max(distance / MoveSpeed, ShortestMoveSeconds); }
     Pose ContentPose() const;
     bool HasConsoleMovedContent() const { return hasConsoleMovedContent; }
@@ -67,7 +67,7 @@ private:
     void HandleOnEndDrag(const PointerEvent& event);
     /// The finger's point in the frame of the bar's positions.
     Vec2 InControls(Vec2 screenPoint) const;
-    void MoveContent(Pose target);
+    void MoveContent(const Pose& target);
     void MoveRedBar(bool isConsoleVisible);
     Vec2 ControlsSize() const;
     Vec2 ContentSize() const;

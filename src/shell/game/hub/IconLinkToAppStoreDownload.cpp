@@ -8,7 +8,7 @@ void IconLinkToAppStoreDownload::Describe(Type<IconLinkToAppStoreDownload>& type
         .Required("tapChecker", &IconLinkToAppStoreDownload::tapChecker);
 }
 
-void IconLinkToAppStoreDownload::Init(Callback<const PortalInfo&> onTap) {
+void IconLinkToAppStoreDownload::Init(const Callback<const PortalInfo&>& onTap) {
     const PortalInfo fakePortalInfo{.sceneId = int(game) + IdsPerScene, .zoomInPoint = Self()};
     tapChecker->OnTap.Add(this, [onTap, fakePortalInfo] { onTap(fakePortalInfo); });
 }

@@ -10,7 +10,7 @@ public:
     static void Describe(Type<IconLinkToAppStoreDownload>& type);
 
     Games GameName() const { return game; }
-    void Init(Callback<const PortalInfo&> onTap);
+    void Init(const Callback<const PortalInfo&>& onTap);
     void ToggleEnable(bool enable) { Self()->SetActive(enable); }
 
 private:

@@ -16,7 +16,7 @@ void SharedStreetPortal::OnLoaded() {
     portalInfo = {.sceneId = *sceneId, .zoomInPoint = Self()};
 }
 
-void SharedStreetPortal::Initialize(Callback<const PortalInfo&> onTap) {
+void SharedStreetPortal::Initialize(const Callback<const PortalInfo&>& onTap) {
     GetInChildren<QZTapChecker>()->OnTap.Add(this, [this, onTap] { onTap(portalInfo); });
     if (!visual) return;
 

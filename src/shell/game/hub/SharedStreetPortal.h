@@ -9,7 +9,7 @@ public:
 
     const PortalInfo& Info() const { return portalInfo; }
     /// Makes it answer taps, and its label pulse.
-    void Initialize(Callback<const PortalInfo&> onTap);
+    void Initialize(const Callback<const PortalInfo&>& onTap);
     void Disable();
     /// Disables it, and shows that the place is not built yet.
     void PutUpBarrier();

@@ -24,14 +24,14 @@ QZGenericPopupBaseConfiguration::QZGenericPopupBaseConfiguration(std::string mes
 QZGenericPopupConfiguration::QZGenericPopupConfiguration(std::string messageText, std::string rightButtonText,
                                                          HeaderIcons headerIcon, std::string footnoteText,
                                                          bool isScalable, bool isTransparent)
-    : QZGenericPopupConfiguration(messageText, rightButtonText, "", headerIcon, footnoteText, isScalable,
-                                  isTransparent) {}
+    : QZGenericPopupConfiguration(std::move(messageText), std::move(rightButtonText), "", headerIcon,
+                                  std::move(footnoteText), isScalable, isTransparent) {}
 
 QZGenericPopupConfiguration::QZGenericPopupConfiguration(std::string messageText, std::string rightButtonText,
                                                          std::string leftButtonText, HeaderIcons headerIcon,
                                                          std::string footnoteText, bool isScalable, bool isTransparent)
-    : QZGenericPopupBaseConfiguration(messageText, rightButtonText, leftButtonText, footnoteText, isScalable,
-                                      isTransparent) {
+    : QZGenericPopupBaseConfiguration(std::move(messageText), std::move(rightButtonText), std::move(leftButtonText),
+                                      std::move(footnoteText), isScalable, isTransparent) {
     HeaderIcon = headerIcon;
 }
 
@@ -40,14 +40,15 @@ QZGenericPopupCustomConfiguration::QZGenericPopupCustomConfiguration(std::string
                                                                      std::string headerTemplate,
                                                                      std::string footnoteText, bool isScalable,
                                                                      bool isTransparent)
-    : QZGenericPopupCustomConfiguration(messageText, rightButtonText, "", headerTemplate, footnoteText, isScalable,
-                                        isTransparent) {}
+    : QZGenericPopupCustomConfiguration(std::move(messageText), std::move(rightButtonText), "",
+                                        std::move(headerTemplate), std::move(footnoteText), isScalable, isTransparent) {
+}
 
 QZGenericPopupCustomConfiguration::QZGenericPopupCustomConfiguration(
     std::string messageText, std::string rightButtonText, std::string leftButtonText, std::string headerTemplate,
     std::string footnoteText, bool isScalable, bool isTransparent)
-    : QZGenericPopupBaseConfiguration(messageText, rightButtonText, leftButtonText, footnoteText, isScalable,
-                                      isTransparent) {
+    : QZGenericPopupBaseConfiguration(std::move(messageText), std::move(rightButtonText), std::move(leftButtonText),
+                                      std::move(footnoteText), isScalable, isTransparent) {
     ConfigurationType = PopupConfigurationType::Custom;
     CustomHeaderIconResourcesPath = std::move(headerTemplate);
 }

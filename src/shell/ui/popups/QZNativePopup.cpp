@@ -19,8 +19,8 @@ bool WasTapped(Ref<UIButton> button) {
 
 } // namespace
 
-void QZNativePopup::DisplayDialog(std::string dialogTitle, std::string dialogMessage, std::string yes, std::string no,
-                                  Callback<bool> onDialogResult) {
+void QZNativePopup::DisplayDialog(const std::string& dialogTitle, const std::string& dialogMessage,
+                                  const std::string& yes, const std::string& no, const Callback<bool>& onDialogResult) {
     const auto onReply = [onDialogResult](const std::string& index) { onDialogResult(ParseInt(index) == YesIndex); };
     try {
         if (Plugin(PluginName)
@@ -34,14 +34,14 @@ void QZNativePopup::DisplayDialog(std::string dialogTitle, std::string dialogMes
     DrawnNativeDialog::Show(dialogTitle, dialogMessage, yes, no, onDialogResult);
 }
 
-void QZNativePopup::ShowPopup(std::string title, std::string message, std::string yesText, std::string noText,
-                              Callback<int> callback) {
+void QZNativePopup::ShowPopup(const std::string& title, const std::string& message, const std::string& yesText,
+                              const std::string& noText, const Callback<int>& callback) {
     DisplayDialog(title, message, yesText, noText,
                   {nullptr, [callback](bool isYes) { callback(isYes ? YesIndex : NoIndex); }});
 }
 
-void QZNativePopup::DisplayMessage(std::string messageTitle, std::string message, std::string answer,
-                                   Callback<> onMessageClosed) {
+void QZNativePopup::DisplayMessage(const std::string& messageTitle, const std::string& message,
+                                   const std::string& answer, const Callback<>& onMessageClosed) {
     DisplayDialog(messageTitle, message, answer, "", {nullptr, [onMessageClosed] { onMessageClosed(); }});
 }
 
@@ -53,7 +53,7 @@ void DrawnNativeDialog::Describe(Type<DrawnNativeDialog>& type) {
         .Required("noButton", &DrawnNativeDialog::noButton);
 }
 
-void DrawnNativeDialog::Show(std::string title, std::string message, std::string yes, std::string no,
+void DrawnNativeDialog::Show(const std::string& title, std::string message, std::string yes, const std::string& no,
                              Callback<bool> onAnswer) {
     const Ref<DrawnNativeDialog> dialog = Template::Get("DrawnNativeDialog").Instantiate<DrawnNativeDialog>();
     dialog->Self()->KeepAcrossScenes();

@@ -13,11 +13,13 @@ inline constexpr std::string_view PluginName = "com.kestova.qznativeutility.QZNa
 inline constexpr int NoIndex = 0, YesIndex = 1;
 
 /// Answers YesIndex or NoIndex.
-void ShowPopup(std::string title, std::string message, std::string yesText, std::string noText, Callback<int> callback);
-void DisplayDialog(std::string dialogTitle, std::string dialogMessage, std::string yes, std::string no,
-                   Callback<bool> onDialogResult = {});
+void ShowPopup(const std::string& title, const std::string& message, const std::string& yesText,
+               const std::string& noText, const Callback<int>& callback);
+void DisplayDialog(const std::string& dialogTitle, const std::string& dialogMessage, const std::string& yes,
+                   const std::string& no, const Callback<bool>& onDialogResult = {});
 /// With one button.
-void DisplayMessage(std::string messageTitle, std::string message, std::string answer, Callback<> onMessageClosed = {});
+void DisplayMessage(const std::string& messageTitle, const std::string& message, const std::string& answer,
+                    const Callback<>& onMessageClosed = {});
 
 } // namespace QZNativePopup
 
@@ -27,7 +29,8 @@ class DrawnNativeDialog : public Component {
 public:
     static void Describe(Type<DrawnNativeDialog>& type);
     /// Plain texts. An empty title or `no` is left out; the back key answers false.
-    static void Show(std::string title, std::string message, std::string yes, std::string no, Callback<bool> onAnswer);
+    static void Show(const std::string& title, std::string message, std::string yes, const std::string& no,
+                     Callback<bool> onAnswer);
 
     void OnFrame() override;
 

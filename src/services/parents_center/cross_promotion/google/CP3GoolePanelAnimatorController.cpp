@@ -63,7 +63,7 @@ void CP3GoolePanelAnimatorController::ResetIconsScale() {
 }
 
 void CP3GoolePanelAnimatorController::PanelAnimation(CP3GoolePanelAnimationData data, Callback<> onComplete) {
-    StartRoutine(PanelAnimationCoroutine(data, std::move(onComplete)));
+    StartRoutine(PanelAnimationCoroutine(std::move(data), std::move(onComplete)));
 }
 
 Routine CP3GoolePanelAnimatorController::PanelAnimationCoroutine(CP3GoolePanelAnimationData data,

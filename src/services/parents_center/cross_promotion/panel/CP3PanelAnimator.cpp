@@ -18,8 +18,8 @@ void CP3PanelAnimator::Scale(Ref<Object> object, float target, float seconds, QZ
     QZTweenTransform::QZScale(object, Vec3(target), seconds, ease, std::move(onFinished));
 }
 
-void CP3PanelAnimator::AnimateInPanel(Ref<Object> panelTransform, std::vector<Ref<CP3PanelIcon>> icons,
-                                      Callback<> onComplete) {
+void CP3PanelAnimator::AnimateInPanel(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons,
+                                      const Callback<>& onComplete) {
     KillAnimator();
     const auto showIcons = [this, icons, onComplete] { StartRoutine(ShowIcons(icons, onComplete)); };
     Scale(panelTransform, 1, Config::PanelScaleUpDuration, Config::PanelScaleUpEaseType, {this, showIcons});
@@ -40,7 +40,7 @@ Routine CP3PanelAnimator::ShowIcons(std::vector<Ref<CP3PanelIcon>> icons, Callba
     onComplete();
 }
 
-void CP3PanelAnimator::AnimateOutPanel(Ref<Object> panelTransform, std::vector<Ref<CP3PanelIcon>> icons,
+void CP3PanelAnimator::AnimateOutPanel(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons,
                                        Callback<> onComplete) {
     KillAnimator();
     for (const Ref<CP3PanelIcon>& icon : icons) icon->SetIconStateAsHidden();

@@ -29,8 +29,10 @@ public:
 
     void Initialize();
     /// Each animation stops the one before.
-    void AnimateInPanel(Ref<Object> panelTransform, std::vector<Ref<CP3PanelIcon>> icons, Callback<> onComplete);
-    void AnimateOutPanel(Ref<Object> panelTransform, std::vector<Ref<CP3PanelIcon>> icons, Callback<> onComplete);
+    void AnimateInPanel(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons,
+                        const Callback<>& onComplete);
+    void AnimateOutPanel(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons,
+                         Callback<> onComplete);
     void AnimateInstantly(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons, bool animateIn);
     void AnimateInPanelInstantly(Ref<Object> panelTransform, const std::vector<Ref<CP3PanelIcon>>& icons) {
         AnimateInstantly(panelTransform, icons, true);

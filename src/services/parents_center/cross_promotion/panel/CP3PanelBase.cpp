@@ -65,7 +65,7 @@ void CP3PanelBase::OnAnimateOutComplete() {
 }
 
 void CP3PanelBase::ShowParentsLockForTappedIcon(const CP3IconData& iconData, int indexOnPanel,
-                                                Callback<> onGateClosed) {
+                                                const Callback<>& onGateClosed) {
     const auto onOutcome = [this, iconData, indexOnPanel, onGateClosed](bool isPassed) {
         CP3AnalyticsHelper::SendIconTappedEvent(iconData.appBundleId, indexOnPanel, iconData.featureType);
         if (isPassed) HandleOnParentsLockPassedForTappedIcon(iconData, indexOnPanel);

@@ -38,7 +38,8 @@ protected:
     void SendOnPanelOnScreenStatusChanged(bool isOnScreen) { OnPanelOnScreenStatusChanged.Raise(isOnScreen); }
     void OnAnimateOutComplete();
     /// Shows the gate, reports the tap when it has an answer and opens the app's page when it was passed.
-    void ShowParentsLockForTappedIcon(const CP3IconData& iconData, int indexOnPanel, Callback<> onGateClosed = {});
+    void ShowParentsLockForTappedIcon(const CP3IconData& iconData, int indexOnPanel,
+                                      const Callback<>& onGateClosed = {});
     void HandleOnParentsLockPassedForTappedIcon(const CP3IconData& iconData, int indexOnPanel);
 
     /// What the icons hang from, in their order.

@@ -15,7 +15,7 @@ constexpr int StatusServerError = 500;
 constexpr std::string_view JsonType = "application/json";
 
 /// Sends the request, and hands the callback the body of an answer with one of those statuses.
-void Send(QZWebRequest::Configuration configuration, std::vector<int> passedStatuses, TextCallback callback) {
+void Send(QZWebRequest::Configuration configuration, const std::vector<int>& passedStatuses, TextCallback callback) {
     const Keeper owner = callback.GetKeeper();
     QZWebRequest(std::move(configuration),
                  {owner, [callback = std::move(callback), passedStatuses](const QZWebRequestResponseData& response) {

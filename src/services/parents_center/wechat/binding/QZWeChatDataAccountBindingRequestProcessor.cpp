@@ -30,7 +30,8 @@ std::string Address(std::string_view apiCall) {
 
 } // namespace
 
-void QZWeChatDataAccountBindingRequestProcessor::RequestGetWeChatBindingStatus(Text token, Callback<bool> onDone) {
+void QZWeChatDataAccountBindingRequestProcessor::RequestGetWeChatBindingStatus(Text token,
+                                                                               const Callback<bool>& onDone) {
     QZWeChatAPIRequest::GetRequest(Address(GetWeChatAccountBindingStatusAPICall), GetWeChatAccountBindingStatusAPICall,
                                    token, {this, [onDone](Text json) {
                                                Logger.Info("Get WeChat Binding Status Request Completed with JSON: {}",
@@ -41,7 +42,8 @@ void QZWeChatDataAccountBindingRequestProcessor::RequestGetWeChatBindingStatus(T
                                            }});
 }
 
-void QZWeChatDataAccountBindingRequestProcessor::RequestGetTempQRCode(Text token, Callback<std::int64_t, Text> onDone) {
+void QZWeChatDataAccountBindingRequestProcessor::RequestGetTempQRCode(Text token,
+                                                                      const Callback<std::int64_t, Text>& onDone) {
     const std::string& bundleId = QZBase::Instance()->RuntimeCoreData().buildInformationData.bundleIdentifier;
     const std::string url =
         Address(GetTempQRCodeAPICall) + std::string(GetTempQRCodeAPICallParameters) + Url::Escape(bundleId);
@@ -56,7 +58,7 @@ void QZWeChatDataAccountBindingRequestProcessor::RequestGetTempQRCode(Text token
 }
 
 void QZWeChatDataAccountBindingRequestProcessor::RequestGetTempQRCodeImage(Text url, std::int64_t expiry,
-                                                                           Callback<std::int64_t, Text> onDone) {
+                                                                           const Callback<std::int64_t, Text>& onDone) {
     QZWeChatAPIRequest::GetRequest(url, {this, [onDone, expiry](Text bytes) {
                                              if (bytes.empty())
                                                  onDone(0, "");
@@ -66,7 +68,7 @@ void QZWeChatDataAccountBindingRequestProcessor::RequestGetTempQRCodeImage(Text 
 }
 
 void QZWeChatDataAccountBindingRequestProcessor::RequestWeChatAccountBinding(Text weChatCode, Text accountToken,
-                                                                             Callback<bool, Text> onDone) {
+                                                                             const Callback<bool, Text>& onDone) {
     const QZWeChatAccountBindingRequestData body{
         .code = weChatCode,
         .bundleId = OddmereApplicationLinkerHelper::GetAppURL(OddmereGameName::GameName()),
@@ -84,7 +86,7 @@ void QZWeChatDataAccountBindingRequestProcessor::RequestWeChatAccountBinding(Tex
 }
 
 void QZWeChatDataAccountBindingRequestProcessor::RequestWeChatAccountUnBinding(Text accountToken,
-                                                                               Callback<bool> onDone) {
+                                                                               const Callback<bool>& onDone) {
     Logger.Info("Requesting to unbind WeChat Account.");
     QZWeChatAPIRequest::PostRequest(
         Address(WeChatAccountUnbindingAPICall), WeChatAccountUnbindingAPICall, "", accountToken,

@@ -11,13 +11,13 @@ public:
     static constexpr std::string_view ClassName = "QZWeChatDataAccountBindingRequestProcessor";
 
     /// With whether the account is bound.
-    void RequestGetWeChatBindingStatus(Text token, Callback<bool> onDone);
+    void RequestGetWeChatBindingStatus(Text token, const Callback<bool>& onDone);
     /// With the expiry and the picture's bytes; 0 and no bytes for a failure.
-    void RequestGetTempQRCode(Text token, Callback<std::int64_t, Text> onDone);
+    void RequestGetTempQRCode(Text token, const Callback<std::int64_t, Text>& onDone);
     /// With whether it succeeded, and the key of a message; see QZWeChatMessages.
-    void RequestWeChatAccountBinding(Text weChatCode, Text accountToken, Callback<bool, Text> onDone);
-    void RequestWeChatAccountUnBinding(Text accountToken, Callback<bool> onDone);
+    void RequestWeChatAccountBinding(Text weChatCode, Text accountToken, const Callback<bool, Text>& onDone);
+    void RequestWeChatAccountUnBinding(Text accountToken, const Callback<bool>& onDone);
 
 private:
-    void RequestGetTempQRCodeImage(Text url, std::int64_t expiry, Callback<std::int64_t, Text> onDone);
+    void RequestGetTempQRCodeImage(Text url, std::int64_t expiry, const Callback<std::int64_t, Text>& onDone);
 };
