@@ -16,6 +16,7 @@ constexpr float HighestGrip = 0.9f;
 
 } // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overridden with this signature
 void ItemDraggable::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> desiredPosition, bool useTween) {
     const auto offerTo = [&](const Targets<ActionArea>& candidates) {
         return std::ranges::any_of(candidates, [&](const Target<ActionArea>& candidate) {
@@ -56,6 +57,7 @@ void ItemDraggable::TriggerHooverAreas() {
 
 std::vector<Vec2> ItemDraggable::RaycastOrigins(Vec2 offset) const {
     std::vector<Vec2> origins;
+    origins.reserve(raycastTransforms.size());
     for (const Ref<Object>& origin : raycastTransforms) origins.push_back(Vec2(origin->Position()) + offset);
     if (!origins.empty()) return origins;
     origins.push_back(Vec2(RaycastTransform()->Position()) + offset);

@@ -197,7 +197,7 @@ void SaveDatabase::SetSignature(int gameDataVersion) {
     (*signature.gameDataVersionDictionary)[signature.game] = gameDataVersion;
 }
 
-void SaveDatabase::Rename(int sceneId, std::string oldId, const std::string& newId) {
+void SaveDatabase::Rename(int sceneId, const std::string& oldId, const std::string& newId) {
     const Node root = GetSceneHierarchyData(sceneId);
     if (const Node node = HierarchyHelper::GetHierarchyFromId(root, oldId)) node->dataId = newId;
     HierarchyHelper::RemoveDuplicateItemFromHierarchy(root, newId);

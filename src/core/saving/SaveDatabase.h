@@ -83,7 +83,7 @@ private:
     void ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal);
     void KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home);
     void SendThroughPortal(const PortalData& portal);
-    void Rename(int sceneId, std::string oldId, const std::string& newId);
+    void Rename(int sceneId, const std::string& oldId, const std::string& newId);
     void Remove(int sceneId, const std::string& id, bool withChildren);
     RecordMap SubtreeRecords(int sceneId, const std::string& id) const;
     void ForgetOrphansIn(const RecordMap& records);

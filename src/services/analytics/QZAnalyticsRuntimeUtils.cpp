@@ -56,6 +56,7 @@ std::string QZAnalyticsRuntimeUtils::DictionaryToString(const QZAnalyticsTextPar
 std::string
 QZAnalyticsRuntimeUtils::ConvertCollectionToJSONArrayString(const std::vector<QZAnalyticsValue>& collection) {
     std::vector<std::string> texts;
+    texts.reserve(collection.size());
     for (const QZAnalyticsValue& element : collection) texts.push_back(Quote(element.ToString()));
     return "[" + Join(texts, ",") + "]";
 }

@@ -35,6 +35,7 @@ std::string QZAnalyticsValue::ToString() const {
                            plain[2].AsFloat(), plain[3].AsFloat());
     case Kind::Collection: {
         std::vector<std::string> texts;
+        texts.reserve(elements.size());
         for (const QZAnalyticsValue& element : elements) texts.push_back(element.ToString());
         return "[" + Join(texts, ", ") + "]";
     }

@@ -9,7 +9,7 @@ protected:
     /// Notes its letter in `calls`, then does `more`.
     template <class... Args>
     Callback<Args...> Handler(
-        char letter, std::function<void()> more = [] {}) {
+        char letter, const std::function<void()>& more = [] {}) {
         return {this, [=, this] {
                     calls += letter;
                     more();

@@ -52,7 +52,7 @@ TEST_F(AnalyticsServices, EngineAnalyticsDropsNullsAndListsFromTheCallersOwnPara
 }
 
 TEST_F(AnalyticsServices, EngineAnalyticsAsksTheVendorOnceThePlayerIsBackFromThePrivacyPage) {
-    server.On("/vendor/player/opt_out", {.body = R"({"request": {"date": "x"}, "status": {"optOut": true}})"});
+    server.On("/vendor/player/opt_out", Reply{.body = R"({"request": {"date": "x"}, "status": {"optOut": true}})"});
     Start("{stagioAnalyticsEnabled: true}",
           fmt::format(
               "{{analytics: {{stagio: {{optOutStatusService: '{}', privacyPage: '{}', cloudProjectId: 'a&b'}}}}}}",

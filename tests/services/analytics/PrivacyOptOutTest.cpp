@@ -53,7 +53,7 @@ TEST_F(PrivacyOptOut, APartialFailureIsToldAndOnlyTheFailedServiceIsAskedAgain) 
     TapLabel("OK");
     EXPECT_TRUE(Shows("Your child's privacy"));
     EXPECT_FALSE(Shows("Just a moment"));
-    server.On(AppsFlyerPath, {.body = "{}"});
+    server.On(AppsFlyerPath, Reply{.body = "{}"});
     TapLabel("Opt out");
     ASSERT_TRUE(AwaitAnswer());
     Step(2);

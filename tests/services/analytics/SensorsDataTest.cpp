@@ -101,7 +101,7 @@ TEST_F(SensorsData, WithoutItsSettingsItNeverCollects) {
 }
 
 TEST_F(SensorsData, AChannelAnswerWithoutACodeIsAFailure) {
-    server.On(ChannelPath, {.body = R"({"msg": "no"})"});
+    server.On(ChannelPath, Reply{.body = R"({"msg": "no"})"});
     StartInChina();
     std::optional<int> failure;
     const Ref<SensorsDataBackendDataChannel> channel = SensorsDataBackendDataChannel::Instance();

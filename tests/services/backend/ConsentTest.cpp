@@ -79,7 +79,7 @@ TEST_F(Consent, InChinaNoModuleStartsBeforeAParentAgrees) {
 }
 
 TEST_F(Consent, RefusingTwiceClosesTheAppAndTheNextStartAsksAgain) {
-    server.On(PolicyPath, {.body = "down"});
+    server.On(PolicyPath, Reply{.body = "down"});
     for (int start = 0; start < 2; ++start) {
         Check("QZBaseRuntimeData: {baseInformationData: {privacyPolicyShowPopupInOfflineState: true}}");
         TapLabel("Disagree");

@@ -21,10 +21,10 @@ protected:
     }
 
     /// Shows the gate and notes its outcomes.
-    void Open(std::string accessPoint = {}) {
+    void Open(const std::string& accessPoint = {}) {
         Manager::Show(
             Manager::StatusCallback{this, [this](const QZParentsLockStatus& status) { outcomes.push_back(status); }},
-            std::move(accessPoint));
+            accessPoint);
         Run(0.5f);
     }
     static void PlaceIn(QZBaseCountryCode country) {

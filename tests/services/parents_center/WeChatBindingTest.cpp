@@ -127,7 +127,7 @@ TEST_F(AccountBinding, GivesTheQRCodeOnlyWithItsPicture) {
         Ask<OnAccountBindingQRCodeDataRequested>();
         EXPECT_EQ(Heard(1).back(), ContainsText(data, missing) ? "no QR code" : "QR code 0 true");
     }
-    server.On(QRCodePath, {.body = R"({"code": 0})"});
+    server.On(QRCodePath, Reply{.body = R"({"code": 0})"});
     Ask<OnAccountBindingQRCodeDataRequested>();
     EXPECT_EQ(Heard(1), std::vector<std::string>{"no QR code"});
 }

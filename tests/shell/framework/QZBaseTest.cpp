@@ -16,7 +16,7 @@ namespace {
 
 class QZBaseTest : public EngineTest {
 protected:
-    template <class E> void Note(std::string name) {
+    template <class E> void Note(const std::string& name) {
         QZBaseEventAggregator::GetEvent<E>().Subscribe(this, [this, name] { story.push_back(name); });
     }
     void Receive(std::string answer) {

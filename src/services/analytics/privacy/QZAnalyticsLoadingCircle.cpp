@@ -25,6 +25,7 @@ void QZAnalyticsLoadingCircle::Dispose() {
 void QZAnalyticsLoadingCircle::Step() {
     if (images.empty()) return;
     std::vector<float> alphas;
+    alphas.reserve(images.size());
     for (const Ref<UIImage>& image : images) alphas.push_back(image->GetColor().a);
     std::ranges::rotate(alphas, alphas.end() - 1);
     for (size_t index = 0; index < images.size(); ++index) images[index]->SetColor(color.WithAlpha(alphas[index]));

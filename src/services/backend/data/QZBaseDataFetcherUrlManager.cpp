@@ -19,6 +19,7 @@ std::string Value(std::string_view text) {
 std::string GetUrlParams(std::string_view name, const InformationData& information) {
     std::string parameters = fmt::format("&{}-api-version={}", name, Value(information.apiVersion));
     std::vector<std::string> arguments;
+    arguments.reserve(information.dataFetchingArguments.size());
     for (const DataFetchingArgument& argument : information.dataFetchingArguments)
         arguments.push_back(Value(argument.key) + "," + Value(argument.value));
     if (!arguments.empty()) parameters += fmt::format("&{}-arg={}", name, Join(arguments, ";"));

@@ -89,9 +89,9 @@ void ShowToolbar() {
     if (state->overlay) state->overlay->ShowToolbar();
 }
 
-void AddJavaScript(const std::string& javascript, JavaScriptCallback callback) {
+void AddJavaScript(const std::string& javascript, const JavaScriptCallback& callback) {
     // What a script declares stays in the page, so adding one is running it.
-    EvaluateJavaScript(javascript, std::move(callback));
+    EvaluateJavaScript(javascript, callback);
 }
 
 void EvaluateJavaScript(const std::string& javascript, const JavaScriptCallback& callback) {

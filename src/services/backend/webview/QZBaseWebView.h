@@ -23,7 +23,7 @@ void OpenPageInCurrentWebView(const std::string& url);
 // Without an open page these do nothing, and call no callback.
 void ReloadCurrentPage();
 void ShowToolbar();
-void AddJavaScript(const std::string& javascript, JavaScriptCallback callback = {});
+void AddJavaScript(const std::string& javascript, const JavaScriptCallback& callback = {});
 void EvaluateJavaScript(const std::string& javascript, const JavaScriptCallback& callback = {});
 void CloseWebView(bool revertToOriginalOrientation = true);
 void ToggleAndroidLoadingIndicator(bool enabled);

@@ -42,16 +42,16 @@ bool QZParentsLockManager::IsInitialized() {
     return gate->isInitialized;
 }
 
-void QZParentsLockManager::Show(const Callback<bool>& onOutcome, std::string accessPoint) {
+void QZParentsLockManager::Show(const Callback<bool>& onOutcome, const std::string& accessPoint) {
     Show(StatusCallback(onOutcome.GetKeeper(),
                         [onOutcome](const QZParentsLockStatus& status) { onOutcome(status.IsPassed); }),
-         std::move(accessPoint));
+         accessPoint);
 }
 
-void QZParentsLockManager::ForceShow(const Callback<bool>& onOutcome, std::string accessPoint) {
+void QZParentsLockManager::ForceShow(const Callback<bool>& onOutcome, const std::string& accessPoint) {
     ForceShow(StatusCallback(onOutcome.GetKeeper(),
                              [onOutcome](const QZParentsLockStatus& status) { onOutcome(status.IsPassed); }),
-              std::move(accessPoint));
+              accessPoint);
 }
 
 void QZParentsLockManager::ShowParentsLock(StatusCallback onOutcome, const std::string& accessPoint, bool forceShow) {

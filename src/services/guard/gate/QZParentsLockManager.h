@@ -29,9 +29,9 @@ public:
     static bool IsInitialized();
 
     /// Answers whether the gate was passed. In a build without the gate that is true, before this returns.
-    static void Show(const Callback<bool>& onOutcome, std::string accessPoint = {});
+    static void Show(const Callback<bool>& onOutcome, const std::string& accessPoint = {});
     /// Shows a gate even in such a build.
-    static void ForceShow(const Callback<bool>& onOutcome, std::string accessPoint = {});
+    static void ForceShow(const Callback<bool>& onOutcome, const std::string& accessPoint = {});
     // The same with the whole status. These are templates so that a callback in braces means the forms above.
     static void Show(std::same_as<StatusCallback> auto onOutcome, const std::string& accessPoint = {}) {
         ShowParentsLock(std::move(onOutcome), accessPoint, false);

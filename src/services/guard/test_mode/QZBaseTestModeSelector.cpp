@@ -75,6 +75,7 @@ void QZBaseTestModeTierSelector::Describe(Type<QZBaseTestModeTierSelector>& type
 
 std::vector<Ref<QZBaseTestModeButton>> QZBaseTestModeTierSelector::OptionButtons() const {
     std::vector<Ref<QZBaseTestModeButton>> buttons;
+    buttons.reserve(tierButtonConfigs.size());
     for (const QZBaseTestModeTierButtonConfig& config : tierButtonConfigs) buttons.push_back(config.button);
     return buttons;
 }
@@ -112,6 +113,7 @@ void QZBaseTestModeForcedRegionSelector::Initialize() {
 
 std::vector<Ref<QZBaseTestModeButton>> QZBaseTestModeForcedRegionSelector::OptionButtons() const {
     std::vector<Ref<QZBaseTestModeButton>> buttons;
+    buttons.reserve(forcedRegionOptions.size());
     for (const QZBaseTestModeForcedRegionOption& option : forcedRegionOptions) buttons.push_back(option.button);
     return buttons;
 }

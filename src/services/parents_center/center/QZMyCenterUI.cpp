@@ -76,6 +76,7 @@ Ref<ServiceObject> ServiceObjectController::AddNewServiceObject(const std::strin
 
 std::vector<Ref<ServiceObject>> ServiceObjectController::ServiceObjects() const {
     std::vector<Ref<ServiceObject>> entries;
+    entries.reserve(serviceObjects.size());
     for (const auto& entry : serviceObjects) entries.emplace_back(entry.get());
     return entries;
 }

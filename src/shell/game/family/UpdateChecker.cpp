@@ -85,22 +85,22 @@ UpdateTexts TextsIn(QZBaseLanguage language) {
 
 } // namespace
 
-bool UpdateChecker::CheckForUpdate(Callback<bool> updateMessageClosedCallback) {
+bool UpdateChecker::CheckForUpdate(const Callback<bool>& updateMessageClosedCallback) {
     const auto live = RemoteSettingsHelper::TryGetAppStoreVersion(LinkerGameGlobalManager::TargetPlatform());
     if (!live) return false;
     const std::string current = QZBase::Instance()->RuntimeCoreData().buildInformationData.bundleVersion;
     Log::Info("This application is running version {}, requesting to update to live version {}.", current, *live);
     if (!VersionCompareHelper::LowerThanLiveVersion(current, *live)) return false;
-    ShowUpdateMessage(std::move(updateMessageClosedCallback));
+    ShowUpdateMessage(updateMessageClosedCallback);
     return true;
 }
 
-void UpdateChecker::ShowUpdateMessage(Callback<bool> updateMessageClosedCallback) {
+void UpdateChecker::ShowUpdateMessage(const Callback<bool>& updateMessageClosedCallback) {
     const QZBaseLanguage language = QZBaseLanguageChecker::GetLanguage();
     const UpdateTexts texts = TextsIn(language);
     const std::string message = ReplaceAll(std::string(texts.message), "{}", OddmereGameName::GetTitleText(language));
     QZNativePopup::DisplayDialog(std::string(texts.title), message, std::string(texts.confirm), std::string(texts.deny),
-                                 std::move(updateMessageClosedCallback));
+                                 updateMessageClosedCallback);
 }
 
 bool VersionCompareHelper::LowerThanLiveVersion(std::string_view currentVersion, std::string_view liveVersion) {

@@ -9,8 +9,8 @@
 namespace UpdateChecker {
 
 /// True when the dialog was shown; the callback then gets the answer.
-bool CheckForUpdate(Callback<bool> updateMessageClosedCallback);
-void ShowUpdateMessage(Callback<bool> updateMessageClosedCallback);
+bool CheckForUpdate(const Callback<bool>& updateMessageClosedCallback);
+void ShowUpdateMessage(const Callback<bool>& updateMessageClosedCallback);
 
 } // namespace UpdateChecker
 

@@ -21,7 +21,7 @@ bool CP3PanelAnimationController::CanShow() {
     return false;
 }
 
-bool CP3PanelAnimationController::TryAnimateIn(bool instantly, Callback<> onComplete) {
+bool CP3PanelAnimationController::TryAnimateIn(bool instantly, const Callback<>& onComplete) {
     if (!CanShow()) return false;
     panelState = PanelState::Showing;
     const auto icons = currentPanel->GetSpecificStateIcons(CP3PanelIconState::Hidden);
@@ -29,7 +29,7 @@ bool CP3PanelAnimationController::TryAnimateIn(bool instantly, Callback<> onComp
         cp3PanelAnimator->AnimateInPanelInstantly(currentPanel->PanelTransform(), icons);
         InvokeAction(onComplete);
     } else {
-        cp3PanelAnimator->AnimateInPanel(currentPanel->PanelTransform(), icons, std::move(onComplete));
+        cp3PanelAnimator->AnimateInPanel(currentPanel->PanelTransform(), icons, onComplete);
     }
     return true;
 }

@@ -16,7 +16,7 @@ public:
 
     /// Without data, the panel waits to show.
     bool CanShow();
-    bool TryAnimateIn(bool instantly, Callback<> onComplete);
+    bool TryAnimateIn(bool instantly, const Callback<>& onComplete);
     bool TryAnimateOut(bool instantly, Callback<> onComplete);
     bool IsShowingOrWaitingToShow() const { return panelState != PanelState::Hidden; }
     PanelState State() const { return panelState; }
