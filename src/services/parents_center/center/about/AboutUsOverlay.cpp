@@ -26,7 +26,8 @@ QZBaseRuntimeCoreData& Runtime() {
 /// The consent's privacy page, in the browser; or ours, where no backend is set.
 void OpenPrivacyPolicy() {
     const std::string url = QZPrivacyPolicy::GetURL();
-    if (!Device::OpenAddress(url)) QZMyCenterPackagedPage::Open(QZMyCenterPackagedPage::PrivacyPolicy);
+    if (Trim(url).empty() || !Device::OpenAddress(url))
+        QZMyCenterPackagedPage::Open(QZMyCenterPackagedPage::PrivacyPolicy);
 }
 
 void OpenPrivacyLink(const std::string& href) {
