@@ -207,6 +207,42 @@ TEST_F(Center, ThePrivacyLinkFollowsTheRegionAndTheLanguage) {
     EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
 }
 
+TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
+    Open();
+    TapLabel("About");
+    // Offline the region is unknown, which gets the settings of China.
+    TapLabel("Privacy policy");
+    const Ref<ChinaPrivacyPolicySettingsOverlay> settings = Module().AboutUs()->Overlay()->ChinaSettings();
+    ASSERT_TRUE(settings->IsShowing());
+    const auto tap = [&](std::string_view path) {
+        TapAt(settings->Self()->FindChild(path)->Get<UIRect>()->ScreenRect().Center());
+    };
+    tap("Panel/PrivacyPolicy");
+    EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
+    PressBackKey();
+    EXPECT_FALSE(QZMyCenterPackagedPage::Current());
+    EXPECT_TRUE(settings->IsShowing());
+
+    tap("Panel/OptOut");
+    tap("OptOutPanel/Panel/OptOut");
+    EXPECT_TRUE(Shows("Consent withdrawn"));
+    PressBackKey();
+    EXPECT_FALSE(Shows("Consent withdrawn"));
+    EXPECT_TRUE(settings->IsShowing());
+    tap("Panel/OptOut");
+    PressBackKey();
+    EXPECT_TRUE(settings->IsShowing());
+    PressBackKey();
+    EXPECT_FALSE(settings->IsShowing());
+    EXPECT_TRUE(Module().AboutUs()->Overlay()->IsShown());
+
+    TapLabel("Privacy policy");
+    tap("Panel/OptOut");
+    tap("Panel/Close");
+    TapLabel("Privacy policy");
+    EXPECT_FALSE(Shows("nothing to withdraw")) << "the settings open as they were first";
+}
+
 TEST_F(Center, TheVersionNoteListsTheEnabledModulesByShortNames) {
     EXPECT_EQ(AboutUsVersionInfoPopup::GetModuleIdentifier("QZMyCenter"), "MC");
     EXPECT_EQ(AboutUsVersionInfoPopup::GetModuleIdentifier("QZAnalytics"), "Ana");
