@@ -21,6 +21,9 @@ public:
         QZBase::Instance()->LaunchUtilitiesAndModules();
     }
 
+    /// The other samples have no use for the center's button.
+    void OnDestroyed() override { QZMyCenter::Instance().HideMyCenterInstantly(); }
+
     /// Straight away, past the parents' center and its gate.
     void OpenSettings() {
         QZBaseEventAggregator::GetEvent<OnModuleScreenRequestEvent>().Publish(QZBaseModuleKeys::QZGameSettings);
