@@ -317,11 +317,16 @@ TEST_F(Center, ANewsItemWhosePageDoesNotOpenFreesTheTitle) {
     data.newsPageList[0].websiteUrl = " ";
     data.newsPageList[0].parentsLockOnEnter = false;
     data.newsPageList[0].hideAfterVisit = true;
+    // A sticker without its picture is left out.
+    data.newsPageList[0].stickerEnable = true;
+    ExpectError("Sticker Icon URL is null");
+    ExpectError("no sticker icon is set");
     Module().NewsPage()->ApplyBackendData(data);
     Module().ShowMyCenterInstantly();
     Run(1.5f);
     const Ref<NewsPageUI> news = Module().NewsPage()->UI();
     ASSERT_TRUE(news->IsShowing());
+    EXPECT_FALSE(news->Self()->FindChild("Canvas/SafeArea/Container/Sticker")->IsActiveSelf());
     TapAt(news->GetInChildren<UIButton>()->GetRect()->ScreenRect().Center());
     EXPECT_FALSE(Module().IsModuleOnScreen());
     EXPECT_FALSE(news->IsShowing()) << "seen once";
