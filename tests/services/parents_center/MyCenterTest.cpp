@@ -133,6 +133,18 @@ TEST_F(Center, MultiTouchIsOffOnlyWhileTheOverlayShowsAndAFailedGateTouchesNothi
     EXPECT_FALSE(notices.back());
 }
 
+TEST_F(Center, TheEntriesStandInTheMiddleAndAnEmptyRowTakesNoRoom) {
+    Open();
+    Step();
+    const Rect view = UI()->Self()->FindChild("Canvas/Overlay/Panel/Entries")->Get<UIRect>()->ScreenRect();
+    const auto entries = UI()->SecondaryRow()->ServiceObjects();
+    ASSERT_EQ(entries.size(), 3u);
+    const float left = entries.front()->ObjectTransform->ScreenRect().min.x;
+    const float right = entries.back()->ObjectTransform->ScreenRect().max.x;
+    EXPECT_NEAR((left + right) / 2, view.Center().x, 1);
+    EXPECT_FALSE(UI()->PrimaryRow()->Self()->IsActiveSelf());
+}
+
 TEST_F(Center, EntriesKeepTheirOrderAndThePackagedOrderComesFirst) {
     Start();
     Offer("Late", 40);
