@@ -52,6 +52,17 @@ TEST_F(Restaurant, ThePotBoilsUnderItsLidAndADishStaysMade) {
     EXPECT_TRUE(pasta->IsCooking());
 
     Drag(Item("Tomato"), PartOf(pasta, "Combination"));
+    ASSERT_EQ(Blots().size(), 1u);
+    // A scrub: the sponge wipes while it moves.
+    const auto sponge = Item("WashingSponge");
+    const Vec2 blot = PlaceOf(Blots().front());
+    const Vec2 grip = TouchPoint(sponge->Self()) - PlaceOf(sponge);
+    Carry(sponge, blot);
+    for (int frame = 0; frame < 120; ++frame) Move(blot + grip + Vec2(frame % 20 < 10 ? 0.4f : -0.4f, 0));
+    Up();
+    Run(4);
+    EXPECT_TRUE(Blots().empty()) << "the sponge at the sink wipes the counter";
+
     Drag(Item("CookingPan1Top"), PartOf(pot, "Rim"));
     Relaunch();
     EXPECT_EQ(StackOf(Item("CookingPan2")).size(), 4u);
