@@ -5,6 +5,9 @@
 #include "content/items/wearables/ItemWearable.h"
 #include "core/areas/character/ActionAreaWear.h"
 #include "core/items/ItemDraggable.h"
+#include "engine/drawing/VectorSprite.h"
+#include "engine/physics/Collider.h"
+#include "engine/tweens/TweenBody.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -14,6 +17,9 @@ protected:
     void SetUp() override { Enter("House1"); }
 
     static Ref<Animal> Character(std::string_view name) { return Item<Animal>(name); }
+    static Picture LookOf(std::string_view item) {
+        return Item(item)->Self()->FindChild("Visual")->Get<VectorSprite>()->GetPicture();
+    }
 };
 
 TEST_F(HouseTest, BreakfastIsCookedOnTheHobAndEatenInTheHighChair) {
@@ -69,6 +75,50 @@ TEST_F(HouseTest, TheFishBlowBubblesTheTreeChimesAndTheMonsterComesOutOfTheCupbo
     Run(5);
     EXPECT_FALSE(monster->IsHidden());
     EXPECT_EQ(HolderOf(monster), "SceneRoot");
+}
+
+TEST_F(HouseTest, AFishThatFleesAFingerKeepsOneSwimAndBlowsItsBubblesEveryTime) {
+    const Ref<Object> fish = Find("OrangeFish");
+    const Rect tank = Find<BoxCollider>("Aquarium/Tank")->Bounds();
+    const auto isBlowing = [] { return Find<VectorSprite>("OrangeFish/Blow")->IsEnabled(); };
+    const auto tweens = [keeper = Keeper(fish)] { return Count(TweenBody::Playing(&keeper)); };
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(fish);
+        ASSERT_TRUE(isBlowing());
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Step();
+            ASSERT_LE(tweens(), 2) << "a swim and its bob, frame " << frame;
+            ASSERT_TRUE(Rect::Around(tank.Center(), tank.Size() + Vec2(0.5f)).Contains(fish->Position()));
+        }
+        EXPECT_FALSE(isBlowing());
+    }
+    EXPECT_GE(tweens(), 1) << "never left without a movement";
+}
+
+TEST_F(HouseTest, ARecordThatNamesNoDesignOrIsOfAnotherKindKeepsThePicture) {
+    Drag(Item("Fork"), Vec2(-34, -10));
+    const Vec2 moved = PlaceOf(Item("Fork"));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string good = SavedText();
+    struct Case {
+        std::string from, to;
+        std::string fork, plate;
+    };
+    const Case cases[] = {
+        {R"("plateType":0)", R"("plateType":2)", "house-items#Fork01", "house-items#Plate03"},
+        {R"("forkType":0)", R"("forkType":7)", "house-items#Fork01", "house-items#Plate01"},
+        {R"("plateType":0)", R"("plateType":-3)", "house-items#Fork01", "house-items#Plate01"},
+        {"Street.StreetHouse1ForkSaveData", "Street.ToothbrushSaveData", "house-items#Fork01", "house-items#Plate01"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.to);
+        ASSERT_TRUE(ContainsText(good, bad.from));
+        Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, bad.from, bad.to)); });
+        EXPECT_EQ(LookOf("Fork"), Picture::Find(bad.fork));
+        EXPECT_EQ(LookOf("Plate"), Picture::Find(bad.plate));
+        EXPECT_VEC_NEAR(PlaceOf(Item("Fork")), moved, 0.01f);
+    }
 }
 
 } // namespace
