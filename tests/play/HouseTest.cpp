@@ -121,4 +121,25 @@ TEST_F(HouseTest, ARecordThatNamesNoDesignOrIsOfAnotherKindKeepsThePicture) {
     }
 }
 
+TEST_F(HouseTest, AnOldFileWithTheRecordsOfASofaAWasherAndARadioStillLoads) {
+    Drag(Item("Key"), Vec2(-8, -10));
+    const Vec2 moved = PlaceOf(Item("Key"));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string house = R"({"Key":10100,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, house));
+    // The first layout, in which these records were written, named them so.
+    const std::string gone =
+        R"("S-OLDSOFA":{"isOpen":true,"UniqueId":"S-OLDSOFA","$type": "StreetHouse1Sofa+StreetHouse1SofaSaveData"},)"
+        R"("S-OLDWASH":{"isOpen":true,"washedItemDic":{"Towel":0.5},"UniqueId":"S-OLDWASH",)"
+        R"("$type": "StreetHouse1WashingMachine+StreetHouse1WashingMachineData"},)"
+        R"("S-OLDRADIO":{"isOn":true,"UniqueId":"S-OLDRADIO","$type": "RadioSaveData"},)";
+    text = ReplaceAll(ReplaceAll(text, house, house + gone), R"("dataVersionNo":2)", R"("dataVersionNo":0)");
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_VEC_NEAR(PlaceOf(Item("Key")), moved, 0.01f);
+    EXPECT_EQ(Items().size(), things);
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
 } // namespace
