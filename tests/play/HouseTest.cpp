@@ -2,8 +2,11 @@
 
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/wearables/ItemWearable.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/camera/CameraController.h"
 #include "core/items/ItemDraggable.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
@@ -140,6 +143,84 @@ TEST_F(HouseTest, AnOldFileWithTheRecordsOfASofaAWasherAndARadioStillLoads) {
     EXPECT_VEC_NEAR(PlaceOf(Item("Key")), moved, 0.01f);
     EXPECT_EQ(Items().size(), things);
     EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(HouseTest, TheGadgetsAnswerAFingerAndTheUmbrellaOpensInAHand) {
+    struct Case {
+        std::string thing;
+        bool isTap;
+        std::string sound, lit;
+    };
+    const Case cases[] = {
+        {"Phone", true, "Phone", "Phone/Screen"},
+        {"Robot", false, "Robot", ""},
+        {"AlarmClock", false, "AlarmClock", ""},
+        {"Candle", false, "General_Light_On", "Candle/Flame"},
+        {"Salt", false, "Pepper", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.thing);
+        const Ref<Object> thing = Item(each.thing)->Self();
+        WasHeard("");
+        if (each.isTap) {
+            Tap(thing);
+        } else {
+            Down(TouchPoint(thing));
+            Run(0.5f);
+            Up();
+        }
+        Run(0.5f);
+        EXPECT_TRUE(WasHeard(each.sound));
+        if (!each.lit.empty()) {
+            EXPECT_TRUE(Find(each.lit)->IsActiveInScene());
+        }
+    }
+
+    const auto umbrella = Item("Umbrella");
+    const Picture shut = LookOf("Umbrella");
+    Drag(umbrella, Character("Bear")->LeftHandArea()->Self());
+    EXPECT_EQ(umbrella->Holder(), Character("Bear")->LeftHandArea());
+    EXPECT_TRUE(WasHeard("Umbrella"));
+    EXPECT_NE(LookOf("Umbrella"), shut) << "open";
+    Drag(umbrella, Find("Pegs/LeftPeg"));
+    EXPECT_EQ(LookOf("Umbrella"), shut);
+}
+
+TEST_F(HouseTest, TeethAreBrushedAtTheMouthAndAGlassIsFilledAtTheTap) {
+    const auto brush = Item("ToothBrush");
+    const Ref<Object> mouth = PartOf(Character("Sheep"), "Mouth");
+    const Ref<Object> bristles = brush->Self()->FindChild("Bristles");
+    Manager()->GetCameraController()->SetCameraPosition((PlaceOf(brush) + Vec2(mouth->Position())) / 2.f);
+    Vec2 finger = TouchPoint(brush->Self());
+    Down(finger);
+    Run(0.3f);
+    // The brush turns in the hand, so the finger makes up for where its bristles are.
+    WasHeard("");
+    for (int round = 0; round < 4; ++round) {
+        finger += Vec2(mouth->Position()) - Vec2(bristles->Position());
+        for (int frame = 0; frame < 15; ++frame) Move(finger);
+    }
+    EXPECT_TRUE(WasHeard("ToothbrushBrush"));
+    Up();
+    Run(1);
+
+    const auto paste = Item("ToothPaste");
+    Down(TouchPoint(paste->Self()));
+    Run(0.5f);
+    EXPECT_NEAR(paste->Self()->FindChild("Visual")->LocalEuler().z, 45, 1) << "it tips while it is carried";
+    Up();
+    Run(0.5f);
+    EXPECT_NEAR(paste->Self()->FindChild("Visual")->LocalEuler().z, 0, 1);
+
+    const auto glass = Item<ItemDrinkable>("TeaGlass");
+    ASSERT_TRUE(glass->IsEmpty());
+    Tap(Find("Counter/Sink/Faucet"));
+    EXPECT_TRUE(WasHeard("Tap"));
+    Drag(glass, Find("Counter/Sink/Basin"));
+    EXPECT_FALSE(glass->IsEmpty());
+    Tap(Find("Counter/Sink/Faucet"));
+    Relaunch();
+    EXPECT_FALSE(Item<ItemDrinkable>("TeaGlass")->IsEmpty());
 }
 
 } // namespace

@@ -20,8 +20,14 @@ protected:
 };
 
 TEST_F(Restaurant, APizzaIsMadeBakedAndEatenAndItsIngredientsComeBack) {
-    const auto tomato = On("Counter/Top");
-    const auto cheese = Find<ActionAreaAttach>("Counter/Top")->PossessedItems().back();
+    const auto onCounter = [](std::string_view food) {
+        for (const auto& item : Items(food))
+            if (HolderOf(item) == "Counter/Top") return item;
+        return Ref<ItemDraggable>();
+    };
+    const auto tomato = onCounter("Tomato");
+    const auto cheese = onCounter("Cheese");
+    ASSERT_TRUE(tomato && cheese);
     Drag(cheese, PartOf(tomato, "Combination"));
     EXPECT_EQ(cheese->Parent(), tomato);
     EXPECT_TRUE(WasHeard("CreateFood"));
@@ -38,7 +44,7 @@ TEST_F(Restaurant, APizzaIsMadeBakedAndEatenAndItsIngredientsComeBack) {
     EXPECT_EQ(tomato->CurrentState(), ObjectState::InActiveAndHiding);
 
     Relaunch();
-    EXPECT_EQ(Find<ActionAreaAttach>("Counter/Top")->PossessedCount(), 2);
+    EXPECT_TRUE(onCounter("Tomato") && onCounter("Cheese"));
     EXPECT_EQ(HolderOf(Item("CheeseCroissant")), "SceneRoot");
     EXPECT_TRUE(Blots().empty());
 }
