@@ -6,6 +6,7 @@
 #include "content/props/OddmereCashRegister.h"
 #include "core/items/food/ItemBlot.h"
 #include "engine/audio/Audio.h"
+#include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -183,6 +184,26 @@ TEST_F(Supermarket, APantryPlaceSwapsAndAGiftStaysUnwrapped) {
     Run(1);
     Relaunch();
     EXPECT_FALSE(gift()->IsWrapped());
+}
+
+TEST_F(Supermarket, AToothbrushComesOutOfItsPackOffTheShelfOnlyAndStaysOut) {
+    const auto isPacked = [] { return Find<VectorSprite>("ToothbrushBlue/Pack")->IsEnabled(); };
+    const auto brush = Item("ToothbrushBlue");
+    Tap(brush->Self());
+    Run(0.5f);
+    EXPECT_TRUE(isPacked()) << "not on the shelf";
+
+    Drag(brush, Vec2(PlaceOf(brush).x, -9.5f));
+    WasHeard("");
+    Tap(brush->Self());
+    Run(0.5f);
+    EXPECT_FALSE(isPacked());
+    EXPECT_TRUE(WasHeard("Wrapping"));
+
+    Drag(brush, Find("WashShelves/Top"));
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("ToothbrushBlue")), "WashShelves/Top");
+    EXPECT_FALSE(isPacked());
 }
 
 } // namespace
