@@ -223,4 +223,25 @@ TEST_F(HouseTest, TeethAreBrushedAtTheMouthAndAGlassIsFilledAtTheTap) {
     EXPECT_FALSE(Item<ItemDrinkable>("TeaGlass")->IsEmpty());
 }
 
+TEST_F(HouseTest, TheFoodTinPoursOverTheTankAndThePedalBinSwallowsASpoon) {
+    const auto tin = Item("FishFood");
+    Run(1);
+    const Vec2 home = PlaceOf(tin);
+    const auto tilt = [&] { return tin->Self()->FindChild("Visual")->LocalEuler().z; };
+    WasHeard("");
+    Carry(tin, Find<Collider>("Aquarium/FeedOrange")->Bounds().Center());
+    Run(0.5f);
+    EXPECT_NEAR(tilt(), 120, 1);
+    EXPECT_TRUE(WasHeard("FishFood"));
+    Up();
+    Run(1);
+    EXPECT_NEAR(tilt(), 0, 1);
+    EXPECT_VEC_NEAR(PlaceOf(tin), home, 0.05f);
+
+    const auto spoon = Item("Spoon");
+    Drag(spoon, Find("Bin/Inside"), 2);
+    EXPECT_TRUE(WasHeard("Trashcan"));
+    EXPECT_FALSE(spoon->Self()->IsActiveInScene());
+}
+
 } // namespace
