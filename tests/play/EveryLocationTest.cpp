@@ -20,9 +20,12 @@
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
+#include <set>
+
 namespace {
 
 constexpr int LeastThings = 25;
+constexpr int LeastLivelyProps = 10;
 /// Between the points at which things are let go, in world units.
 const Vec2 ReleaseStep{3.7f, 5.7f};
 
@@ -39,6 +42,25 @@ protected:
                    item->GetInParents<ActionAreaCombineFood>();
         });
         return items;
+    }
+
+    /// The props on any floor that answer a touch or take what is dropped on them, by path.
+    static std::set<std::string> LivelyProps() {
+        const auto isFloor = [](Ref<Object> object) {
+            const auto area = object->Get<ActionAreaAttach>();
+            return area && area->IsFloorArea();
+        };
+        std::set<std::string> props;
+        const auto note = [&](Ref<Object> part) {
+            if (isFloor(part) || part->GetInParents<ItemDraggable>() || part->GetInParents<CameraController>() ||
+                part->GetInParents<CameraFloorLevel>())
+                return;
+            for (Ref<Object> prop = part; prop->Parent(); prop = prop->Parent())
+                if (isFloor(prop->Parent())) return void(props.insert(prop->Path()));
+        };
+        for (const auto& receiver : Object::FindAll<QZRaycastReceiver>()) note(receiver->Self());
+        for (const auto& area : Object::FindAll<ActionArea>()) note(area->Self());
+        return props;
     }
 
     static Ref<Camera> View() { return Manager()->GetCameraController()->MainCamera(); }
@@ -134,6 +156,8 @@ TEST_P(EveryLocation, StartsWithManyThingsThatCanAllBePickedUp) {
     const auto characters = std::ranges::count_if(waiting, [](const auto& item) { return item.template Is<Animal>(); });
     EXPECT_GE(characters, 2);
     EXPECT_GE(Count(waiting) - characters, LeastThings);
+    const auto props = LivelyProps();
+    EXPECT_GE(Count(props), LeastLivelyProps) << Join({props.begin(), props.end()}, ", ");
 
     const auto pickUp = [this](Ref<ItemDraggable> item) { return CanPickUp(item); };
     std::erase_if(waiting, pickUp);
