@@ -50,7 +50,7 @@ TEST_F(StreetTest, TheCarDrivesAlongTheRoadWithADriverAndIsFoundWhereItWasParked
     EXPECT_VEC_NEAR(PlaceOf(Item("Car")), start + Vec2(10, 0), 0.2f);
     EXPECT_EQ(HolderOf(Item("Kestova")), "Car/Seat");
 
-    Drag(Item("Kestova"), Vec2(-22, -8));
+    Drag(Item("Kestova"), Vec2(PlaceOf(Item("Car")).x - 10, -8));
     EXPECT_FALSE(Drive({6, 0}));
     EXPECT_EQ(Item("Car")->Self()->LocalScale(), Vec3(1));
 }

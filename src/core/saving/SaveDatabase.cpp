@@ -128,8 +128,7 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
     const std::string& id = animal->UniqueId;
     RecordMap& records = ItemData[home];
     if (const auto old = AsAnimal(FindRecord(home, id))) animal->Position = old->Position;
-    for (const auto& [heldId, record] : SubtreeRecords(home, id))
-        if (heldId != id) records.erase(heldId);
+    const RecordMap formerlyHeld = SubtreeRecords(home, id);
 
     animal->LocationId = home;
     records[id] = animal;
@@ -138,6 +137,10 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
         HierarchyHelper::UpdateItemFromHierarchy(GetSceneHierarchyData(home), id, node);
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
     }
+    // In the dock a thing can pass from one character of this home to another, who may be settled first.
+    const Node homeTree = GetSceneHierarchyData(home);
+    for (const auto& [heldId, record] : formerlyHeld)
+        if (heldId != id && !HierarchyHelper::GetHierarchyFromId(homeTree, heldId)) records.erase(heldId);
 }
 
 void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {

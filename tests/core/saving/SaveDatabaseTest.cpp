@@ -88,6 +88,16 @@ TEST_F(SaveDatabaseTest, ACharacterIsInOnePlaceAndTheDockShowsTheOthers) {
     EXPECT_EQ(ShowDock(world, House), "Cow(kite) Cat");
 }
 
+TEST(SaveDatabase, AThingPassedOnInTheDockStaysWithItsNewHolderWhoeverIsSettledFirst) {
+    for (const char* dock : {"Pig hat / Cow", "Cow / Pig hat"}) {
+        SaveDatabase defaults, world;
+        Save(defaults, House, "Cow hat / Pig");
+        world.InsertDefaultGameData(std::move(defaults));
+        Save(world, DockLocationId, dock, House);
+        EXPECT_EQ(Show(world, House), "Cow Pig(hat)") << dock;
+    }
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");
