@@ -6,8 +6,19 @@
 #include "content/items/effects/EffectController.h"
 #include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "shell/game/loading/OddmereLoader.h"
+
+namespace {
+
+/// The scene is being built from the save, rather than played in.
+bool IsRestoring() {
+    const auto scene = LocalSceneManager::Find();
+    return OddmereLoader::IsLoading() || (scene && !scene->IsInitialized());
+}
+
+} // namespace
 
 void NestSaveData::Describe(Type<NestSaveData>& type) {
     type.Base<SaveData>()
@@ -59,7 +70,7 @@ void PetsHatchNest::ApplySaveData(std::shared_ptr<SaveData> data) {
     if (!record) return;
     currentEggCount = record->EggCount;
     // Only a rebuild carries the time spent away; the egg that is found in the nest then keeps this stamp.
-    if (OddmereLoader::IsLoading()) timeStamp = record->TimeStamp;
+    if (IsRestoring()) timeStamp = record->TimeStamp;
 }
 
 // Hatching
@@ -80,7 +91,7 @@ void PetsHatchNest::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<
     if (!arrived) return;
     egg = arrived;
     currentDuration = GetHatchDuration();
-    if (!OddmereLoader::IsLoading()) timeStamp = Time::RealNow();
+    if (!IsRestoring()) timeStamp = Time::RealNow();
     const auto player = PropSound::ScenePlayer();
     if (!soundID || !player->IsSoundPlaying(*soundID))
         soundID = player->Play("EnchantedCafe_Egg_Hatching"_sound, Self());
