@@ -190,6 +190,8 @@ void HatchableEgg::ShowPet() {
     if (!pet) return;
 
     hideArea->InterruptAction(pet);
+    // Out of the shell first, or the shell would hide it, and take it along when it goes.
+    pet->LeaveParentObject();
     pet->ToggleObject(ObjectState::Active, true);
     // Whatever holds the egg lets it go, in practice the nest.
     if (const Ref<ActionArea> holder = Holder())
@@ -199,8 +201,6 @@ void HatchableEgg::ShowPet() {
         areas.front()->InterruptAction(this);
     if (const auto scene = LocalSceneManager::Find()) scene->NotifyOrphanItem(this, false);
     ToggleObject(ObjectState::InActiveAndHiding, true);
-    // Out of the shell, so that it does not go with the shell.
-    pet->LeaveParentObject();
     pet->TryToAttach({}, std::nullopt, true);
 }
 
