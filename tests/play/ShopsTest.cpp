@@ -10,24 +10,7 @@
 
 namespace {
 
-class ShopTest : public LocationTest {
-protected:
-    static Ref<ItemDraggable> On(std::string_view area) { return Find<ActionAreaAttach>(area)->FirstItem(); }
-    static Vec2 PlaceOf(Ref<ItemDraggable> item) { return item->Self()->Position(); }
-    static Ref<Object> PartOf(Ref<ItemDraggable> item, std::string_view name) {
-        for (const auto& area : item->OwnedAreas())
-            if (area->Self()->Name() == name) return area->Self();
-        Fail("{} has no {}", item->Self()->Name(), name);
-    }
-    /// Of the sounds started since the last question.
-    static bool WasHeard(const std::string& sound) { return Contains(Audio::TakeStartedSounds(), sound); }
-
-    void Feed(Ref<ItemDraggable> meal, std::string_view eater) { Drag(meal, PartOf(Item(eater), "Mouth"), 2.5f); }
-    void TapAndWait(std::string_view path) {
-        Tap(Find(path));
-        Run(1);
-    }
-};
+using ShopTest = LocationTest;
 
 class Restaurant : public ShopTest {
 protected:

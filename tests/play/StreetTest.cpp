@@ -14,7 +14,6 @@ namespace {
 
 class StreetTest : public LocationTest {
 protected:
-    static Vec2 PlaceOf(Ref<ItemDraggable> item) { return item->Self()->Position(); }
     static Picture LookOf(Ref<ItemDraggable> item) { return item->GetInChildren<VectorSprite>()->GetPicture(); }
 
     void Seat(std::string_view who, float settleSeconds = 1.5f) {

@@ -11,6 +11,7 @@
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/SceneUidHelper.h"
+#include "engine/audio/Audio.h"
 #include "engine/data/Json.h"
 #include "engine/device/Device.h"
 #include "engine/drawing/Camera.h"
@@ -114,6 +115,16 @@ std::string LocationTest::HolderOf(Ref<ItemDraggable> item) {
     if (!item->Holder()) return {};
     const Ref<Object> area = item->Holder()->Self();
     return area->Parent() ? area->Parent()->Name() + "/" + area->Name() : area->Name();
+}
+
+Ref<Object> LocationTest::PartOf(Ref<ItemDraggable> item, std::string_view name) {
+    for (const auto& area : item->OwnedAreas())
+        if (area->Self()->Name() == name) return area->Self();
+    Fail("{} has no {}", item->Self()->Name(), name);
+}
+
+bool LocationTest::WasHeard(const std::string& sound) {
+    return Contains(Audio::TakeStartedSounds(), sound);
 }
 
 void LocationTest::LookAt(Vec2 point) {

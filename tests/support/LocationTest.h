@@ -42,6 +42,13 @@ protected:
     template <class T> static Ref<T> Item(std::string_view name, int index = 0) { return Item(name, index).Cast<T>(); }
     /// The last two names of the path of the area that holds it: "SceneRoot" for the floor, and "" for none.
     static std::string HolderOf(Ref<ItemDraggable> item);
+    /// The first item that the area holds.
+    static Ref<ItemDraggable> On(std::string_view area) { return Find<ActionAreaAttach>(area)->FirstItem(); }
+    static Vec2 PlaceOf(Ref<ItemDraggable> item) { return item->Self()->Position(); }
+    /// The area of that name that the item owns; throws when there is none.
+    static Ref<Object> PartOf(Ref<ItemDraggable> item, std::string_view name);
+    /// Of the sounds started since the last question.
+    static bool WasHeard(const std::string& sound);
 
     /// Brings the camera there, unless the point is well inside the view.
     void LookAt(Vec2 point);
@@ -58,6 +65,12 @@ protected:
     void Drag(Ref<ItemDraggable> item, Vec2 to, float settleSeconds = 1.5f);
     /// To the middle of the first area on or under `target`.
     void Drag(Ref<ItemDraggable> item, Ref<Object> target, float settleSeconds = 1.5f);
+    /// To the mouth of the named character, and the meal is eaten.
+    void Feed(Ref<ItemDraggable> meal, std::string_view eater) { Drag(meal, PartOf(Item(eater), "Mouth"), 2.5f); }
+    void TapAndWait(std::string_view path) {
+        Tap(Find(path));
+        Run(1);
+    }
 
     /// Empty before the first save.
     std::string SavedText() const { return folder.Read(SaveFile); }

@@ -7,6 +7,7 @@
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/objects/Scenes.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
@@ -231,8 +232,7 @@ void LinkerGameGlobalManager::OnUpdateMessageClosed(bool accepted) {
         return;
     }
     parentLockShown = true;
-    // PENDING(QZParentsLockManager): Show({this, &LinkerGameGlobalManager::TryOpenStore}) in place of the next line.
-    TryOpenStore(false);
+    QZParentsLockManager::Show({this, &LinkerGameGlobalManager::TryOpenStore});
 }
 
 void LinkerGameGlobalManager::TryOpenStore(bool passed) {

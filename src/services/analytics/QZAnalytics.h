@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/analytics/QZAnalyticsValue.h"
+#include "shell/framework/data/ModuleInformationData.h"
 #include "shell/framework/modules/IQZBaseModuleProxy.h"
 
 class AppsFlyerManager;
@@ -8,6 +9,7 @@ class FirebaseAnalyticsManager;
 class FlurryManager;
 class MixpanelAnalyticsManager;
 class QZAnalyticsPrivacyController;
+class QZAnalyticsSessionTracker;
 class SensorsDataManager;
 class StagioAnalyticsManager;
 
@@ -34,6 +36,7 @@ public:
     void Initialize() override;
     std::string GetModuleKey() const override { return QZBaseModuleKeys::QZAnalytics; }
     bool IsModuleOnScreen() const override;
+    bool IsInitialized() const { return isInitialized; }
 
     SensorsDataManager& SensorsData();
     FlurryManager& Flurry();
@@ -41,6 +44,8 @@ public:
     AppsFlyerManager& AppsFlyer();
     MixpanelAnalyticsManager& Mixpanel();
     FirebaseAnalyticsManager& Firebase();
+    /// Empty before Initialize.
+    Ref<QZAnalyticsPrivacyController> PrivacyController() const;
 
 private:
     struct Managers;
@@ -48,7 +53,11 @@ private:
     void SetUpManagers();
     void HandleOnTestModeToggled(bool isEnabled);
     void HandleOnGameDataReceived();
+    void HandleOnLanguageLoaded();
 
     std::unique_ptr<Managers> managers;
     std::unique_ptr<QZAnalyticsPrivacyController> privacyController;
+    AnalyticsInformationData analyticsInformationData;
+    Ref<QZAnalyticsSessionTracker> sessionTracker;
+    bool isInitialized = false;
 };

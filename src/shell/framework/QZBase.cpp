@@ -7,6 +7,8 @@
 #include "services/backend/consent/QZPrivacyPolicyDataHelper.h"
 #include "services/backend/data/QZBaseDataFetcher.h"
 #include "services/backend/requests/QZWebRequestUtils.h"
+#include "services/guard/gate/QZParentsLockManager.h"
+#include "services/guard/settings/QZGameSettingsProxyManager.h"
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 #include "shell/framework/console/QZConsole.h"
 #include "shell/framework/data/QZModulesDataServices.h"
@@ -69,11 +71,11 @@ void QZBase::OnCreated() {
     QZDeepLinker::Instance().Initialize();
     QZBaseLegalAgreementManager::Instance().Initialize();
     QZBaseStarterProxyManager::Instance().Initialize();
-    // PENDING(QZGameSettingsProxyManager): Instance().Initialize()
+    QZGameSettingsProxyManager::Instance().Initialize();
     QZBasePushNotificationsProxyManager::Instance().Initialize();
     QZBaseWeChatProxyManager::Instance().Initialize();
     QZBaseLanguageManager::Instance().LoadModuleLanguage(QZBaseModuleKeys::QZBase);
-    // PENDING(QZParentsLockManager): Initialize()
+    QZParentsLockManager::Initialize();
     QZBaseDataFetcher::Instance()->OnDataFetchComplete.Add(this, &QZBase::HandleOnDataFetchComplete);
     QZBaseDataFetcher::Instance()->OnDataFetchFailure.Add(this, &QZBase::HandleOnDataFetchFailure);
 

@@ -1,5 +1,6 @@
 #include "shell/localisation/QZBaseSFXPlayer.h"
 
+#include "services/guard/settings/QZGameSettingsProxyManager.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
 
 void QZBaseSFXPlayer::Describe(Type<QZBaseSFXPlayer>& type) {
@@ -8,7 +9,11 @@ void QZBaseSFXPlayer::Describe(Type<QZBaseSFXPlayer>& type) {
 
 void QZBaseSFXPlayer::OnCreated() {
     audioSource = Self()->GetOrAdd<AudioSource>();
-    // PENDING(QZGameSettingsProxyManager): SetCanPlaySFX(GetSettingState(SFX)) now and on each OnSettingChanged for SFX
+    QZGameSettingsProxyManager& settings = QZGameSettingsProxyManager::Instance();
+    SetCanPlaySFX(settings.GetSettingState(QZGameSettingsProxySetting::SFX));
+    settings.OnSettingChanged.Add(this, [this](QZGameSettingsProxySetting setting, bool state) {
+        if (setting == QZGameSettingsProxySetting::SFX) SetCanPlaySFX(state);
+    });
 }
 
 void QZBaseSFXPlayer::SetCanPlaySFX(bool canPlay) {

@@ -89,7 +89,7 @@ TEST_F(ModuleRegistryTest, ALaunchWaitsForTheSlowestModuleAndStrayAnswersChangeN
     Overlay& quick = Candidate("Quick");
     std::string warning;
     Log::OnEntry().Add(this, [&](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Warning) warning = text;
+        if (level == LogLevel::Warning && ContainsText(text, "failed to initialize")) warning = text;
     });
 
     Register({"Slow", "Quick"}).LaunchEnabledModules();

@@ -6,6 +6,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/framework/QZBase.h"
 #include "shell/game/family/LinkPopOut.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -83,9 +84,8 @@ bool MainUIButton::IsConfirmed() const {
 }
 
 bool MainUIButton::CanPress() const {
-    // PENDING(QZParentsLockManager): false too while QZParentsLockManager::IsActiveAndVisible().
     return inScreen && !IsConfirmed() && !OddmereLoader::IsLoading() && !QZBase::IsOnScreen() &&
-           !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
+           !QZParentsLockManager::IsActiveAndVisible() && !QZGenericPopupManager::IsShowing() && !LinkPopOut::IsOn();
 }
 
 void MainUIButton::OnFrame() {

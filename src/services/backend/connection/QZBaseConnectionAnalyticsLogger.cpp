@@ -1,4 +1,7 @@
 #include "services/backend/connection/QZBaseConnectionAnalyticsLogger.h"
+#include "services/analytics/QZAnalytics.h"
+#include "services/analytics/backends/StagioAnalyticsManager.h"
+#include "services/analytics/sensors_data/SensorsDataManager.h"
 
 using namespace QZBaseConnectionAnalyticsEvents;
 
@@ -22,7 +25,15 @@ std::string QZBaseConnectionUtilities::GetDurationSegment(int seconds) {
 }
 
 void QZBaseConnectionAnalyticsLogger::LogEvent(const std::string& eventName, const Data& parameters) {
-    // PENDING(QZAnalytics): LogEvent(eventName, parameters) on StagioAnalytics and on SensorsData; null means none
+    QZAnalytics& analytics = QZAnalytics::Instance();
+    if (parameters.IsNull()) {
+        analytics.StagioAnalytics().LogEvent(eventName);
+        analytics.SensorsData().LogEvent(eventName);
+        return;
+    }
+    QZAnalyticsParameters values = ToAnalyticsParameters(parameters);
+    analytics.StagioAnalytics().LogEvent(eventName, values);
+    analytics.SensorsData().LogEvent(eventName, values);
 }
 
 void QZBaseConnectionAnalyticsLogger::LogDurationEvent(const std::string& eventName, int seconds) {

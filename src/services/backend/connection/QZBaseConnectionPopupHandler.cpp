@@ -2,6 +2,7 @@
 
 #include "services/backend/connection/QZBaseConnectionAnalyticsLogger.h"
 #include "services/backend/connection/QZBaseConnectionLocalizedMessages.h"
+#include "services/guard/permissions/QZPermissionHandler.h"
 #include "shell/ui/popups/QZGenericPopupManager.h"
 
 namespace Messages = QZBaseConnectionLocalizedMessages;
@@ -50,7 +51,7 @@ void QZBaseConnectionPopupHandler::TryShowTryAgainPopup(const std::string& popup
 void QZBaseConnectionPopupHandler::HandleOnLinkTapped(const std::string& href) {
     if (href != OpenSettingsHrefId) return;
     logger.Info("Open app settings");
-    // PENDING(QZPermissionHandler): ShowAppSettings()
+    if (const Ref<QZPermissionHandler> permissions = QZPermissionHandler::Instance()) permissions->ShowAppSettings();
 }
 
 void QZBaseConnectionPopupHandler::ClearPendingPopups(const std::string& popupRequesterId) {

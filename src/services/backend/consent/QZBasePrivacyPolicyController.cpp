@@ -1,6 +1,8 @@
 #include "services/backend/consent/QZBasePrivacyPolicyController.h"
 
 #include "engine/device/Device.h"
+#include "services/analytics/QZAnalytics.h"
+#include "services/analytics/sensors_data/SensorsDataManager.h"
 #include "services/backend/consent/QZPrivacyPolicy.h"
 #include "services/backend/consent/QZPrivacyPolicyDataHelper.h"
 #include "services/backend/consent/QZPrivacyPolicyPopupUI.h"
@@ -12,8 +14,11 @@ using Controller = QZBasePrivacyPolicyController;
 void QZPrivacyPolicyPopupAnalytics::SendPrivacyPolicyPopupEvents() const {
     if (!QZPrivacyPolicyDataHelper::CanTrackEvent()) return;
     QZPrivacyPolicyDataHelper::CacheHasTrackedPrivacyPolicyEventsData();
-    // PENDING(QZAnalytics): SensorsData's LogEvent of "ChinaPrivacyPolicyPopup_1", "..._2" and "..._3", each with
-    // {"ChinaPrivacyPolicyPopup_Agree": PrivacyPolicyPopup_N_Agree}
+    SensorsDataManager& sensorsData = QZAnalytics::Instance().SensorsData();
+    const bool agreed[]{PrivacyPolicyPopup_1_Agree, PrivacyPolicyPopup_2_Agree, PrivacyPolicyPopup_3_Agree};
+    for (int step = 0; step < 3; ++step)
+        sensorsData.LogEvent(fmt::format("ChinaPrivacyPolicyPopup_{}", step + 1),
+                             {{"ChinaPrivacyPolicyPopup_Agree", agreed[step]}});
 }
 
 void QZBasePrivacyPolicyController::ShowPopup() {

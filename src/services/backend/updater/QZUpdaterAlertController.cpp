@@ -2,7 +2,10 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
+#include "services/analytics/QZAnalytics.h"
+#include "services/analytics/backends/FirebaseAnalyticsManager.h"
 #include "services/backend/updater/QZUpdater.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/ui/popups/QZNativePopup.h"
 
 using AlertButton = QZUpdaterAlertController::AlertButton;
@@ -33,7 +36,8 @@ private:
 
 void LogButtonTapEvent(AlertButton button) {
     QZUpdaterLog.Info("{} button tapped.", EnumName(button));
-    // PENDING(QZAnalytics): Flurry's LogEvent(QZUpdaterConstants::EventTap, {{EventTapButtonParam, EnumName(button)}})
+    QZAnalytics::Instance().Flurry().LogEvent(QZUpdaterConstants::EventTap,
+                                              {{QZUpdaterConstants::EventTapButtonParam, EnumName(button)}});
 }
 
 void TryQuitGame(bool isQuitRequired) {
@@ -54,8 +58,7 @@ void TryOpenAppStoreUrl(const std::string& appStoreUrl, bool isQuitRequired) {
         if (isPassed) Device::OpenAddress(Trim(appStoreUrl));
         TryQuitGame(isQuitRequired);
     };
-    // PENDING(QZParentsLockManager): Show, with no access point, and onGateClosed(status.IsPassed), in place of this
-    onGateClosed(false);
+    QZParentsLockManager::Show(Callback<bool>(nullptr, onGateClosed));
 }
 
 } // namespace
@@ -65,7 +68,7 @@ void QZUpdaterAlertController::Initialize() {
 }
 
 void QZUpdaterAlertController::ShowAlert(const QZUpdaterData::AlertData& alert) {
-    // PENDING(QZAnalytics): Flurry's LogEvent(QZUpdaterConstants::EventSeen)
+    QZAnalytics::Instance().Flurry().LogEvent(QZUpdaterConstants::EventSeen);
     if (alerter) alerter->ShowAlert(alert);
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/events/FrameworkEvents.h"
 #include "common/helpers/QZLogger.h"
+#include "services/analytics/QZAnalytics.h"
+#include "services/analytics/backends/StagioAnalyticsManager.h"
 
 namespace {
 constexpr std::string_view Tag = "QZBaseModuleProxyTracker";
@@ -43,9 +45,9 @@ void QZBaseModuleProxyTracker::ReportSlowModules() {
     }
     // The start-up is stuck on these, which must show although the framework's logger is off.
     Log::Warning("{}: {}", Tag, report);
-    [[maybe_unused]] const char* proxyType = !hasGame ? "Framework" : !hasFramework ? "Game" : "FrameworkAndGame";
-    // PENDING(QZAnalytics): StagioAnalytics.LogEvent("QZBase_ModuleProxyInitializationFailed", {{"ProxyType",
-    // proxyType}})
+    const char* proxyType = !hasGame ? "Framework" : !hasFramework ? "Game" : "FrameworkAndGame";
+    QZAnalytics::Instance().StagioAnalytics().LogEvent("QZBase_ModuleProxyInitializationFailed",
+                                                       {{"ProxyType", proxyType}});
     Finish();
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/framework/QZBase.h"
 #include "shell/game/family/QZApplicationLinkerManager.h"
 
 bool GrownUpScreens::AreInTheWay() {
-    // PENDING(QZParentsLockManager): IsActiveAndVisible() ||
-    return QZBase::IsOnScreen();
+    return QZParentsLockManager::IsActiveAndVisible() || QZBase::IsOnScreen();
 }
 
 void GrownUpScreens::OpenStorePage(Games area) {
@@ -17,6 +17,5 @@ void GrownUpScreens::OpenStorePage(Games area) {
                                                area, LinkerGameGlobalManager::TargetPlatform()))
                                            QZApplicationLinkerManager::TryOpenAppstore(*link);
                                    }};
-    // PENDING(QZParentsLockManager): Show(onOutcome) with no access point, in place of the next line
-    onOutcome(false);
+    QZParentsLockManager::Show(onOutcome);
 }

@@ -1,6 +1,8 @@
 #include "shell/game/services/OddmereAnalyticsHelper.h"
 
 #include "core/scenes/ids/ItemTypeHelper.h"
+#include "services/analytics/QZAnalytics.h"
+#include "services/analytics/backends/FirebaseAnalyticsManager.h"
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/services/OddmereGameSettings.h"
 
@@ -10,7 +12,7 @@ constinit PerRun<std::set<std::string>> usedItemList;
 
 void Send(std::string_view eventName, std::string_view parameter, std::string_view value, std::string_view testLine) {
     if (OddmereGameSettings::IsTestMode()) Log::Info("<<< OddmereAnalyticsHelper >>> {}", testLine);
-    // PENDING(QZAnalytics): Instance().Flurry().LogEvent(eventName, {{parameter, value}})
+    QZAnalytics::Instance().Flurry().LogEvent(eventName, {{std::string(parameter), std::string(value)}});
 }
 
 } // namespace

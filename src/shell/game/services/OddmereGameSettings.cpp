@@ -2,6 +2,7 @@
 
 #include "common/input/QZInput.h"
 #include "common/sound/SoundPlayer.h"
+#include "services/guard/settings/QZGameSettingsProxyManager.h"
 #include "shell/framework/console/QZConsole.h"
 
 namespace {
@@ -22,12 +23,12 @@ struct State {
 constinit PerRun<State> state;
 
 void UpdateSound() {
-    // PENDING(QZGameSettingsProxyManager): state->isSoundEnabled = GetSettingState(SFX)
+    state->isSoundEnabled = QZGameSettingsProxyManager::Instance().GetSettingState(QZGameSettingsProxySetting::SFX);
     OddmereGameSettings::ToggleSound(true);
 }
 
 void UpdateMusic() {
-    // PENDING(QZGameSettingsProxyManager): state->isMusicEnabled = GetSettingState(Music)
+    state->isMusicEnabled = QZGameSettingsProxyManager::Instance().GetSettingState(QZGameSettingsProxySetting::Music);
     OddmereGameSettings::ToggleMusic(true);
 }
 
@@ -37,7 +38,12 @@ namespace OddmereGameSettings {
 
 void Setup() {
     if (std::exchange(state->setup, true)) return;
-    // PENDING(QZGameSettingsProxyManager): OnSettingChanged runs UpdateMusic() for Music and UpdateSound() for SFX
+    QZGameSettingsProxyManager::Instance().OnSettingChanged.Add(nullptr, [](QZGameSettingsProxySetting setting, bool) {
+        if (setting == QZGameSettingsProxySetting::Music)
+            UpdateMusic();
+        else
+            UpdateSound();
+    });
     UpdateSound();
     UpdateMusic();
     // PENDING(QZBaseTestMode): OnTestModeToggled runs SetTestMode, and so does IsEnabled() now

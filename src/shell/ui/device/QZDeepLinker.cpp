@@ -5,6 +5,7 @@
 #include "engine/data/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/services/Preferences.h"
+#include "services/guard/gate/QZParentsLockManager.h"
 #include "shell/framework/QZBase.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
 #include "shell/ui/popups/QZGenericPopupManager.h"
@@ -81,9 +82,7 @@ void QZDeepLinker::TryOfferUpdate() {
 
 void QZDeepLinker::HandleOfferAnswered(bool isAccepted) {
     if (!isAccepted) return;
-    // PENDING(QZParentsLockManager): Show({this, &QZDeepLinker::HandleGateClosed}) with no access point, in place of
-    // this
-    HandleGateClosed(false);
+    QZParentsLockManager::Show({this, &QZDeepLinker::HandleGateClosed});
 }
 
 void QZDeepLinker::HandleGateClosed(bool isPassed) {

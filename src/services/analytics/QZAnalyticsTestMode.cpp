@@ -1,0 +1,6 @@
+#include "services/analytics/QZAnalyticsTestMode.h"
+
+bool QZAnalyticsTestMode::IsEnabled() {
+    // PENDING(QZBaseTestMode): QZBaseTestMode::Instance()->IsEnabled()
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "services/guard/permissions/IQZPermissionHelper.h"
+
+class UIButton;
+
+namespace QZPermissionEditorConstStrings {
+
+inline constexpr char HasPermissionKeyPrefix[] = "HasPermission";
+inline constexpr char RequestPermissionKeyPrefix[] = "RequestPermission";
+
+} // namespace QZPermissionEditorConstStrings
+
+/// A page like the system's settings of this app, where the camera and the microphone are switched on and off.
+class QZPermissionEditorAppSettingsPopUp : public Component {
+public:
+    static void Describe(Type<QZPermissionEditorAppSettingsPopUp>& type);
+
+    /// Hides it.
+    void Initialize();
+    void Show();
+    bool IsCameraOn() const { return isCameraOn; }
+    bool IsMicrophoneOn() const { return isMicrophoneOn; }
+
+    void OnCameraButton();
+    void OnMicrophoneButton();
+    void OnCloseButton();
+
+private:
+    void ShowTicks();
+
+    Ref<Object> cameraTick, microphoneTick;
+    Ref<UIButton> cameraButton, microphoneButton, closeButton;
+    bool isCameraOn = false;
+    bool isMicrophoneOn = false;
+};
+
+/// Permissions where the system has none to give, as on a desktop. What each request would bring is kept in the
+/// preferences; a permission that was never asked for is granted as the device would, without asking anyone.
+class QZPermissionHelperEditor : public IQZPermissionHelper {
+public:
+    static constexpr char QZPermissionEditorAppSettingsPopUpName[] = "QZPermissionEditorAppSettingsPopUp";
+
+    QZPermissionHelperEditor();
+
+    void ShowAppSettings() override;
+    bool HasPermission(const QZPermissionData& data) override;
+    void RequestPermission(const QZPermissionData& data) override;
+    bool CanRequestPermission(const QZPermissionData& data) override;
+
+    /// What a request of that type brings: the name of a QZPermissionStatus.
+    static std::string StoredRequestState(std::string_view type);
+    /// As the simulated settings page switches it.
+    static void SetPermission(std::string_view type, bool isOn);
+
+private:
+    void Grant(const std::string& type);
+    void Deny(const std::string& type);
+
+    Ref<QZPermissionEditorAppSettingsPopUp> editorAppSettingsPopUp;
+};
