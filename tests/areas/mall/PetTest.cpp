@@ -216,7 +216,9 @@ TEST_F(PetTest, APetKeepsItsKindLookMudAndNecklaceAndARecordThatLacksThemGivesTh
     EnterRoom(R"({item: PetStore/Pet, petType: Dragon, VisualSettings: {Color1: Pink, Pattern: Dot}, HaveMud: true,
                   at: [0, -9]},
                  {item: PetStore/PetNecklace, necklaceType: 3, at: [6, -9]}, {glasses: 1, at: [9, -9]},
-                 {hat: 2, wrap: TakeAwayBox, at: [12, -9]})");
+                 {hat: 2, wrap: TakeAwayBox, at: [12, -9]},
+                 {animal: Kestova, at: [-8, -9],
+                  holds: {item: PetStore/Pet, petType: Unicorn, VisualSettings: {Color1: Orange, Pattern: Star}}})");
     const Ref<ItemPet> dragon = Pet(ItemPetType::Dragon);
     const auto necklace = Item<ItemPetNecklace>("PetNecklace");
     Drag(necklace, PartOf(dragon, "Head/NecklaceArea"));
@@ -239,12 +241,16 @@ TEST_F(PetTest, APetKeepsItsKindLookMudAndNecklaceAndARecordThatLacksThemGivesTh
     EXPECT_EQ(Item("PetNecklace")->GetInChildren<VectorSprite>()->GetPicture(),
               Picture::Find("pet-accessories#necklace-3"));
     EXPECT_EQ(HolderOf(Item("ItemGlasses")), "Head/GlassesArea");
-    ASSERT_EQ(Droppings(false).size(), size_t(ItemPet::poopPoolSize));
+    // Carried by a character in this app, as in any other.
+    const Ref<ItemPet> carried = Pet(ItemPetType::Unicorn);
+    EXPECT_EQ(carried->Parent(), Item("Kestova"));
+    EXPECT_EQ(PictureOf(carried, "Head"), Picture::Find("hatched-pets#Unicorn-head-Orange-Star"));
+    ASSERT_EQ(Droppings(false).size(), size_t(2 * ItemPet::poopPoolSize));
 
     // A record applied again hands the droppings of the one before back to the pool.
     const auto record = std::dynamic_pointer_cast<PetSaveData>(again->GetSaveData());
     again->ApplySaveData(record);
-    EXPECT_EQ(Droppings(false).size(), size_t(ItemPet::poopPoolSize));
+    EXPECT_EQ(Droppings(false).size(), size_t(2 * ItemPet::poopPoolSize));
 
     // One without a look keeps the rest; one of another class restores only where the pet is.
     record->VisualSettings.reset();
