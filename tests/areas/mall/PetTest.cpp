@@ -262,10 +262,11 @@ TEST_F(PetTest, APetKeepsItsKindLookMudAndNecklaceAndARecordThatLacksThemGivesTh
     EXPECT_EQ(again->VisualSettings(), PetVisualSettings{});
     EXPECT_EQ(again->GetPetVisual()->GetPetType(), ItemPetType::Dragon);
 
-    // A kind that has no pictures is reported, and changes nothing.
+    // A kind that has no pictures is reported, and the pet stays what it was.
     ExpectError("You didn't assign pet SVG of type: 99");
     record->petType = ItemPetType(99);
     again->ApplySaveData(record);
+    EXPECT_EQ(again->GetPetVisual()->GetPetType(), ItemPetType::Dragon);
     EXPECT_EQ(PictureOf(again, "Head"), Picture::Find("hatched-pets#Dragon-head-None-None"));
 }
 
