@@ -31,16 +31,16 @@ const Vec2 ReleaseStep{3.7f, 5.7f};
 
 class EveryLocation : public LocationTest, public testing::WithParamInterface<std::string> {
 protected:
-    /// The starting items but for those that are meant to be out of reach: secrets, stock, what is mixed into a
-    /// dish, vehicles that wait for a driver, eggs that wait their turn on a tree and the pets inside eggs.
+    /// The starting items but for those that are meant to be out of reach: secrets, stock, what waits its turn (as
+    /// the eggs on a tree and the pets in them), what is mixed into a dish, and vehicles that wait for a driver.
     static std::vector<Ref<ItemDraggable>> Playthings() {
         auto items = Items();
         std::erase_if(items, [](Ref<ItemDraggable> item) {
             const auto animal = item.As<Animal>();
             return (animal && animal->IsHidden()) || !item->InputCollider() ||
-                   item->GetInParents<ActionAreaRandomFiller>() || item->GetInParents<ActionAreaFoundBox>() ||
-                   item->GetInParents<ActionAreaCombineFood>() || item->GetInParents<PetsHatchTreeArea>() ||
-                   item->Self()->Parent()->GetInParents<HatchableEgg>();
+                   item->CurrentState() != ObjectState::Active || item->GetInParents<ActionAreaRandomFiller>() ||
+                   item->GetInParents<ActionAreaFoundBox>() || item->GetInParents<ActionAreaCombineFood>() ||
+                   item->GetInParents<PetsHatchTreeArea>() || item->Self()->Parent()->GetInParents<HatchableEgg>();
         });
         return items;
     }

@@ -95,18 +95,21 @@ void ItemPet::ApplySaveData(std::shared_ptr<SaveData> data) {
     visualSettings = record ? record->VisualSettings.value_or(PetVisualSettings{}) : PetVisualSettings{};
     if (!record) return petVisual->SetPetVisualSettings(visualSettings);
 
-    petVisual->SetAnimalType(record->petType);
+    // A kind that has no pictures is reported once, and the pet stays what it was.
+    const PetSVGs* set = PetVisualManager::GetSVG(record->petType);
+    if (set) {
+        petVisual->SetAnimalType(record->petType);
+        treatPoint->SetLocalPosition(set->TreatPosition());
+    }
     petVisual->SetPetVisualSettings(visualSettings);
     if (record->HaveMud)
         petVisual->LetItemMud();
     else
         petVisual->CleanItemMud();
-    const PetSVGs* set = PetVisualManager::GetSVG(record->petType);
-    if (set) treatPoint->SetLocalPosition(set->TreatPosition());
 
     // A record applied again must not strand the droppings of the one before.
     ReturnPoopPool();
-    for (int count = 0; set && count < poopPoolSize; ++count)
+    for (int count = 0; count < poopPoolSize; ++count)
         if (const Ref<ItemPetPoop> poop = MakePoop()) poopPool.push_back(poop);
 }
 

@@ -7,9 +7,10 @@ constexpr std::string_view Sheet = "pets";
 constexpr float EyesHeight = 1.2f;
 constexpr float MouthHeight = 0.55f;
 constexpr float HatSink = 0.25f;
-/// A dropping leaves this far along the body towards its tail, which is on the right, and this high.
-constexpr float PoopHoleShare = 0.7f;
-constexpr float PoopHoleHeight = 0.4f;
+/// A dropping leaves just behind the body and its tail, which are on the right, a little above the ground, so
+/// that it is seen beside the pet.
+constexpr float PoopHoleGap = 0.5f;
+constexpr float PoopHoleHeight = 0.2f;
 
 Picture PartOf(ItemPetType type, std::string_view part) {
     return Picture::Find(fmt::format("{}#{}-{}", Sheet, EnumName(type), part));
@@ -59,11 +60,12 @@ void PetSVGs::FindPictures() {
 
     const Rect headBox = head ? head.Bounds() : Rect{};
     const Rect bodyBox = body ? body.Bounds() : Rect{};
+    const float behind = std::max(bodyBox.max.x, extraBody ? extraBody.Bounds().max.x : 0.f);
     if (!hatOffset) hatOffset = std::max(headBox.max.y - HatSink, EyesHeight);
     if (!glassesOffset) glassesOffset = EyesHeight;
     if (!mouthOffset) mouthOffset = MouthHeight;
     if (!neckOffset) neckOffset = 0;
-    if (!poopHoleOffset) poopHoleOffset = Vec3(bodyBox.max.x * PoopHoleShare, PoopHoleHeight, 0);
+    if (!poopHoleOffset) poopHoleOffset = Vec3(behind + PoopHoleGap, PoopHoleHeight, 0);
     if (!treatPosition) treatPosition = Vec3(bodyBox.Center(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/drawing/VectorSprite.h"
 
 namespace {
@@ -16,6 +17,15 @@ struct Dragging {
     std::vector<Ref<HatchableEgg>> eggs;
 };
 PerRun<Dragging> dragging;
+
+/// A flower or a sprayer can give an egg any colour and pattern, and each needs a shell of its own.
+const AssetCheck shellCheck("egg shells", [] {
+    const auto shells = Template::Get("Managers/HatchableEggAssets").Peek<HatchableEggAssetHolder>();
+    for (const PetColor color : EnumValues<PetColor>())
+        for (const PetPattern pattern : EnumValues<PetPattern>())
+            if (!shells->GetPatternAsset(color, pattern))
+                Log::Error("There is no egg shell in {} with {}", EnumName(color), EnumName(pattern));
+});
 
 void Forget(Ref<HatchableEgg> egg) {
     std::erase_if(dragging->eggs, [&](const Ref<HatchableEgg>& listed) { return !listed || listed == egg; });
