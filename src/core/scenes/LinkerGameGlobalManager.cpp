@@ -8,6 +8,7 @@
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/objects/Scenes.h"
 #include "services/guard/gate/QZParentsLockManager.h"
+#include "services/parents_center/wechat/QZWeChat.h"
 #include "shell/framework/QZBaseRuntimePlatformHelper.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
@@ -83,7 +84,7 @@ Routine LinkerGameGlobalManager::Start() {
     }
     isLoadingFramework = true;
     SetIsFirstWeChatPopUp(false);
-    // PENDING(QZWeChat): QZWeChat::AnimateOutWeChatPopup();
+    QZWeChat::Instance().AnimateOutWeChatPopup();
     FrameworkInitializer()->LoadFramework({this, [this, id = *target] { LoadTargetScene(id); }});
 }
 

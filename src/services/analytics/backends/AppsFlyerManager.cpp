@@ -28,7 +28,12 @@ std::string Flag(bool value) {
 } // namespace
 
 void AppsFlyerSDKHandler::Describe(Type<AppsFlyerSDKHandler>& type) {
-    type.Base<Component>();
+    // The SDK's messages arrive by these names.
+    type.Base<Component>()
+        .Action("onConversionDataSuccess", &AppsFlyerSDKHandler::onConversionDataSuccess)
+        .Action("onConversionDataFail", &AppsFlyerSDKHandler::onConversionDataFail)
+        .Action("onAppOpenAttribution", &AppsFlyerSDKHandler::onAppOpenAttribution)
+        .Action("onAppOpenAttributionFailure", &AppsFlyerSDKHandler::onAppOpenAttributionFailure);
 }
 
 void AppsFlyerSDKHandlerAndroid::Describe(Type<AppsFlyerSDKHandlerAndroid>& type) {

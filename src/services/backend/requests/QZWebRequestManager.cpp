@@ -109,6 +109,8 @@ void QZWebRequestInternal::HandleOnRequestTimeOut() {
 }
 
 void QZWebRequestInternal::HandleOnRequestDone(std::string error) {
+    // A handler may drop the last handle of this request.
+    const std::shared_ptr<QZWebRequestInternal> self = shared_from_this();
     const HttpResponse& response = transfer.Response();
     const QZWebRequestResponseData data{.ResponseCode = response.status,
                                         .RequestUrl = configuration.Url,
@@ -120,7 +122,7 @@ void QZWebRequestInternal::HandleOnRequestDone(std::string error) {
                                         .WebRequest = transfer};
     configuration = {};
     transfer = {};
-    QZWebRequestManager::Instance()->StopRequest(shared_from_this());
+    QZWebRequestManager::Instance()->StopRequest(self);
     OnRequestDone.Raise(data);
     // A handler may hold the request's handle.
     OnRequestDone.Clear();

@@ -71,19 +71,29 @@ private:
     bool TryShowPopup();
     void TryShowWaitingPopup();
     void LeaveScreen() { SetIsModuleOnScreen(false); }
-    void StopWaitingForWeChat();
     void HandleOnPopupTapped();
-    void HandleOnParentsLockPassed();
+    void HandleOnParentsLockPassed(bool isPassed);
+    void HandleOnSubscriptionConfirmed(Text openId);
     void HandleOnUserDataAfterAuthorizationComplete();
     void HandleOnWeChatAppNotInstalled();
     void HandleOnAuthLoginRefused();
     void HandleOnShareSucceed(QZWeChatSDKShareType shareType);
+    void HandleOnOpenAppFromWeChat();
     void HandleOnAllDataReceived();
     void HandleOnPopupImageLoaded(Text bytes);
     void HandleOnUserDataUpdated();
+    void HandleOnApplicationPause();
+    void HandleOnModuleScreenGranted(Text moduleKey);
+    void HandleOnModuleScreenDenied(Text moduleKey);
 
     /// None until the module is initialised.
     std::unique_ptr<Parts> parts;
     bool isOnScreen = false;
     bool isWeChatSessionActive = false;
+    /// A tap on the popup has asked the parents' gate, which has not answered yet.
+    bool isWaitingForGate = false;
 };
+
+namespace QZWeChatAPIVersion {
+inline constexpr char APIVersion[] = "1";
+} // namespace QZWeChatAPIVersion

@@ -8,6 +8,7 @@
 #include "core/scenes/ui/MainUI.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/objects/Scenes.h"
+#include "services/parents_center/wechat/QZWeChat.h"
 #include "shell/game/family/GrownUpScreens.h"
 #include "shell/game/family/LinkPopOut.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -108,7 +109,7 @@ void StartSceneManager::ShowOverlay(CrosspromotionAction action) {
     // PENDING(QZMyCenter): ShowMyCenter()
     if (LinkerGameGlobalManager::IsFirstWeChatPopUp()) {
         LinkerGameGlobalManager::SetIsFirstWeChatPopUp(false);
-        // PENDING(QZWeChat): AnimateInWeChatPopup()
+        QZWeChat::Instance().AnimateInWeChatPopup();
     }
     LinkPopOut::TryToPopOut();
     MainUI::Instance()->Show();
@@ -139,6 +140,6 @@ void StartSceneManager::LoadMainScene() {
 void StartSceneManager::OnDestroyed() {
     if (Engine::IsQuitting()) return;
     cpHelper->ChangeAction(CrosspromotionAction::Hide);
-    // PENDING(QZWeChat): AnimateOutWeChatPopup()
+    QZWeChat::Instance().AnimateOutWeChatPopup();
     // PENDING(QZMyCenter): HideMyCenterInstantly()
 }

@@ -1,0 +1,34 @@
+#include "services/parents_center/wechat/QZWeChatRuntimeHelper.h"
+
+#include "services/backend/updater/QZUpdater.h"
+#include "services/parents_center/wechat/QZWeChat.h"
+#include "shell/framework/QZBase.h"
+#include "shell/framework/QZBaseRuntimePlatformHelper.h"
+
+void QZWeChatRuntimeHelper::Describe(Type<QZWeChatRuntimeHelper>& type) {
+    type.Base<Component>();
+}
+
+void QZWeChatRuntimeHelper::Initialize() {
+    Self()->KeepAcrossScenes();
+    QZBase::Instance()->OnUtilitiesAndModulesLaunched.Bind(this,
+                                                           &QZWeChatRuntimeHelper::HandleOnUtilitiesAndModulesLaunched);
+}
+
+void QZWeChatRuntimeHelper::HandleOnUtilitiesAndModulesLaunched() {
+    if (const Ref<QZUpdater> updater = QZUpdater::Instance())
+        updater->OnAlertPending.Bind(this, &QZWeChatRuntimeHelper::HandleOnAlertPending);
+}
+
+void QZWeChatRuntimeHelper::HandleOnAlertPending() {
+    if (QZWeChat::Instance().IsWeChatSessionActive()) QZUpdater::Instance()->ShowAlert();
+}
+
+void QZWeChatRuntimeHelper::OnAppPaused(bool paused) {
+    // Coming back from WeChat is coming back to the front.
+    if (!paused) HandleOnApplicationPause.Raise();
+}
+
+bool QZWeChatBuildPlatformChecker::IsHuaweiPlatform() {
+    return QZBaseRuntimePlatformHelper::GetTargetPlatform() == QZPlatform::Huawei;
+}
