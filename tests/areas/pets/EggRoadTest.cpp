@@ -6,6 +6,7 @@
 #include "areas/pets/cafe/PetsHatchNest.h"
 #include "areas/pets/cafe/PetsHatchTreeArea.h"
 #include "areas/pets/cafe/PetsTreeHourglass.h"
+#include "areas/pets/egg_road/PetsEggGiudeHelper.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/Fixtures.h"
@@ -25,6 +26,7 @@ protected:
 
     static Ref<PetsHatchEggTree> Tree() { return Find<PetsHatchEggTree>("EggTree"); }
     static Ref<PetsHatchNest> Nest() { return Find<PetsHatchNest>("Nest"); }
+    static Ref<PetsEggGiudeHelper> Guide() { return Find<PetsEggGiudeHelper>("EggGuide"); }
     static Ref<HatchableEgg> ReadyEgg() { return Tree()->EggArea()->ReadyItem().As<HatchableEgg>(); }
     static std::vector<Ref<HatchableEgg>> Eggs() {
         std::vector<Ref<HatchableEgg>> eggs;
@@ -56,9 +58,11 @@ TEST_F(EggRoadTest, AnEggFromTheTreeHatchesInTheNestInItsLookAndTheTreeOffersThe
     const auto empty = std::ranges::find_if(eggs, [](const auto& egg) { return !egg->HasPet(); });
     ASSERT_NE(empty, eggs.end());
     EXPECT_FALSE(IsSeen(*empty));
+    EXPECT_EQ(Guide()->CurrentHintIndex(), 0);
 
     Drag(first, Find("Nest/Seat"), 0.5f);
     ASSERT_EQ(Nest()->Egg(), first);
+    EXPECT_EQ(Guide()->CurrentHintIndex(), 1);
     EXPECT_FLOAT_EQ(Tree()->GetCurrentCoolDown(), 2.2f);
     EXPECT_TRUE(Find<PetsTreeHourglass>("EggTree/Hourglass")->IsAnimating());
     EXPECT_FALSE(ReadyEgg() && ReadyEgg()->CurrentState() == ObjectState::Active && ReadyEgg() != first);
@@ -79,6 +83,9 @@ TEST_F(EggRoadTest, AnEggFromTheTreeHatchesInTheNestInItsLookAndTheTreeOffersThe
     EXPECT_FALSE(IsSeen(first));
     EXPECT_EQ(Nest()->CurrentEggCount(), 1);
     EXPECT_FALSE(Nest()->Egg());
+    // The nest was the last of the guide's two stations: it ends there.
+    EXPECT_FALSE(Guide()->IsGuiding());
+    EXPECT_EQ(Guide()->CurrentHintIndex(), 1);
 
     Relaunch();
     ASSERT_TRUE(HatchedPet());
