@@ -11,6 +11,7 @@ public:
     /// Once a frame: lands, moves or lifts the finger to suit.
     void Update(bool shouldBeDown, Vec2 position);
     bool IsDown() const { return isDown; }
+    int FingerId() const { return fingerId; }
 
 private:
     int fingerId;

@@ -85,6 +85,42 @@ std::optional<double> ParseNumber(std::string_view text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+} // namespace
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t count = std::min<size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (size_t k = 0; k < 3; ++k) group = group << 8 | (k < count ? std::uint8_t(bytes[i + k]) : 0);
+        for (size_t k = 0; k < 4; ++k) text += k <= count ? Base64Digits[group >> (18 - 6 * k) & 63] : '=';
+    }
+    return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool isLast = i + 4 == text.size();
+        const size_t padding = isLast ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
+        std::uint32_t group = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const size_t digit = k < 4 - padding ? Base64Digits.find(text[i + k]) : 0;
+            if (digit == std::string_view::npos) return std::nullopt;
+            group = group << 6 | std::uint32_t(digit);
+        }
+        for (size_t k = 0; k < 3 - padding; ++k) bytes += char(group >> (16 - 8 * k) & 0xFF);
+    }
+    return bytes;
+}
+
 std::string ClassName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);

@@ -24,5 +24,10 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
+/// Standard Base64 with padding and no line breaks.
+std::string ToBase64(std::string_view bytes);
+/// Nothing when the text is not such Base64.
+std::optional<std::string> FromBase64(std::string_view text);
+
 /// A class's name as the code spells it.
 std::string ClassName(const std::type_info& type);

@@ -84,6 +84,7 @@ void DebugGui::RunFrame(const Controls& controls, float deltaTime, const std::fu
     io.DeltaTime = deltaTime;
     io.MousePos = controls.pointer ? ToGui(*controls.pointer) : ImVec2(-FLT_MAX, -FLT_MAX);
     io.MouseDown[0] = controls.isPressed;
+    io.MouseWheel = controls.wheel;
     io.KeysDown[ImGuiKey_Backspace] = controls.isBackspace;
     io.KeysDown[ImGuiKey_Enter] = controls.isEnter;
     io.AddInputCharactersUTF8(controls.typedText.c_str());
@@ -133,14 +134,21 @@ Rect DebugGui::Window(const std::string& id, const Rect& rect, bool isDraggable,
 }
 
 void DebugGui::ScrollArea(const std::string& id, bool scrollToEnd, const std::function<void()>& content) {
+    ScrollArea(id, scrollToEnd ? std::optional(FLT_MAX) : std::nullopt, content);
+}
+
+float DebugGui::ScrollArea(const std::string& id, std::optional<float> scrollTo, const std::function<void()>& content) {
     ImGui::BeginChild(id.c_str(), {}, false, ImGuiWindowFlags_NoMove);
     const Closing area(ImGui::EndChild);
     content();
     const bool isOverContent = ImGui::GetCurrentWindow()->InnerRect.Contains(context->IO.MouseClickedPos[0]);
     if (isOverContent && ImGui::IsMouseDragging(0))
         ImGui::SetScrollY(ImGui::GetScrollY() - context->IO.MouseDelta.y);
-    else if (scrollToEnd)
+    else if (scrollTo && *scrollTo >= ImGui::GetScrollMaxY())
         ImGui::SetScrollHereY(1.f);
+    else if (scrollTo)
+        ImGui::SetScrollY(std::max(0.f, *scrollTo));
+    return scrollTo ? std::clamp(*scrollTo, 0.f, ImGui::GetScrollMaxY()) : ImGui::GetScrollY();
 }
 
 void DebugGui::SameLine() {
@@ -161,6 +169,44 @@ bool DebugGui::Button(const std::string& label, Color color) {
     const bool isTapped = ImGui::Button(label.c_str());
     ImGui::PopStyleColor();
     return isTapped;
+}
+
+bool DebugGui::Button(const std::string& label, const ButtonStyle& style) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ToGui(style.color));
+    ImGui::PushButtonRepeat(style.repeats);
+    ImGui::BeginDisabled(!style.isEnabled);
+    const bool isTapped = ImGui::Button(label.c_str(), {style.width, 0});
+    ImGui::EndDisabled();
+    ImGui::PopButtonRepeat();
+    ImGui::PopStyleColor();
+    return isTapped && style.isEnabled;
+}
+
+bool DebugGui::Choice(const std::string& label, const std::vector<std::string>& options, int& selected) {
+    const bool isValid = selected >= 0 && selected < int(options.size());
+    if (!ImGui::BeginCombo(label.c_str(), isValid ? options[selected].c_str() : "", ImGuiComboFlags_HeightLarge))
+        return false;
+    const Closing combo(ImGui::EndCombo);
+    bool isChanged = false;
+    for (int i = 0; i < int(options.size()); ++i) {
+        ImGui::PushID(i);
+        if (ImGui::Selectable(options[i].c_str(), i == selected) && i != selected) {
+            selected = i;
+            isChanged = true;
+        }
+        ImGui::PopID();
+    }
+    if (ImGui::IsWindowHovered() && ImGui::IsMouseDragging(0))
+        ImGui::SetScrollY(ImGui::GetScrollY() - context->IO.MouseDelta.y);
+    return isChanged;
+}
+
+void DebugGui::SetFontSize(float pixels) {
+    ImGui::SetWindowFontScale(pixels / (FontPixels * context->IO.FontGlobalScale));
+}
+
+float DebugGui::LineHeight() const {
+    return ImGui::GetTextLineHeightWithSpacing();
 }
 
 bool DebugGui::Toggle(const std::string& label, bool& value) {

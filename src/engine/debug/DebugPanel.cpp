@@ -29,6 +29,7 @@ DebugGui::Controls ReadControls() {
     controls.typedText = Input::TypedText();
     controls.isBackspace = Input::WasPressed(Key::Backspace);
     controls.isEnter = Input::WasPressed(Key::Enter);
+    controls.wheel = Input::WheelDelta();
     return controls;
 }
 

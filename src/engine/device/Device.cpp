@@ -99,7 +99,8 @@ fs::path Device::CacheFolder() {
 }
 
 fs::path Device::PicturesFolder() {
-    return Made(DataDirectory() / "pictures");
+    const fs::path own = state->host->PicturesFolder();
+    return Made(own.empty() ? DataDirectory() / "pictures" : own);
 }
 
 bool Device::OpenAddress(std::string_view address) {
@@ -116,6 +117,10 @@ bool Device::StartSibling(const SiblingLaunch& launch) {
     if (!state->host->StartSibling(launch)) return false;
     state->startedSiblings.push_back(launch);
     return true;
+}
+
+bool Device::MayOpenAddress(std::string_view address) {
+    return MayOpen(address);
 }
 
 const std::vector<std::string>& Device::OpenedAddresses() {

@@ -41,11 +41,13 @@ std::filesystem::path PersistentFolder();
 std::filesystem::path SharedFolder();
 /// This app's own, for what can be fetched again.
 std::filesystem::path CacheFolder();
-/// Where saved photos go.
+/// Where saved photos go: the user's pictures, or a folder in the data directory.
 std::filesystem::path PicturesFolder();
 
 /// Opens a web page or a store page outside the game. False for any other kind of address, and when nothing opened.
 bool OpenAddress(std::string_view address);
+/// Whether OpenAddress would try: a web or a store address.
+bool MayOpenAddress(std::string_view address);
 /// Starts this program as another app of the family, with the same data directory, settings and device.
 bool StartSibling(const SiblingLaunch& launch);
 /// What was opened and started in this run.

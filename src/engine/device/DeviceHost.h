@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 /// Another app of the family, and where it should start.
@@ -21,6 +22,8 @@ public:
     /// The address has been checked.
     virtual bool OpenAddress(const std::string& /*address*/) { return true; }
     virtual bool StartSibling(const SiblingLaunch& /*launch*/) { return true; }
+    /// The user's own folder of pictures. Empty: one in the data directory.
+    virtual std::filesystem::path PicturesFolder() { return {}; }
 
     virtual std::string Clipboard() { return clipboard; }
     virtual void SetClipboard(const std::string& text) { clipboard = text; }

@@ -92,17 +92,12 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     return Read(file, ignored);
 }
 
-std::optional<std::string> Files::Read(const fs::path& file, std::error_code& error) {
-    error.clear();
-    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor.IsOpen()) {
-        error = LastError();
-        return std::nullopt;
-    }
+namespace {
 
+std::optional<std::string> ReadAll(int descriptor, std::error_code& error) {
     std::string bytes;
     std::array<char, 64 * 1024> block;
-    while (const ssize_t count = ::read(descriptor.Number(), block.data(), block.size())) {
+    while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
         if (count > 0) {
             bytes.append(block.data(), static_cast<size_t>(count));
         } else if (errno != EINTR) {
@@ -111,6 +106,29 @@ std::optional<std::string> Files::Read(const fs::path& file, std::error_code& er
         }
     }
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> Files::Read(const fs::path& file, std::error_code& error) {
+    error.clear();
+    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor.IsOpen()) {
+        error = LastError();
+        return std::nullopt;
+    }
+    return ReadAll(descriptor.Number(), error);
+}
+
+std::optional<std::string> Files::ReadPrivate(const fs::path& file) {
+    // The checks are made on the file that was opened, so that it cannot be swapped in between.
+    const Descriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    if (!descriptor.IsOpen() || ::fstat(descriptor.Number(), &status) != 0) return std::nullopt;
+    const bool isOwnPlainFile = S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    if (!isOwnPlainFile || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return std::nullopt;
+    std::error_code ignored;
+    return ReadAll(descriptor.Number(), ignored);
 }
 
 FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) {

@@ -22,6 +22,8 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Tells a missing file (`std::errc::no_such_file_or_directory`) from one that cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+    /// Only a plain file of this process's user that nobody else may write; not through a link.
+    static std::optional<std::string> ReadPrivate(const std::filesystem::path& file);
 
     /// Replaces the file so that a crash at any moment leaves all of the old bytes or all of the new.
     /// Makes the folder when it is missing.

@@ -12,8 +12,13 @@ public:
 
     bool OpenAddress(const std::string& address) override;
     bool StartSibling(const SiblingLaunch& launch) override;
+    /// XDG_PICTURES_DIR of the user's folders, else ~/Pictures.
+    std::filesystem::path PicturesFolder() override;
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
+
+    /// From the text of user-dirs.dirs, with that home. Empty when it names none.
+    static std::filesystem::path ReadPicturesFolder(std::string_view userDirs, const std::filesystem::path& home);
 
 private:
     std::vector<std::string> siblingCommand;

@@ -1,6 +1,7 @@
 #include "services/analytics/QZAnalyticsTestMode.h"
 
+#include "services/guard/test_mode/QZBaseTestMode.h"
+
 bool QZAnalyticsTestMode::IsEnabled() {
-    // PENDING(QZBaseTestMode): QZBaseTestMode::Instance()->IsEnabled()
-    return false;
+    return QZBaseTestMode::Instance()->IsEnabled();
 }

@@ -9,6 +9,7 @@
 #include "services/backend/requests/QZWebRequestUtils.h"
 #include "services/guard/gate/QZParentsLockManager.h"
 #include "services/guard/settings/QZGameSettingsProxyManager.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 #include "shell/framework/console/QZBaseConsoleCommands.h"
 #include "shell/framework/console/QZConsole.h"
 #include "shell/framework/data/QZModulesDataServices.h"
@@ -29,8 +30,7 @@ using Hub = QZBaseEventAggregator;
 constexpr std::string_view Tag = "<color=orange>QZBase</color>";
 constexpr std::string_view PlainTag = "QZBase";
 
-// PENDING(QZBaseTestMode): typeid(QZBaseTestMode)
-const std::type_info& testModeType = typeid(QZBase);
+const std::type_info& testModeType = typeid(QZBaseTestMode);
 
 const StartHook startHook(&QZBase::TryAutoInitializeModules);
 
@@ -63,9 +63,10 @@ void QZBase::OnCreated() {
     if (std::string& id = runtimeCoreData.buildInformationData.bundleIdentifier; id.empty())
         id = OddmereApplicationLinkerHelper::GetAppURL(OddmereGameName::GameName());
 
-    // PENDING(QZBaseTestMode): bind HandleOnTestModeToggled and HandleOnTestModeHidden and Initialize(), in place of
-    // this
-    HandleOnTestModeToggled(false);
+    const Ref<QZBaseTestMode> testMode = QZBaseTestMode::Instance();
+    testMode->OnTestModeToggled.Bind(this, &QZBase::HandleOnTestModeToggled);
+    testMode->OnTestModeHidden.Bind(this, &QZBase::HandleOnTestModeHidden);
+    testMode->Initialize();
     QZBaseAppGroupManager::Instance().Initialize();
     QZBaseConnectionManager::Instance().Initialize();
     QZDeepLinker::Instance().Initialize();
@@ -196,8 +197,7 @@ void QZBase::HandleOnTestModeToggled(bool isEnabled) {
         QZConsole::Toggle(false);
         QZLogger::Disable(testModeType);
     }
-    // PENDING(QZBaseTestMode): publish Instance()->IsEnabled() instead
-    Hub::GetEvent<OnTestModeToggledEvent>().Publish(isEnabled);
+    Hub::GetEvent<OnTestModeToggledEvent>().Publish(QZBaseTestMode::Instance()->IsEnabled());
 }
 
 void QZBase::HandleOnTestModeHidden() {

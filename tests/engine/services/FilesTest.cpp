@@ -81,4 +81,34 @@ TEST(FileNames, OnlyPlainNamesAreSafe) {
     EXPECT_FALSE(Files::IsSafeName(std::string(300, 'a')));
 }
 
+TEST_F(FilesTest, APrivateFileIsReadOnlyWhenNoOneElseCouldHaveWrittenIt) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(Files::WriteAtomically(file, "mine"));
+    const fs::path link = file.parent_path() / "link";
+    fs::create_symlink(file, link);
+    const std::pair<fs::perms, bool> cases[]{{fs::perms::owner_read | fs::perms::owner_write, true},
+                                             {fs::perms::owner_read, true},
+                                             {fs::perms::owner_all | fs::perms::group_write, false},
+                                             {fs::perms::owner_all | fs::perms::others_write, false}};
+    for (const auto& [permissions, isRead] : cases) {
+        fs::permissions(file, permissions);
+        EXPECT_EQ(Files::ReadPrivate(file).has_value(), isRead) << int(permissions);
+        EXPECT_FALSE(Files::ReadPrivate(link)) << "through a link";
+    }
+    EXPECT_FALSE(Files::ReadPrivate(file.parent_path())) << "a folder";
+    EXPECT_FALSE(Files::ReadPrivate(file.parent_path() / "missing"));
+}
+
+TEST(Base64Test, TextsGoThereAndBack) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string_view("\xff\x00", 2), "/wA="}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* broken : {"Zg", "Zg=a", "Z===", "Zm9v!A==", "Zg==Zg=="})
+        EXPECT_FALSE(FromBase64(broken)) << broken;
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "services/analytics/privacy/QZAnalyticsLoadingCircle.h"
 #include "services/analytics/privacy/QZAnalyticsPrivacyController.h"
 #include "services/analytics/privacy/QZAnalyticsPrivacyOverlay.h"
+#include "services/parents_center/center/QZMyCenter.h"
 #include "support/AnalyticsTest.h"
 
 namespace {
@@ -197,8 +198,15 @@ TEST_F(PrivacyOverlay, TheBackKeyWaitsForTheAnswerAndThePolicyLinkOpensThePolicy
     Step(2);
     PressBackKey();
     EXPECT_FALSE(IsOverlayOpen());
+    // The page was opened from the parents' center, which comes back; a further press closes that too.
+    EXPECT_TRUE(QZMyCenter::Instance().IsModuleOnScreen());
+    PressBackKey();
+    Step(2);
+    EXPECT_FALSE(QZMyCenter::Instance().IsModuleOnScreen());
     EXPECT_TRUE(Input::IsMultiTouchEnabled());
-    EXPECT_EQ(onScreen, (std::vector<std::pair<std::string, bool>>{{"QZAnalytics", true}, {"QZAnalytics", false}}));
+    EXPECT_EQ(onScreen,
+              (std::vector<std::pair<std::string, bool>>{
+                  {"QZAnalytics", true}, {"QZMyCenter", true}, {"QZAnalytics", false}, {"QZMyCenter", false}}));
 }
 
 TEST_F(PrivacyOverlay, ClosedDuringTheAttemptItShowsTheSpinnerAgainWhenReopened) {

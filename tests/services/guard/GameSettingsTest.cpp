@@ -6,6 +6,7 @@
 #include "services/guard/settings/QZGameSettings.h"
 #include "services/guard/settings/QZGameSettingsOverlay.h"
 #include "services/guard/settings/QZGameSettingsProxy.h"
+#include "services/parents_center/center/QZMyCenter.h"
 #include "shell/framework/QZBase.h"
 #include "shell/game/services/OddmereGameSettings.h"
 #include "shell/localisation/QZBaseSFXPlayer.h"
@@ -197,10 +198,10 @@ TEST_F(GameSettings, TheOverlayIsBuiltAnewWhenTheCenterComesBack) {
     TapRow("Music");
     PressBackKey();
 
-    Hub::GetEvent<OnAllServicesDisabled>().Publish();
+    QZMyCenter::Instance().UnloadMyCenter();
     Step();
     EXPECT_FALSE(Overlay());
-    Hub::GetEvent<OnAllServicesCanEnable>().Publish();
+    QZMyCenter::Instance().Launch();
     openEntry();
     Step();
     EXPECT_FALSE(Shows("Reset Progress"));

@@ -268,6 +268,34 @@ TEST_F(SliderGate, AReleaseAtTheEndPassesAndOneShortOfItSlidesBack) {
     EXPECT_EQ(Outcome(), true);
 }
 
+TEST_F(SliderGate, OnlyAReleaseAtTheRoundedThresholdPassesAndOnlyOnePastTheMiddleCounts) {
+    const std::tuple<float, bool, unsigned> releases[]{
+        {95, true, 0}, {94.5f, true, 0}, {94.4f, false, 1}, {51, false, 1}, {50, false, 0}};
+    for (const auto& [value, passes, counted] : releases) {
+        const Ref<QZParentsLockChinaEasy> gate = OpenSlider();
+        const Ref<UISlider> slider = Object::FindFirst<UISlider>();
+        Input::FeedTouchDown(0, Object::Find("Track/Handle")->Get<UIRect>()->ScreenRect().Center());
+        Step();
+        slider->SetValue(value);
+        Input::FeedTouchUp(0);
+        Step();
+        EXPECT_EQ(gate->WrongTime(), counted) << value;
+        if (passes) {
+            Run(0.5f);
+            EXPECT_EQ(Outcome(), true) << value;
+            continue;
+        }
+        // The back key waits for the handle to come home.
+        PressBackKey();
+        EXPECT_TRUE(outcomes.empty()) << value;
+        Run(0.6f);
+        EXPECT_EQ(slider->Value(), 0) << value;
+        PressBackKey();
+        EXPECT_EQ(Outcome(), false) << value;
+        Step();
+    }
+}
+
 TEST_F(SliderGate, APressWhileItOpensLeavesItToGrowAndClose) {
     OpenSlider();
     Manager::ForceClose();

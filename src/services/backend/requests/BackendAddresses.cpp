@@ -1,6 +1,7 @@
 #include "services/backend/requests/BackendAddresses.h"
 
 #include "engine/data/Settings.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 
 namespace {
 
@@ -11,8 +12,7 @@ std::string Under(const std::string& rootSetting, std::string_view path) {
 }
 
 std::string Tier() {
-    // PENDING(QZBaseTestMode): ToLower(EnumName(TierType()))
-    return "production";
+    return ToLower(EnumName(QZBaseTestMode::Instance()->TierType()));
 }
 
 std::string UnderTier(const std::string& region, std::string_view path) {

@@ -1,6 +1,7 @@
 #include "services/backend/requests/QZWebRequestManager.h"
 
 #include "services/backend/requests/QZWebRequestUtils.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 
 using QZWebRequestUtils::MaskBody;
 using QZWebRequestUtils::MaskUrl;
@@ -11,8 +12,8 @@ constexpr ModuleLog logger = QZWebRequestLogger("QZWebRequestInternal");
 
 /// In lower case; empty when no tester has forced one.
 std::string ForcedRegion() {
-    // PENDING(QZBaseTestMode): ToLower(EnumName(ForcedRegion())) unless that is None
-    return {};
+    const QZBaseTestModeForcedRegion region = QZBaseTestMode::Instance()->ForcedRegion();
+    return region == QZBaseTestModeForcedRegion::None ? std::string() : ToLower(EnumName(region));
 }
 
 HttpRequest MakeHttpRequest(const QZWebRequest::Configuration& configuration, const std::string& url) {

@@ -1,10 +1,14 @@
 #include "services/guard/gate/QZParentsLockAnalytics.h"
 
+#include "services/analytics/QZAnalytics.h"
+
 namespace {
 
-void BindTo(QZParentsLockAnalyticsBase& helper, int service) {
-    (void)helper;
-    (void)service;
+void BindTo(QZParentsLockAnalyticsBase& helper, AnalyticsService service) {
+    helper.LogEvent = [service](std::string_view name) { QZAnalytics::Report(service, name); };
+    helper.LogEventWithParams = [service](std::string_view name, const QZAnalyticsParameters& parameters) {
+        QZAnalytics::Report(service, name, parameters);
+    };
 }
 
 } // namespace
@@ -14,15 +18,15 @@ void QZParentsLockAnalyticsBase::TriggerAnalyticsFailedEvent(const std::string& 
 }
 
 void QZParentsLockAnalyticsGlobal::Init() {
-    BindTo(*this, 2);
+    BindTo(*this, AnalyticsService::StagioAnalytics);
 }
 
 void QZParentsLockAnalyticsCnEasy::Init() {
-    BindTo(*this, 1);
+    BindTo(*this, AnalyticsService::SensorsData);
 }
 
 void QZParentsLockAnalyticsCnHard::Init() {
-    BindTo(*this, 1);
+    BindTo(*this, AnalyticsService::SensorsData);
 }
 
 void QZParentsLockAnalyticsCnEasy::TriggerAnalyticsAccessEvent(const std::string& accessPoint) const {

@@ -1,12 +1,12 @@
 #include "services/guard/settings/QZGameSettingsAnalytics.h"
 
-#include "services/analytics/QZAnalyticsValue.h"
+#include "services/analytics/QZAnalytics.h"
 
 namespace {
 
 void Send(const std::string& eventName, const QZAnalyticsParameters& parameters = {}) {
-    (void)eventName;
-    (void)parameters;
+    QZAnalytics::Report(AnalyticsService::Flurry | AnalyticsService::StagioAnalytics | AnalyticsService::SensorsData,
+                        eventName, parameters);
 }
 
 const char* State(bool enable) {

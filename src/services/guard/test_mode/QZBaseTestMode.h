@@ -29,6 +29,9 @@ public:
 
     void OnAppPaused(bool paused) override;
 
+    /// The controls, once they have been shown.
+    Ref<QZBaseTestModeControls> Controls() const { return controls; }
+
 private:
     void StartPermissionRequest();
     Routine PermissionRequestRoutine(std::string url, std::string phrase);
@@ -44,7 +47,10 @@ private:
     void HandleOnSetTierType(QZBaseTestModeTierType tier);
     void HandleOnSetForcedRegion(QZBaseTestModeTierType tier, QZBaseTestModeForcedRegion region);
 
+    void LogMessage(std::string_view message) const;
+
     PermissionStatus permissionStatus = PermissionStatus::Pending;
+    bool isInitialized = false;
     QZBaseTestModeDataManager dataManager;
     /// Made when first shown, which for a player is never.
     Ref<QZBaseTestModeControls> controls;

@@ -8,6 +8,28 @@ class QZMyCenterMarketingPopup;
 class QZMyCenterNewsPage;
 class QZMyCenterSupportSubService;
 class QZMyCenterUI;
+class IQZMyCenterSubService;
+
+/// The packaged order of the center's button entries, by their ids.
+class QZMyCenterServicesOrderData : public Component {
+public:
+    struct ServiceOrderEntry {
+        static void Describe(Type<ServiceOrderEntry>& type);
+
+        std::string Name;
+        int Order = 0;
+    };
+
+    static void Describe(Type<QZMyCenterServicesOrderData>& type);
+
+    std::vector<ServiceOrderEntry> Services;
+};
+
+namespace QZMyCenterServicesLayoutUtils {
+inline constexpr std::string_view ServicesOrderPath = "MyCenter/ServicesOrder/ServicesOrderData";
+/// False, with 0, for an id that the order does not name.
+bool TryGetOrderBySubServicesID(const std::string& id, int& order);
+} // namespace QZMyCenterServicesLayoutUtils
 
 /// The parents' center: a button on the title that opens, behind the gate, an overlay of entries. About, Support and
 /// the news button are its own; other modules offer their entries through the hub once OnAllServicesCanEnable comes.
@@ -41,7 +63,14 @@ public:
     /// The next launch builds everything anew.
     void UnloadMyCenter();
 
+    /// With true when the overlay came, with false when it went.
     Event<bool> OnFullScreenOverlayToggled;
+
+    bool IsLoaded() const { return moduleLoaded; }
+    Ref<QZMyCenterUI> UI() const { return ui; }
+    QZMyCenterNewsPage* NewsPage() const { return newsPage.get(); }
+    QZMyCenterAboutUsSubService* AboutUs() const { return aboutUs.get(); }
+    QZMyCenterSupportSubService* Support() const { return support.get(); }
 
 private:
     void CreateMarketingPopup();
@@ -56,6 +85,11 @@ private:
     void HandleOnOverlayShown();
     void HandleOnOverlayHidden();
     void HandleOnBackButton();
+    void HandleOnPrimaryService(const std::string& id, int order, Ref<Object> rect);
+    void HandleOnSecondaryService(const std::string& id, int order, Ref<Object> content, Callback<> onClickAction);
+    void HandleOnCustomSecondaryService(const std::string& id, int order, Ref<Object> rect);
+    void HandleOnServiceRemoval(const std::string& id);
+    void ToggleEntryEvents(bool subscribe);
 
     /// There while the center is loaded.
     Ref<QZMyCenterUI> ui;
@@ -63,6 +97,8 @@ private:
     std::unique_ptr<QZMyCenterAboutUsSubService> aboutUs;
     std::unique_ptr<QZMyCenterSupportSubService> support;
     std::unique_ptr<QZMyCenterMarketingPopup> marketingPopup;
+    std::vector<IQZMyCenterSubService*> subServices;
     bool isInitialized = false;
+    bool moduleLoaded = false;
     bool isInBackground = false;
 };

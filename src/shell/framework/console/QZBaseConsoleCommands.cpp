@@ -2,6 +2,7 @@
 
 #include "common/helpers/QZLogger.h"
 #include "services/backend/data/QZBaseDataFetcherUrlManager.h"
+#include "services/guard/test_mode/QZBaseDebuggingUtilities.h"
 #include "shell/framework/QZBase.h"
 #include "shell/framework/console/DebugConsole.h"
 #include "shell/ui/device/QZBaseOrientationController.h"
@@ -20,16 +21,13 @@ void QZBaseConsoleCommands::Initialize() {
     });
     Register("CopyBackendDataRequestUrlToClipboard", "Copy Backend Data Request Url To Clipboard",
              [] { Device::SetClipboard(QZBaseDataFetcherUrlManager::GetCachedFirstSucceedRequestUrl()); });
-    Register("ShareReceivedBackendData", "Share Received Backend Data", [] {
-        // PENDING(QZBaseDebuggingUtilities): ShareCmsBackendData()
-    });
+    Register("ShareReceivedBackendData", "Share Received Backend Data",
+             [] { QZBaseDebuggingUtilities::ShareCmsBackendData(); });
     Register("ClearCachedFirstSucceedRequestUrl", "Clear Cached First Succeed Request Url",
              [] { QZBaseDataFetcherUrlManager::ClearCachedFirstSucceedRequestUrl(); });
     Register("SwitchToPortraitMode", "Switch To Portrait",
              [] { QZBaseOrientationController::Instance().ChangeOrientation(ScreenOrientation::Portrait); });
     Register("SwitchToLandscapeMode", "Switch To Landscape",
              [] { QZBaseOrientationController::Instance().ChangeOrientation(ScreenOrientation::LandscapeLeft); });
-    Register("ShareLogs", "Share all logs", [] {
-        // PENDING(QZBaseDebuggingUtilities): ShareConsoleLogs()
-    });
+    Register("ShareLogs", "Share all logs", [] { QZBaseDebuggingUtilities::ShareConsoleLogs(); });
 }

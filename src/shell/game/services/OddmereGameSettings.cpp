@@ -2,7 +2,9 @@
 
 #include "common/input/QZInput.h"
 #include "common/sound/SoundPlayer.h"
+#include "services/guard/qa/QATestUIController.h"
 #include "services/guard/settings/QZGameSettingsProxyManager.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 #include "shell/framework/console/QZConsole.h"
 
 namespace {
@@ -12,8 +14,14 @@ struct OddmereConsoleListener : Tracked, QZConsole::IQZConsoleListener {
     void HandleOnConsoleToggled(bool isVisible) override { OddmereGameSettings::ToggleInput(!isVisible); }
 };
 
+/// The testers' tools come only where the test mode is allowed, whatever its stored switch says.
+struct OddmereTestModeListener : Tracked {
+    void HandleOnEnableTestMode() { OddmereGameSettings::SetTestMode(QZBaseTestMode::Instance()->IsEnabled()); }
+};
+
 struct State {
     OddmereConsoleListener consoleListener;
+    OddmereTestModeListener testModeListener;
     bool setup = false;
     bool isTestMode = false;
     bool isSoundEnabled = true;
@@ -46,7 +54,9 @@ void Setup() {
     });
     UpdateSound();
     UpdateMusic();
-    // PENDING(QZBaseTestMode): OnTestModeToggled runs SetTestMode, and so does IsEnabled() now
+    QZBaseTestMode::Instance()->OnTestModeToggled.Bind(&state->testModeListener,
+                                                       &OddmereTestModeListener::HandleOnEnableTestMode);
+    SetTestMode(QZBaseTestMode::Instance()->IsEnabled());
     QZConsole::RegisterListener(&state->consoleListener);
 }
 
@@ -60,7 +70,7 @@ bool IsTestMode() {
 
 void SetTestMode(bool enabled) {
     state->isTestMode = enabled;
-    // PENDING(QATestUIController): if (enabled && Instance()) Log::Info("Enabled QA testmode.")
+    if (enabled && QATestUIController::Instance()) Log::Info("Enabled QA testmode.");
 }
 
 bool IsSoundEnabled() {

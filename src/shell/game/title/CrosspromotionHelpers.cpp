@@ -1,10 +1,18 @@
 #include "shell/game/title/CrosspromotionHelpers.h"
 
+#include "services/parents_center/cross_promotion/QZCrossPromotion3.h"
+
 namespace {
 
 void MovePanel(CrosspromotionAction action) {
-    // PENDING(QZCrossPromotion3): Show is AnimateInInstantly(), Hide AnimateOutInstantly(), AnimateIn AnimateIn(),
-    // AnimatedOut AnimateOut(); None does nothing
+    QZCrossPromotion3& crossPromotion = QZCrossPromotion3::Instance();
+    switch (action) {
+    case CrosspromotionAction::Show: return crossPromotion.AnimateInInstantly();
+    case CrosspromotionAction::Hide: return crossPromotion.AnimateOutInstantly();
+    case CrosspromotionAction::AnimateIn: return crossPromotion.AnimateIn();
+    case CrosspromotionAction::AnimatedOut: return crossPromotion.AnimateOut();
+    case CrosspromotionAction::None: return;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/scenes/ui/MainUI.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/objects/Scenes.h"
+#include "services/parents_center/center/QZMyCenter.h"
 #include "services/parents_center/wechat/QZWeChat.h"
 #include "shell/game/family/GrownUpScreens.h"
 #include "shell/game/family/LinkPopOut.h"
@@ -106,7 +107,7 @@ void StartSceneManager::ShowStartScreenImmediately() {
 
 void StartSceneManager::ShowOverlay(CrosspromotionAction action) {
     cpHelper->ChangeAction(action);
-    // PENDING(QZMyCenter): ShowMyCenter()
+    QZMyCenter::Instance().ShowMyCenter();
     if (LinkerGameGlobalManager::IsFirstWeChatPopUp()) {
         LinkerGameGlobalManager::SetIsFirstWeChatPopUp(false);
         QZWeChat::Instance().AnimateInWeChatPopup();
@@ -126,7 +127,7 @@ void StartSceneManager::HandleOnPlayButtonTouched() {
     if (GrownUpScreens::AreInTheWay() || OddmereLoader::IsLoading()) return;
     StartSceneSoundHelper::GetSoundPlayer()->Play(StartSceneGlobalValues::SoundPlayButton);
     MainUI::Instance()->Hide();
-    // PENDING(QZMyCenter): HideMyCenter()
+    QZMyCenter::Instance().HideMyCenter();
     cpHelper->ChangeAction(CrosspromotionAction::AnimatedOut);
     playButton->DisableButton();
     globalAnimator->AnimateOutPlayButton({this, &StartSceneManager::LoadMainScene}, PlayButtonOutSeconds);
@@ -141,5 +142,5 @@ void StartSceneManager::OnDestroyed() {
     if (Engine::IsQuitting()) return;
     cpHelper->ChangeAction(CrosspromotionAction::Hide);
     QZWeChat::Instance().AnimateOutWeChatPopup();
-    // PENDING(QZMyCenter): HideMyCenterInstantly()
+    QZMyCenter::Instance().HideMyCenterInstantly();
 }
