@@ -307,6 +307,7 @@ TEST_F(RoadTest, APetThatACharacterCarriesOutOfThePetsAppIsInHerHandInTheStreetA
 
     Start("EnchantedCafe");
     ASSERT_TRUE(ArrivesIn("EnchantedCafe"));
+    EXPECT_EQ(Tune(), "BGM_EnchantedCafe");
     Ref<ItemPet> dragon;
     for (const Ref<ItemPet>& pet : Object::FindAll<ItemPet>())
         if (pet->VisualSettings() == look && !pet->GetInParents<HatchableEgg>()) dragon = pet;

@@ -239,4 +239,31 @@ TEST_F(EggRoadTest, TheHourglassRunsItsSandForASecondAtLeast) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(EggRoadTest, ASprayPatternsTheEggHalfWayAndABusyStationKeepsItsPattern) {
+    EnterCafe(R"(
+from: location
+props:
+  PatternStation: {from: EnchantedCafe/pattern-station, at: [0, -5.6]}
+  EggGuide: {from: EnchantedCafe/egg-guide, at: [-10, 4], stations: [PatternStation]}
+start:
+  - {item: EnchantedCafe/HatchableEgg, on: PatternStation/Stand, VisualSettings: {Color1: Red},
+     holds: {item: PetStore/Pet, petType: Dragon}}
+)");
+    const auto egg = Item<HatchableEgg>("HatchableEgg");
+    const auto shell = Find<VectorSprite>("HatchableEgg/Visual");
+    Tap(Find("PatternStation/Stars"));
+    Run(0.4f);
+    EXPECT_EQ(egg->VisualSettings().Pattern, PetPattern::None);
+    // The stripes wait their turn, and are not sprayed after.
+    Tap(Find("PatternStation/Stripes"));
+    Run(0.2f);
+    EXPECT_EQ(shell->GetPicture(), Picture::Find("pet-eggs#egg-Red-Star"));
+    EXPECT_TRUE(Guide()->IsGuiding());
+    Run(0.5f);
+    EXPECT_FALSE(Guide()->IsGuiding());
+    Run(1);
+    EXPECT_EQ(egg->VisualSettings().Pattern, PetPattern::Star);
+    EXPECT_EQ(egg->VisualSettings().Color1, PetColor::Red);
+}
+
 } // namespace
