@@ -1,5 +1,8 @@
 // What must hold in every location that the build has. A new one is found by its scene.yaml.
 
+#include "areas/pets/cafe/HatchableEgg.h"
+#include "areas/pets/cafe/PetsHatchTreeArea.h"
+#include "areas/pets/cafe_props/PetsEggHider.h"
 #include "common/drag/QZDrag2D.h"
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
@@ -31,15 +34,16 @@ const Vec2 ReleaseStep{3.7f, 5.7f};
 
 class EveryLocation : public LocationTest, public testing::WithParamInterface<std::string> {
 protected:
-    /// The starting items but for those that are meant to be out of reach: secrets, stock, what is mixed into a
-    /// dish, and vehicles that wait for a driver.
+    /// The starting items but for those that are meant to be out of reach: secrets, stock, what waits its turn (as
+    /// the eggs on a tree and the pets in them), what is mixed into a dish, and vehicles that wait for a driver.
     static std::vector<Ref<ItemDraggable>> Playthings() {
         auto items = Items();
         std::erase_if(items, [](Ref<ItemDraggable> item) {
             const auto animal = item.As<Animal>();
             return (animal && animal->IsHidden()) || !item->InputCollider() ||
-                   item->GetInParents<ActionAreaRandomFiller>() || item->GetInParents<ActionAreaFoundBox>() ||
-                   item->GetInParents<ActionAreaCombineFood>();
+                   item->CurrentState() != ObjectState::Active || item->GetInParents<ActionAreaRandomFiller>() ||
+                   item->GetInParents<ActionAreaFoundBox>() || item->GetInParents<ActionAreaCombineFood>() ||
+                   item->GetInParents<PetsHatchTreeArea>() || item->Self()->Parent()->GetInParents<HatchableEgg>();
         });
         return items;
     }
@@ -102,6 +106,8 @@ protected:
 
     void OpenEverything() {
         for (const auto& door : Object::FindAll<DoorMechanism>()) door->ToggleDoor(true, true);
+        for (const auto& burrow : Object::FindAll<PetsEggHider>())
+            if (burrow->CurrentState() == PetsEggHider::State::Closed) burrow->ToggleCover();
         Run(1);
         for (const auto& box : Object::FindAll<ItemCase>()) {
             const auto point = box->IsOpen() ? std::nullopt : Reach(box);
