@@ -18,7 +18,7 @@
 namespace {
 
 // A cell holds a character in any pose, lying down included; sizes in world units.
-constexpr float CellWidth = 9;
+constexpr float CellWidth = 10.5f;
 constexpr float CellHeight = 10.5f;
 constexpr int Columns = 9;
 constexpr float PixelsPerUnit = 26;
@@ -90,8 +90,11 @@ std::vector<Look> AllLooks() {
                          }});
     for (const AnimalHairType style : EnumValues<AnimalHairType>())
         if (style != AnimalHairType::Default)
-            looks.push_back({"hair", EnumName(style),
-                             [style](Ref<Animal> animal) { animal->GetAnimalVisual()->SetHairType(style); }});
+            looks.push_back({"hair", EnumName(style), [style](Ref<Animal> animal) {
+                                 // As a saved look is put on: the style, then its colour.
+                                 animal->GetAnimalVisual()->SetHairType(style);
+                                 animal->GetAnimalVisual()->SetHairColor(AnimalHairColorType::Default, true);
+                             }});
     return looks;
 }
 
@@ -109,7 +112,7 @@ std::vector<Pose> AllPoses() {
         {"stand", {0, 0.5f}, AnimalFaceType::Normal, pose(AnimalPose::Normal)},
         {"carried", {0, 0.5f}, AnimalFaceType::Happy, pose(AnimalPose::Normal), CarryStep},
         {"sit", {0, 0.5f}, AnimalFaceType::Normal, pose(AnimalPose::Sit)},
-        {"sleep", {3.9f, 3.2f}, AnimalFaceType::Sleeping, lieDown},
+        {"sleep", {4.9f, 3.2f}, AnimalFaceType::Sleeping, lieDown},
         {"swim", {0, 1}, AnimalFaceType::Normal, pose(AnimalPose::Swim)},
     };
 }
