@@ -27,13 +27,24 @@ constexpr float TitleHeight = 34;
 constexpr Color Paper{0.86f, 0.89f, 0.9f, 1.f};
 /// Long enough for the limbs to settle and the body to lie down.
 constexpr float SettleSeconds = 1.5f;
+/// A swimmer's arms and first leg are at the end of their stroke.
+constexpr float StrokeSeconds = 1.15f;
 /// How far a carried character moves in a frame: enough for its limbs to trail.
 constexpr Vec2 CarryStep{0.25f, 0.1f};
+
+using Dress = std::function<void(Ref<Animal>)>;
+
+struct Cell {
+    AnimalType wearer;
+    std::string label;
+    Dress dress;
+};
 
 struct Look {
     std::string kind;
     std::string name;
-    std::function<void(Ref<Animal>)> dress;
+    /// What each cell shows, given the characters asked for.
+    std::function<std::vector<Cell>(const std::vector<AnimalType>&)> cells;
 };
 
 struct Pose {
@@ -43,6 +54,7 @@ struct Pose {
     AnimalFaceType face;
     std::function<void(Ref<Animal>)> take;
     Vec2 stepPerFrame{0};
+    float seconds = SettleSeconds;
 };
 
 std::string ShortName(Picture picture) {
@@ -65,36 +77,73 @@ void Wear(Ref<ActionArea> area, Ref<ItemDraggable> item) {
         Log::Error("{} does not take {}", area->Self()->Path(), item->Self()->Name());
 }
 
+Dress Costume(AnimalCostumeType costume) {
+    return [costume](Ref<Animal> animal) {
+        // What the clothes area does, without the old costume that it hands back.
+        if (animal->ClothesArea()->CurrentState() == ObjectState::Active)
+            animal->GetAnimalVisual()->SetCostumeType(costume);
+    };
+}
+
+Dress Hat(int index) {
+    return [index](Ref<Animal> animal) {
+        Wear(animal->HatArea(),
+             MakeItem<ItemHat>("Shared/ItemHat", [index](Ref<ItemHat> hat) { hat->SetHatType(index); }));
+    };
+}
+
+Dress Glasses(int index) {
+    return [index](Ref<Animal> animal) {
+        Wear(animal->GlassesArea(), MakeItem<ItemGlasses>("Shared/ItemGlasses", [index](Ref<ItemGlasses> pair) {
+                 pair->SetGlassType(index);
+             }));
+    };
+}
+
+Dress Hair(AnimalHairType style) {
+    return [style](Ref<Animal> animal) {
+        // As a saved look is put on: the style, then its colour.
+        animal->GetAnimalVisual()->SetHairType(style);
+        animal->GetAnimalVisual()->SetHairColor(AnimalHairColorType::Default, true);
+    };
+}
+
+/// The same look on each character.
+Look OnEverybody(std::string kind, std::string name, Dress dress) {
+    return {std::move(kind), std::move(name), [dress](const std::vector<AnimalType>& cast) {
+                std::vector<Cell> cells;
+                for (const AnimalType type : cast) cells.push_back({type, EnumName(type), dress});
+                return cells;
+            }};
+}
+
 std::vector<Look> AllLooks() {
     std::vector<Look> looks;
     for (const AnimalCostumeType costume : EnumValues<AnimalCostumeType>())
         if (costume != AnimalCostumeType::None)
-            looks.push_back({"costumes", EnumName(costume), [costume](Ref<Animal> animal) {
-                                 // What the clothes area does, without the old costume that it hands back.
-                                 if (animal->ClothesArea()->CurrentState() == ObjectState::Active)
-                                     animal->GetAnimalVisual()->SetCostumeType(costume);
-                             }});
+            looks.push_back(OnEverybody("costumes", EnumName(costume), Costume(costume)));
     const auto& hats = AnimalPartsManager::GetAllHats();
     for (int index = 0; index < int(hats.size()); ++index)
-        looks.push_back({"hats", ShortName(hats[index]), [index](Ref<Animal> animal) {
-                             Wear(animal->HatArea(), MakeItem<ItemHat>("Shared/ItemHat", [index](Ref<ItemHat> hat) {
-                                      hat->SetHatType(index);
-                                  }));
-                         }});
+        looks.push_back(OnEverybody("hats", ShortName(hats[index]), Hat(index)));
     const auto& glasses = AnimalPartsManager::GetAllGlasses();
     for (int index = 0; index < int(glasses.size()); ++index)
-        looks.push_back({"glasses", ShortName(glasses[index]), [index](Ref<Animal> animal) {
-                             Wear(animal->GlassesArea(),
-                                  MakeItem<ItemGlasses>("Shared/ItemGlasses",
-                                                        [index](Ref<ItemGlasses> pair) { pair->SetGlassType(index); }));
+        looks.push_back(OnEverybody("glasses", ShortName(glasses[index]), Glasses(index)));
+    std::vector<AnimalHairType> styles = EnumValues<AnimalHairType>();
+    std::erase(styles, AnimalHairType::Default);
+    for (const AnimalHairType style : styles) looks.push_back(OnEverybody("hair", EnumName(style), Hair(style)));
+    // A hat lifts with the hair under it, and all heads are alike: every hat on each style, on one head.
+    for (const AnimalHairType style : styles)
+        looks.push_back({"hats-on-hair", EnumName(style), [style](const std::vector<AnimalType>& cast) {
+                             const AnimalType wearer = cast.size() == 1 ? cast.front() : AnimalType::Human03;
+                             const auto& hats = AnimalPartsManager::GetAllHats();
+                             std::vector<Cell> cells;
+                             for (int index = 0; index < int(hats.size()); ++index)
+                                 cells.push_back({wearer, ShortName(hats[index]), [style, index](Ref<Animal> animal) {
+                                                      Hair(style)(animal);
+                                                      Hat(index)(animal);
+                                                  }});
+                             return cells;
                          }});
-    for (const AnimalHairType style : EnumValues<AnimalHairType>())
-        if (style != AnimalHairType::Default)
-            looks.push_back({"hair", EnumName(style), [style](Ref<Animal> animal) {
-                                 // As a saved look is put on: the style, then its colour.
-                                 animal->GetAnimalVisual()->SetHairType(style);
-                                 animal->GetAnimalVisual()->SetHairColor(AnimalHairColorType::Default, true);
-                             }});
     return looks;
 }
 
@@ -113,7 +162,7 @@ std::vector<Pose> AllPoses() {
         {"carried", {0, 0.5f}, AnimalFaceType::Happy, pose(AnimalPose::Normal), CarryStep},
         {"sit", {0, 0.5f}, AnimalFaceType::Normal, pose(AnimalPose::Sit)},
         {"sleep", {4.9f, 3.2f}, AnimalFaceType::Sleeping, lieDown},
-        {"swim", {0, 1}, AnimalFaceType::Normal, pose(AnimalPose::Swim)},
+        {"swim", {0, 1}, AnimalFaceType::Normal, pose(AnimalPose::Swim), {0, 0}, StrokeSeconds},
     };
 }
 
@@ -134,21 +183,21 @@ Vec2 CellOrigin(int index) {
     return {(float(index % Columns) + 0.5f) * CellWidth, -float(index / Columns + 1) * CellHeight};
 }
 
-void DrawSheet(const std::vector<AnimalType>& cast, const Look& look, const Pose& pose, const std::string& pngFile) {
+void DrawSheet(const std::vector<Cell>& cells, const std::string& title, const Pose& pose, const std::string& pngFile) {
     const Ref<Object> stage = Object::Create("CastSheet");
     std::vector<Ref<Animal>> animals;
-    for (const AnimalType type : cast) {
-        const Ref<Animal> animal = MakeItem<Animal>(EnumName(type), [](Ref<Animal>) {});
+    for (const Cell& cell : cells) {
+        const Ref<Animal> animal = MakeItem<Animal>(EnumName(cell.wearer), [](Ref<Animal>) {});
         animal->Self()->SetParent(stage, Keep::Local);
         animal->Self()->SetLocalPosition(CellOrigin(int(animals.size())) + pose.feet);
         // A monster that is still to be found is drawn as it will be.
         animal->SetIsHidden(false);
         animal->GetAnimalVisual()->SetIsHidden(false);
-        look.dress(animal);
+        cell.dress(animal);
         pose.take(animal);
         animals.push_back(animal);
     }
-    for (int frame = 0; frame < int(SettleSeconds * Time::FramesPerSecond); ++frame) {
+    for (int frame = 0; frame < int(pose.seconds * Time::FramesPerSecond); ++frame) {
         stage->SetLocalPosition(Vec2(stage->LocalPosition()) + pose.stepPerFrame);
         Engine::Current().Step();
     }
@@ -157,7 +206,7 @@ void DrawSheet(const std::vector<AnimalType>& cast, const Look& look, const Pose
         animal->GetAnimalVisual()->SetFace(pose.face);
     }
 
-    const int rows = (int(cast.size()) + Columns - 1) / Columns;
+    const int rows = (int(cells.size()) + Columns - 1) / Columns;
     const Vec2 world(Columns * CellWidth, float(rows) * CellHeight);
     const Ref<Object> eye = Object::Create("Eye", stage);
     eye->SetLocalPosition(Vec3(world.x / 2, -world.y / 2, -10));
@@ -165,9 +214,9 @@ void DrawSheet(const std::vector<AnimalType>& cast, const Look& look, const Pose
     camera->SetSize(world.y / 2);
     camera->SetBackground(Paper);
 
-    const Vec2 cell = Vec2(CellWidth, CellHeight) * PixelsPerUnit;
-    const float rowHeight = cell.y + LabelHeight;
-    const int width = int(Columns * cell.x);
+    const Vec2 side = Vec2(CellWidth, CellHeight) * PixelsPerUnit;
+    const float rowHeight = side.y + LabelHeight;
+    const int width = int(Columns * side.x);
     const int height = int(float(rows) * rowHeight + TitleHeight);
     SoftwarePainter painter;
     const Bitmap sheet = painter.Capture(width, height, [&] {
@@ -177,21 +226,21 @@ void DrawSheet(const std::vector<AnimalType>& cast, const Look& look, const Pose
             const float top = float(height) - TitleHeight - float(row) * rowHeight;
             eye->SetLocalPosition(Vec3(world.x / 2, -(float(row) + 0.5f) * CellHeight, -10));
             camera->SetSize(CellHeight / 2);
-            camera->Draw(painter, {{0, top - cell.y}, {float(width), top}});
-            for (int column = 0; column < Columns && row * Columns + column < int(cast.size()); ++column) {
+            camera->Draw(painter, {{0, top - side.y}, {float(width), top}});
+            for (int column = 0; column < Columns && row * Columns + column < int(cells.size()); ++column) {
                 TextStyle style;
                 style.size = 13;
                 style.alignment = TextAlignment::Center;
-                style.wrapWidth = cell.x;
-                const TextLayout label(EnumName(cast[row * Columns + column]), style);
-                painter.DrawText(label, Placement::At({float(column) * cell.x, top - cell.y}));
+                style.wrapWidth = side.x;
+                const TextLayout label(cells[row * Columns + column].label, style);
+                painter.DrawText(label, Placement::At({float(column) * side.x, top - side.y}));
             }
         }
         TextStyle style;
         style.size = 20;
         style.isBold = true;
-        const TextLayout title(fmt::format("{} {}, {}", look.kind, look.name, pose.name), style);
-        painter.DrawText(title, Placement::At({8, float(height) - 6}));
+        const TextLayout heading(title, style);
+        painter.DrawText(heading, Placement::At({8, float(height) - 6}));
     });
     stage->Destroy();
     Engine::Current().Step();
@@ -214,7 +263,8 @@ int WriteCastSheets(const std::string& folder, const std::vector<std::string>& o
     int written = 0;
     for (const Look& look : looks)
         for (const Pose& pose : poses) {
-            DrawSheet(cast, look, pose, fmt::format("{}/{}/{}-{}.png", folder, look.kind, look.name, pose.name));
+            DrawSheet(look.cells(cast), fmt::format("{} {}, {}", look.kind, look.name, pose.name), pose,
+                      fmt::format("{}/{}/{}-{}.png", folder, look.kind, look.name, pose.name));
             ++written;
         }
     return written;
