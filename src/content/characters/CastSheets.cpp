@@ -207,11 +207,10 @@ void DrawSheet(const std::vector<Cell>& cells, const std::string& title, const P
     }
 
     const int rows = (int(cells.size()) + Columns - 1) / Columns;
-    const Vec2 world(Columns * CellWidth, float(rows) * CellHeight);
+    // It moves with the stage, and so keeps up with carried characters.
     const Ref<Object> eye = Object::Create("Eye", stage);
-    eye->SetLocalPosition(Vec3(world.x / 2, -world.y / 2, -10));
     const Ref<Camera> camera = eye->Add<Camera>();
-    camera->SetSize(world.y / 2);
+    camera->SetSize(CellHeight / 2);
     camera->SetBackground(Paper);
 
     const Vec2 side = Vec2(CellWidth, CellHeight) * PixelsPerUnit;
@@ -224,8 +223,7 @@ void DrawSheet(const std::vector<Cell>& cells, const std::string& title, const P
         // One camera would squeeze the labels out, so each row gets its own strip of the view.
         for (int row = 0; row < rows; ++row) {
             const float top = float(height) - TitleHeight - float(row) * rowHeight;
-            eye->SetLocalPosition(Vec3(world.x / 2, -(float(row) + 0.5f) * CellHeight, -10));
-            camera->SetSize(CellHeight / 2);
+            eye->SetLocalPosition(Vec3(Columns * CellWidth / 2, -(float(row) + 0.5f) * CellHeight, -10));
             camera->Draw(painter, {{0, top - side.y}, {float(width), top}});
             for (int column = 0; column < Columns && row * Columns + column < int(cells.size()); ++column) {
                 TextStyle style;
