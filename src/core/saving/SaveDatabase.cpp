@@ -37,6 +37,29 @@ void ValidateTree(HierarchyData& node, int depth, std::unordered_set<const Hiera
     for (const auto& child : *node.children) ValidateTree(*child.node, depth + 1, seen);
 }
 
+/// The node of that id that `parent` holds itself, not through another.
+SaveDatabase::Node ChildOf(const SaveDatabase::Node& parent, std::string_view id) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->Children())
+        if (child.node->dataId == id) return child.node;
+    return nullptr;
+}
+
+/// The area of the root in which the outermost holder of that id stands.
+std::optional<int> RootAreaOf(const SaveDatabase::Node& root, std::string_view id) {
+    for (const auto& child : root->Children())
+        if (HierarchyHelper::GetHierarchyFromId(child.node, id)) return child.areaIndex;
+    return std::nullopt;
+}
+
+/// Takes a node out of whatever holds it below the root, and stands it where its outermost holder stood.
+void StandAtHome(const SaveDatabase::Node& root, const SaveDatabase::Node& node) {
+    const int area = RootAreaOf(root, node->dataId).value_or(0);
+    RecordMap untouched;
+    HierarchyHelper::RemoveItemFromHierarchy(root, node->dataId, untouched, true);
+    root->AddChild(node, area);
+}
+
 } // namespace
 
 void SaveDatabase::AnimalLocationData::Describe(Type<AnimalLocationData>& type) {
@@ -133,14 +156,26 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
     animal->LocationId = home;
     records[id] = animal;
     ItemData[DockLocationId].erase(id);
-    if (const Node node = HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(DockLocationId), id)) {
-        HierarchyHelper::UpdateItemFromHierarchy(GetSceneHierarchyData(home), id, node);
+    const Node dockTree = GetSceneHierarchyData(DockLocationId);
+    const Node homeTree = GetSceneHierarchyData(home);
+    if (const Node node = HierarchyHelper::GetHierarchyFromId(dockTree, id)) {
+        if (ChildOf(dockTree, id) && !ChildOf(homeTree, id))
+            StandAtHome(homeTree, node);
+        else
+            HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
     }
     // In the dock a thing can pass from one character of this home to another, who may be settled first.
-    const Node homeTree = GetSceneHierarchyData(home);
-    for (const auto& [heldId, record] : formerlyHeld)
-        if (heldId != id && !HierarchyHelper::GetHierarchyFromId(homeTree, heldId)) records.erase(heldId);
+    for (const auto& [heldId, record] : formerlyHeld) {
+        if (heldId == id || HierarchyHelper::GetHierarchyFromId(homeTree, heldId)) continue;
+        // A character taken from this one's hands stands in the dock on its own, and so at home, whoever is first.
+        if (const Node alone = AsAnimal(record) ? ChildOf(dockTree, heldId) : nullptr) {
+            homeTree->AddChild(alone, RootAreaOf(homeTree, id).value_or(0));
+            HierarchyHelper::GetSaveDataFromHierarchy(alone, ItemData[DockLocationId], records);
+        } else {
+            records.erase(heldId);
+        }
+    }
 }
 
 void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {

@@ -98,6 +98,16 @@ TEST(SaveDatabase, AThingPassedOnInTheDockStaysWithItsNewHolderWhoeverIsSettledF
     }
 }
 
+TEST(SaveDatabase, ACharacterTakenFromAnothersHandsInTheDockStandsAtHomeWhoeverIsSettledFirst) {
+    for (const char* dock : {"Pig / Cow basket", "Cow basket / Pig"}) {
+        SaveDatabase defaults, world;
+        Save(defaults, House, "hat / Cow basket Pig");
+        world.InsertDefaultGameData(std::move(defaults));
+        Save(world, DockLocationId, dock, House);
+        EXPECT_EQ(Show(world, House), "hat Cow(basket) Pig") << dock;
+    }
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");
