@@ -300,6 +300,13 @@ SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData.at(home), dock.items);
         dock.hierarchy->AddChild(node, 0);
     }
+    // A character held by another who is shown here is shown in those hands only.
+    auto& shown = *dock.hierarchy->children;
+    std::erase_if(shown, [&](const ::HierarchyData::Child& entry) {
+        return std::ranges::any_of(shown, [&](const ::HierarchyData::Child& other) {
+            return other.node != entry.node && HierarchyHelper::GetHierarchyFromId(other.node, entry.node->dataId);
+        });
+    });
     return dock;
 }
 

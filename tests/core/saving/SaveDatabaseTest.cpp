@@ -108,6 +108,16 @@ TEST(SaveDatabase, ACharacterTakenFromAnothersHandsInTheDockStandsAtHomeWhoeverI
     }
 }
 
+TEST(SaveDatabase, TheDockShowsACharacterHeldByAnotherOnlyInItsHands) {
+    for (const char* house : {"Pig basket Cow", "Cow basket Pig"}) {
+        SaveDatabase defaults, world;
+        Save(defaults, House, house);
+        world.InsertDefaultGameData(std::move(defaults));
+        EXPECT_EQ(ShowDock(world, Park),
+                  house == std::string("Pig basket Cow") ? "Pig(basket(Cow))" : "Cow(basket(Pig))");
+    }
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");
