@@ -140,6 +140,9 @@ public:
 class BackendAnswer : public BareReader {
 public:
     explicit BackendAnswer(const std::string& folder) : BareReader(folder) {
+        // How the modules turn down a section that they cannot read.
+        Allow("the section is no object");
+        Allow("Failed to parse Backend data");
         QZBase::Instance()->LaunchUtilitiesAndModules();
         Step(10);
     }

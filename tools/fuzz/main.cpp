@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -115,7 +116,8 @@ int Fuzz(int argc, char** argv) {
     }
 
     std::filesystem::create_directories(keep);
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / fmt::format("oddmere-fuzz-{}", seed);
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / fmt::format("oddmere-fuzz-{}-{}", name, getpid());
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
     const auto reader = Readers::Start(name, work.string());
