@@ -75,10 +75,7 @@ public:
         }
     }
 
-    std::vector<std::string> Seeds() override {
-        Play(locations.front());
-        return {Files::Read(File()).value_or("{}")};
-    }
+    std::vector<std::string> Seeds() override { return {Files::Read(File()).value_or("{}")}; }
 
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(File(), input); !written) Fail("{}", written.error);
@@ -88,9 +85,10 @@ public:
 private:
     /// Where the game keeps that file, found after the first run.
     std::filesystem::path File() {
-        if (path.empty())
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-                if (entry.path().filename() == fileName) path = entry.path();
+        if (!path.empty()) return path;
+        if (played == 0) Play(locations.front());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename() == fileName) path = entry.path();
         if (path.empty()) Fail("the game wrote no {}", fileName);
         return path;
     }

@@ -1,6 +1,6 @@
 // Feeds one of the game's readers of outside input with mutations of good inputs, for a while, and keeps what makes
 // it fail: an exception that escapes, or an error logged. A crash leaves its input in <keep>/<reader>-current.
-//   oddmere-fuzz READER [--seconds N] [--seed N] [--keep DIR] [SEED-FILE...]
+//   oddmere-fuzz READER [--seconds N] [--seed N] [--keep DIR] [--once] [SEED-FILE...]
 #include "app/GameOptions.h"
 #include "fuzz/Readers.h"
 
@@ -40,22 +40,60 @@ public:
 private:
     void Step(std::string& text, const std::vector<std::string>& pool) {
         const size_t at = Below(text.size() + 1);
-        switch (Below(8)) {
+        // Half of the steps keep a JSON text well formed, so that they reach past the parser.
+        switch (Below(14)) {
         case 0:
             if (!text.empty()) text[std::min(at, text.size() - 1)] = char(Below(256));
             break;
         case 1: text.erase(at, 1 + Below(16)); break;
         case 2: text.insert(at, text.substr(Below(text.size() + 1), 1 + Below(64))); break;
         case 3: text.insert(at, Tokens[Below(Tokens.size())]); break;
-        case 4: ReplaceNumber(text, at); break;
-        case 5: ReplaceQuoted(text, at, pool); break;
-        case 6: {
+        case 4: {
             const std::string& other = pool[Below(pool.size())];
             text.insert(at, other.substr(Below(other.size() + 1), 1 + Below(256)));
             break;
         }
-        default: text.resize(at); break;
+        case 5: text.resize(at); break;
+        case 6:
+        case 7: ReplaceNumber(text, at); break;
+        case 8:
+        case 9: ReplaceQuoted(text, at, pool); break;
+        default: ReplaceBracketed(text, at, pool); break;
         }
+    }
+
+    /// Where the bracket that opens at `start` is closed, counting those in between and skipping strings.
+    static size_t Closing(const std::string& text, size_t start) {
+        int depth = 0;
+        bool inString = false;
+        for (size_t i = start; i < text.size(); ++i) {
+            const char c = text[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i;
+            }
+        }
+        return std::string::npos;
+    }
+
+    /// A bracketed value at or after `at` becomes another one from the pool, or a copy of itself in its place twice.
+    void ReplaceBracketed(std::string& text, size_t at, const std::vector<std::string>& pool) {
+        const size_t start = text.find_first_of("{[", at);
+        const size_t end = start == std::string::npos ? start : Closing(text, start);
+        if (end == std::string::npos) return;
+        const std::string& other = pool[Below(pool.size())];
+        const size_t from = other.find_first_of("{[", Below(other.size()));
+        const size_t to = from == std::string::npos ? from : Closing(other, from);
+        if (to == std::string::npos) return;
+        text.replace(start, end - start + 1, other.substr(from, to - from + 1));
     }
 
     /// The run of digits at or after `at` becomes one of the tokens.
@@ -63,7 +101,7 @@ private:
         const size_t start = text.find_first_of("0123456789", at);
         if (start == std::string::npos) return;
         const size_t end = text.find_first_not_of("0123456789.", start);
-        text.replace(start, end == std::string::npos ? std::string::npos : end - start, Tokens[Below(9)]);
+        text.replace(start, end == std::string::npos ? std::string::npos : end - start, Tokens[Below(14)]);
     }
 
     /// The quoted text at or after `at` becomes another one from the pool, so that ids and names meet elsewhere.
@@ -104,10 +142,12 @@ int Fuzz(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::string keep = "fuzz-findings";
     std::vector<std::string> seedFiles;
+    bool once = false;
     app.add_option("reader", name, Join(Readers::Names(), ", "))->required();
     app.add_option("--seconds", seconds, "how long to go on");
     app.add_option("--seed", seed, "of the mutations");
     app.add_option("--keep", keep, "the folder for what fails");
+    app.add_flag("--once", once, "feed each seed file as it is, and stop");
     app.add_option("seeds", seedFiles, "more inputs to start from")->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
@@ -121,20 +161,21 @@ int Fuzz(int argc, char** argv) {
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work);
     const auto reader = Readers::Start(name, work.string());
-    std::vector<std::string> pool = reader->Seeds();
+    std::vector<std::string> pool = once ? std::vector<std::string>{} : reader->Seeds();
     for (const std::string& file : seedFiles) {
         std::ifstream stream(file, std::ios::binary);
         pool.emplace_back(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }
     (void)reader->TakeErrors();
+    if (once) seconds = 0;
     if (pool.empty()) Fail("nothing to start from");
 
     Mutator mutator(seed);
     std::set<std::string> kinds;
     int inputs = 0, faults = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        const std::string input = mutator.Mutate(pool[mutator.Below(pool.size())], pool);
+    for (size_t next = 0; once ? next < pool.size() : std::chrono::steady_clock::now() < end; ++next) {
+        const std::string input = once ? pool[next] : mutator.Mutate(pool[mutator.Below(pool.size())], pool);
         Write(std::filesystem::path(keep) / (name + "-current"), input);
         ++inputs;
         std::vector<std::string> problems;
@@ -153,11 +194,11 @@ int Fuzz(int argc, char** argv) {
             fmt::print("{}: {}\n", stem, problem.substr(0, 300));
         }
         // Inputs that the reader takes without complaint are mutated further, a few of them at a time.
-        if (problems.empty() && mutator.Below(20) == 0 && pool.size() < 200) pool.push_back(input);
+        if (!once && problems.empty() && mutator.Below(20) == 0 && pool.size() < 200) pool.push_back(input);
     }
     std::filesystem::remove(std::filesystem::path(keep) / (name + "-current"));
     std::filesystem::remove_all(work);
-    fmt::print("{}: {} inputs in {} s, {} kinds of failure\n", name, inputs, seconds, faults);
+    fmt::print("{}: {} inputs, {} kinds of failure\n", name, inputs, faults);
     return 0;
 }
 
