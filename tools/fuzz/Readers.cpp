@@ -1,6 +1,7 @@
 #include "fuzz/Readers.h"
 
 #include "app/Driver.h"
+#include "content/characters/AnimalSaveData.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
@@ -30,6 +31,17 @@ void Reader::Note(LogLevel level, const std::string& message) {
 
 namespace {
 
+/// Throws unless each character that the world registers is where it says, under an id of its own.
+void CheckCharacters(const SaveDatabase& world) {
+    std::set<std::string> ids;
+    for (const auto& [type, entry] : world.AnimalData) {
+        const auto record = world.FindRecord(entry.CurrentSceneID, entry.UniqueDataID);
+        const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get());
+        if (!animal || animal->animalType != type) Fail("{} is not where the world says", EnumName(type));
+        if (!ids.insert(entry.UniqueDataID).second) Fail("{} has the id of another", EnumName(type));
+    }
+}
+
 /// A run of the engine alone, for the readers that need no scene.
 class BareReader : public Reader {
 protected:
@@ -55,12 +67,13 @@ public:
         if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
             Fail("{}", written.error);
         const auto world = SaveDataManager::LoadData(true);
+        CheckCharacters(*world);
         for (const auto& [location, tree] : world->HierarchyData) {
             (void)world->GetDockData(location);
             (void)world->GetGameItemData(ItemTypeHelper::GetGameId(location));
         }
         SaveDataManager::SaveData(world);
-        (void)SaveDataManager::LoadData(true);
+        CheckCharacters(*SaveDataManager::LoadData(true));
         Step(1);
     }
 };
@@ -108,6 +121,7 @@ private:
         }
         driver.PressEscape();
         driver.Wait(0.5);
+        if (fileName == SaveDataManager::SaveDataName) CheckCharacters(*SaveDataManager::LoadData());
     }
 
     std::string folder;

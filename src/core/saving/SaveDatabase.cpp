@@ -89,6 +89,25 @@ void SaveDatabase::Validate() {
         std::unordered_set<const ::HierarchyData*> seen;
         ValidateTree(*root, 0, seen);
     }
+    RegisterAnimalsWhereTheyAre();
+}
+
+void SaveDatabase::RegisterAnimalsWhereTheyAre() {
+    std::map<AnimalType, AnimalLocationData> found;
+    for (const auto& [sceneId, records] : ItemData)
+        for (const auto& [id, record] : records)
+            if (const auto animal = AsAnimal(record);
+                animal && HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id))
+                found.try_emplace(animal->animalType, AnimalLocationData{id, sceneId});
+    for (const AnimalType type : KeysOf(AnimalData)) {
+        if (HasAnimal(type)) continue;
+        // An entry that names another's record, or none, would have this one take that one's place.
+        Log::Warning("SaveDatabase: {} is not where the file says", EnumName(type));
+        if (const auto place = found.find(type); place != found.end())
+            AnimalData[type] = place->second;
+        else
+            AnimalData.erase(type);
+    }
 }
 
 // Writing
@@ -273,7 +292,8 @@ RecordMap SaveDatabase::SubtreeRecords(int sceneId, const std::string& id) const
 
 bool SaveDatabase::HasAnimal(AnimalType type) const {
     const AnimalLocationData* entry = AnimalData.Find(type);
-    return entry && AsAnimal(FindRecord(entry->CurrentSceneID, entry->UniqueDataID));
+    const auto animal = entry ? AsAnimal(FindRecord(entry->CurrentSceneID, entry->UniqueDataID)) : nullptr;
+    return animal && animal->animalType == type;
 }
 
 SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {

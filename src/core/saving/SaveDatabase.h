@@ -29,7 +29,8 @@ public:
 
     static void Describe(Type<SaveDatabase>& type);
 
-    /// For a document from outside: drops null entries, and throws when a tree is no tree.
+    /// For a document from outside: drops null entries, throws when a tree is no tree, and registers each character
+    /// where its record is when the file says otherwise.
     void Validate();
 
     /// Replaces the location that the tree's root names, or the dock, and registers the characters in it.
@@ -88,6 +89,7 @@ private:
     RecordMap SubtreeRecords(int sceneId, const std::string& id) const;
     void ForgetOrphansIn(const RecordMap& records);
     bool HasAnimal(AnimalType type) const;
+    void RegisterAnimalsWhereTheyAre();
 
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);

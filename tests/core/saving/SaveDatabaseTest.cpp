@@ -118,6 +118,15 @@ TEST(SaveDatabase, TheDockShowsACharacterHeldByAnotherOnlyInItsHands) {
     }
 }
 
+TEST_F(SaveDatabaseTest, AFileThatRegistersACharacterUnderAnothersIdLosesNeither) {
+    world.AnimalData.at(AnimalType::Cat).UniqueDataID = "Cow";
+    world.Validate();
+    Save(world, DockLocationId, "Cat", House);
+    EXPECT_EQ(Show(world, DockLocationId), "Cat");
+    EXPECT_EQ(Show(world, House), "Cow(hat) basket(ball)");
+    EXPECT_EQ(world.AnimalData.at(AnimalType::Cat).UniqueDataID, "Cat");
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");
