@@ -45,6 +45,20 @@ SaveDatabase::Node ChildOf(const SaveDatabase::Node& parent, std::string_view id
     return nullptr;
 }
 
+/// That one of the root's own children that holds the node of that id, or is it.
+SaveDatabase::Node OutermostHolder(const SaveDatabase::Node& root, std::string_view id) {
+    for (const auto& child : root->Children())
+        if (HierarchyHelper::GetHierarchyFromId(child.node, id)) return child.node;
+    return nullptr;
+}
+
+/// Takes the nodes of that id out of the tree, but for those within `keep`.
+void RemoveOutside(const SaveDatabase::Node& node, std::string_view id, const SaveDatabase::Node& keep) {
+    if (!node || node == keep || !node->children) return;
+    std::erase_if(*node->children, [&](const HierarchyData::Child& child) { return child.node->dataId == id; });
+    for (const auto& child : *node->children) RemoveOutside(child.node, id, keep);
+}
+
 /// The area of the root in which the outermost holder of that id stands.
 std::optional<int> RootAreaOf(const SaveDatabase::Node& root, std::string_view id) {
     for (const auto& child : root->Children())
@@ -155,15 +169,36 @@ void SaveDatabase::ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& anim
     if (animal->UniqueId != entry->UniqueDataID) Rename(animal->LocationId, animal->UniqueId, entry->UniqueDataID);
 
     const int previous = entry->CurrentSceneID;
-    if (animal->LocationId == previous) return;
-    const bool isOnlyShownInDock =
-        animal->LocationId == DockLocationId && previous != LocationTypeHelper::GetCurrentLocationId() &&
-        HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(previous), animal->UniqueId);
-    if (isOnlyShownInDock)
-        KeepAnimalAtHome(animal, previous);
-    else
+    const std::optional<int> visited =
+        animal->LocationId == DockLocationId ? VisitedHome(animal->UniqueId, previous) : std::nullopt;
+    if (visited) {
+        if (previous != *visited && previous != DockLocationId) Remove(previous, animal->UniqueId, true);
+        KeepAnimalAtHome(animal, *visited);
+    } else if (animal->LocationId != previous) {
         Remove(previous, animal->UniqueId, true);
+    }
     entry->CurrentSceneID = animal->LocationId;
+}
+
+std::optional<int> SaveDatabase::VisitedHome(const std::string& id, int previous) const {
+    const Node dock = GetSceneHierarchyData(DockLocationId);
+    if (!dock) return std::nullopt;
+    for (const auto& child : dock->Children()) {
+        if (!HierarchyHelper::GetHierarchyFromId(child.node, id)) continue;
+        // One held in the dock belongs where its outermost holder does.
+        const std::string& outermost = child.node->dataId;
+        int home = previous;
+        if (outermost != id) {
+            const auto holder = std::ranges::find_if(
+                AnimalData, [&](const auto& entry) { return entry.second.UniqueDataID == outermost; });
+            if (holder == AnimalData.end()) return std::nullopt;
+            home = holder->second.CurrentSceneID;
+        }
+        const bool isVisitor = home != DockLocationId && home != LocationTypeHelper::GetCurrentLocationId() &&
+                               HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(home), outermost);
+        return isVisitor ? std::optional(home) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home) {
@@ -178,10 +213,17 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
     const Node dockTree = GetSceneHierarchyData(DockLocationId);
     const Node homeTree = GetSceneHierarchyData(home);
     if (const Node node = HierarchyHelper::GetHierarchyFromId(dockTree, id)) {
-        if (ChildOf(dockTree, id) && !ChildOf(homeTree, id))
+        const Node outermost = OutermostHolder(dockTree, id);
+        if (outermost != node) {
+            // Held in the dock: at home it is where its outermost holder takes it, and nowhere else.
+            const Node holder = HierarchyHelper::GetHierarchyFromId(homeTree, outermost->dataId);
+            RemoveOutside(homeTree, id, holder);
+            HierarchyHelper::UpdateItemFromHierarchy(holder, id, node);
+        } else if (!ChildOf(homeTree, id)) {
             StandAtHome(homeTree, node);
-        else
+        } else {
             HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);
+        }
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
     }
     // In the dock a thing can pass from one character of this home to another, who may be settled first.

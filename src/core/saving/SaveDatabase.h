@@ -82,6 +82,8 @@ private:
     void AddRecords(int sceneId, const RecordList& records);
     void AddData(const std::shared_ptr<SaveData>& record);
     void ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal);
+    /// The home of one who is in the dock only as a visitor, or held by one: none for those who live in the dock.
+    std::optional<int> VisitedHome(const std::string& id, int previous) const;
     void KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home);
     void SendThroughPortal(const PortalData& portal);
     void Rename(int sceneId, std::string oldId, const std::string& newId);

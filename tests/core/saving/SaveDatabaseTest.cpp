@@ -127,6 +127,25 @@ TEST_F(SaveDatabaseTest, AFileThatRegistersACharacterUnderAnothersIdLosesNeither
     EXPECT_EQ(world.AnimalData.at(AnimalType::Cat).UniqueDataID, "Cat");
 }
 
+TEST_F(SaveDatabaseTest, WhoeverIsHandedToAnotherInTheDockGoesWhereThatOneLives) {
+    // Cat lives in the dock, Cow visits it from the house.
+    Save(world, DockLocationId, "Cow Cat", House);
+    EXPECT_EQ(Show(world, House), "Cow(Cat) basket(ball)");
+    EXPECT_EQ(world.AnimalData.at(AnimalType::Cat).CurrentSceneID, House);
+    EXPECT_FALSE(world.FindRecord(DockLocationId, "Cat"));
+
+    // Now both visit from the house, and Cat takes Cow.
+    Save(world, DockLocationId, "Cat Cow", House);
+    EXPECT_EQ(Show(world, House), "basket(ball) Cat(Cow)");
+
+    SaveDatabase other;
+    other.InsertDefaultGameData(StreetDefaults());
+    Save(other, DockLocationId, "Cat Cow", House);
+    EXPECT_EQ(Show(other, House), "basket(ball)");
+    EXPECT_EQ(Show(other, DockLocationId), "Cat(Cow)");
+    EXPECT_EQ(other.AnimalData.at(AnimalType::Cow).CurrentSceneID, DockLocationId);
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");
