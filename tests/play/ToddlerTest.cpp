@@ -83,7 +83,6 @@ protected:
         options.location = location;
         options.dataDirectory = folder.Path();
         options.seed = seed;
-        defaults.emplace(*SaveDataManager::DefaultData());
         // Each save is checked the moment that its bytes are in place, before anything else can change them.
         const WriteInterceptor onEverySave([this](WriteStep step, const std::filesystem::path& file) {
             if (step == WriteStep::SyncFolder && file.filename() == SaveDataManager::SaveDataName) CheckSave();
@@ -175,7 +174,11 @@ private:
         driver.reset();
         fingers = {};
         ++options.seed;
-        driver.emplace(options, [this] { errors.Attach(); });
+        driver.emplace(options, [this] {
+            errors.Attach();
+            // Those of the app that the location belongs to, which the run knows once it has begun.
+            if (!defaults) defaults.emplace(*SaveDataManager::DefaultData());
+        });
     }
 
     void CheckSave() {
