@@ -30,7 +30,7 @@ public:
     explicit Mutator(std::uint64_t seed) : chance(seed) {}
 
     std::string Mutate(std::string text, const std::vector<std::string>& pool) {
-        for (int steps = 1 + Below(4); steps > 0; --steps) Step(text, pool);
+        for (int steps = 1 + int(Below(4)); steps > 0; --steps) Step(text, pool);
         if (text.size() > LongestInput) text.resize(LongestInput);
         return text;
     }
@@ -128,7 +128,7 @@ void Write(const std::filesystem::path& file, std::string_view text) {
 }
 
 /// An error's text with its numbers and ids taken out, so that one fault is kept once.
-std::string Kind(std::string message) {
+std::string Kind(const std::string& message) {
     std::string kind;
     for (const char c : message)
         if (!std::isdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c))) kind += c;

@@ -109,9 +109,10 @@ Dress Hair(AnimalHairType style) {
 }
 
 /// The same look on each character.
-Look OnEverybody(std::string kind, std::string name, Dress dress) {
+Look OnEverybody(std::string kind, std::string name, const Dress& dress) {
     return {std::move(kind), std::move(name), [dress](const std::vector<AnimalType>& cast) {
                 std::vector<Cell> cells;
+                cells.reserve(cast.size());
                 for (const AnimalType type : cast) cells.push_back({type, EnumName(type), dress});
                 return cells;
             }};
@@ -137,6 +138,7 @@ std::vector<Look> AllLooks() {
                              const AnimalType wearer = cast.size() == 1 ? cast.front() : AnimalType::Human03;
                              const auto& hats = AnimalPartsManager::GetAllHats();
                              std::vector<Cell> cells;
+                             cells.reserve(hats.size());
                              for (int index = 0; index < int(hats.size()); ++index)
                                  cells.push_back({wearer, ShortName(hats[index]), [style, index](Ref<Animal> animal) {
                                                       Hair(style)(animal);
@@ -180,7 +182,8 @@ std::vector<T> Narrowed(const std::vector<T>& all, const std::vector<std::string
 }
 
 Vec2 CellOrigin(int index) {
-    return {(float(index % Columns) + 0.5f) * CellWidth, -float(index / Columns + 1) * CellHeight};
+    const int row = index / Columns;
+    return {(float(index % Columns) + 0.5f) * CellWidth, -float(row + 1) * CellHeight};
 }
 
 void DrawSheet(const std::vector<Cell>& cells, const std::string& title, const Pose& pose, const std::string& pngFile) {

@@ -26,7 +26,7 @@ public:
     void OnNoEggDragged();
 
 private:
-    void _ToggleGlow(bool on, bool blink);
+    void _ToggleGlow(bool on, bool blink); // NOLINT(bugprone-reserved-identifier): its documented name
     void OnBlinkStarted();
     void StopSound();
 

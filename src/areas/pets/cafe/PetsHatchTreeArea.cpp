@@ -30,7 +30,7 @@ std::vector<Ref<SaveableObject>> PetsHatchTreeArea::EggsInOrder() const {
     return objects;
 }
 
-void PetsHatchTreeArea::ReloadEggs(Callback<> callback, bool withTween) {
+void PetsHatchTreeArea::ReloadEggs(const Callback<>& callback, bool withTween) {
     const auto objects = EggsInOrder();
     for (int index = 0; index < Count(objects); ++index) {
         const Ref<SaveableObject>& object = objects[size_t(index)];
@@ -45,7 +45,8 @@ Vec3 PetsHatchTreeArea::GetTargetPosition(int index) const {
     return eggPositionReferences.at(size_t(std::clamp(index, 0, Count(eggPositionReferences) - 1)))->Position();
 }
 
-void PetsHatchTreeArea::MoveEggTo(Ref<Object> egg, Vec3 position, float delay, Callback<> callback, bool withTween) {
+void PetsHatchTreeArea::MoveEggTo(Ref<Object> egg, Vec3 position, float delay, const Callback<>& callback,
+                                  bool withTween) {
     const auto sort = [this, egg] {
         if (const auto item = egg->Get<ItemDraggable>()) SortInArea(item, egg->Position());
     };

@@ -11,12 +11,12 @@ public:
 
     /// Lays the eggs out, one after the other; `callback` comes when the first has reached the ready place. Eggs
     /// with a pet come first, and a tree without one offers none.
-    void ReloadEggs(Callback<> callback, bool withTween);
+    void ReloadEggs(const Callback<>& callback, bool withTween);
     /// Makes the first egg with a pet ready, and `callback` comes once when it is picked up. Empty without one.
     Ref<Object> SetupFirstEgg(Callback<> callback);
     /// The last place is shared by any eggs beyond it.
     Vec3 GetTargetPosition(int index) const;
-    void MoveEggTo(Ref<Object> egg, Vec3 position, float delay, Callback<> callback, bool withTween);
+    void MoveEggTo(Ref<Object> egg, Vec3 position, float delay, const Callback<>& callback, bool withTween);
     Ref<ItemDraggable> ReadyItem() const { return readyItem; }
 
 protected:
