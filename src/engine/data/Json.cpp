@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,17 @@
 namespace {
 
 constexpr size_t DeepestNesting = 256;
+
+/// Which bytes stand for themselves between quotes. Nearly every byte of a save file is looked up here.
+constexpr auto PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = ' '; byte < 0x80; ++byte) plain[size_t(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) {
+    return PlainBytes[static_cast<unsigned char>(c)];
+}
 
 /// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
 /// short texts, and a reader that goes character by character through a general lexer took longer than the rest
@@ -154,11 +166,6 @@ private:
         }
     }
 
-    static bool IsPlain(char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
-    }
-
     void Escape(std::string& out) {
         if (++at == text.size()) Malformed();
         const char c = text[at++];
@@ -252,7 +259,7 @@ public:
         case Data::Kind::Integer: Whole(data.AsLong()); break;
         case Data::Kind::Float: Real(float(data.AsDouble())); break;
         case Data::Kind::Double: Real(data.AsDouble()); break;
-        case Data::Kind::Text: Text(data.AsText()); break;
+        case Data::Kind::Text: Text(data.TextView()); break;
         case Data::Kind::List: Container(data, '[', ']', depth); break;
         case Data::Kind::Map: Container(data, '{', '}', depth); break;
         }
@@ -275,12 +282,9 @@ private:
         if (text.find_first_of(".e") == text.npos) out += ".0";
     }
 
-    void Text(const std::string& text) {
-        const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
-        if (std::ranges::all_of(text, isPlain)) {
-            out += '"';
-            out += text;
-            out += '"';
+    void Text(std::string_view text) {
+        if (std::ranges::all_of(text, IsPlain)) {
+            out.append(1, '"').append(text).append(1, '"');
         } else {
             out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
@@ -298,7 +302,7 @@ private:
             NewLine(depth + 1);
             if (data.IsMap()) {
                 Text(entry.Key());
-                out += isIndented ? ": " : ":";
+                out.append(isIndented ? ": " : ":");
             }
             Value(entry, depth + 1);
         }
