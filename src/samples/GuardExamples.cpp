@@ -2,6 +2,7 @@
 #include "engine/ui/UIGraphics.h"
 #include "services/guard/permissions/QZPermissionHandler.h"
 #include "services/guard/settings/QZGameSettings.h"
+#include "services/parents_center/center/QZMyCenter.h"
 #include "shell/framework/QZBase.h"
 
 namespace {
@@ -20,7 +21,10 @@ public:
         QZBase::Instance()->LaunchUtilitiesAndModules();
     }
 
-    /// Where there is no parents' center to open them from.
+    /// The other samples have no use for the center's button.
+    void OnDestroyed() override { QZMyCenter::Instance().HideMyCenterInstantly(); }
+
+    /// Straight away, past the parents' center and its gate.
     void OpenSettings() {
         QZBaseEventAggregator::GetEvent<OnModuleScreenRequestEvent>().Publish(QZBaseModuleKeys::QZGameSettings);
     }
@@ -45,7 +49,7 @@ private:
         settings.OnCustomMultiOptionToggleToggled.Add(this, [this](const std::string& id, int index) {
             if (id == "Eye Protection") Show(fmt::format("Eye Protection: option {}", index));
         });
-        // PENDING(QZMyCenter): ShowMyCenter()
+        QZMyCenter::Instance().ShowMyCenter();
     }
     void Show(const std::string& text) { output->SetText(text); }
 

@@ -1,5 +1,8 @@
 // What must hold in every location that the build has. A new one is found by its scene.yaml.
 
+#include "areas/pets/cafe/HatchableEgg.h"
+#include "areas/pets/cafe/PetsHatchTreeArea.h"
+#include "areas/pets/cafe_props/PetsEggHider.h"
 #include "common/drag/QZDrag2D.h"
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
@@ -20,25 +23,48 @@
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
+#include <set>
+
 namespace {
 
 constexpr int LeastThings = 25;
+constexpr int LeastLivelyProps = 10;
 /// Between the points at which things are let go, in world units.
 const Vec2 ReleaseStep{3.7f, 5.7f};
 
 class EveryLocation : public LocationTest, public testing::WithParamInterface<std::string> {
 protected:
-    /// The starting items but for those that are meant to be out of reach: secrets, stock, what is mixed into a
-    /// dish, and vehicles that wait for a driver.
+    /// The starting items but for those that are meant to be out of reach: secrets, stock, what waits its turn (as
+    /// the eggs on a tree and the pets in them), what is mixed into a dish, and vehicles that wait for a driver.
     static std::vector<Ref<ItemDraggable>> Playthings() {
         auto items = Items();
         std::erase_if(items, [](Ref<ItemDraggable> item) {
             const auto animal = item.As<Animal>();
             return (animal && animal->IsHidden()) || !item->InputCollider() ||
-                   item->GetInParents<ActionAreaRandomFiller>() || item->GetInParents<ActionAreaFoundBox>() ||
-                   item->GetInParents<ActionAreaCombineFood>();
+                   item->CurrentState() != ObjectState::Active || item->GetInParents<ActionAreaRandomFiller>() ||
+                   item->GetInParents<ActionAreaFoundBox>() || item->GetInParents<ActionAreaCombineFood>() ||
+                   item->GetInParents<PetsHatchTreeArea>() || item->Self()->Parent()->GetInParents<HatchableEgg>();
         });
         return items;
+    }
+
+    /// The props on any floor that answer a touch or take what is dropped on them, by path.
+    static std::set<std::string> LivelyProps() {
+        const auto isFloor = [](Ref<Object> object) {
+            const auto area = object->Get<ActionAreaAttach>();
+            return area && area->IsFloorArea();
+        };
+        std::set<std::string> props;
+        const auto note = [&](Ref<Object> part) {
+            if (isFloor(part) || part->GetInParents<ItemDraggable>() || part->GetInParents<CameraController>() ||
+                part->GetInParents<CameraFloorLevel>())
+                return;
+            for (Ref<Object> prop = part; prop->Parent(); prop = prop->Parent())
+                if (isFloor(prop->Parent())) return void(props.insert(prop->Path()));
+        };
+        for (const auto& receiver : Object::FindAll<QZRaycastReceiver>()) note(receiver->Self());
+        for (const auto& area : Object::FindAll<ActionArea>()) note(area->Self());
+        return props;
     }
 
     static Ref<Camera> View() { return Manager()->GetCameraController()->MainCamera(); }
@@ -80,6 +106,8 @@ protected:
 
     void OpenEverything() {
         for (const auto& door : Object::FindAll<DoorMechanism>()) door->ToggleDoor(true, true);
+        for (const auto& burrow : Object::FindAll<PetsEggHider>())
+            if (burrow->CurrentState() == PetsEggHider::State::Closed) burrow->ToggleCover();
         Run(1);
         for (const auto& box : Object::FindAll<ItemCase>()) {
             const auto point = box->IsOpen() ? std::nullopt : Reach(box);
@@ -134,6 +162,8 @@ TEST_P(EveryLocation, StartsWithManyThingsThatCanAllBePickedUp) {
     const auto characters = std::ranges::count_if(waiting, [](const auto& item) { return item.template Is<Animal>(); });
     EXPECT_GE(characters, 2);
     EXPECT_GE(Count(waiting) - characters, LeastThings);
+    const auto props = LivelyProps();
+    EXPECT_GE(Count(props), LeastLivelyProps) << Join({props.begin(), props.end()}, ", ");
 
     const auto pickUp = [this](Ref<ItemDraggable> item) { return CanPickUp(item); };
     std::erase_if(waiting, pickUp);

@@ -2,9 +2,15 @@
 
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/wearables/ItemWearable.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/camera/CameraController.h"
 #include "core/items/ItemDraggable.h"
+#include "engine/drawing/VectorSprite.h"
+#include "engine/physics/Collider.h"
+#include "engine/tweens/TweenBody.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -14,6 +20,9 @@ protected:
     void SetUp() override { Enter("House1"); }
 
     static Ref<Animal> Character(std::string_view name) { return Item<Animal>(name); }
+    static Picture LookOf(std::string_view item) {
+        return Item(item)->Self()->FindChild("Visual")->Get<VectorSprite>()->GetPicture();
+    }
 };
 
 TEST_F(HouseTest, BreakfastIsCookedOnTheHobAndEatenInTheHighChair) {
@@ -69,6 +78,170 @@ TEST_F(HouseTest, TheFishBlowBubblesTheTreeChimesAndTheMonsterComesOutOfTheCupbo
     Run(5);
     EXPECT_FALSE(monster->IsHidden());
     EXPECT_EQ(HolderOf(monster), "SceneRoot");
+}
+
+TEST_F(HouseTest, AFishThatFleesAFingerKeepsOneSwimAndBlowsItsBubblesEveryTime) {
+    const Ref<Object> fish = Find("OrangeFish");
+    const Rect tank = Find<BoxCollider>("Aquarium/Tank")->Bounds();
+    const auto isBlowing = [] { return Find<VectorSprite>("OrangeFish/Blow")->IsEnabled(); };
+    const auto tweens = [keeper = Keeper(fish)] { return Count(TweenBody::Playing(&keeper)); };
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        Tap(fish);
+        ASSERT_TRUE(isBlowing());
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            Step();
+            ASSERT_LE(tweens(), 2) << "a swim and its bob, frame " << frame;
+            ASSERT_TRUE(Rect::Around(tank.Center(), tank.Size() + Vec2(0.5f)).Contains(fish->Position()));
+        }
+        EXPECT_FALSE(isBlowing());
+    }
+    EXPECT_GE(tweens(), 1) << "never left without a movement";
+}
+
+TEST_F(HouseTest, ARecordThatNamesNoDesignOrIsOfAnotherKindKeepsThePicture) {
+    Drag(Item("Fork"), Vec2(-34, -10));
+    const Vec2 moved = PlaceOf(Item("Fork"));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string good = SavedText();
+    struct Case {
+        std::string from, to;
+        std::string fork, plate;
+    };
+    const Case cases[] = {
+        {R"("plateType":0)", R"("plateType":2)", "house-items#Fork01", "house-items#Plate03"},
+        {R"("forkType":0)", R"("forkType":7)", "house-items#Fork01", "house-items#Plate01"},
+        {R"("plateType":0)", R"("plateType":-3)", "house-items#Fork01", "house-items#Plate01"},
+        {"Street.StreetHouse1ForkSaveData", "Street.ToothbrushSaveData", "house-items#Fork01", "house-items#Plate01"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.to);
+        ASSERT_TRUE(ContainsText(good, bad.from));
+        Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, bad.from, bad.to)); });
+        EXPECT_EQ(LookOf("Fork"), Picture::Find(bad.fork));
+        EXPECT_EQ(LookOf("Plate"), Picture::Find(bad.plate));
+        EXPECT_VEC_NEAR(PlaceOf(Item("Fork")), moved, 0.01f);
+    }
+}
+
+TEST_F(HouseTest, AnOldFileWithTheRecordsOfASofaAWasherAndARadioStillLoads) {
+    Drag(Item("Key"), Vec2(-8, -10));
+    const Vec2 moved = PlaceOf(Item("Key"));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string house = R"({"Key":10100,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, house));
+    // The first layout, in which these records were written, named them so.
+    const std::string gone =
+        R"("S-OLDSOFA":{"isOpen":true,"UniqueId":"S-OLDSOFA","$type": "StreetHouse1Sofa+StreetHouse1SofaSaveData"},)"
+        R"("S-OLDWASH":{"isOpen":true,"washedItemDic":{"Towel":0.5},"UniqueId":"S-OLDWASH",)"
+        R"("$type": "StreetHouse1WashingMachine+StreetHouse1WashingMachineData"},)"
+        R"("S-OLDRADIO":{"isOn":true,"UniqueId":"S-OLDRADIO","$type": "RadioSaveData"},)";
+    text = ReplaceAll(ReplaceAll(text, house, house + gone), R"("dataVersionNo":2)", R"("dataVersionNo":0)");
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_VEC_NEAR(PlaceOf(Item("Key")), moved, 0.01f);
+    EXPECT_EQ(Items().size(), things);
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(HouseTest, TheGadgetsAnswerAFingerAndTheUmbrellaOpensInAHand) {
+    struct Case {
+        std::string thing;
+        bool isTap;
+        std::string sound, lit;
+    };
+    const Case cases[] = {
+        {"Phone", true, "Phone", "Phone/Screen"},
+        {"Robot", false, "Robot", ""},
+        {"AlarmClock", false, "AlarmClock", ""},
+        {"Candle", false, "General_Light_On", "Candle/Flame"},
+        {"Salt", false, "Pepper", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.thing);
+        const Ref<Object> thing = Item(each.thing)->Self();
+        WasHeard("");
+        if (each.isTap) {
+            Tap(thing);
+        } else {
+            Down(TouchPoint(thing));
+            Run(0.5f);
+            Up();
+        }
+        Run(0.5f);
+        EXPECT_TRUE(WasHeard(each.sound));
+        if (!each.lit.empty()) {
+            EXPECT_TRUE(Find(each.lit)->IsActiveInScene());
+        }
+    }
+
+    const auto umbrella = Item("Umbrella");
+    const Picture shut = LookOf("Umbrella");
+    Drag(umbrella, Character("Bear")->LeftHandArea()->Self());
+    EXPECT_EQ(umbrella->Holder(), Character("Bear")->LeftHandArea());
+    EXPECT_TRUE(WasHeard("Umbrella"));
+    EXPECT_NE(LookOf("Umbrella"), shut) << "open";
+    Drag(umbrella, Find("Pegs/LeftPeg"));
+    EXPECT_EQ(LookOf("Umbrella"), shut);
+}
+
+TEST_F(HouseTest, TeethAreBrushedAtTheMouthAndAGlassIsFilledAtTheTap) {
+    const auto brush = Item("ToothBrush");
+    const Ref<Object> mouth = PartOf(Character("Sheep"), "Mouth");
+    const Ref<Object> bristles = brush->Self()->FindChild("Bristles");
+    Manager()->GetCameraController()->SetCameraPosition((PlaceOf(brush) + Vec2(mouth->Position())) / 2.f);
+    Vec2 finger = TouchPoint(brush->Self());
+    Down(finger);
+    Run(0.3f);
+    // The brush turns in the hand, so the finger makes up for where its bristles are.
+    WasHeard("");
+    for (int round = 0; round < 4; ++round) {
+        finger += Vec2(mouth->Position()) - Vec2(bristles->Position());
+        for (int frame = 0; frame < 15; ++frame) Move(finger);
+    }
+    EXPECT_TRUE(WasHeard("ToothbrushBrush"));
+    Up();
+    Run(1);
+
+    const auto paste = Item("ToothPaste");
+    Down(TouchPoint(paste->Self()));
+    Run(0.5f);
+    EXPECT_NEAR(paste->Self()->FindChild("Visual")->LocalEuler().z, 45, 1) << "it tips while it is carried";
+    Up();
+    Run(0.5f);
+    EXPECT_NEAR(paste->Self()->FindChild("Visual")->LocalEuler().z, 0, 1);
+
+    const auto glass = Item<ItemDrinkable>("TeaGlass");
+    ASSERT_TRUE(glass->IsEmpty());
+    Tap(Find("Counter/Sink/Faucet"));
+    EXPECT_TRUE(WasHeard("Tap"));
+    Drag(glass, Find("Counter/Sink/Basin"));
+    EXPECT_FALSE(glass->IsEmpty());
+    Tap(Find("Counter/Sink/Faucet"));
+    Relaunch();
+    EXPECT_FALSE(Item<ItemDrinkable>("TeaGlass")->IsEmpty());
+}
+
+TEST_F(HouseTest, TheFoodTinPoursOverTheTankAndThePedalBinSwallowsASpoon) {
+    const auto tin = Item("FishFood");
+    Run(1);
+    const Vec2 home = PlaceOf(tin);
+    const auto tilt = [&] { return tin->Self()->FindChild("Visual")->LocalEuler().z; };
+    WasHeard("");
+    Carry(tin, Find<Collider>("Aquarium/FeedOrange")->Bounds().Center());
+    Run(0.5f);
+    EXPECT_NEAR(tilt(), 120, 1);
+    EXPECT_TRUE(WasHeard("FishFood"));
+    Up();
+    Run(1);
+    EXPECT_NEAR(tilt(), 0, 1);
+    EXPECT_VEC_NEAR(PlaceOf(tin), home, 0.05f);
+
+    const auto spoon = Item("Spoon");
+    Drag(spoon, Find("Bin/Inside"), 2);
+    EXPECT_TRUE(WasHeard("Trashcan"));
+    EXPECT_FALSE(spoon->Self()->IsActiveInScene());
 }
 
 } // namespace

@@ -1,12 +1,22 @@
 // The road from the first scene through the title to a location, the hub and the sibling apps.
 #include "app/Driver.h"
 #include "app/Look.h"
+#include "areas/mall/pet_model/ItemPet.h"
+#include "areas/mall/pet_model/PetVisual.h"
+#include "areas/pets/cafe/HatchableEgg.h"
 #include "common/input/QZInput.h"
 #include "content/characters/Animal.h"
+#include "content/characters/AnimalVisual.h"
+#include "content/characters/dock/AnimalDock.h"
 #include "content/items/instruments/InstrumentMusicPlayer.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/camera/CameraController.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Screen.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/ui/UICanvas.h"
@@ -282,6 +292,55 @@ TEST_F(RoadTest, TheCrossLinkPopupShowsAsOftenAsToldAndNeverOutlivesItsScene) {
         ASSERT_TRUE(ArrivesIn("SharedStreet"));
         EXPECT_FALSE(LinkPopOut::IsOn());
     }
+}
+
+TEST_F(RoadTest, APetThatACharacterCarriesOutOfThePetsAppIsInHerHandInTheStreetApp) {
+    const auto kestova = [] {
+        for (const Ref<Animal>& animal : Object::FindAll<Animal>())
+            if (animal->GetAnimalVisual()->GetAnimalType() == AnimalType::Kestova) return animal;
+        return Ref<Animal>();
+    };
+    const PetVisualSettings look{PetColor::Pink, PetColor::None, PetPattern::Dot};
+    Start("Street1");
+    ASSERT_TRUE(ArrivesIn("Street1"));
+    game->Quit();
+
+    Start("EnchantedCafe");
+    ASSERT_TRUE(ArrivesIn("EnchantedCafe"));
+    EXPECT_EQ(Tune(), "BGM_EnchantedCafe");
+    Ref<ItemPet> dragon;
+    for (const Ref<ItemPet>& pet : Object::FindAll<ItemPet>())
+        if (pet->VisualSettings() == look && !pet->GetInParents<HatchableEgg>()) dragon = pet;
+    ASSERT_TRUE(dragon && kestova());
+    const std::string id = dragon->UniqueDataID();
+    // A finger carries the pet into her hand.
+    LocalSceneManager::Instance()->GetCameraController()->SetCameraPosition(Vec2(15, -5));
+    game->Wait(0.5);
+    const auto pixelOf = [](Vec3 world) {
+        const Vec2 screen = Camera::Main()->WorldToScreen(Vec2(world));
+        return Vec2(screen.x, Screen::Height() - screen.y);
+    };
+    const Vec2 from = TouchPixelOf(*dragon->Self()).value();
+    const Vec2 grip = from - pixelOf(dragon->Self()->Position());
+    game->Down(0, from);
+    const Vec2 to = pixelOf(kestova()->RightHandArea()->Self()->Position()) + grip;
+    for (int frame = 1; frame <= 30; ++frame) game->Move(0, glm::mix(from, to, std::min(1.f, float(frame) / 20)));
+    game->Up(0);
+    game->Wait(1.5);
+    ASSERT_EQ(dragon->Holder(), kestova()->RightHandArea());
+    game->Quit();
+
+    Start("Street1");
+    ASSERT_TRUE(ArrivesIn("Street1"));
+    ASSERT_TRUE(kestova());
+    EXPECT_TRUE(kestova()->GetInParents<AnimalDock>());
+    const Ref<ItemPet> carried = kestova()->RightHandArea()->FirstItem().As<ItemPet>();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->UniqueDataID(), id);
+    EXPECT_EQ(carried->GetPetVisual()->GetPetType(), ItemPetType::Dragon);
+    EXPECT_EQ(carried->VisualSettings(), look);
+    EXPECT_EQ(carried->Self()->FindChild("Visual/Head")->Get<VectorSprite>()->GetPicture(),
+              Picture::Find("hatched-pets#Dragon-head-Pink-Dot"));
 }
 
 } // namespace

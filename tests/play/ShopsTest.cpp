@@ -6,6 +6,7 @@
 #include "content/props/OddmereCashRegister.h"
 #include "core/items/food/ItemBlot.h"
 #include "engine/audio/Audio.h"
+#include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -20,8 +21,14 @@ protected:
 };
 
 TEST_F(Restaurant, APizzaIsMadeBakedAndEatenAndItsIngredientsComeBack) {
-    const auto tomato = On("Counter/Top");
-    const auto cheese = Find<ActionAreaAttach>("Counter/Top")->PossessedItems().back();
+    const auto onCounter = [](std::string_view food) {
+        for (const auto& item : Items(food))
+            if (HolderOf(item) == "Counter/Top") return item;
+        return Ref<ItemDraggable>();
+    };
+    const auto tomato = onCounter("Tomato");
+    const auto cheese = onCounter("Cheese");
+    ASSERT_TRUE(tomato && cheese);
     Drag(cheese, PartOf(tomato, "Combination"));
     EXPECT_EQ(cheese->Parent(), tomato);
     EXPECT_TRUE(WasHeard("CreateFood"));
@@ -38,7 +45,7 @@ TEST_F(Restaurant, APizzaIsMadeBakedAndEatenAndItsIngredientsComeBack) {
     EXPECT_EQ(tomato->CurrentState(), ObjectState::InActiveAndHiding);
 
     Relaunch();
-    EXPECT_EQ(Find<ActionAreaAttach>("Counter/Top")->PossessedCount(), 2);
+    EXPECT_TRUE(onCounter("Tomato") && onCounter("Cheese"));
     EXPECT_EQ(HolderOf(Item("CheeseCroissant")), "SceneRoot");
     EXPECT_TRUE(Blots().empty());
 }
@@ -52,6 +59,17 @@ TEST_F(Restaurant, ThePotBoilsUnderItsLidAndADishStaysMade) {
     EXPECT_TRUE(pasta->IsCooking());
 
     Drag(Item("Tomato"), PartOf(pasta, "Combination"));
+    ASSERT_EQ(Blots().size(), 1u);
+    // A scrub: the sponge wipes while it moves.
+    const auto sponge = Item("WashingSponge");
+    const Vec2 blot = PlaceOf(Blots().front());
+    const Vec2 grip = TouchPoint(sponge->Self()) - PlaceOf(sponge);
+    Carry(sponge, blot);
+    for (int frame = 0; frame < 120; ++frame) Move(blot + grip + Vec2(frame % 20 < 10 ? 0.4f : -0.4f, 0));
+    Up();
+    Run(4);
+    EXPECT_TRUE(Blots().empty()) << "the sponge at the sink wipes the counter";
+
     Drag(Item("CookingPan1Top"), PartOf(pot, "Rim"));
     Relaunch();
     EXPECT_EQ(StackOf(Item("CookingPan2")).size(), 4u);
@@ -166,6 +184,26 @@ TEST_F(Supermarket, APantryPlaceSwapsAndAGiftStaysUnwrapped) {
     Run(1);
     Relaunch();
     EXPECT_FALSE(gift()->IsWrapped());
+}
+
+TEST_F(Supermarket, AToothbrushComesOutOfItsPackOffTheShelfOnlyAndStaysOut) {
+    const auto isPacked = [] { return Find<VectorSprite>("ToothbrushBlue/Pack")->IsEnabled(); };
+    const auto brush = Item("ToothbrushBlue");
+    Tap(brush->Self());
+    Run(0.5f);
+    EXPECT_TRUE(isPacked()) << "not on the shelf";
+
+    Drag(brush, Vec2(PlaceOf(brush).x, -9.5f));
+    WasHeard("");
+    Tap(brush->Self());
+    Run(0.5f);
+    EXPECT_FALSE(isPacked());
+    EXPECT_TRUE(WasHeard("Wrapping"));
+
+    Drag(brush, Find("WashShelves/Top"));
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("ToothbrushBlue")), "WashShelves/Top");
+    EXPECT_FALSE(isPacked());
 }
 
 } // namespace

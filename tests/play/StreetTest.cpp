@@ -7,6 +7,7 @@
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
@@ -165,6 +166,25 @@ start:
     EXPECT_EQ(LookOf(Item("ToyBall")), ToyBallManager::GetVisual(ToyBallType::pig).svg1);
     EXPECT_EQ(LookOf(Item("DiamondRing")), Picture::Find("rings#Diamond05"));
     EXPECT_EQ(Item("IceCreamBall")->Parent(), Item("IceCreamCone"));
+}
+
+TEST_F(StreetTest, TheLitterBinLiftsWhatIsDroppedLowOverItsRim) {
+    Enter("Street1");
+    const auto ball = Item("BasketBall");
+    const Rect bin = Find<Collider>("Bin/Inside")->Bounds();
+    const float rim = Find("Bin/Inside/TopPoint")->Position().y;
+    Carry(ball, {bin.Center().x, bin.min.y + 0.4f});
+    WasHeard("");
+    Up();
+    float highest = PlaceOf(ball).y;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        highest = std::max(highest, PlaceOf(ball).y);
+    }
+    EXPECT_GT(highest, rim);
+    Run(1.5f);
+    EXPECT_TRUE(WasHeard("Trashcan"));
+    EXPECT_FALSE(ball->Self()->IsActiveInScene());
 }
 
 } // namespace

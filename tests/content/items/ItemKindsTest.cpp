@@ -1,4 +1,5 @@
 #include "content/characters/Animal.h"
+#include "content/characters/AnimalSaveData.h"
 #include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
@@ -74,6 +75,24 @@ TEST_F(ItemKindsTest, ThingsChangeTheirPictureWithTheirPlace) {
     Relaunch();
     EXPECT_EQ(PictureOf(Item("ItemBook")), "Menu-open");
     EXPECT_EQ(PictureOf(Item("ItemCloth")), "Costume7-folded");
+}
+
+TEST_F(ItemKindsTest, ASavedLookThatTheCatalogueLacksKeepsThePresentPicture) {
+    EnterRoom("{hat: 2, at: [0, -9]}, {glasses: 1, at: [5, -9]}");
+    const auto keepsItsLook = [](Ref<ItemDraggable> item, auto record, int& index) {
+        const std::string before = PictureOf(item);
+        for (const int missing : {-1, 999}) {
+            index = missing;
+            item->ApplySaveData(record);
+            EXPECT_EQ(PictureOf(item), before) << item->Self()->Name() << " " << missing;
+        }
+    };
+    const auto hat = Item("ItemHat");
+    const auto hatRecord = std::static_pointer_cast<AnimalHatSaveData>(hat->GetSaveData());
+    keepsItsLook(hat, hatRecord, hatRecord->hatType);
+    const auto glasses = Item("ItemGlasses");
+    const auto glassesRecord = std::static_pointer_cast<AnimalGlassesSaveData>(glasses->GetSaveData());
+    keepsItsLook(glasses, glassesRecord, glassesRecord->glassType);
 }
 
 TEST_F(ItemKindsTest, TheBandKeepsTimeAndASleeperDoesNotSilenceIt) {

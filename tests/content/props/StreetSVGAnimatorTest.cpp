@@ -67,4 +67,24 @@ TEST_F(StreetSVGAnimatorTest, ANewRateKeepsTheShareAndARateOfZeroDoesNoHarm) {
     EXPECT_EQ(animator->Progress(), 0);
 }
 
+TEST_F(StreetSVGAnimatorTest, AFastFlipBookTellsOfEveryFrameThatItPasses) {
+    std::vector<int> shown;
+    for (const auto& [settings, expected] : {std::pair{"", std::vector{1, 2, 3}},
+                                             {"rewind: true", std::vector{1, 2, 3, 0}},
+                                             {"wrapMode: LOOP, loops: 1", std::vector{1, 2, 3, 0, 1, 2, 3, 0}},
+                                             {"direction: false", std::vector{2, 1, 0}}}) {
+        SCOPED_TRACE(settings);
+        const auto animator = FlipBook(settings);
+        // Two frames go by in each step of the engine.
+        animator->SetFramePerSecond(120);
+        animator->ResetFrame();
+        animator->OnFrameChange.Add(this, [&shown](Ref<StreetSVGAnimator>, int index) { shown.push_back(index); });
+        shown.clear();
+        animator->Play();
+        Step(6);
+        EXPECT_EQ(shown, expected);
+        animator->Self()->Destroy();
+    }
+}
+
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(Areas, LinksPassItemsOnAndCyclesEndInARefusal) {
 using Stock = LocationTest;
 
 TEST_F(Stock, TopsAreasUpAndKeepsWhatTheyRefuse) {
-    EnterInline(R"(
+    const std::string stall = R"(
 from: location
 props:
   Stall:
@@ -279,7 +279,14 @@ props:
 start:
   - {food: Apple, on: Stall/Stock, count: 3}
   - {book: Books02, on: Stall/Stock, count: 4}
-)");
+)";
+    EnterInline(stall);
+    EXPECT_EQ(Items("Apple").size(), 2u);
+    EXPECT_EQ(Find<ActionAreaRandomFiller>("Stall")->PossessedCount(), 5);
+
+    // Asked for more than it has places for, it fills those and says so.
+    ExpectError("has too few target positions");
+    EnterInline(ReplaceAll(stall, "amount: 2", "amount: 3"));
     EXPECT_EQ(Items("Apple").size(), 2u);
     EXPECT_EQ(Find<ActionAreaRandomFiller>("Stall")->PossessedCount(), 5);
 }

@@ -3,6 +3,7 @@
 #include "services/analytics/backends/StagioAnalyticsManager.h"
 #include "services/analytics/backends/StagioAnalyticsService.h"
 #include "services/analytics/sensors_data/SensorsDataManager.h"
+#include "services/guard/test_mode/QZBaseTestMode.h"
 #include "support/AnalyticsTest.h"
 
 namespace {
@@ -89,6 +90,23 @@ TEST_F(AnalyticsServices, WithoutAPrivacyPageEngineAnalyticsCannotOptOut) {
     QZAnalytics::Instance().StagioAnalytics().OptOut();
     Step(2);
     EXPECT_TRUE(failed);
+}
+
+TEST_F(AnalyticsServices, TheSdksDebugOutputFollowsWhetherTheTestModeIsOnNotWhetherItExists) {
+    constexpr char Services[] = "{mixpanelEnable: true, mixpanelToken: 0123456789abcdef0123456789abcdef, "
+                                "appsFlyerEnabled: true, appsFlyerAppId: app, appsFlyerAPIKey: key}";
+    const Plugin appsFlyer("AppsFlyer"), mixpanel("Mixpanel");
+    for (const bool isOn : {false, true}) {
+        SCOPED_TRACE(isOn);
+        Start(Services, fmt::format("{{QZBaseRuntimeData: {{baseInformationData: {{forceTestModeOn: {}}}}}}}", isOn));
+        AwaitGameData();
+        ASSERT_TRUE(QZBaseTestMode::Instance());
+        EXPECT_EQ(Argument(appsFlyer.Calls("setIsDebug"), 0), std::vector<std::string>{isOn ? "true" : "false"});
+        EXPECT_EQ(Argument(mixpanel.Calls("SetFlushInterval"), 0), std::vector<std::string>{isOn ? "30" : "60"});
+    }
+    QZBaseEventAggregator::GetEvent<OnTestModeToggledEvent>().Publish(false);
+    EXPECT_EQ(Argument(appsFlyer.Calls("setIsDebug"), 0), (std::vector<std::string>{"true", "false"}));
+    EXPECT_EQ(Argument(mixpanel.Calls("SetFlushInterval"), 0), (std::vector<std::string>{"30", "60"}));
 }
 
 TEST_F(AnalyticsServices, APauseEndsASessionOnlyAfterHalfAMinuteOfPlay) {

@@ -30,6 +30,16 @@ protected:
     bool AwaitAnswer() {
         return RunUntil([] { return !Controller()->IsTryingToOptOut(); });
     }
+    /// On the first place that a link of a text holds.
+    void TapALink() {
+        for (const Ref<UIText>& text : Object::FindAll<UIText>()) {
+            const Rect area = text->GetRect()->ScreenRect();
+            for (float y = area.min.y; y < area.max.y; y += 6)
+                for (float x = area.min.x; x < area.max.x; x += 6)
+                    if (text->LinkAt({x, y})) return TapAt({x, y});
+        }
+        Fail("no text has a link");
+    }
 };
 
 TEST_F(PrivacyOptOut, APartialFailureIsToldAndOnlyTheFailedServiceIsAskedAgain) {
@@ -183,12 +193,7 @@ TEST_F(PrivacyOverlay, TheBackKeyWaitsForTheAnswerAndThePolicyLinkOpensThePolicy
     EXPECT_TRUE(QZAnalytics::Instance().IsModuleOnScreen());
     EXPECT_FALSE(Input::IsMultiTouchEnabled());
 
-    for (const Ref<UIText>& text : Object::FindAll<UIText>()) {
-        const Rect area = text->GetRect()->ScreenRect();
-        for (float y = area.min.y; y < area.max.y && Device::OpenedAddresses().empty(); y += 6)
-            for (float x = area.min.x; x < area.max.x && Device::OpenedAddresses().empty(); x += 6)
-                if (text->LinkAt({x, y})) TapAt({x, y});
-    }
+    TapALink();
     ASSERT_EQ(Device::OpenedAddresses(), std::vector{server.Address("/pages/privacy.html")});
 
     TapLabel("Opt out");
@@ -207,6 +212,13 @@ TEST_F(PrivacyOverlay, TheBackKeyWaitsForTheAnswerAndThePolicyLinkOpensThePolicy
     EXPECT_EQ(onScreen,
               (std::vector<std::pair<std::string, bool>>{
                   {"QZAnalytics", true}, {"QZMyCenter", true}, {"QZAnalytics", false}, {"QZMyCenter", false}}));
+}
+
+TEST_F(PrivacyOverlay, WithoutAPageOfItsOwnThePolicyLinkOpensTheAgreedPolicy) {
+    StartWithBothServices();
+    OpenPrivacyEntry();
+    TapALink();
+    EXPECT_EQ(Device::OpenedAddresses(), std::vector{server.Address("/pages/privacy")});
 }
 
 TEST_F(PrivacyOverlay, ClosedDuringTheAttemptItShowsTheSpinnerAgainWhenReopened) {

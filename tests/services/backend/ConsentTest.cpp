@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "services/analytics/QZAnalytics.h"
 #include "services/backend/consent/QZBaseLegalAgreementManager.h"
 #include "services/backend/consent/QZPrivacyPolicyPopupUI.h"
 #include "services/backend/updater/QZUpdater.h"
@@ -60,14 +61,20 @@ TEST_F(Consent, IsNotNeededElsewhereNorWithoutAUsableAnswer) {
 
 TEST_F(Consent, InChinaNoModuleStartsBeforeAParentAgrees) {
     server.PlacePlayerIn(LoopbackServer::Region::China);
-    Connect();
-    QZBase::TryAutoInitializeModules();
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return Shows("Welcome, parents"); }));
-    Run(1);
-    EXPECT_EQ(Popups(), 1);
-    EXPECT_FALSE(QZUpdater::IsInitialized());
-    EXPECT_EQ(server.Requests().size(), 1u);
+    // The title asks early; a start through a sibling's portal goes straight to the launch.
+    for (const bool isPortalStart : {true, false}) {
+        SCOPED_TRACE(isPortalStart ? "portal start" : "title start");
+        Connect();
+        const size_t requestsBefore = server.Requests().size();
+        if (!isPortalStart) QZBase::TryAutoInitializeModules();
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return Shows("Welcome, parents"); }));
+        Run(1);
+        EXPECT_EQ(Popups(), 1);
+        EXPECT_FALSE(QZUpdater::IsInitialized());
+        EXPECT_FALSE(QZAnalytics::Instance().IsInitialized());
+        EXPECT_EQ(server.Requests().size(), requestsBefore + 1);
+    }
 
     TapLink("\"tos\"");
     TapLink("\"privacy\"");

@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/Plugin.h"
 #include "engine/services/Preferences.h"
 #include "services/guard/permissions/QZPermissionHandler.h"
 #include "services/guard/permissions/QZPermissionHelperAndroid.h"
@@ -78,14 +79,31 @@ TEST_F(Permissions, AnExplanationMayBeAskedForAnywhereAndInTheDevicesOwnDialog) 
               "Missing key for permission WRITE_SETTINGS");
 }
 
-TEST_F(Permissions, ADesktopPlayerIsAskedNothingAndTheSettingsPageSwitchesThePermission) {
+TEST_F(Permissions, OnADesktopTheWindowAsksAsTheSystemWouldAndTheSettingsPageSwitches) {
     const Ref<QZPermissionHandler> handler = Start(DevicePlatform::Linux);
     EXPECT_EQ(Preferences::GetText("RequestPermissionCAMERA"), "NotDetermined");
+    // The module's own explanation still comes first.
     Ask(QZPermissionRequestCameraData(QZPermissionCameraData(), Rationale::Always));
-    EXPECT_FALSE(QZGenericPopupManager::IsShowing());
+    TapLabel("OK");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("CAMERA"));
+    TapLabel("Allow");
     EXPECT_EQ(answers, "CAMERA:yes ");
     EXPECT_EQ(Preferences::GetText("HasPermissionCAMERA"), "true");
+    EXPECT_EQ(Preferences::GetText("RequestPermissionCAMERA"), "Authorized");
     EXPECT_FALSE(handler->CanRequestPermission(QZPermissionCameraData()));
+    Ask(QZPermissionRequestCameraData(QZPermissionCameraData(), Rationale::Never));
+    EXPECT_EQ(answers, "CAMERA:yes CAMERA:yes ");
+
+    // Nothing stored counts as not yet asked.
+    Ask(QZPermissionRequestWriteExternalStorageDataAndroid());
+    EXPECT_TRUE(Shows("WRITE_EXTERNAL_STORAGE"));
+    TapLabel("Don't allow");
+    EXPECT_EQ(Preferences::GetText("RequestPermissionWRITE_EXTERNAL_STORAGE"), "Denied");
+    EXPECT_FALSE(handler->CanRequestPermission(QZPermissionWriteExternalStorageDataAndroid()));
+    Ask(QZPermissionRequestWriteExternalStorageDataAndroid());
+    EXPECT_FALSE(Shows("WRITE_EXTERNAL_STORAGE"));
+    EXPECT_EQ(answers, "CAMERA:yes CAMERA:yes WRITE_EXTERNAL_STORAGE:no WRITE_EXTERNAL_STORAGE:no ");
 
     handler->ShowAppSettings();
     Step();
@@ -93,11 +111,54 @@ TEST_F(Permissions, ADesktopPlayerIsAskedNothingAndTheSettingsPageSwitchesThePer
     TapLabel("Microphone");
     EXPECT_FALSE(handler->HasPermission(QZPermissionCameraData()));
     EXPECT_TRUE(handler->HasPermission(QZPermissionMicrophoneData()));
+    answers.clear();
     Ask(QZPermissionRequestCameraData());
-    EXPECT_EQ(answers, "CAMERA:yes CAMERA:no ");
-    // A type with nothing stored is granted as the device would.
-    Ask(QZPermissionRequestWriteExternalStorageDataAndroid());
-    EXPECT_EQ(answers, "CAMERA:yes CAMERA:no WRITE_EXTERNAL_STORAGE:yes ");
+    Ask(QZPermissionRequestMicrophoneData());
+    EXPECT_EQ(answers, "CAMERA:no RECORD_AUDIO:yes ");
+
+    // A stored state that is no answer brings nothing.
+    Preferences::SetText("RequestPermissionRECORD_AUDIO", "Maybe");
+    Ask(QZPermissionRequestMicrophoneData());
+    EXPECT_EQ(answers, "CAMERA:no RECORD_AUDIO:yes ");
+}
+
+TEST_F(Permissions, AnAndroidRequestIsAnsweredOnceAFrameAfterThePluginWithoutThePrefix) {
+    Start(DevicePlatform::Android);
+    const Plugin helper(QZPermissionHelperAndroid::PluginName);
+    // The plug-in answers twice, and then with a state that is neither yes nor no.
+    Device::Profile().plugins = {{.plugin = std::string(QZPermissionHelperAndroid::PluginName),
+                                  .method = "requestPermission",
+                                  .when = {"android.permission.CAMERA"},
+                                  .reply = "Authorized"},
+                                 {.plugin = std::string(QZPermissionHelperAndroid::PluginName),
+                                  .method = "requestPermission",
+                                  .reply = "Restricted"}};
+    QZPermissionHandler::Instance()->RequestPermission(
+        QZPermissionRequestCameraData(QZPermissionCameraData(), Rationale::Never));
+    // The plug-in's reply comes in the next frame and the dispatcher hands it over one frame after that.
+    Step();
+    EXPECT_EQ(answers, "");
+    Run(0.5f);
+    EXPECT_EQ(answers, "CAMERA:yes ");
+    EXPECT_EQ(helper.Calls("requestPermission").back().arguments.front(), "android.permission.CAMERA");
+
+    Ask(QZPermissionRequestMicrophoneData(QZPermissionMicrophoneData(), Rationale::Never));
+    EXPECT_EQ(answers, "CAMERA:yes ");
+
+    // Only the first of two answers to one receiver counts.
+    QZPermissionHelperAndroid::PermissionResult heard(
+        this, [this](const std::string& name, const std::string& result) { answers += name + "=" + result + " "; });
+    const auto receiver = std::make_shared<QZPermissionCallBackAndroid>("android.permission.CAMERA", heard);
+    receiver->OnRequestPermissionResult("Denied");
+    receiver->OnRequestPermissionResult("Authorized");
+    Run(0.5f);
+    EXPECT_EQ(answers, "CAMERA:yes android.permission.CAMERA=Denied ");
+
+    // What it does not know is neither asked nor answered.
+    const size_t asked = helper.Calls().size();
+    Ask(QZPermissionRequestPhotoLibraryDataIOS(QZPermissionPhotoLibraryDataIOS(), Rationale::Never));
+    EXPECT_EQ(helper.Calls().size(), asked);
+    EXPECT_EQ(answers, "CAMERA:yes android.permission.CAMERA=Denied ");
 }
 
 TEST_F(Permissions, IOSAnswersNoAndNamesWhatItDoesNotKnow) {

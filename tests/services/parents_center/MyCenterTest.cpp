@@ -133,6 +133,18 @@ TEST_F(Center, MultiTouchIsOffOnlyWhileTheOverlayShowsAndAFailedGateTouchesNothi
     EXPECT_FALSE(notices.back());
 }
 
+TEST_F(Center, TheEntriesStandInTheMiddleAndAnEmptyRowTakesNoRoom) {
+    Open();
+    Step();
+    const Rect view = UI()->Self()->FindChild("Canvas/Overlay/Panel/Entries")->Get<UIRect>()->ScreenRect();
+    const auto entries = UI()->SecondaryRow()->ServiceObjects();
+    ASSERT_EQ(entries.size(), 3u);
+    const float left = entries.front()->ObjectTransform->ScreenRect().min.x;
+    const float right = entries.back()->ObjectTransform->ScreenRect().max.x;
+    EXPECT_NEAR((left + right) / 2, view.Center().x, 1);
+    EXPECT_FALSE(UI()->PrimaryRow()->Self()->IsActiveSelf());
+}
+
 TEST_F(Center, EntriesKeepTheirOrderAndThePackagedOrderComesFirst) {
     Start();
     Offer("Late", 40);
@@ -205,6 +217,42 @@ TEST_F(Center, ThePrivacyLinkFollowsTheRegionAndTheLanguage) {
     TapLabel("关于");
     TapLabel("隐私策略");
     EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
+}
+
+TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
+    Open();
+    TapLabel("About");
+    // Offline the region is unknown, which gets the settings of China.
+    TapLabel("Privacy policy");
+    const Ref<ChinaPrivacyPolicySettingsOverlay> settings = Module().AboutUs()->Overlay()->ChinaSettings();
+    ASSERT_TRUE(settings->IsShowing());
+    const auto tap = [&](std::string_view path) {
+        TapAt(settings->Self()->FindChild(path)->Get<UIRect>()->ScreenRect().Center());
+    };
+    tap("Panel/PrivacyPolicy");
+    EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
+    PressBackKey();
+    EXPECT_FALSE(QZMyCenterPackagedPage::Current());
+    EXPECT_TRUE(settings->IsShowing());
+
+    tap("Panel/OptOut");
+    tap("OptOutPanel/Panel/OptOut");
+    EXPECT_TRUE(Shows("Consent withdrawn"));
+    PressBackKey();
+    EXPECT_FALSE(Shows("Consent withdrawn"));
+    EXPECT_TRUE(settings->IsShowing());
+    tap("Panel/OptOut");
+    PressBackKey();
+    EXPECT_TRUE(settings->IsShowing());
+    PressBackKey();
+    EXPECT_FALSE(settings->IsShowing());
+    EXPECT_TRUE(Module().AboutUs()->Overlay()->IsShown());
+
+    TapLabel("Privacy policy");
+    tap("Panel/OptOut");
+    tap("Panel/Close");
+    TapLabel("Privacy policy");
+    EXPECT_FALSE(Shows("nothing to withdraw")) << "the settings open as they were first";
 }
 
 TEST_F(Center, TheVersionNoteListsTheEnabledModulesByShortNames) {
@@ -281,11 +329,16 @@ TEST_F(Center, ANewsItemWhosePageDoesNotOpenFreesTheTitle) {
     data.newsPageList[0].websiteUrl = " ";
     data.newsPageList[0].parentsLockOnEnter = false;
     data.newsPageList[0].hideAfterVisit = true;
+    // A sticker without its picture is left out.
+    data.newsPageList[0].stickerEnable = true;
+    ExpectError("Sticker Icon URL is null");
+    ExpectError("no sticker icon is set");
     Module().NewsPage()->ApplyBackendData(data);
     Module().ShowMyCenterInstantly();
     Run(1.5f);
     const Ref<NewsPageUI> news = Module().NewsPage()->UI();
     ASSERT_TRUE(news->IsShowing());
+    EXPECT_FALSE(news->Self()->FindChild("Canvas/SafeArea/Container/Sticker")->IsActiveSelf());
     TapAt(news->GetInChildren<UIButton>()->GetRect()->ScreenRect().Center());
     EXPECT_FALSE(Module().IsModuleOnScreen());
     EXPECT_FALSE(news->IsShowing()) << "seen once";

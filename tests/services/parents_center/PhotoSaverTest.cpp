@@ -4,11 +4,12 @@
 #include "platform/device/DesktopHost.h"
 #include "services/parents_center/center/utilities/QZMyCenterUtils_AppLauncher.h"
 #include "services/parents_center/center/utilities/QZMyCenterUtils_PhotoSaver.h"
-#include "support/EngineTest.h"
+#include "shell/framework/QZBase.h"
+#include "support/InterfaceTest.h"
 
 namespace {
 
-class PhotoSaver : public EngineTest {
+class PhotoSaver : public InterfaceTest {
 protected:
     /// The events of one saver, in order.
     void Follow(QZMyCenterUtils_PhotoSaver& saver) {
@@ -33,9 +34,37 @@ TEST_F(PhotoSaver, OnTheDesktopThePictureLandsInThePicturesFolderOrTheSaveFails)
     EXPECT_EQ(Files::Read(saved), "png bytes");
     EXPECT_FALSE(saver.IsSaving());
 
+    // A second picture within the same second keeps the first one.
+    saver.TrySavePhoto(folder.Write("again.png", "more bytes"));
+    Step(2);
+    EXPECT_EQ(Files::Read(saved.parent_path() / (saved.stem().string() + "-2.png")), "more bytes");
+    EXPECT_EQ(Files::Read(saved), "png bytes");
+
     saver.TrySavePhoto(folder.Path() + "/missing.png");
     Step(2);
-    EXPECT_EQ(events.at(0), (std::vector<std::string>{"saved", "failed"}));
+    EXPECT_EQ(events.at(0), (std::vector<std::string>{"saved", "saved", "failed"}));
+}
+
+TEST_F(PhotoSaver, OnAPhoneThePermissionsModuleAsksAndOnlyItsAnswerForStorageCounts) {
+    Restart();
+    Device::Profile().platform = DevicePlatform::Android;
+    Device::Profile().SetLocale("zh_CN");
+    QZBase::Instance()->LaunchUtilitiesAndModules();
+    Run(1);
+    QZMyCenterUtils_PhotoSaver saver;
+    Follow(saver);
+    saver.TrySavePhoto("/sdcard/a.png");
+    Run(0.5f);
+    EXPECT_TRUE(Shows("本应用需要在此设备上保存图片和游戏进度。"));
+    QZPermissionHandler::Instance()->OnPermissionRequestAuthorized.Raise("CAMERA");
+    EXPECT_TRUE(events.at(0).empty());
+
+    TapLabel("确定");
+    Run(0.5f);
+    const Plugin plugin(QZMyCenterUtilsPhotoSavingHelperAndroid::KotlinClassNamespace);
+    EXPECT_EQ(events.at(0), (std::vector<std::string>{"authorized"}));
+    EXPECT_EQ(plugin.Calls("SaveImage").at(0).arguments.at(0), "/sdcard/a.png");
+    EXPECT_TRUE(saver.IsSaving());
 }
 
 TEST_F(PhotoSaver, OnAPhoneEachSaverHearsOnlyItsOwnAnswersAndNeedsThePermission) {

@@ -135,6 +135,9 @@ TEST_F(AccountBinding, GivesTheQRCodeOnlyWithItsPicture) {
 TEST_F(AccountBinding, AnswersOverlappingRequestsEachAndIgnoresOtherAccounts) {
     StartBinding();
     Heard(1);
+    // A second report of all the data keeps the one manager, which neither answers twice nor says so again.
+    Hub::GetEvent<OnAllDataReceivedEvent>().Publish();
+    Step();
     server.On(StatusPath, {.body = R"({"code": 0, "data": true})", .delayMilliseconds = 200});
     Ask<OnAccountBindingStatusRequested>("a");
     Ask<OnAccountBindingStatusRequested>("b");

@@ -96,9 +96,25 @@ void StreetSVGAnimator::ResetFrame() {
 
 void StreetSVGAnimator::UpdateMesh() {
     if (frames.empty()) return;
-    const int index = Clamp(int(std::nearbyint(NormalizedProgress() * Count(frames) - 0.5f)), 0, Count(frames) - 1);
+    const int index = IndexAt(progress);
     UpdateFrame(index);
     if (std::exchange(currentIndex, index) != index) OnFrameChange.Raise(this, index);
+}
+
+int StreetSVGAnimator::IndexAt(float seconds) const {
+    return Clamp(int(std::nearbyint(InverseLerp(0, Duration(), seconds) * Count(frames) - 0.5f)), 0, Count(frames) - 1);
+}
+
+void StreetSVGAnimator::RaisePassedFrames(int from, int to, bool forward, bool wrapped) {
+    // Handlers look for one frame, so a step over several frames tells of each of them.
+    const int count = Count(frames);
+    const int step = wrapped ? (forward ? 1 : -1) : (to > from) - (to < from);
+    int index = from;
+    for (int passed = 0; passed <= count; ++passed) {
+        if (index != currentIndex) OnFrameChange.Raise(this, currentIndex = index);
+        if (index == to) return;
+        index = (index + step + count) % count;
+    }
 }
 
 void StreetSVGAnimator::SetFramePerSecond(float newFps) {
@@ -122,16 +138,19 @@ Ref<VectorSprite> StreetSVGAnimator::SvgRender() const {
 void StreetSVGAnimator::OnLateFrame() {
     if (!isPlaying) return;
     const float step = Time::Delta() * timeScale;
+    const float duration = Duration();
+    const bool forward = direction;
+    const float from = progress;
     if (direction && progress >= 0) {
         progress += step;
-        if (progress >= Duration()) AnimationEnded();
-    } else if (!direction && progress <= Duration()) {
+    } else if (!direction && progress <= duration) {
         progress -= step;
-        if (progress <= 0) AnimationEnded();
     }
-
-    const float duration = Duration();
     const bool wraps = wrapMode == WrapMode::LOOP && duration > 0;
+    const float reached = wraps ? Repeat(progress, duration) : Clamp(progress, 0.f, duration);
+    if (!frames.empty()) RaisePassedFrames(IndexAt(from), IndexAt(reached), forward, reached != progress && wraps);
+    if (forward ? progress >= duration : progress <= 0) AnimationEnded();
+
     progress = wraps ? Repeat(progress, duration) : Clamp(progress, 0.f, duration);
     UpdateMesh();
 }

@@ -72,6 +72,9 @@ public:
 private:
     void Rewind() { progress = direction ? 0 : Duration(); }
     void AnimationEnded();
+    int IndexAt(float seconds) const;
+    /// Tells of each frame that a step of play went over, both ends included.
+    void RaisePassedFrames(int from, int to, bool forward, bool wrapped);
 
     std::vector<Picture> frames;
     bool useStandardFPS = true;

@@ -18,11 +18,11 @@ constexpr bool IsDevelopmentBuild = true;
 
 } // namespace
 
-void StagioOptOutResponse::RequestData::Describe(Type<RequestData>& type) {
+void OptOutResponse::RequestData::Describe(Type<RequestData>& type) {
     type.Optional("date", &RequestData::date);
 }
 
-void StagioOptOutResponse::OptOutStatus::Describe(Type<OptOutStatus>& type) {
+void OptOutResponse::OptOutStatus::Describe(Type<OptOutStatus>& type) {
     type.Optional("optOut", &OptOutStatus::optOut)
         .Optional("analyticsEnabled", &OptOutStatus::analyticsEnabled)
         .Optional("deviceStatsEnabled", &OptOutStatus::deviceStatsEnabled)
@@ -30,8 +30,8 @@ void StagioOptOutResponse::OptOutStatus::Describe(Type<OptOutStatus>& type) {
         .Optional("performanceReportingEnabled", &OptOutStatus::performanceReportingEnabled);
 }
 
-void StagioOptOutResponse::Describe(Type<StagioOptOutResponse>& type) {
-    type.Optional("request", &StagioOptOutResponse::request).Optional("status", &StagioOptOutResponse::status);
+void OptOutResponse::Describe(Type<OptOutResponse>& type) {
+    type.Optional("request", &OptOutResponse::request).Optional("status", &OptOutResponse::status);
 }
 
 void StagioAnalyticsOptOutHelper::Describe(Type<StagioAnalyticsOptOutHelper>& type) {
@@ -59,7 +59,7 @@ void StagioAnalyticsOptOutHelper::FetchOptOutStatus(Callback<bool> onStatus) {
         bool isOptedOut = false;
         try {
             if (response.HasError) throw Failure(response.ErrorMessage);
-            isOptedOut = Json::Read<StagioOptOutResponse>(response.TextData()).status.optOut;
+            isOptedOut = Json::Read<OptOutResponse>(response.TextData()).status.optOut;
         } catch (const std::exception& error) {
             Log::Warning("Failed to load data opt-out status from {}: {}", url, error.what());
         }
@@ -68,7 +68,7 @@ void StagioAnalyticsOptOutHelper::FetchOptOutStatus(Callback<bool> onStatus) {
     QZWebRequest(QZWebRequest::GetRequestConfiguration(url, {{"User-Agent", GetUserAgent()}}), {this, onDone});
 }
 
-StagioUserPostData StagioAnalyticsOptOutHelper::GetUserData() {
+UserPostData StagioAnalyticsOptOutHelper::GetUserData() {
     const BuildInformationData& build = QZBase::Instance()->RuntimeCoreData().buildInformationData;
     return {.appid = StagioAnalyticsService::CloudProjectId(),
             .userid = StagioAnalyticsService::UserId(),
@@ -82,12 +82,12 @@ StagioUserPostData StagioAnalyticsOptOutHelper::GetUserData() {
 }
 
 std::string StagioAnalyticsOptOutHelper::GetUserAgent() {
-    const StagioUserPostData user = GetUserData();
+    const UserPostData user = GetUserData();
     return fmt::format("StagioPlayer/{} ({}/{}{} {})", user.sdk_ver, user.platform, user.platformid,
                        user.debug_device ? "-dev" : "", kVersionString);
 }
 
-std::string StagioAnalyticsOptOutHelper::StatusUrl(const StagioUserPostData& user) {
+std::string StagioAnalyticsOptOutHelper::StatusUrl(const UserPostData& user) {
     const std::string root(Trim(Settings::Get("analytics.stagio.optOutStatusService").TextOr()));
     if (root.empty()) return {};
     return root + StatusPath + "?" +

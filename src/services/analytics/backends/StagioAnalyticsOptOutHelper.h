@@ -3,7 +3,7 @@
 #include "engine/Prelude.h"
 
 /// The vendor's opt-out status service's answer. Only `status.optOut` matters.
-struct StagioOptOutResponse {
+struct OptOutResponse {
     struct RequestData {
         static void Describe(Type<RequestData>& type);
         std::string date;
@@ -16,14 +16,14 @@ struct StagioOptOutResponse {
         bool limitUserTracking = false;
         bool performanceReportingEnabled = false;
     };
-    static void Describe(Type<StagioOptOutResponse>& type);
+    static void Describe(Type<OptOutResponse>& type);
 
     RequestData request;
     OptOutStatus status;
 };
 
 /// Who asks the status service.
-struct StagioUserPostData {
+struct UserPostData {
     std::string appid;
     std::string userid;
     std::int64_t sessionid = 0;
@@ -51,10 +51,10 @@ public:
     /// Not opted out when the service cannot be reached or read.
     void FetchOptOutStatus(Callback<bool> onStatus);
 
-    static StagioUserPostData GetUserData();
+    static UserPostData GetUserData();
     static std::string GetUserAgent();
     /// The status request's address; empty while the service's address is not set.
-    static std::string StatusUrl(const StagioUserPostData& user);
+    static std::string StatusUrl(const UserPostData& user);
 
     void OnAppPaused(bool paused) override;
 

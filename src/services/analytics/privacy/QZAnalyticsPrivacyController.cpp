@@ -8,6 +8,7 @@
 #include "services/analytics/QZAnalyticsLogger.h"
 #include "services/analytics/QZAnalyticsPrefs.h"
 #include "services/analytics/privacy/QZAnalyticsPrivacyOverlay.h"
+#include "services/backend/consent/QZPrivacyPolicy.h"
 #include "services/backend/webview/QZBaseWebView.h"
 #include "shell/framework/QZBase.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
@@ -176,6 +177,8 @@ void QZAnalyticsPrivacyController::HandleOnCloseButtonPressed() {
 }
 
 void QZAnalyticsPrivacyController::HandleOnPrivacyPolicyTextClicked() {
-    const std::string address(Trim(Settings::Get("analytics.privacyPolicyUrl").TextOr()));
-    QZBaseWebView::OpenWebView(address);
+    std::string address(Trim(Settings::Get("analytics.privacyPolicyUrl").TextOr()));
+    // Without a page of its own, the policy that the parent agreed to at the start.
+    if (address.empty()) address = Trim(QZPrivacyPolicy::GetURL());
+    if (!address.empty()) QZBaseWebView::OpenWebView(address);
 }

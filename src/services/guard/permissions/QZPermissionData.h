@@ -18,6 +18,15 @@ inline constexpr char IOSNotification[] = "Notification";
 NAMED_ENUM(QZPermissionStatus, Authorized, Denied, NotDetermined, Restricted, Provisional);
 NAMED_ENUM(QZPermissionPhotoLibraryAccessLevel, AddOnly = 1, ReadWrite);
 
+namespace QZPermissionConverter {
+
+/// A platform's answer by its name: "Authorized", "Denied"... None for any other text.
+inline std::optional<QZPermissionStatus> ConvertStringToPermissionStatusEnum(std::string_view name) {
+    return ParseEnum<QZPermissionStatus>(name);
+}
+
+} // namespace QZPermissionConverter
+
 /// Names one permission.
 struct QZPermissionData {
     std::string permissionType;

@@ -146,8 +146,7 @@ void QZPermissionHandler::RequestPermission(const QZPermissionRequestData& reque
     const bool explains =
         request.showRationale == ShowRationaleType::Always ||
         (request.showRationale == ShowRationaleType::IfRequired && ShouldShowRationale(data.permissionType));
-    // A desktop has no permissions to ask for, so nothing is explained there either.
-    if (!explains || Device::IsDesktop()) return permissionHelper->RequestPermission(data);
+    if (!explains) return permissionHelper->RequestPermission(data);
     ShowRationale(request.rationale, request.nativePopup, {this, [this, data](bool accepted) {
                                                                if (accepted)
                                                                    permissionHelper->RequestPermission(data);

@@ -1,8 +1,8 @@
 #include "services/guard/permissions/QZPermissionHelperEditor.h"
 
-#include "engine/device/Device.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIGraphics.h"
 #include "shell/framework/modules/QZBaseModuleKeys.h"
 #include "shell/localisation/QZBaseLanguageTextSnippet.h"
 
@@ -26,6 +26,38 @@ public:
     static void Describe(Type<QZPermissionsTextSnippet>& type) { type.Base<QZBaseLanguageTextSnippet>(); }
     std::string GetModuleKey() const override { return QZBaseModuleKeys::QZPermissions; }
 };
+
+void QZPermissionEditorRequestPopUp::Describe(Type<QZPermissionEditorRequestPopUp>& type) {
+    type.Base<Component>()
+        .Required("txt_Permission", &QZPermissionEditorRequestPopUp::txt_Permission)
+        .Required("allowButton", &QZPermissionEditorRequestPopUp::allowButton)
+        .Required("notAllowButton", &QZPermissionEditorRequestPopUp::notAllowButton);
+}
+
+void QZPermissionEditorRequestPopUp::OnCreated() {
+    allowButton->OnClick.Add(this, &QZPermissionEditorRequestPopUp::OnAllowButton);
+    notAllowButton->OnClick.Add(this, &QZPermissionEditorRequestPopUp::OnNotAllowButton);
+}
+
+void QZPermissionEditorRequestPopUp::Show(std::string type) {
+    permission = std::move(type);
+    txt_Permission->SetText(permission);
+    Self()->SetActive(true);
+}
+
+void QZPermissionEditorRequestPopUp::Hide() {
+    Self()->SetActive(false);
+}
+
+void QZPermissionEditorRequestPopUp::OnAllowButton() {
+    Hide();
+    OnAuthorized.Raise(permission);
+}
+
+void QZPermissionEditorRequestPopUp::OnNotAllowButton() {
+    Hide();
+    OnDenied.Raise(permission);
+}
 
 void QZPermissionEditorAppSettingsPopUp::Describe(Type<QZPermissionEditorAppSettingsPopUp>& type) {
     type.Base<Component>()
@@ -74,6 +106,13 @@ void QZPermissionEditorAppSettingsPopUp::OnCloseButton() {
 QZPermissionHelperEditor::QZPermissionHelperEditor() {
     for (const char* type : {QZPermissionType::Camera, QZPermissionType::Microphone})
         if (!Preferences::Has(RequestKey(type))) Preferences::SetText(RequestKey(type), "NotDetermined");
+    const Ref<Object> dialog = Template::Get(QZPermissionEditorRequestPopUpName).Instantiate();
+    dialog->KeepAcrossScenes();
+    editorRequestPopUp = dialog->Get<QZPermissionEditorRequestPopUp>();
+    editorRequestPopUp->OnAuthorized.Add(this, &QZPermissionHelperEditor::Grant);
+    editorRequestPopUp->OnDenied.Add(this, &QZPermissionHelperEditor::Deny);
+    editorRequestPopUp->Hide();
+
     const Ref<Object> page = Template::Get(QZPermissionEditorAppSettingsPopUpName).Instantiate();
     page->KeepAcrossScenes();
     editorAppSettingsPopUp = page->Get<QZPermissionEditorAppSettingsPopUp>();
@@ -109,14 +148,7 @@ void QZPermissionHelperEditor::RequestPermission(const QZPermissionData& data) {
     const std::string state = StoredRequestState(type);
     if (state == "Authorized") return Grant(type);
     if (state == "Denied") return Deny(type);
-    if (state != "NotDetermined") return;
-    // Nobody is asked: the device answers as it would for an app that may.
-    CallNextFrame({this, [this, type] {
-                       if (Device::RequestPermission(type))
-                           Grant(type);
-                       else
-                           Deny(type);
-                   }});
+    if (state == "NotDetermined" && editorRequestPopUp) editorRequestPopUp->Show(type);
 }
 
 void QZPermissionHelperEditor::Grant(const std::string& type) {

@@ -4,6 +4,7 @@
 #include "services/guard/permissions/IQZPermissionHelper.h"
 
 class UIButton;
+class UIText;
 
 namespace QZPermissionEditorConstStrings {
 
@@ -11,6 +12,29 @@ inline constexpr char HasPermissionKeyPrefix[] = "HasPermission";
 inline constexpr char RequestPermissionKeyPrefix[] = "RequestPermission";
 
 } // namespace QZPermissionEditorConstStrings
+
+/// A dialog like the system's own, which asks whether this app may have one permission.
+class QZPermissionEditorRequestPopUp : public Component {
+public:
+    static void Describe(Type<QZPermissionEditorRequestPopUp>& type);
+
+    void Show(std::string permission);
+    void Hide();
+
+    void OnAllowButton();
+    void OnNotAllowButton();
+
+    // With the permission's type.
+    Event<const std::string&> OnAuthorized;
+    Event<const std::string&> OnDenied;
+
+    void OnCreated() override;
+
+private:
+    Ref<UIText> txt_Permission;
+    Ref<UIButton> allowButton, notAllowButton;
+    std::string permission;
+};
 
 /// A page like the system's settings of this app, where the camera and the microphone are switched on and off.
 class QZPermissionEditorAppSettingsPopUp : public Component {
@@ -36,10 +60,11 @@ private:
     bool isMicrophoneOn = false;
 };
 
-/// Permissions where the system has none to give, as on a desktop. What each request would bring is kept in the
-/// preferences; a permission that was never asked for is granted as the device would, without asking anyone.
+/// Permissions where the system has none to give, as on a desktop. The system's dialog and this app's settings page
+/// are drawn in the window, and what each request would bring is kept in the preferences.
 class QZPermissionHelperEditor : public IQZPermissionHelper {
 public:
+    static constexpr char QZPermissionEditorRequestPopUpName[] = "QZPermissionEditorRequestPopUp";
     static constexpr char QZPermissionEditorAppSettingsPopUpName[] = "QZPermissionEditorAppSettingsPopUp";
 
     QZPermissionHelperEditor();
@@ -58,5 +83,6 @@ private:
     void Grant(const std::string& type);
     void Deny(const std::string& type);
 
+    Ref<QZPermissionEditorRequestPopUp> editorRequestPopUp;
     Ref<QZPermissionEditorAppSettingsPopUp> editorAppSettingsPopUp;
 };

@@ -1,6 +1,7 @@
 #include "services/parents_center/center/QZMyCenterUI.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/UICanvas.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UILayouts.h"
 #include "services/analytics/QZAnalytics.h"
@@ -62,6 +63,15 @@ void ServiceObjectController::Describe(Type<ServiceObjectController>& type) {
     type.Base<Component>();
 }
 
+void ServiceObjectController::Initialize() {
+    serviceObjects.clear();
+    ShowWhileFilled();
+}
+
+void ServiceObjectController::ShowWhileFilled() {
+    Self()->SetActive(!serviceObjects.empty());
+}
+
 Ref<ServiceObject> ServiceObjectController::AddNewServiceObject(const std::string& id, int order, Ref<UIRect> rect) {
     rect->Self()->SetParent(Self(), Keep::Local);
     auto& added = serviceObjects.emplace_back(std::make_unique<ServiceObject>(id, order, rect));
@@ -71,6 +81,7 @@ Ref<ServiceObject> ServiceObjectController::AddNewServiceObject(const std::strin
     for (int index = 0; index < Count(serviceObjects); ++index)
         if (const Ref<UIRect> entryRect = serviceObjects[index]->ObjectTransform)
             entryRect->Self()->SetSiblingIndex(index);
+    ShowWhileFilled();
     return serviceObject;
 }
 
@@ -87,6 +98,7 @@ void ServiceObjectController::HandleOnServiceRemoved(Ref<ServiceObject> serviceO
     }
     // The entry goes in the middle of its own notice, which is made to bear that.
     std::erase_if(serviceObjects, [&](const auto& entry) { return serviceObject == entry.get(); });
+    ShowWhileFilled();
 }
 
 void SecondaryServiceObjectController::Describe(Type<SecondaryServiceObjectController>& type) {
@@ -228,6 +240,8 @@ void QZMyCenterUI::ShowFullScreenOverlay() {
     TryToggleCamera(true);
     fullScreenOverlay->SetActive(true);
     if (scrollRect) {
+        // Entries that came while it was hidden are placed first, so that the start of the row is known.
+        if (const Ref<UICanvas> canvas = scrollRect->GetInParents<UICanvas>()) canvas->LayOut();
         scrollRect->StopMoving();
         scrollRect->SetNormalizedPosition({0, scrollRect->NormalizedPosition().y});
     }

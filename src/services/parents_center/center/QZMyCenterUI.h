@@ -49,13 +49,15 @@ class ServiceObjectController : public Component {
 public:
     static void Describe(Type<ServiceObjectController>& type);
 
-    void Initialize() { serviceObjects.clear(); }
+    void Initialize();
     Ref<ServiceObject> AddNewServiceObject(const std::string& id, int order, Ref<UIRect> rect);
     /// In their order.
     std::vector<Ref<ServiceObject>> ServiceObjects() const;
 
 private:
     void HandleOnServiceRemoved(Ref<ServiceObject> serviceObject);
+    /// An empty row takes no room beside the other.
+    void ShowWhileFilled();
 
     std::vector<std::unique_ptr<ServiceObject>> serviceObjects;
 };

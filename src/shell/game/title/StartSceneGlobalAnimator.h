@@ -36,11 +36,12 @@ protected:
     virtual void SkipAnimation();
     void AnimateInPlayButton();
 
+    Ref<StartSceneFlash> flash;
+
 private:
     Ref<StartSceneAnimatorLogo> animatorLogo;
     Ref<StartSceneAnimatorPlayButton> animatorPlayButton;
     /// With the clips "Opening" and "Idle". A subclass that animates by itself has none.
     Ref<ClipPlayer> cutScene;
-    Ref<StartSceneFlash> flash;
     bool isSkippable = false;
 };

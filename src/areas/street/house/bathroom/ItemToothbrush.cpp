@@ -1,5 +1,6 @@
 #include "areas/street/house/bathroom/ItemToothbrush.h"
 
+#include "common/drag/QZDrag2D.h"
 #include "content/props/animation/SVGFrameAnimatorHelper.h"
 #include "content/props/particles/SimpleParticlePlayer.h"
 #include "core/areas/ActionAreaAttach.h"
@@ -142,5 +143,22 @@ void ToothbrushWatcher::OnItemAttached(Ref<ActionAreaAttach>, Ref<ItemDraggable>
 }
 
 void ToothbrushWatcher::OnItemDetached(Ref<ActionAreaAttach>, Ref<ItemDraggable> item) {
-    if (const auto brush = item.As<ItemToothbrush>()) brush->SetClickable(true);
+    const auto brush = item.As<ItemToothbrush>();
+    if (!brush) return;
+    // A finger takes a brush out as it touches it, so a tap in here must not count as one outside.
+    if (brush->Drag() && brush->Drag()->IsDragging())
+        brush->OnItemDragEnd.Bind(this, &ToothbrushWatcher::OnBrushReleased);
+    else
+        brush->SetClickable(true);
+}
+
+void ToothbrushWatcher::OnBrushReleased(Ref<ItemDraggable> item) {
+    item->OnItemDragEnd.Remove(this, &ToothbrushWatcher::OnBrushReleased);
+    // After the tap and the drop that the release brings.
+    CallAfter(0, {this, [this, item] { ReleasedTo(item); }});
+}
+
+void ToothbrushWatcher::ReleasedTo(Ref<ItemDraggable> item) {
+    const auto brush = item.As<ItemToothbrush>();
+    if (brush && !Contains(actionAreas, brush->Holder().As<ActionAreaAttach>())) brush->SetClickable(true);
 }

@@ -72,6 +72,8 @@ public:
 private:
     void OnItemAttached(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item);
     void OnItemDetached(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item);
+    void OnBrushReleased(Ref<ItemDraggable> item);
+    void ReleasedTo(Ref<ItemDraggable> item);
 
     std::vector<Ref<ActionAreaAttach>> actionAreas;
 };

@@ -58,3 +58,14 @@ void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {
         .StoredAs("QZ.Oddmere.Pets.TransfuseBottleData")
         .Optional("positionIndex", &TransfuseBottleData::positionIndex);
 }
+
+void OddmerePetsSaveData::Describe(Type<OddmerePetsSaveData>& type) {
+    type.Base<SaveData>().StoredAs("QZ.Oddmere.Pets.OddmerePetsSaveData");
+}
+
+void CafeIcecreamBallSaveData::Describe(Type<CafeIcecreamBallSaveData>& type) {
+    type.Base<ConsumeableSaveData>()
+        .StoredAs("QZ.Oddmere.Pets.CafeIcecreamBallSaveData")
+        .Optional("Flavor", &CafeIcecreamBallSaveData::Flavor)
+        .Optional("SlotAngle", &CafeIcecreamBallSaveData::SlotAngle);
+}

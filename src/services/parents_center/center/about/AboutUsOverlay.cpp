@@ -26,7 +26,8 @@ QZBaseRuntimeCoreData& Runtime() {
 /// The consent's privacy page, in the browser; or ours, where no backend is set.
 void OpenPrivacyPolicy() {
     const std::string url = QZPrivacyPolicy::GetURL();
-    if (!Device::OpenAddress(url)) QZMyCenterPackagedPage::Open(QZMyCenterPackagedPage::PrivacyPolicy);
+    if (Trim(url).empty() || !Device::OpenAddress(url))
+        QZMyCenterPackagedPage::Open(QZMyCenterPackagedPage::PrivacyPolicy);
 }
 
 void OpenPrivacyLink(const std::string& href) {
@@ -118,7 +119,19 @@ void ChinaPrivacyPolicySettingsOverlay::Hide() {
     btnPrivcyPolicyPanel->OnClick.Remove(nullptr, &OpenPrivacyPolicy);
     btnPrivacyPolicyOptOutPanel->OnClick.Remove(this, &Self::ShowOptOutPanel);
     privacyPolicyOptOutPanel->OnOptOutClicked.Remove(this, &Self::HandleOnOptOutClicked);
+    // So that they open again as they were first.
+    if (privacyPolicyCancelPanel->IsShowing()) privacyPolicyCancelPanel->Hide();
+    if (privacyPolicyOptOutPanel->IsShowing()) privacyPolicyOptOutPanel->Hide();
     Component::Self()->SetActive(false);
+}
+
+void ChinaPrivacyPolicySettingsOverlay::HideFrontLayer() {
+    if (privacyPolicyCancelPanel->IsShowing())
+        privacyPolicyCancelPanel->Hide();
+    else if (privacyPolicyOptOutPanel->IsShowing())
+        privacyPolicyOptOutPanel->Hide();
+    else
+        Hide();
 }
 
 void ChinaPrivacyPolicySettingsOverlay::OnPersonalisedNotificationToggle(bool) {}
@@ -260,12 +273,12 @@ void AboutUsOverlay::ShowVersionPopup() {
 }
 
 void AboutUsOverlay::OnFrame() {
-    // The popups inside go first, one at a time.
-    if (!backKey.WasReleased(!WebViewIsShowing)) return;
+    // A page of ours over the China settings is in front as well. The popups inside go first, one at a time.
+    if (!backKey.WasReleased(!WebViewIsShowing && !QZMyCenterPackagedPage::Current())) return;
     if (popup->Self()->IsActiveSelf())
         popup->Hide();
     else if (chinaPrivacyPolicySettingOverlay->IsShowing())
-        chinaPrivacyPolicySettingOverlay->Hide();
+        chinaPrivacyPolicySettingOverlay->HideFrontLayer();
     else
         Hide();
 }

@@ -17,6 +17,7 @@ public:
 
     void Show();
     void Hide();
+    bool IsShowing() const { return Self()->IsActiveSelf(); }
 
 private:
     void HandleOnLinkClicked(const std::string& href);
@@ -32,6 +33,7 @@ public:
 
     void Show();
     void Hide();
+    bool IsShowing() const { return Self()->IsActiveSelf(); }
 
     Event<> OnOptOutClicked;
 
@@ -51,7 +53,10 @@ public:
 
     void Setup();
     void Show();
+    /// With the panel that may be open over them.
     void Hide();
+    /// The panel in front, or the settings when none is open.
+    void HideFrontLayer();
     /// The settings themselves, or one of their panels.
     bool IsShowing() const { return Self()->IsActiveSelf(); }
 

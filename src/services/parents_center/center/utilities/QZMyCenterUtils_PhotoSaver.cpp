@@ -3,7 +3,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Plugin.h"
 #include "engine/services/Files.h"
-#include "services/guard/permissions/QZPermissionData.h"
 #include "services/parents_center/center/QZMyCenterConstants.h"
 #include "services/parents_center/center/utilities/QZMyCenterUtils_GenericNativeCallbackHandler.h"
 
@@ -46,8 +45,9 @@ void Helper::HandleOnFailed() {
     OnSavedPhotoFailed.Raise();
 }
 
-std::string QZMyCenterUtilsPhotoSavingHelperAndroid::TargetPermission() const {
-    return QZPermissionType::AndroidWriteExternalStorage;
+QZMyCenterUtilsPhotoSavingHelperAndroid::QZMyCenterUtilsPhotoSavingHelperAndroid() {
+    targetPermissionData = QZPermissionWriteExternalStorageDataAndroid();
+    targetPermissionRequestData = QZPermissionRequestWriteExternalStorageDataAndroid();
 }
 
 void QZMyCenterUtilsPhotoSavingHelperAndroid::Initialize() {
@@ -61,8 +61,9 @@ void QZMyCenterUtilsPhotoSavingHelperAndroid::SavePhotoToDevice(const std::strin
     Plugin(KotlinClassNamespace).Call(SaveImageMethodName, {photoPath, FileNameForNow()});
 }
 
-std::string QZMyCenterUtilsPhotoSavingHelperIOS::TargetPermission() const {
-    return QZPermissionType::IOSPhotoLibrary;
+QZMyCenterUtilsPhotoSavingHelperIOS::QZMyCenterUtilsPhotoSavingHelperIOS() {
+    targetPermissionData = QZPermissionPhotoLibraryDataIOS(QZPermissionPhotoLibraryAccessLevel::AddOnly);
+    targetPermissionRequestData = QZPermissionRequestPhotoLibraryDataIOS();
 }
 
 void QZMyCenterUtilsPhotoSavingHelperIOS::SavePhotoToDevice(const std::string&) {
@@ -70,7 +71,14 @@ void QZMyCenterUtilsPhotoSavingHelperIOS::SavePhotoToDevice(const std::string&) 
 }
 
 void QZMyCenterUtilsPhotoSavingHelperDesktop::SavePhotoToDevice(const std::string& photoPath) {
-    const std::filesystem::path target = Device::PicturesFolder() / FileNameForNow();
+    constexpr int MostSavesInOneSecond = 100;
+    const std::filesystem::path folder = Device::PicturesFolder();
+    const std::string name = FileNameForNow();
+    std::filesystem::path target = folder / name;
+    // Two saves within a second would have one name; the second one is numbered.
+    const std::string stem = target.stem().string();
+    for (int number = 2; Files::Exists(target) && number <= MostSavesInOneSecond; ++number)
+        target = folder / fmt::format("{}-{}.png", stem, number);
     const std::optional<std::string> bytes = Files::Read(photoPath);
     const bool saved = bytes && !Files::Exists(target) && Files::WriteAtomically(target, *bytes);
     Answer(callbackHandler, saved, saved ? target.string() : "The picture could not be copied to " + target.string());
@@ -86,27 +94,40 @@ Saver::QZMyCenterUtils_PhotoSaver() {
     else
         photoSavingHelper = std::make_unique<QZMyCenterUtilsPhotoSavingHelperDesktop>();
     photoSavingHelper->Initialize();
-    targetPermission = photoSavingHelper->TargetPermission();
+    targetPermissionData = photoSavingHelper->TargetPermissionData();
+    targetPermissionRequestData = photoSavingHelper->TargetPermissionRequestData();
     photoSavingHelper->OnSavedPhotoSucceed.Add(this, [this] { HandleOnSaved(true); });
     photoSavingHelper->OnSavedPhotoFailed.Add(this, [this] { HandleOnSaved(false); });
-    // PENDING(QZPermissionHandler): follow its OnPermissionRequestAuthorized and OnPermissionRequestDenied, and ask it
-    // in place of the device below.
+    FollowPermissionHandler();
 }
 
 Saver::~QZMyCenterUtils_PhotoSaver() = default;
 
+Ref<QZPermissionHandler> Saver::FollowPermissionHandler() {
+    const Ref<QZPermissionHandler> handler = QZPermissionHandler::Instance();
+    if (!handler) return {};
+    handler->OnPermissionRequestAuthorized.Bind(this, &Saver::HandleOnPermissionRequestAuthorized);
+    handler->OnPermissionRequestDenied.Bind(this, &Saver::HandleOnPermissionRequestDenied);
+    return handler;
+}
+
 void Saver::TrySavePhoto(const std::string& path) {
     if (isSaving) return;
     photoPath = path;
-    if (targetPermission.empty() || Device::HasPermission(targetPermission)) return Save();
-    if (!Device::CanRequestPermission(targetPermission)) {
-        logger.Info("Can NOT request permission: {}", targetPermission);
-        return HandleOnPermissionRequestDenied(targetPermission);
+    if (!targetPermissionData || !targetPermissionRequestData) return Save();
+    const std::string& type = targetPermissionData->permissionType;
+    // Without the permissions module, as in a build that leaves it out, the device itself is asked.
+    const Ref<QZPermissionHandler> handler = FollowPermissionHandler();
+    if (handler ? handler->HasPermission(*targetPermissionData) : Device::HasPermission(type)) return Save();
+    if (!(handler ? handler->CanRequestPermission(*targetPermissionData) : Device::CanRequestPermission(type))) {
+        logger.Info("Can NOT request permission: {}", type);
+        return HandleOnPermissionRequestDenied(type);
     }
-    if (Device::RequestPermission(targetPermission))
-        HandleOnPermissionRequestAuthorized(targetPermission);
+    if (handler) return handler->RequestPermission(*targetPermissionRequestData);
+    if (Device::RequestPermission(type))
+        HandleOnPermissionRequestAuthorized(type);
     else
-        HandleOnPermissionRequestDenied(targetPermission);
+        HandleOnPermissionRequestDenied(type);
 }
 
 void Saver::Save() {
@@ -116,14 +137,14 @@ void Saver::Save() {
 }
 
 void Saver::HandleOnPermissionRequestAuthorized(const std::string& permissionType) {
-    if (permissionType != targetPermission) return;
+    if (!targetPermissionData || permissionType != targetPermissionData->permissionType) return;
     OnAuthorized.Raise();
     Save();
     logger.Info("Authorized Save Photo Permission");
 }
 
 void Saver::HandleOnPermissionRequestDenied(const std::string& permissionType) {
-    if (permissionType != targetPermission) return;
+    if (!targetPermissionData || permissionType != targetPermissionData->permissionType) return;
     isSaving = false;
     OnDenied.Raise();
     logger.Info("Denied Save Photo Permission");

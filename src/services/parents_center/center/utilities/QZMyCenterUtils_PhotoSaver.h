@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "services/guard/permissions/QZPermissionHandler.h"
 
 class QZMyCenterUtils_GenericNativeCallbackHandler;
 
@@ -11,8 +12,11 @@ public:
     static constexpr std::string_view SaveFailedMethodName = "HandleOnFailed";
 
     virtual std::string_view CLASS_NAME() const = 0;
-    /// The permission that it needs; empty for none.
-    virtual std::string TargetPermission() const = 0;
+    /// The permission that it needs, and how to ask for it; none where it needs none.
+    const std::optional<QZPermissionData>& TargetPermissionData() const { return targetPermissionData; }
+    const std::optional<QZPermissionRequestData>& TargetPermissionRequestData() const {
+        return targetPermissionRequestData;
+    }
     /// Makes the object to which the answers come.
     virtual void Initialize();
     /// Answers in a later frame.
@@ -25,6 +29,8 @@ public:
 
 protected:
     Ref<QZMyCenterUtils_GenericNativeCallbackHandler> callbackHandler;
+    std::optional<QZPermissionData> targetPermissionData;
+    std::optional<QZPermissionRequestData> targetPermissionRequestData;
 
 private:
     void HandleOnSuccess();
@@ -38,8 +44,9 @@ public:
     static constexpr std::string_view InitializeMethodName = "Initialize";
     static constexpr std::string_view SaveImageMethodName = "SaveImage";
 
+    QZMyCenterUtilsPhotoSavingHelperAndroid();
+
     std::string_view CLASS_NAME() const override { return "QZMyCenterUtilsPhotoSavingHelperAndroid"; }
-    std::string TargetPermission() const override;
     void Initialize() override;
     void SavePhotoToDevice(const std::string& photoPath) override;
 };
@@ -47,21 +54,21 @@ public:
 /// iOS has no way in yet, so each save fails.
 class QZMyCenterUtilsPhotoSavingHelperIOS : public QZMyCenterUtils_PhotoSavingHelper {
 public:
+    QZMyCenterUtilsPhotoSavingHelperIOS();
+
     std::string_view CLASS_NAME() const override { return "QZMyCenterUtilsPhotoSavingHelperIOS"; }
-    std::string TargetPermission() const override;
     void SavePhotoToDevice(const std::string& photoPath) override;
 };
 
-/// Copies the picture into the user's pictures folder.
+/// Copies the picture into the user's pictures folder, under a name of its own.
 class QZMyCenterUtilsPhotoSavingHelperDesktop : public QZMyCenterUtils_PhotoSavingHelper {
 public:
     std::string_view CLASS_NAME() const override { return "QZMyCenterUtilsPhotoSavingHelperDesktop"; }
-    std::string TargetPermission() const override { return {}; }
     void SavePhotoToDevice(const std::string& photoPath) override;
 };
 
-/// Saves a picture among the device's photos, once the permission for it is given. Each save ends in one of the
-/// events.
+/// Saves a picture among the device's photos, once the permissions module has the permission for it. Each save ends
+/// in one of the events.
 class QZMyCenterUtils_PhotoSaver : public Tracked {
 public:
     static constexpr std::string_view CLASS_NAME = "QZMyCenterUtils_PhotoSaver";
@@ -79,13 +86,16 @@ public:
     Event<> OnSavedPhotoFailed;
 
 private:
+    /// The module is made after the saver may be, so it is looked for again at each save.
+    Ref<QZPermissionHandler> FollowPermissionHandler();
     void Save();
     void HandleOnPermissionRequestAuthorized(const std::string& permissionType);
     void HandleOnPermissionRequestDenied(const std::string& permissionType);
     void HandleOnSaved(bool succeeded);
 
     std::unique_ptr<QZMyCenterUtils_PhotoSavingHelper> photoSavingHelper;
-    std::string targetPermission;
+    std::optional<QZPermissionData> targetPermissionData;
+    std::optional<QZPermissionRequestData> targetPermissionRequestData;
     std::string photoPath;
     bool isSaving = false;
 };

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "areas/mall/pet_model/PetTypes.h"
+#include "core/items/IMudVisual.h"
+#include "core/items/ItemDraggable.h"
+#include "core/saving/records/ItemSaveData.h"
+
+class ActionAreaPetHat;
+class ActionAreaPetMouth;
+class ItemPetPoop;
+class PetVisual;
+
+struct PetSaveData : ItemSaveData {
+    static void Describe(Type<PetSaveData>& type);
+
+    /// Empty in a record that was written without a look.
+    std::optional<PetVisualSettings> VisualSettings;
+    ItemPetType petType = ItemPetType::Cat01;
+    bool HaveMud = false;
+    /// Always zero: the treat point follows from the kind.
+    Vec3 treatPosition{0};
+};
+
+/// A pet that the child carries about, puts to bed, feeds, brushes and gets dirty. It answers with its face and its
+/// voice, and two seconds after a meal it leaves a dropping.
+class ItemPet : public ItemDraggable, public IMudVisual {
+public:
+    static constexpr int poopItemId = 20502;
+    static constexpr int poopPoolSize = 10;
+
+    static void Describe(Type<ItemPet>& type);
+
+    void Initialize() override;
+    void ToggleObject(ObjectState state, bool withChildren = true) override;
+    void Reset() override;
+    void ApplySaveData(std::shared_ptr<SaveData> data) override;
+    std::shared_ptr<SaveData> GetSaveData() override;
+    void OnAttachedToArea(Ref<ActionArea> area) override;
+    void LetItemMud() override;
+    void CleanItemMud() override;
+
+    void ToggleSleep(bool isSleep, bool playSound);
+    /// Not while its last sound is still heard.
+    void PlaySound();
+    /// Keeps a copy of the look.
+    void SetVisualSettings(const PetVisualSettings& settings);
+    const PetVisualSettings& VisualSettings() const { return visualSettings; }
+    /// Drops one below the pet.
+    void Poop();
+    void Brush();
+
+    /// By what the kind's name sounds like.
+    std::string GetSoundName() const;
+    float GetSoundPitch() const;
+    static std::string SoundNameOf(ItemPetType type);
+    static std::string BrushSoundNameOf(ItemPetType type);
+    static float SoundPitchOf(ItemPetType type);
+
+    Ref<PetVisual> GetPetVisual() const { return petVisual; }
+    Ref<ActionAreaPetHat> HatArea() const { return hatArea; }
+    Ref<ActionAreaPetMouth> Mouth() const { return petMouth; }
+    Ref<Object> TreatPoint() const { return treatPoint; }
+
+protected:
+    void HandleOnDragStartSpecificActions() override;
+    void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
+
+private:
+    void OnPetAte();
+    void PlayOwnVoice(const std::string& name, std::optional<float> pitch);
+    Ref<ItemPetPoop> MakePoop();
+    void ReturnPoopPool();
+
+    Ref<PetVisual> petVisual;
+    Ref<Object> poopHole;
+    Ref<ActionAreaPetMouth> petMouth;
+    Ref<ActionAreaPetHat> hatArea;
+    Ref<Object> treatPoint;
+
+    std::vector<Ref<ItemPetPoop>> poopPool;
+    /// Droppings on their way after a meal.
+    std::vector<Pending> pendingPoops;
+    int soundID = 0;
+    PetVisualSettings visualSettings;
+};
