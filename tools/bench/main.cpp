@@ -108,8 +108,10 @@ Figures RunErrand(const std::string& errand);
 
 /// A bare SDL loop at 1920x1080 that draws the frame saved beside it.
 Figures BareLoop(double) {
+    const char* const frame = std::getenv("ODDMERE_BENCH_FRAME");
+    if (!frame) Fail("the bare loop is given its frame by Memory");
     const auto renderer = OpenRenderer(1920, 1080);
-    const auto recorder = Recorder::Load(renderer.get(), std::getenv("ODDMERE_BENCH_FRAME"));
+    const auto recorder = Recorder::Load(renderer.get(), frame);
     for (int frame = 0; frame < 60; ++frame) {
         recorder->Replay();
         SDL_RenderPresent(renderer.get());
