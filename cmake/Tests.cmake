@@ -2,7 +2,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/*.cpp)
-add_executable(oddmere-tests ${sources})
+add_executable(oddmere-tests ${sources} tools/fuzz/Readers.cpp)
 target_include_directories(oddmere-tests PRIVATE tests)
 target_precompile_headers(oddmere-tests PRIVATE <engine/Prelude.h> <gtest/gtest.h>)
 target_link_libraries(oddmere-tests PRIVATE game samples loopback GTest::gtest_main)

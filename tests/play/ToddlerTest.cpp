@@ -4,7 +4,11 @@
 #include "app/Look.h"
 #include "common/input/QZRaycastReceiver.h"
 #include "content/characters/AnimalSaveData.h"
+#include "content/characters/dock/AnimalDockArea.h"
+#include "content/characters/dock/AnimalDockButton.h"
+#include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/ActionArea.h"
+#include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/items/ItemDraggable.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDatabase.h"
@@ -12,6 +16,7 @@
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
+#include "engine/services/Files.h"
 #include "engine/ui/UIControls.h"
 #include "support/EngineTest.h"
 #include "support/Locations.h"
@@ -30,23 +35,22 @@ struct Census {
     explicit Census(const SaveDatabase& world) {
         for (const auto& [location, tree] : world.HierarchyData) Walk(world, location, *tree);
         for (const auto& [game, records] : world.OrphanItems)
-            for (const auto& record : records) {
-                ++items[record->UniqueId];
-                places[record->UniqueId] += " orphan";
-            }
+            for (const auto& record : records) Count(record->UniqueId, " orphan");
+        for (const auto& [type, where] : world.AnimalData) registered[type] = where.CurrentSceneID;
     }
 
     void Walk(const SaveDatabase& world, int location, const HierarchyData& node) {
         const auto record = world.FindRecord(location, node.dataId);
-        // The dock's tree also mirrors those who live elsewhere, with what they hold; it has no record of them.
-        const bool isMirror =
-            location == DockLocationId && !record && node.dataId.size() > 1 && !SaveDataHelper::IsStaticID(node.dataId);
-        if (isMirror) return;
         if (const auto* animal = dynamic_cast<AnimalSaveData*>(record.get())) {
             ++characters[animal->animalType];
+            homes[animal->animalType] = location;
+            Count(node.dataId, fmt::format(" {} in {}", EnumName(animal->animalType), location));
         } else if (const auto* item = dynamic_cast<ItemSaveData*>(record.get())) {
             ++items[node.dataId];
-            places[node.dataId] += fmt::format(" kind {} in {}", item->ItemId, location);
+            Count(node.dataId, fmt::format(" kind {} in {}", item->ItemId, location));
+        } else if (node.dataId.size() > 1) {
+            // A fixed part of a location is unique within it; the same part may stand in two locations.
+            Count(fmt::format("{}:{}", location, node.dataId), " fixed");
         }
         for (const HierarchyData::Child& child : node.Children()) {
             // The dock also shows those who live elsewhere, with what they hold. They are counted at home.
@@ -56,24 +60,39 @@ struct Census {
         }
     }
 
-    std::map<std::string, int> items;
+    void Count(const std::string& id, std::string_view place) {
+        ++ids[id];
+        places[id] += place;
+    }
+
+    /// Every id in the world, with how often it appears and where.
+    std::map<std::string, int> ids;
     std::map<std::string, std::string> places;
+    /// The items only.
+    std::map<std::string, int> items;
     std::map<AnimalType, int> characters;
+    /// Where each character was found, and where the world says that it is.
+    std::map<AnimalType, int> homes, registered;
 };
 
 class ToddlerTest : public testing::TestWithParam<std::string> {
 protected:
     void Play(const std::string& location, int seconds, int seed) {
+        SCOPED_TRACE(fmt::format("seed {} in {}", seed, location));
         chance.seed(seed);
         options.location = location;
         options.dataDirectory = folder.Path();
         options.seed = seed;
+        // Each save is checked the moment that its bytes are in place, before anything else can change them.
+        const WriteInterceptor onEverySave([this](WriteStep step, const std::filesystem::path& file) {
+            if (step == WriteStep::SyncFolder && file.filename() == SaveDataManager::SaveDataName) CheckSave();
+            return true;
+        });
         Restart();
-        const Census defaults(*SaveDataManager::DefaultData());
 
         int framesAway = 0;
         for (int frame = 0; frame < seconds * Time::FramesPerSecond && !HasFailure(); ++frame) {
-            SCOPED_TRACE(fmt::format("seed {}, frame {}, in {}", seed, frame, Scenes::Active()->Name()));
+            SCOPED_TRACE(fmt::format("frame {}, in {}", frame, Scenes::Active()->Name()));
             for (int finger = 0; finger < Count(fingers); ++finger) Move(finger);
             driver->Wait(Time::StepSeconds);
             if (AboutEvery(25)) driver->PressEscape();
@@ -86,16 +105,13 @@ protected:
                 Restart();
                 framesAway = 0;
             }
-            if (frame % FramesBetweenChecks == 0) CheckSave(defaults);
         }
-        driver->Quit();
-        CheckSave(defaults);
-        EXPECT_FALSE(checkedText.empty());
+        driver.reset();
+        EXPECT_GT(saves, 0);
     }
 
 private:
     static constexpr int LongestFramesAway = 20 * Time::FramesPerSecond;
-    static constexpr int FramesBetweenChecks = 10;
 
     /// One stroke: down at `from`, over to `to`, a rest, and up.
     struct Finger {
@@ -118,15 +134,26 @@ private:
         return Anywhere();
     }
 
+    Vec2 SomewhereToDrop() {
+        const int kind = Below(8);
+        return kind == 0 ? OnSome<ActionAreaDoorPortal>() : kind == 1 ? OnSome<AnimalDockArea>() : OnSome<ActionArea>();
+    }
+
+    Finger Tap(Vec2 at) { return {at, at, 0, 1, Below(8)}; }
+
     Finger NewStroke() {
-        const int kind = Below(20);
-        const Vec2 from = kind < 13   ? OnSome<ItemDraggable>()
-                          : kind < 17 ? OnSome<QZRaycastReceiver>()
-                          : kind < 18 ? OnSome<UIControl>()
-                                      : Anywhere();
-        if (kind < 9) return {from, OnSome<ActionArea>(), 0, 5 + Below(30), Below(40)};
-        if (kind < 12 || kind >= 18) return {from, Anywhere(), 0, 2 + Below(20), 0};
-        return {from, from, 0, 1, Below(8)};
+        const int kind = Below(40);
+        // Doors, the dock and the buttons are few but lead far, so they get taps of their own.
+        if (kind < 3) return Tap(OnSome<SceneDoorReceiverHelper>());
+        if (kind < 5) return Tap(OnSome<AnimalDockButton>());
+        if (kind < 6) return Tap(OnSome<UIControl>());
+        const int where = Below(10);
+        const Vec2 from = where < 7 ? OnSome<ItemDraggable>() : where < 9 ? OnSome<QZRaycastReceiver>() : Anywhere();
+        if (kind < 22) return {from, SomewhereToDrop(), 0, 5 + Below(30), Below(40)};
+        // A fling: a fast stroke that lets go while moving.
+        if (kind < 28) return {from, Anywhere(), 0, 2 + Below(8), 0};
+        if (kind < 32) return {from, Anywhere(), 0, 10 + Below(30), Below(10)};
+        return Tap(from);
     }
 
     void Move(int id) {
@@ -147,26 +174,38 @@ private:
         driver.reset();
         fingers = {};
         ++options.seed;
-        driver.emplace(options, [this] { errors.Attach(); });
+        driver.emplace(options, [this] {
+            errors.Attach();
+            // Those of the app that the location belongs to, which the run knows once it has begun.
+            if (!defaults) defaults.emplace(*SaveDataManager::DefaultData());
+        });
     }
 
-    void CheckSave(const Census& defaults) {
-        const std::string text = folder.Read("shared/savedata.json");
-        if (text.empty() || std::exchange(checkedText, text) == text) return;
-        Census saved(Json::Read<SaveDatabase>(text));
-        for (const auto& [id, count] : saved.items) EXPECT_EQ(count, 1) << id << " is doubled:" << saved.places[id];
-        for (const auto& [id, place] : defaults.places)
-            EXPECT_TRUE(saved.items.contains(id)) << id << " is lost:" << place;
-        for (const auto& [type, count] : defaults.characters) EXPECT_EQ(saved.characters[type], 1) << EnumName(type);
+    void CheckSave() {
+        ++saves;
+        const std::string text = folder.Read(fmt::format("shared/{}", SaveDataManager::SaveDataName));
+        if (std::exchange(checkedText, text) == text) return;
+        const Census saved(Json::Read<SaveDatabase>(text));
+        for (const auto& [id, count] : saved.ids) EXPECT_EQ(count, 1) << id << " is doubled:" << saved.places.at(id);
+        for (const auto& [id, count] : defaults->items)
+            EXPECT_TRUE(saved.ids.contains(id)) << id << " is lost:" << defaults->places.at(id);
+        for (const auto& [type, count] : defaults->characters) {
+            EXPECT_EQ(saved.characters.contains(type) ? saved.characters.at(type) : 0, 1) << EnumName(type);
+            if (saved.homes.contains(type) && saved.registered.contains(type)) {
+                EXPECT_EQ(saved.homes.at(type), saved.registered.at(type)) << EnumName(type) << " is elsewhere";
+            }
+        }
     }
 
     TemporaryFolder folder;
     ErrorWatch errors;
     GameOptions options;
+    std::optional<Census> defaults;
     std::optional<Driver> driver;
     std::mt19937 chance;
     std::array<Finger, 4> fingers;
     std::string checkedText;
+    int saves = 0;
 };
 
 /// The folders under areas/ that have a scene.

@@ -37,6 +37,43 @@ void ValidateTree(HierarchyData& node, int depth, std::unordered_set<const Hiera
     for (const auto& child : *node.children) ValidateTree(*child.node, depth + 1, seen);
 }
 
+/// The node of that id that `parent` holds itself, not through another.
+SaveDatabase::Node ChildOf(const SaveDatabase::Node& parent, std::string_view id) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->Children())
+        if (child.node->dataId == id) return child.node;
+    return nullptr;
+}
+
+/// That one of the root's own children that holds the node of that id, or is it.
+SaveDatabase::Node OutermostHolder(const SaveDatabase::Node& root, std::string_view id) {
+    for (const auto& child : root->Children())
+        if (HierarchyHelper::GetHierarchyFromId(child.node, id)) return child.node;
+    return nullptr;
+}
+
+/// Takes the nodes of that id out of the tree, but for those within `keep`.
+void RemoveOutside(const SaveDatabase::Node& node, std::string_view id, const SaveDatabase::Node& keep) {
+    if (!node || node == keep || !node->children) return;
+    std::erase_if(*node->children, [&](const HierarchyData::Child& child) { return child.node->dataId == id; });
+    for (const auto& child : *node->children) RemoveOutside(child.node, id, keep);
+}
+
+/// The area of the root in which the outermost holder of that id stands.
+std::optional<int> RootAreaOf(const SaveDatabase::Node& root, std::string_view id) {
+    for (const auto& child : root->Children())
+        if (HierarchyHelper::GetHierarchyFromId(child.node, id)) return child.areaIndex;
+    return std::nullopt;
+}
+
+/// Takes a node out of whatever holds it below the root, and stands it where its outermost holder stood.
+void StandAtHome(const SaveDatabase::Node& root, const SaveDatabase::Node& node) {
+    const int area = RootAreaOf(root, node->dataId).value_or(0);
+    RecordMap untouched;
+    HierarchyHelper::RemoveItemFromHierarchy(root, node->dataId, untouched, true);
+    root->AddChild(node, area);
+}
+
 } // namespace
 
 void SaveDatabase::AnimalLocationData::Describe(Type<AnimalLocationData>& type) {
@@ -65,6 +102,25 @@ void SaveDatabase::Validate() {
     for (const auto& [sceneId, root] : HierarchyData) {
         std::unordered_set<const ::HierarchyData*> seen;
         ValidateTree(*root, 0, seen);
+    }
+    RegisterAnimalsWhereTheyAre();
+}
+
+void SaveDatabase::RegisterAnimalsWhereTheyAre() {
+    std::map<AnimalType, AnimalLocationData> found;
+    for (const auto& [sceneId, records] : ItemData)
+        for (const auto& [id, record] : records)
+            if (const auto animal = AsAnimal(record);
+                animal && HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id))
+                found.try_emplace(animal->animalType, AnimalLocationData{id, sceneId});
+    for (const AnimalType type : KeysOf(AnimalData)) {
+        if (HasAnimal(type)) continue;
+        // An entry that names another's record, or none, would have this one take that one's place.
+        Log::Warning("SaveDatabase: {} is not where the file says", EnumName(type));
+        if (const auto place = found.find(type); place != found.end())
+            AnimalData[type] = place->second;
+        else
+            AnimalData.erase(type);
     }
 }
 
@@ -113,15 +169,36 @@ void SaveDatabase::ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& anim
     if (animal->UniqueId != entry->UniqueDataID) Rename(animal->LocationId, animal->UniqueId, entry->UniqueDataID);
 
     const int previous = entry->CurrentSceneID;
-    if (animal->LocationId == previous) return;
-    const bool isOnlyShownInDock =
-        animal->LocationId == DockLocationId && previous != LocationTypeHelper::GetCurrentLocationId() &&
-        HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(previous), animal->UniqueId);
-    if (isOnlyShownInDock)
-        KeepAnimalAtHome(animal, previous);
-    else
+    const std::optional<int> visited =
+        animal->LocationId == DockLocationId ? VisitedHome(animal->UniqueId, previous) : std::nullopt;
+    if (visited) {
+        if (previous != *visited && previous != DockLocationId) Remove(previous, animal->UniqueId, true);
+        KeepAnimalAtHome(animal, *visited);
+    } else if (animal->LocationId != previous) {
         Remove(previous, animal->UniqueId, true);
+    }
     entry->CurrentSceneID = animal->LocationId;
+}
+
+std::optional<int> SaveDatabase::VisitedHome(const std::string& id, int previous) const {
+    const Node dock = GetSceneHierarchyData(DockLocationId);
+    if (!dock) return std::nullopt;
+    for (const auto& child : dock->Children()) {
+        if (!HierarchyHelper::GetHierarchyFromId(child.node, id)) continue;
+        // One held in the dock belongs where its outermost holder does.
+        const std::string& outermost = child.node->dataId;
+        int home = previous;
+        if (outermost != id) {
+            const auto holder = std::ranges::find_if(
+                AnimalData, [&](const auto& entry) { return entry.second.UniqueDataID == outermost; });
+            if (holder == AnimalData.end()) return std::nullopt;
+            home = holder->second.CurrentSceneID;
+        }
+        const bool isVisitor = home != DockLocationId && home != LocationTypeHelper::GetCurrentLocationId() &&
+                               HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(home), outermost);
+        return isVisitor ? std::optional(home) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home) {
@@ -133,14 +210,33 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
     animal->LocationId = home;
     records[id] = animal;
     ItemData[DockLocationId].erase(id);
-    if (const Node node = HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(DockLocationId), id)) {
-        HierarchyHelper::UpdateItemFromHierarchy(GetSceneHierarchyData(home), id, node);
+    const Node dockTree = GetSceneHierarchyData(DockLocationId);
+    const Node homeTree = GetSceneHierarchyData(home);
+    if (const Node node = HierarchyHelper::GetHierarchyFromId(dockTree, id)) {
+        const Node outermost = OutermostHolder(dockTree, id);
+        if (outermost != node) {
+            // Held in the dock: at home it is where its outermost holder takes it, and nowhere else.
+            const Node holder = HierarchyHelper::GetHierarchyFromId(homeTree, outermost->dataId);
+            RemoveOutside(homeTree, id, holder);
+            HierarchyHelper::UpdateItemFromHierarchy(holder, id, node);
+        } else if (!ChildOf(homeTree, id)) {
+            StandAtHome(homeTree, node);
+        } else {
+            HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);
+        }
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
     }
     // In the dock a thing can pass from one character of this home to another, who may be settled first.
-    const Node homeTree = GetSceneHierarchyData(home);
-    for (const auto& [heldId, record] : formerlyHeld)
-        if (heldId != id && !HierarchyHelper::GetHierarchyFromId(homeTree, heldId)) records.erase(heldId);
+    for (const auto& [heldId, record] : formerlyHeld) {
+        if (heldId == id || HierarchyHelper::GetHierarchyFromId(homeTree, heldId)) continue;
+        // A character taken from this one's hands stands in the dock on its own, and so at home, whoever is first.
+        if (const Node alone = AsAnimal(record) ? ChildOf(dockTree, heldId) : nullptr) {
+            homeTree->AddChild(alone, RootAreaOf(homeTree, id).value_or(0));
+            HierarchyHelper::GetSaveDataFromHierarchy(alone, ItemData[DockLocationId], records);
+        } else {
+            records.erase(heldId);
+        }
+    }
 }
 
 void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {
@@ -238,7 +334,8 @@ RecordMap SaveDatabase::SubtreeRecords(int sceneId, const std::string& id) const
 
 bool SaveDatabase::HasAnimal(AnimalType type) const {
     const AnimalLocationData* entry = AnimalData.Find(type);
-    return entry && AsAnimal(FindRecord(entry->CurrentSceneID, entry->UniqueDataID));
+    const auto animal = entry ? AsAnimal(FindRecord(entry->CurrentSceneID, entry->UniqueDataID)) : nullptr;
+    return animal && animal->animalType == type;
 }
 
 SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
@@ -265,6 +362,13 @@ SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
         HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData.at(home), dock.items);
         dock.hierarchy->AddChild(node, 0);
     }
+    // A character held by another who is shown here is shown in those hands only.
+    auto& shown = *dock.hierarchy->children;
+    std::erase_if(shown, [&](const ::HierarchyData::Child& entry) {
+        return std::ranges::any_of(shown, [&](const ::HierarchyData::Child& other) {
+            return other.node != entry.node && HierarchyHelper::GetHierarchyFromId(other.node, entry.node->dataId);
+        });
+    });
     return dock;
 }
 

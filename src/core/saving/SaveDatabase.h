@@ -29,7 +29,8 @@ public:
 
     static void Describe(Type<SaveDatabase>& type);
 
-    /// For a document from outside: drops null entries, and throws when a tree is no tree.
+    /// For a document from outside: drops null entries, throws when a tree is no tree, and registers each character
+    /// where its record is when the file says otherwise.
     void Validate();
 
     /// Replaces the location that the tree's root names, or the dock, and registers the characters in it.
@@ -81,6 +82,8 @@ private:
     void AddRecords(int sceneId, const RecordList& records);
     void AddData(const std::shared_ptr<SaveData>& record);
     void ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal);
+    /// The home of one who is in the dock only as a visitor, or held by one: none for those who live in the dock.
+    std::optional<int> VisitedHome(const std::string& id, int previous) const;
     void KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home);
     void SendThroughPortal(const PortalData& portal);
     void Rename(int sceneId, std::string oldId, const std::string& newId);
@@ -88,6 +91,7 @@ private:
     RecordMap SubtreeRecords(int sceneId, const std::string& id) const;
     void ForgetOrphansIn(const RecordMap& records);
     bool HasAnimal(AnimalType type) const;
+    void RegisterAnimalsWhereTheyAre();
 
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);

@@ -6,6 +6,8 @@
 #include "content/characters/dock/AnimalDockArea.h"
 #include "content/characters/dock/AnimalDockButton.h"
 #include "core/camera/CameraController.h"
+#include "core/items/food/ItemBlot.h"
+#include "core/items/food/ItemBlotPoolManager.h"
 #include "engine/drawing/Camera.h"
 #include "support/LocationTest.h"
 
@@ -95,6 +97,15 @@ TEST_F(AnimalDockTest, ACategoryShowsOnlyItsOwnAndTheDockStillCloses) {
     EXPECT_FALSE(Dock()->IsOpen());
     Toggle();
     EXPECT_EQ(Count(Row()), count);
+}
+
+TEST_F(AnimalDockTest, ABlotThatFoodDropsOverTheRowStaysOutOfIt) {
+    const int count = Count(Row());
+    const Vec2 foot = Middle()->Self()->Position();
+    const auto blot = ItemBlotPoolManager::Instance().CreateBlot(foot + Vec2(0, 3), foot, Color::White());
+    Run(1);
+    EXPECT_EQ(Count(Row()), count);
+    EXPECT_FALSE(ContainsText(HolderOf(blot), "AnimalDock"));
 }
 
 } // namespace

@@ -98,6 +98,54 @@ TEST(SaveDatabase, AThingPassedOnInTheDockStaysWithItsNewHolderWhoeverIsSettledF
     }
 }
 
+TEST(SaveDatabase, ACharacterTakenFromAnothersHandsInTheDockStandsAtHomeWhoeverIsSettledFirst) {
+    for (const char* dock : {"Pig / Cow basket", "Cow basket / Pig"}) {
+        SaveDatabase defaults, world;
+        Save(defaults, House, "hat / Cow basket Pig");
+        world.InsertDefaultGameData(std::move(defaults));
+        Save(world, DockLocationId, dock, House);
+        EXPECT_EQ(Show(world, House), "hat Cow(basket) Pig") << dock;
+    }
+}
+
+TEST(SaveDatabase, TheDockShowsACharacterHeldByAnotherOnlyInItsHands) {
+    for (const char* house : {"Pig basket Cow", "Cow basket Pig"}) {
+        SaveDatabase defaults, world;
+        Save(defaults, House, house);
+        world.InsertDefaultGameData(std::move(defaults));
+        EXPECT_EQ(ShowDock(world, Park),
+                  house == std::string("Pig basket Cow") ? "Pig(basket(Cow))" : "Cow(basket(Pig))");
+    }
+}
+
+TEST_F(SaveDatabaseTest, AFileThatRegistersACharacterUnderAnothersIdLosesNeither) {
+    world.AnimalData.at(AnimalType::Cat).UniqueDataID = "Cow";
+    world.Validate();
+    Save(world, DockLocationId, "Cat", House);
+    EXPECT_EQ(Show(world, DockLocationId), "Cat");
+    EXPECT_EQ(Show(world, House), "Cow(hat) basket(ball)");
+    EXPECT_EQ(world.AnimalData.at(AnimalType::Cat).UniqueDataID, "Cat");
+}
+
+TEST_F(SaveDatabaseTest, WhoeverIsHandedToAnotherInTheDockGoesWhereThatOneLives) {
+    // Cat lives in the dock, Cow visits it from the house.
+    Save(world, DockLocationId, "Cow Cat", House);
+    EXPECT_EQ(Show(world, House), "Cow(Cat) basket(ball)");
+    EXPECT_EQ(world.AnimalData.at(AnimalType::Cat).CurrentSceneID, House);
+    EXPECT_FALSE(world.FindRecord(DockLocationId, "Cat"));
+
+    // Now both visit from the house, and Cat takes Cow.
+    Save(world, DockLocationId, "Cat Cow", House);
+    EXPECT_EQ(Show(world, House), "basket(ball) Cat(Cow)");
+
+    SaveDatabase other;
+    other.InsertDefaultGameData(StreetDefaults());
+    Save(other, DockLocationId, "Cat Cow", House);
+    EXPECT_EQ(Show(other, House), "basket(ball)");
+    EXPECT_EQ(Show(other, DockLocationId), "Cat(Cow)");
+    EXPECT_EQ(other.AnimalData.at(AnimalType::Cow).CurrentSceneID, DockLocationId);
+}
+
 TEST_F(SaveDatabaseTest, ANewGameCallsItsCharactersHomeAndSharesTheDock) {
     SaveDatabase mall;
     Save(mall, Shop, "Cow", Shop, "m");

@@ -81,6 +81,10 @@ void AnimalDockArea::PositionItem(Ref<ItemDraggable> item, bool useTween, std::o
     item->SetSortingLayerValueAndOrder(SortingLayerValue(SortingLayer::Dock), 1);
 }
 
+bool AnimalDockArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    return item.Is<Animal>() && ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus);
+}
+
 bool AnimalDockArea::ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) {
     const bool taken = ActionAreaAttach::ForceTriggerAction(item, desiredPosition);
     if (taken) ApplySavedPositionOrder();

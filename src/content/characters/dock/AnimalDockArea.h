@@ -10,6 +10,8 @@ public:
     static void Describe(Type<AnimalDockArea>& type);
 
     void Initialize() override;
+    /// Only characters: a blot that food drops over the row falls through it.
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
 
     /// From left to right, without the hidden secret animals.

@@ -1,0 +1,247 @@
+#include "fuzz/Readers.h"
+
+#include "app/Driver.h"
+#include "content/characters/AnimalSaveData.h"
+#include "core/saving/SaveDataManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Json.h"
+#include "engine/services/Files.h"
+#include "engine/web/WebView.h"
+#include "services/backend/webview/QZBaseWebView.h"
+#include "shell/framework/QZBase.h"
+#include "shell/framework/data/QZModulesDataServices.h"
+#include "shell/localisation/QZBaseLanguageFileReader.h"
+
+#include <deque>
+#include <filesystem>
+
+namespace Readers {
+
+void Reader::Listen() {
+    Log::OnEntry().Bind(this, &Reader::Note);
+}
+
+void Reader::Note(LogLevel level, const std::string& message) {
+    const auto isAllowed = [&](const std::string& text) { return ContainsText(message, text); };
+    if (level == LogLevel::Error && std::ranges::none_of(allowed, isAllowed)) errors.push_back(message);
+}
+
+namespace {
+
+/// Throws unless each character that the world registers is where it says, under an id of its own.
+void CheckCharacters(const SaveDatabase& world) {
+    std::set<std::string> ids;
+    for (const auto& [type, entry] : world.AnimalData) {
+        const auto record = world.FindRecord(entry.CurrentSceneID, entry.UniqueDataID);
+        const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get());
+        if (!animal || animal->animalType != type) Fail("{} is not where the world says", EnumName(type));
+        if (!ids.insert(entry.UniqueDataID).second) Fail("{} has the id of another", EnumName(type));
+    }
+}
+
+/// A run of the engine alone, for the readers that need no scene.
+class BareReader : public Reader {
+protected:
+    explicit BareReader(const std::string& folder) : engine(RunOptions{.dataDirectory = folder}) { Listen(); }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Step();
+    }
+
+    Engine engine;
+};
+
+/// The save file as the game reads it at start, then the dock of every location, a save and a read back.
+class SaveFile : public BareReader {
+public:
+    explicit SaveFile(const std::string& folder) : BareReader(folder) {}
+
+    std::vector<std::string> Seeds() override {
+        return {Json::WriteValue(*SaveDataManager::LoadDefaultData(), Json::Layout::Indented)};
+    }
+
+    void Feed(const std::string& input) override {
+        if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
+            Fail("{}", written.error);
+        const auto world = SaveDataManager::LoadData(true);
+        CheckCharacters(*world);
+        for (const auto& [location, tree] : world->HierarchyData) {
+            (void)world->GetDockData(location);
+            (void)world->GetGameItemData(ItemTypeHelper::GetGameId(location));
+        }
+        SaveDataManager::SaveData(world);
+        CheckCharacters(*SaveDataManager::LoadData(true));
+        Step(1);
+    }
+};
+
+/// A whole game that starts from a file, plays a little and quits: for the save file and the preferences.
+class InGame : public Reader {
+public:
+    explicit InGame(const std::string& folder, std::string fileName) : folder(folder), fileName(std::move(fileName)) {
+        for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
+            const std::string name = Split(file.Folder(), '/').back();
+            if (LocationTypeHelper::FindLocationId(name)) locations.push_back(name);
+        }
+    }
+
+    std::vector<std::string> Seeds() override { return {Files::Read(File()).value_or("{}")}; }
+
+    void Feed(const std::string& input) override {
+        if (const FileResult written = Files::WriteAtomically(File(), input); !written) Fail("{}", written.error);
+        Play(locations[played % locations.size()]);
+    }
+
+private:
+    /// Where the game keeps that file, found after the first run.
+    std::filesystem::path File() {
+        if (!path.empty()) return path;
+        if (played == 0) Play(locations.front());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().filename() == fileName) path = entry.path();
+        if (path.empty()) Fail("the game wrote no {}", fileName);
+        return path;
+    }
+
+    void Play(const std::string& location) {
+        GameOptions options;
+        options.location = location;
+        options.dataDirectory = folder;
+        options.seed = ++played;
+        Driver driver(options, [this] { Listen(); });
+        driver.Wait(2);
+        for (const Vec2& at : {Vec2(640, 360), Vec2(1215, 674), Vec2(300, 500)}) {
+            driver.Down(0, at);
+            driver.Move(0, at + Vec2(40, -30));
+            driver.Up(0);
+            driver.Wait(0.3);
+        }
+        driver.PressEscape();
+        driver.Wait(0.5);
+        if (fileName == SaveDataManager::SaveDataName) CheckCharacters(*SaveDataManager::LoadData());
+    }
+
+    std::string folder;
+    std::string fileName;
+    std::filesystem::path path;
+    std::vector<std::string> locations;
+    size_t played = 0;
+};
+
+class LanguageFile : public BareReader {
+public:
+    explicit LanguageFile(const std::string& folder) : BareReader(folder) { Allow("already exists with a value"); }
+
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> texts;
+        for (const Assets::File& file : Assets::List("text", ".po")) texts.push_back(*Assets::ReadText(file.path));
+        return texts;
+    }
+
+    void Feed(const std::string& input) override {
+        (void)QZBaseLanguageFileReader::Parse(input);
+        (void)QZBaseLanguageFileReader::Merge(input, input);
+        (void)QZBaseLanguageFileReader::Unescape(input);
+    }
+};
+
+/// The backend's answer, handed to the modules that it has sections for.
+class BackendAnswer : public BareReader {
+public:
+    explicit BackendAnswer(const std::string& folder) : BareReader(folder) {
+        // How the modules turn down a section that they cannot read.
+        Allow("the section is no object");
+        Allow("Failed to parse Backend data");
+        QZBase::Instance()->LaunchUtilitiesAndModules();
+        Step(10);
+    }
+
+    std::vector<std::string> Seeds() override {
+        return {R"({"gameData": {"countryCode": "GB", "region": "Europe", "storeURL": "https://store.test/app",
+                    "reviewMode": false, "regionsEndpoints": [{"region": "Europe", "url": "https://eu.test/"}]},
+                    "customGameData": {"a": 1}, "updaterData": {}, "myCenterData": {}, "crosspromotionData": {},
+                    "crosspromotion3Data": {}, "wechatData": {}, "referralData": {}, "partnerData": {},
+                    "parentsLockData": {}})"};
+    }
+
+    void Feed(const std::string& input) override {
+        QZModulesDataServices::ParseAndSendToModules(input);
+        Step(3);
+    }
+};
+
+/// What a page says to the game, from the page that the game opened.
+class PageMessage : public BareReader {
+public:
+    explicit PageMessage(const std::string& folder) : BareReader(folder) {
+        WebView::SetBrowserFactory([](bool) { return std::make_unique<Page>(); });
+        QZBase::Instance()->LaunchUtilitiesAndModules();
+        Step(10);
+    }
+
+    std::vector<std::string> Seeds() override {
+        return {"oddmere://home",
+                "oddmere://hideToolbar",
+                "oddmere://share?text=a%26b&x=%E2%98%83",
+                "oddmere://WeChatShareImageUrlToFriend?url=https://cdn.test/a.png?x=1&y=2",
+                "oddmere://WeChatShareUrlToMoments?title=T&description=D&url=https://news.test/a&urlImage=x.png",
+                "oddmere://WeChatMiniProgram?id=gh_1&path=pages/index",
+                "oddmere://NewsPageLinkTap?TileID=7&Url=https://news.test/store#top"};
+    }
+
+    void Feed(const std::string& input) override {
+        if (QZBaseWebView::CurrentWebViewID() == QZBaseWebView::NoWebViewID) {
+            QZBaseWebView::OpenWebView(PageAddress);
+            Step(4);
+        }
+        Script().notices.push_back({BrowserNotice::Kind::Message, input, PageAddress});
+        Step(2);
+    }
+
+private:
+    static inline const std::string PageAddress = "https://news.test/today";
+
+    struct Notices {
+        std::deque<BrowserNotice> notices;
+    };
+    static Notices& Script() { return RunValue<Notices>(); }
+
+    /// Loads every page at once, and says what the fuzzer gives it.
+    struct Page : Browser {
+        Page() { Script().notices.push_back({BrowserNotice::Kind::UserAgent, "Fuzz/1.0"}); }
+        void Send(const BrowserCommand& command) override {
+            if (command.kind != BrowserCommand::Kind::Load) return;
+            Script().notices.push_back({BrowserNotice::Kind::PageStarted, "", command.text});
+            Script().notices.push_back({BrowserNotice::Kind::PageFinished, "", command.text, 200});
+        }
+        std::optional<BrowserNotice> Receive(Bitmap&) override {
+            auto& notices = Script().notices;
+            if (notices.empty()) return {};
+            BrowserNotice notice = std::move(notices.front());
+            notices.pop_front();
+            return notice;
+        }
+    };
+};
+
+} // namespace
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names{"save", "save-in-game", "preferences", "language", "backend", "page"};
+    return names;
+}
+
+std::unique_ptr<Reader> Start(std::string_view name, const std::string& folder) {
+    if (name == "save") return std::make_unique<SaveFile>(folder);
+    if (name == "save-in-game") return std::make_unique<InGame>(folder, std::string(SaveDataManager::SaveDataName));
+    if (name == "preferences") return std::make_unique<InGame>(folder, "preferences.json");
+    if (name == "language") return std::make_unique<LanguageFile>(folder);
+    if (name == "backend") return std::make_unique<BackendAnswer>(folder);
+    if (name == "page") return std::make_unique<PageMessage>(folder);
+    Fail("no reader is called '{}'", name);
+}
+
+} // namespace Readers
