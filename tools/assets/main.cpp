@@ -1,4 +1,5 @@
 #include "app/GameOptions.h"
+#include "content/characters/CastSheets.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/authoring/DefaultSaveMaker.h"
 #include "core/scenes/ids/SceneUidHelper.h"
@@ -60,6 +61,13 @@ int Check() {
     return errors == 0 ? 0 : 1;
 }
 
+int DrawCast(const std::string& folder, const std::vector<std::string>& only) {
+    int written = 0;
+    const int errors = InScratchRun([&] { written = WriteCastSheets(folder, only); });
+    fmt::print("{} sheets in {}\n", written, folder);
+    return errors == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +75,9 @@ int main(int argc, char** argv) {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() == 1 && words[0] == "check") return Check();
         if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
+        if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
-            Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png");
+            Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png | cast FOLDER [NAME...]");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });
