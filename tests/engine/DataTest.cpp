@@ -54,6 +54,63 @@ TEST(JsonTest, BadTextsAreRefused) {
         EXPECT_THROW(Json::Read<Board>(text), Failure) << text.substr(0, 60);
 }
 
+TEST(JsonTest, TextsAndNumbersReadAsTheyAreSpelt) {
+    const Data read = Json::Parse(
+        "\xEF\xBB\xBF { \"a\\\"\\\\\\/\\b\\f\\n\\r\\t\" : \"\\u00e9\\u4e2d\\ud83d\\ude00\xC3\xA9\xF0\x9F\x98\x80\" ,"
+        "\"n\":[0,-0,-12,9223372036854775807,18446744073709551615,1.5,-2e3,1E-400,true,false,null,{},[]]}\n");
+    const Data& text = read["a\"\\/\b\f\n\r\t"];
+    EXPECT_EQ(text.AsText(), "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC3\xA9\xF0\x9F\x98\x80");
+    const Data& numbers = read["n"];
+    ASSERT_EQ(numbers.Size(), 13);
+    EXPECT_EQ(numbers[2].GetKind(), Data::Kind::Integer);
+    EXPECT_EQ(numbers[2].AsLong(), -12);
+    EXPECT_EQ(numbers[3].AsLong(), INT64_MAX);
+    EXPECT_EQ(numbers[4].GetKind(), Data::Kind::Double);
+    EXPECT_DOUBLE_EQ(numbers[4].AsDouble(), 18446744073709551615.0);
+    EXPECT_EQ(numbers[5].GetKind(), Data::Kind::Double);
+    EXPECT_EQ(numbers[6].AsDouble(), -2000);
+    EXPECT_EQ(numbers[7].AsDouble(), 0);
+    EXPECT_TRUE(numbers[8].AsBool());
+    EXPECT_TRUE(numbers[10].IsNull());
+    EXPECT_TRUE(numbers[11].IsMap());
+    EXPECT_TRUE(numbers[12].IsList());
+}
+
+TEST(JsonTest, MalformedTextsAreRefused) {
+    for (const std::string_view text : {"",
+                                        " ",
+                                        "{",
+                                        "[1,]",
+                                        "{\"a\":1,}",
+                                        "{a:1}",
+                                        "{\"a\" 1}",
+                                        "[1] 2",
+                                        "01",
+                                        "1.",
+                                        "-",
+                                        "+1",
+                                        ".5",
+                                        "1e",
+                                        "1e999",
+                                        "tru",
+                                        "nul",
+                                        "\"open",
+                                        "\"\\x\"",
+                                        "\"\\u12\"",
+                                        "\"\\ud800\"",
+                                        "\"\\ude00\"",
+                                        "\"\\ud800\\u0041\"",
+                                        "\"tab\there\"",
+                                        "\"\xC0\xAF\"",
+                                        "\"\xED\xA0\x80\"",
+                                        "\"\xF4\x90\x80\x80\"",
+                                        "\"\xE4\xB8\"",
+                                        "\"\x80\""})
+        EXPECT_FALSE(Json::TryParse(text)) << text;
+    EXPECT_TRUE(Json::TryParse(std::string(256, '[') + std::string(256, ']')));
+    EXPECT_FALSE(Json::TryParse(std::string(257, '[') + std::string(257, ']')));
+}
+
 class Bell : public Component {
 public:
     static void Describe(Type<Bell>& type) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
@@ -49,6 +50,10 @@ void SaveWorld(benchmark::State& state) {
     Playroom room;
     room.Crowd(int(state.range(0)));
     for (auto _ : state) LocalSceneManager::Instance()->SaveSceneData();
+    state.counters["file_kb"] = double(std::filesystem::file_size(SaveDataManager::GetSavePath())) / 1024;
+    if (const char* keep = std::getenv("ODDMERE_BENCH_KEEP_SAVE"))
+        std::filesystem::copy_file(SaveDataManager::GetSavePath(), keep,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 BENCHMARK(SaveWorld)->Arg(1000)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -1,16 +1,20 @@
 // The benchmarks that need a process of their own start this program again with the name of an errand.
 #include "Playroom.h"
+#include "Recorder.h"
 #include "app/Launch.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/Drawing.h"
+#include "engine/drawing/sheets/RasterCache.h"
 #include "platform/window/Window.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -49,18 +53,31 @@ Figures Start(double spawned) {
     return {{"first_frame_ms", firstDrawn - spawned}};
 }
 
-Figures Unfocused(double) {
+/// The share of a core that the process takes over some seconds.
+double PercentOfACore() {
     constexpr int WatchedSeconds = 5;
+    const std::clock_t before = std::clock();
+    std::this_thread::sleep_for(std::chrono::seconds(WatchedSeconds));
+    return 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / WatchedSeconds;
+}
+
+void PushWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{SDL_WINDOWEVENT};
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+Figures Unfocused(double) {
     Figures figures;
     InWindow(BenchLocation, [&] {
         std::this_thread::sleep_for(std::chrono::seconds(6));
-        SDL_Event lost{SDL_WINDOWEVENT};
-        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&lost);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const std::clock_t before = std::clock();
-        std::this_thread::sleep_for(std::chrono::seconds(WatchedSeconds));
-        figures["percent_of_a_core"] = 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / WatchedSeconds;
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        figures["unfocused_percent_of_a_core"] = PercentOfACore();
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        figures["focused_percent_of_a_core"] = PercentOfACore();
+        PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        figures["minimised_percent_of_a_core"] = PercentOfACore();
     });
     return figures;
 }
@@ -87,6 +104,21 @@ Figures Enter(double) {
     return figures;
 }
 
+Figures RunErrand(const std::string& errand);
+
+/// A bare SDL loop at 1920x1080 that draws the frame saved beside it.
+Figures BareLoop(double) {
+    const char* const frame = std::getenv("ODDMERE_BENCH_FRAME");
+    if (!frame) Fail("the bare loop is given its frame by Memory");
+    const auto renderer = OpenRenderer(1920, 1080);
+    const auto recorder = Recorder::Load(renderer.get(), frame);
+    for (int frame = 0; frame < 60; ++frame) {
+        recorder->Replay();
+        SDL_RenderPresent(renderer.get());
+    }
+    return {{"peak_mb", Megabytes("VmHWM")}};
+}
+
 Figures Memory(double) {
     constexpr int SettlingSwitches = 10, WatchedSwitches = 200;
     const auto renderer = OpenRenderer(1920, 1080);
@@ -98,7 +130,7 @@ Figures Memory(double) {
 
     Playroom room(BenchLocation, renderer);
     WorstFrameOfATour(renderer.get());
-    Figures figures{{"peak_above_empty_window_mb", Megabytes("VmHWM") - emptyWindow}};
+    const double peak = Megabytes("VmHWM");
     double settled = 0;
     for (int visit = 0; visit < SettlingSwitches + WatchedSwitches; ++visit) {
         if (visit == SettlingSwitches) settled = Megabytes("VmRSS");
@@ -106,23 +138,48 @@ Figures Memory(double) {
         Drawing::DrawFrame();
         SDL_RenderPresent(renderer.get());
     }
-    figures["growth_percent"] = 100 * (Megabytes("VmRSS") / settled - 1);
-    figures["peak_with_switches_mb"] = Megabytes("VmHWM") - emptyWindow;
+    Figures figures{{"growth_percent", 100 * (Megabytes("VmRSS") / settled - 1)},
+                    {"peak_above_empty_window_mb", peak - emptyWindow},
+                    {"rasters_mb", double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20)}};
+    const double peakWithSwitches = Megabytes("VmHWM");
+
+    // The bare loop draws the textures of the same frame, in a process that has run no game.
+    const std::string frame =
+        fmt::format("{}/oddmere-bench-frame-{}", std::filesystem::temp_directory_path().string(), getpid());
+    Recorder recorder(renderer.get(), true);
+    recorder.Record();
+    recorder.Save(frame);
+    setenv("ODDMERE_BENCH_FRAME", frame.c_str(), 1);
+    const Figures bare = RunErrand("BareLoop");
+    std::filesystem::remove(frame);
+    figures["bare_loop_mb"] = bare.at("peak_mb");
+    figures["peak_above_bare_loop_mb"] = peak - bare.at("peak_mb");
+    figures["peak_with_switches_above_bare_loop_mb"] = peakWithSwitches - bare.at("peak_mb");
     return figures;
 }
 
 const std::map<std::string, Figures (*)(double spawned)> Errands{
-    {"Start", Start}, {"Unfocused", Unfocused}, {"Enter", Enter}, {"Memory", Memory}};
+    {"Start", Start}, {"Unfocused", Unfocused}, {"Enter", Enter}, {"Memory", Memory}, {"BareLoop", BareLoop}};
+
+/// Runs this program again for `errand`, and reads the figures that it prints. Throws when it fails.
+Figures RunErrand(const std::string& errand) {
+    setenv("ODDMERE_BENCH_PROGRAM", (Assets::ProgramFolder() + "/oddmere-bench").c_str(), 1);
+    const std::string command = fmt::format(R"(exec "$ODDMERE_BENCH_PROGRAM" {} {:f})", errand, Milliseconds());
+    FILE* output = popen(command.c_str(), "r");
+    Figures figures;
+    char name[64];
+    for (double value = 0; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) figures[name] = value;
+    if (!output || pclose(output) != 0) Fail("the process for {} failed", errand);
+    return figures;
+}
 
 void RunApart(benchmark::State& state, const std::string& errand) {
     for (auto _ : state) {
-        setenv("ODDMERE_BENCH_PROGRAM", (Assets::ProgramFolder() + "/oddmere-bench").c_str(), 1);
-        const std::string command = fmt::format(R"(exec "$ODDMERE_BENCH_PROGRAM" {} {:f})", errand, Milliseconds());
-        FILE* output = popen(command.c_str(), "r");
-        char name[64];
-        for (double value = 0; output && std::fscanf(output, "%63s %lf", name, &value) == 2;)
-            state.counters[name] = value;
-        if (!output || pclose(output) != 0) state.SkipWithError("its process failed");
+        try {
+            for (const auto& [name, value] : RunErrand(errand)) state.counters[name] = value;
+        } catch (const Failure&) {
+            state.SkipWithError("its process failed");
+        }
     }
 }
 
@@ -136,7 +193,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         for (const auto& [name, errand] : Errands)
-            benchmark::RegisterBenchmark(name.c_str(), RunApart, name)->Iterations(1)->Unit(benchmark::kMillisecond);
+            if (name != "BareLoop") // which serves Memory alone
+                benchmark::RegisterBenchmark(name.c_str(), RunApart, name)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         return 0;

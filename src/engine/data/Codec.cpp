@@ -200,7 +200,9 @@ Data WriteContext::WriteShared(const void* instance, const std::type_info& actua
 
 void WriteContext::Finish(Data& root) const {
     if (ids.empty()) return;
-    for (Data& entry : root) Finish(entry);
-    if (!root.IsMap()) return;
+    for (Data& entry : root)
+        if (entry.IsMap() || entry.IsList()) Finish(entry);
+    // Only a record has a number, and it is a map.
+    if (!root.IsMap() || root.whole <= 0) return;
     if (const auto id = ids.find(int(root.whole)); id != ids.end()) root.Append("$id", std::to_string(id->second));
 }

@@ -173,6 +173,7 @@ template <class T> struct Codec<std::vector<T>> {
     }
     static Data Write(const std::vector<T>& values, WriteContext& context) {
         Data list = Data::List();
+        list.Reserve(int(values.size()));
         for (const T& value : values) list.Add(Codec<T>::Write(value, context));
         return list;
     }
@@ -206,6 +207,7 @@ struct Codec<M> {
     static Data Write(const M& map, WriteContext& context) {
         constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
         Data data = HasNames ? Data::Map() : Data::List();
+        data.Reserve(int(map.size()));
         for (const auto& [key, value] : map) {
             if constexpr (std::is_enum_v<K>) {
                 data.Append(EnumName(key), Codec<V>::Write(value, context));
@@ -213,6 +215,7 @@ struct Codec<M> {
                 data.Append(key, Codec<V>::Write(value, context));
             } else {
                 Data& pair = data.Add(Data::Map());
+                pair.Reserve(2);
                 pair.Append("Key", Codec<K>::Write(key, context));
                 pair.Append("Value", Codec<V>::Write(value, context));
             }

@@ -100,6 +100,11 @@ std::string Data::AsText() const {
     return text;
 }
 
+std::string_view Data::TextView() const {
+    if (!IsText() && text.empty()) Expected("a text");
+    return text;
+}
+
 bool Data::BoolOr(bool fallback) const {
     return IsBool() ? AsBool() : fallback;
 }

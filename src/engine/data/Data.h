@@ -54,6 +54,8 @@ public:
     float AsFloat() const;
     double AsDouble() const;
     std::string AsText() const;
+    /// As AsText, without the copy.
+    std::string_view TextView() const;
 
     // These never throw.
     bool BoolOr(bool fallback) const;

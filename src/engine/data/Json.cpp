@@ -1,61 +1,251 @@
 #include "engine/data/Json.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace {
 
 constexpr size_t DeepestNesting = 256;
 
-/// Receives the parser's events.
-class TreeBuilder {
+/// Which bytes stand for themselves between quotes. Nearly every byte of a save file is looked up here.
+constexpr auto PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = ' '; byte < 0x80; ++byte) plain[size_t(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) {
+    return PlainBytes[static_cast<unsigned char>(c)];
+}
+
+/// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
+/// short texts, and a reader that goes character by character through a general lexer took longer than the rest
+/// of loading together.
+class Reader {
 public:
-    bool null() { return Put({}); }
-    bool boolean(bool value) { return Put(value); }
-    bool number_integer(std::int64_t value) { return Put(value); }
-    bool number_unsigned(std::uint64_t value) {
-        return value > std::uint64_t(INT64_MAX) ? Put(double(value)) : Put(std::int64_t(value));
-    }
-    bool number_float(double value, const std::string&) { return Put(value); }
-    bool string(std::string& value) { return Put(value); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
-    bool key(std::string& name) {
-        nextKey = name;
-        return true;
-    }
-    bool start_object(size_t) { return Open(Data::Map()); }
-    bool start_array(size_t) { return Open(Data::List()); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t position, const std::string&, const std::exception&) {
-        Fail("malformed JSON at byte {}", position);
+    explicit Reader(std::string_view text) : text(text) {
+        // A byte order mark is tolerated, as many editors write one.
+        if (text.starts_with("\xEF\xBB\xBF")) at = 3;
     }
 
-    Data root;
+    Data Document() {
+        Data root = Value(0);
+        SkipSpace();
+        if (at != text.size()) Malformed();
+        return root;
+    }
 
 private:
-    Data& Place(Data&& value) {
-        if (open.empty()) return root = std::move(value);
-        Data& parent = *open.back();
-        return parent.IsMap() ? parent.Append(std::move(nextKey), std::move(value)) : parent.Add(std::move(value));
+    [[noreturn]] void Malformed() const { Fail("malformed JSON at byte {}", at); }
+
+    void SkipSpace() {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
     }
-    bool Put(Data value) {
-        Place(std::move(value));
-        return true;
+
+    char Peek() {
+        SkipSpace();
+        if (at == text.size()) Malformed();
+        return text[at];
     }
-    bool Open(Data container) {
-        if (open.size() == DeepestNesting) Fail("JSON nested too deeply");
-        container.Reserve(4);
-        open.push_back(&Place(std::move(container)));
-        return true;
-    }
-    bool Close() {
-        open.pop_back();
+
+    /// Steps over the next character if it is `wanted`.
+    bool Take(char wanted) {
+        if (Peek() != wanted) return false;
+        ++at;
         return true;
     }
 
-    std::vector<Data*> open;
-    std::string nextKey;
+    void Expect(char wanted) {
+        if (!Take(wanted)) Malformed();
+    }
+
+    void Word(std::string_view word) {
+        if (text.substr(at, word.size()) != word) Malformed();
+        at += word.size();
+    }
+
+    Data Value(size_t depth) {
+        switch (Peek()) {
+        case '{': return Object(depth);
+        case '[': return Array(depth);
+        case '"': return String();
+        case 't': return Word("true"), Data(true);
+        case 'f': return Word("false"), Data(false);
+        case 'n': return Word("null"), Data();
+        default: return Number();
+        }
+    }
+
+    Data Object(size_t depth) {
+        if (depth == DeepestNesting) Fail("JSON nested too deeply");
+        ++at;
+        Data map = Data::Map();
+        map.Reserve(4);
+        if (Take('}')) return map;
+        while (true) {
+            if (Peek() != '"') Malformed();
+            std::string name = String();
+            Expect(':');
+            map.Append(std::move(name), Value(depth + 1));
+            if (Take('}')) return map;
+            Expect(',');
+        }
+    }
+
+    Data Array(size_t depth) {
+        if (depth == DeepestNesting) Fail("JSON nested too deeply");
+        ++at;
+        Data list = Data::List();
+        list.Reserve(4);
+        if (Take(']')) return list;
+        while (true) {
+            list.Add(Value(depth + 1));
+            if (Take(']')) return list;
+            Expect(',');
+        }
+    }
+
+    /// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
+    Data Number() {
+        const size_t start = at;
+        const auto digits = [&] {
+            const size_t first = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            if (at == first) Malformed();
+        };
+        if (text[at] == '-') ++at;
+        if (at < text.size() && text[at] == '0')
+            ++at;
+        else
+            digits();
+        bool isWhole = true;
+        if (at < text.size() && text[at] == '.') {
+            ++at;
+            digits();
+            isWhole = false;
+        }
+        if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+            ++at;
+            if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+            digits();
+            isWhole = false;
+        }
+        const char* const first = text.data() + start;
+        const char* const last = text.data() + at;
+        if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) return whole;
+        double real = 0;
+        if (std::from_chars(first, last, real).ec == std::errc()) return real;
+        // Out of range: too small a number is read as zero, but too large a one cannot be kept.
+        real = std::strtod(std::string(first, last).c_str(), nullptr);
+        if (!std::isfinite(real)) Malformed();
+        return real;
+    }
+
+    std::string String() {
+        ++at;
+        std::string out;
+        while (true) {
+            const size_t run = at;
+            while (at < text.size() && IsPlain(text[at])) ++at;
+            out.append(text.substr(run, at - run));
+            if (at == text.size()) Malformed();
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c == '"') {
+                ++at;
+                return out;
+            }
+            if (c == '\\')
+                Escape(out);
+            else if (c >= 0x80)
+                MultiByte(out);
+            else
+                Malformed();
+        }
+    }
+
+    void Escape(std::string& out) {
+        if (++at == text.size()) Malformed();
+        const char c = text[at++];
+        switch (c) {
+        case '"':
+        case '\\':
+        case '/': out += c; return;
+        case 'b': out += '\b'; return;
+        case 'f': out += '\f'; return;
+        case 'n': out += '\n'; return;
+        case 'r': out += '\r'; return;
+        case 't': out += '\t'; return;
+        case 'u': break;
+        default: Malformed();
+        }
+        char32_t code = Hex();
+        if (code >= 0xD800 && code < 0xDC00) {
+            // A character beyond the first plane comes as two halves.
+            if (text.substr(at, 2) != "\\u") Malformed();
+            at += 2;
+            const char32_t low = Hex();
+            if (low < 0xDC00 || low >= 0xE000) Malformed();
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else if (code >= 0xDC00 && code < 0xE000) {
+            Malformed();
+        }
+        AppendUtf8(out, code);
+    }
+
+    char32_t Hex() {
+        if (text.size() - at < 4) Malformed();
+        unsigned value = 0;
+        if (std::from_chars(text.data() + at, text.data() + at + 4, value, 16).ptr != text.data() + at + 4) Malformed();
+        at += 4;
+        return value;
+    }
+
+    static void AppendUtf8(std::string& out, char32_t code) {
+        if (code < 0x80) {
+            out += char(code);
+        } else if (code < 0x800) {
+            out += char(0xC0 | (code >> 6));
+            out += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += char(0xE0 | (code >> 12));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        } else {
+            out += char(0xF0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3F));
+            out += char(0x80 | ((code >> 6) & 0x3F));
+            out += char(0x80 | (code & 0x3F));
+        }
+    }
+
+    /// One character of well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+    void MultiByte(std::string& out) {
+        const auto byte = [&](size_t offset) {
+            return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
+        };
+        const unsigned lead = byte(0);
+        unsigned low = 0x80, high = 0xBF;
+        size_t length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        else
+            Malformed();
+        if (byte(1) < low || byte(1) > high) Malformed();
+        for (size_t i = 2; i < length; ++i)
+            if (byte(i) < 0x80 || byte(i) > 0xBF) Malformed();
+        out.append(text.substr(at, length));
+        at += length;
+    }
+
+    std::string_view text;
+    size_t at = 0;
 };
 
 class Writer {
@@ -66,10 +256,10 @@ public:
         switch (data.GetKind()) {
         case Data::Kind::Null: out += "null"; break;
         case Data::Kind::Bool: out += data.AsBool() ? "true" : "false"; break;
-        case Data::Kind::Integer: out += std::to_string(data.AsLong()); break;
+        case Data::Kind::Integer: Whole(data.AsLong()); break;
         case Data::Kind::Float: Real(float(data.AsDouble())); break;
         case Data::Kind::Double: Real(data.AsDouble()); break;
-        case Data::Kind::Text: Text(data.AsText()); break;
+        case Data::Kind::Text: Text(data.TextView()); break;
         case Data::Kind::List: Container(data, '[', ']', depth); break;
         case Data::Kind::Map: Container(data, '{', '}', depth); break;
         }
@@ -78,6 +268,11 @@ public:
     std::string out;
 
 private:
+    void Whole(std::int64_t number) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+    }
+
     template <class T> void Real(T number) {
         char digits[40];
         // JSON cannot spell these, and a file that does not parse again is worse than a wrong number.
@@ -87,12 +282,9 @@ private:
         if (text.find_first_of(".e") == text.npos) out += ".0";
     }
 
-    void Text(const std::string& text) {
-        const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };
-        if (std::ranges::all_of(text, isPlain)) {
-            out += '"';
-            out += text;
-            out += '"';
+    void Text(std::string_view text) {
+        if (std::ranges::all_of(text, IsPlain)) {
+            out.append(1, '"').append(text).append(1, '"');
         } else {
             out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
@@ -110,7 +302,7 @@ private:
             NewLine(depth + 1);
             if (data.IsMap()) {
                 Text(entry.Key());
-                out += isIndented ? ": " : ":";
+                out.append(isIndented ? ": " : ":");
             }
             Value(entry, depth + 1);
         }
@@ -124,9 +316,7 @@ private:
 } // namespace
 
 Data Json::Parse(std::string_view text) {
-    TreeBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.root);
+    return Reader(text).Document();
 }
 
 std::optional<Data> Json::TryParse(std::string_view text) {

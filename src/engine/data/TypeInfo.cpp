@@ -150,8 +150,11 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
 }
 
 Data TypeInfo::Write(const void* instance, WriteContext& context) const {
+    int count = 0;
+    ForEachField(const_cast<void*>(instance), [&](const Field&, const void*) { ++count; });
     Data data = Data::Map();
-    data.Reserve(int(Described().fields.size()));
+    // Room for the "$type" and "$id" that a shared record may be given.
+    data.Reserve(count + 2);
     ForEachField(const_cast<void*>(instance), [&](const Field& field, const void* value) {
         data.Append(std::string(field.name), field.ops->write(value, context));
     });
