@@ -199,8 +199,13 @@ const TypeInfo* TypeInfo::RecordBase() const {
 const TypeInfo::DeclaredRecord* TypeInfo::FindDeclaredRecord(std::string_view storedName) {
     static std::once_flag indexed;
     std::call_once(indexed, [] {
-        for (const TypeInfo* type : All()) {
+        const std::vector<const TypeInfo*> all = All();
+        for (const TypeInfo* type : all) {
             if (type->Described().recordName.empty()) continue;
+            for (const TypeInfo* other : all)
+                if (other->describe && other->StoredName() == type->recordName)
+                    Fail("{} declares the record {}, which {} is already", type->Name(), type->recordName,
+                         other->Name());
             DeclaredRecord record{type->RecordBase(), {}};
             if (!record.extends) Fail("{} declares the record {} but no record base", type->Name(), type->recordName);
             type->ForEachSaved(nullptr, [&](const Field& field, void*) { record.fields.push_back(&field); });
