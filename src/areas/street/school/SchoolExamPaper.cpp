@@ -1,12 +1,13 @@
 #include "areas/street/school/SchoolExamPaper.h"
 
 #include "common/input/QZRaycastReceiver.h"
-#include "core/saving/records/ItemRecords.h"
 #include "engine/base/Random.h"
 #include "engine/drawing/VectorSprite.h"
 
 void SchoolExamPaper::Describe(Type<SchoolExamPaper>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.ExamPaperSaveData")
+        .Saved("paperIndex", &SchoolExamPaper::paperIndex)
         .Required("originalPapersSVG", &SchoolExamPaper::originalPapersSVG)
         .Required("papersSVG", &SchoolExamPaper::papersSVG)
         .Required("currentSVGRender", &SchoolExamPaper::currentSVGRender)
@@ -16,14 +17,18 @@ void SchoolExamPaper::Describe(Type<SchoolExamPaper>& type) {
 
 void SchoolExamPaper::Initialize() {
     ItemDraggable::Initialize();
-    currentSVGRender->SetPicture(originalPapersSVG);
-    SetPaperSVG(paperIndex);
+    ShowPaper();
 }
 
 void SchoolExamPaper::Reset() {
     ItemDraggable::Reset();
     paperIndex = -1;
-    currentSVGRender->SetPicture(originalPapersSVG);
+    ShowPaper();
+}
+
+void SchoolExamPaper::ApplySaveData(std::shared_ptr<SaveData> data) {
+    ItemDraggable::ApplySaveData(std::move(data));
+    ShowPaper();
 }
 
 void SchoolExamPaper::WritePaperByPen() {
@@ -37,20 +42,8 @@ void SchoolExamPaper::SetPaperSVG(int index) {
     currentSVGRender->SetPicture(papersSVG[index]);
 }
 
-std::shared_ptr<SaveData> SchoolExamPaper::GetSaveData() {
-    const auto record = Extend<ExamPaperSaveData>(ItemDraggable::GetSaveData());
-    record->paperIndex = paperIndex;
-    return record;
-}
-
-void SchoolExamPaper::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const ExamPaperSaveData*>(data.get());
-    if (!record) return;
-    if (record->paperIndex < 0) {
-        paperIndex = -1;
-        currentSVGRender->SetPicture(originalPapersSVG);
-    }
-    // An index that no written picture has keeps the paper as it is.
-    SetPaperSVG(record->paperIndex);
+void SchoolExamPaper::ShowPaper() {
+    // A saved index that names no written picture leaves the paper blank.
+    if (!HasIndex(papersSVG, paperIndex)) paperIndex = -1;
+    currentSVGRender->SetPicture(paperIndex < 0 ? originalPapersSVG : papersSVG[paperIndex]);
 }

@@ -15,7 +15,6 @@ public:
     void Initialize() override;
     void Reset() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     /// Fills a blank paper with a picture drawn at random.
     void WritePaperByPen();
@@ -25,6 +24,9 @@ public:
     int PaperIndex() const { return paperIndex; }
 
 private:
+    /// Blank, or the written picture.
+    void ShowPaper();
+
     Picture originalPapersSVG;
     std::vector<Picture> papersSVG;
     Ref<VectorSprite> currentSVGRender;

@@ -25,12 +25,6 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
 }
 
-void ExamPaperSaveData::Describe(Type<ExamPaperSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.ExamPaperSaveData")
-        .Optional("paperIndex", &ExamPaperSaveData::paperIndex);
-}
-
 void FlowerSaveData::Describe(Type<FlowerSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.FlowerSaveData")
