@@ -43,18 +43,6 @@ struct ExamPaperSaveData : ItemSaveData {
     int paperIndex = -1;
 };
 
-struct FlowerSaveData : ItemSaveData {
-    static void Describe(Type<FlowerSaveData>& type);
-
-    FlowerTypeEnum flowerType{};
-};
-
-struct HairSpraySaveData : ItemSaveData {
-    static void Describe(Type<HairSpraySaveData>& type);
-
-    AnimalHairColorType sprayColor{};
-};
-
 struct WearableSaveData : ItemSaveData {
     static void Describe(Type<WearableSaveData>& type);
 
@@ -77,10 +65,4 @@ struct LetterBoxSaveData : ItemSaveData {
     static void Describe(Type<LetterBoxSaveData>& type);
 
     int letterID = 0;
-};
-
-struct PetNecklaceSaveData : ItemSaveData {
-    static void Describe(Type<PetNecklaceSaveData>& type);
-
-    int necklaceType = 0;
 };
