@@ -25,12 +25,6 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
 }
 
-void ExamPaperSaveData::Describe(Type<ExamPaperSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.ExamPaperSaveData")
-        .Optional("paperIndex", &ExamPaperSaveData::paperIndex);
-}
-
 void WearableSaveData::Describe(Type<WearableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.WearableSaveData")

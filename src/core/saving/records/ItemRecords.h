@@ -37,12 +37,6 @@ struct DrinkableSaveData : ItemSaveData {
     DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
 };
 
-struct ExamPaperSaveData : ItemSaveData {
-    static void Describe(Type<ExamPaperSaveData>& type);
-
-    int paperIndex = -1;
-};
-
 struct WearableSaveData : ItemSaveData {
     static void Describe(Type<WearableSaveData>& type);
 
