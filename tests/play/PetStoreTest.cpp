@@ -64,7 +64,7 @@ TEST_F(PetStoreTest, APetIsFedFromABowlBrushedCleanedUpAfterPutToBedAndCarriedHo
     EXPECT_FALSE(bowl->HasFood());
     EXPECT_FALSE(IsSeen(food));
     Run(2.5f);
-    const auto poop = Item<ItemPetPoop>("PetPoop", 1);
+    const auto poop = Item<ItemPetPoop>("PetPoop");
 
     // The brush makes the dog happy once each time it comes onto it.
     const Ref<ItemDraggable> brush = Item("PetBrush");
@@ -127,7 +127,7 @@ TEST_F(PetStoreTest, APetIsFedFromABowlBrushedCleanedUpAfterPutToBedAndCarriedHo
     const auto opened = std::ranges::count_if(
         Items("PetFood"), [](const auto& each) { return !each.template Cast<ItemPetFood>()->IsPetFoodWrapped(); });
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(Items("PetPoop").size(), 1u);
+    EXPECT_TRUE(Items("PetPoop").empty());
     EXPECT_TRUE(PetOf(ItemPetType::Cat01)->GetPetVisual()->IsSleeping());
 }
 
