@@ -3,6 +3,7 @@
 #include "areas/street/park/StreetParkPizzaBox.h"
 #include "areas/street/park/StreetParkVendingMachineArea.h"
 #include "content/characters/Animal.h"
+#include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "engine/animation/ClipPlayer.h"
 #include "support/LocationTest.h"
@@ -66,7 +67,6 @@ TEST_F(ParkTest, TheButtonDropsOneDrinkToTheTrayAndAFullMachineTakesNoMore) {
 
 TEST_F(ParkTest, ThePizzaBoxOpensToATapAndInAHandAndShutsWhenPutDown) {
     const auto box = Item<StreetParkPizzaBox>("PizzaBox");
-    const auto pizza = ItemsHeldBy(box).at(0);
     EXPECT_FALSE(box->IsOpen());
     Tap(box->Self());
     EXPECT_TRUE(box->IsOpen());
@@ -84,10 +84,14 @@ TEST_F(ParkTest, ThePizzaBoxOpensToATapAndInAHandAndShutsWhenPutDown) {
     Relaunch();
     EXPECT_TRUE(Item<StreetParkPizzaBox>("PizzaBox")->IsOpen()) << "still in the hand";
     EXPECT_EQ(ItemsHeldBy(Item("PizzaBox")).at(0), Item("Pizza"));
+    EXPECT_FALSE(Item("Pizza")->EffectManager()->CanWrap()) << "what lies in the box is not wrapped by itself";
     Drag(Item("PizzaBox"), Vec2(-4, -11));
     Run(1);
     EXPECT_FALSE(Item<StreetParkPizzaBox>("PizzaBox")->IsOpen());
-    static_cast<void>(pizza);
+    Tap(Item("PizzaBox")->Self());
+    Run(1);
+    Drag(Item("Pizza"), Vec2(-8, -11));
+    EXPECT_TRUE(Item("Pizza")->EffectManager()->CanWrap());
 }
 
 } // namespace
