@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/data/Codec.h"
+#include "engine/data/UnknownMembers.h"
 
 #include <bit>
 
@@ -65,9 +66,20 @@ public:
         return *this;
     }
 
+    /// Members of the data that the class does not know are kept there, and written back in their places.
+    template <class C> Type& KeepsUnknownMembers(UnknownMembers C::*place) {
+        Info().unknownOffset = std::bit_cast<std::ptrdiff_t>(place);
+        return *this;
+    }
     /// Keeps its start value when the data leaves it out.
     template <class F, class C> Type& Optional(std::string_view name, F C::*member) {
         return Field<F>(name, member, TypeInfo::Need::Optional);
+    }
+    /// As Optional, for data that other programs write too: a value that cannot be read leaves the start value.
+    template <class F, class C> Type& Tolerant(std::string_view name, F C::*member) {
+        Field<F>(name, member, TypeInfo::Need::Optional);
+        Info().fields.back().isTolerant = true;
+        return *this;
     }
     /// A reference that the data leaves out is looked for: on a descendant named like the field, then on the
     /// component's own object.

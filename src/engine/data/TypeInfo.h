@@ -10,6 +10,7 @@ class Component;
 class ReadContext;
 class WriteContext;
 class CloneMap;
+class UnknownMembers;
 template <class T> class Type;
 
 /// How values of one C++ type are read, written and cloned.
@@ -32,6 +33,7 @@ public:
         std::ptrdiff_t offset;
         const FieldOps* ops;
         Need need;
+        bool isTolerant = false;
     };
     struct Action {
         std::string_view name;
@@ -86,6 +88,10 @@ private:
         void* (*upcast)(void*);
     };
 
+    /// Where an instance keeps the members that its class does not know, if it does.
+    UnknownMembers* UnknownPlace(void* instance) const;
+    void ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
+
     /// Runs `Describe` at the first need.
     const TypeInfo& Described() const;
     template <class Visit> void ForEachField(void* instance, const Visit& visit) const;
@@ -100,6 +106,7 @@ private:
     Describer describe;
     void* (*create)();
     Hooks hooks;
+    std::ptrdiff_t unknownOffset = -1;
     mutable std::once_flag once;
     std::vector<Base> bases;
     std::vector<Field> fields;

@@ -1,5 +1,7 @@
 #include "core/saving/records/SaveData.h"
 
+#include "core/saving/records/UnreadableSaveData.h"
+
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 
@@ -7,7 +9,12 @@ void SaveData::Describe(Type<SaveData>& type) {
     type.StoredAs("QZ.Oddmere.Core.SaveData")
         .Optional("UniqueId", &SaveData::UniqueId)
         .Optional("LocationId", &SaveData::LocationId)
-        .Optional("DefaultLocationId", &SaveData::DefaultLocationId);
+        .Optional("DefaultLocationId", &SaveData::DefaultLocationId)
+        .KeepsUnknownMembers(&SaveData::unknownMembers);
+}
+
+std::shared_ptr<SaveData> SaveData::KeepUnreadable(const Data& original, const std::string& problem) {
+    return std::make_shared<UnreadableSaveData>(original, problem);
 }
 
 SaveData::SaveData() : LocationId(LocationTypeHelper::GetCurrentLocationId()), DefaultLocationId(LocationId) {}
