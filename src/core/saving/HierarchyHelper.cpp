@@ -29,7 +29,7 @@ void KeepUnknownMembers(const SaveData& from, SaveData& into) {
 
 HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records) {
     // An object that cannot describe itself keeps the record that it was built from, and costs nothing else its save.
-    if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveData()); }))
+    if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveDataChecked()); }))
         records.push_back(root->OwnRecord());
     else if (root->MarkedForSaving())
         KeepUnknownMembers(*root->OwnRecord(), *records.back());

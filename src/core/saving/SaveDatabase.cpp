@@ -177,8 +177,6 @@ void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
 
 void SaveDatabase::PutBack(int sceneId, const Node& before, const RecordMap& kept) {
     if (kept.empty()) return;
-    RecordMap& records = ItemData[sceneId];
-    for (const auto& [id, record] : kept) records[id] = record;
     // Nothing was made of them here, and what they held is elsewhere now: they go back bare, where they were.
     const Node root = GetSceneHierarchyData(sceneId);
     ForEachHeld(before, [&](const Node& node, const Node& holder, int area) {
@@ -188,8 +186,32 @@ void SaveDatabase::PutBack(int sceneId, const Node& before, const RecordMap& kep
             into = root;
             area = RootAreaOf(before, node->dataId).value_or(0);
         }
-        into->AddChild(::HierarchyData::Make(node->dataId), area);
+        // After the one that it followed, if that is still there.
+        const auto siblings = holder->Children();
+        const auto self = std::ranges::find(siblings, node, &::HierarchyData::Child::node);
+        auto& children = into->children ? *into->children : into->children.emplace();
+        auto at = children.begin();
+        if (self != siblings.begin()) {
+            const std::string& previous = std::prev(self)->node->dataId;
+            const auto found =
+                std::ranges::find_if(children, [&](const auto& child) { return child.node->dataId == previous; });
+            at = found == children.end() ? children.end() : std::next(found);
+        }
+        const Node bare = ::HierarchyData::Make(node->dataId);
+        bare->children.emplace();
+        children.insert(at, {bare, area});
     });
+
+    // In the order of the tree, as a save files them, and those outside it after.
+    RecordMap& records = ItemData[sceneId];
+    for (const auto& [id, record] : kept) records[id] = record;
+    RecordMap ordered;
+    const auto take = [&](const std::string& id) {
+        if (const auto* record = records.Find(id); record && !ordered.contains(id)) ordered[id] = *record;
+    };
+    ForEachHeld(root, [&](const Node& node, const Node&, int) { take(node->dataId); });
+    for (const std::string& id : KeysOf(records)) take(id);
+    records = std::move(ordered);
 }
 
 void SaveDatabase::AddHierarchy(int sceneId, const Node& hierarchy) {
@@ -380,7 +402,9 @@ void SaveDatabase::KeepOnTheFloor(int sceneId, const RecordMap& kept) {
     if (!root) return;
     for (const auto& [id, record] : kept) {
         if (HierarchyHelper::GetHierarchyFromId(root, id)) continue;
-        root->AddChild(::HierarchyData::Make(id), 0);
+        const Node bare = ::HierarchyData::Make(id);
+        bare->children.emplace();
+        root->AddChild(bare, 0);
         ItemData[sceneId][id] = record;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Json.h"
+#include "engine/data/UnknownMembers.h"
 
 #include <span>
 
@@ -184,12 +185,31 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
     std::shared_ptr<void> holder;
     void* instance = nullptr;
     try {
-        if (const Data* name = data.Find("$type")) type = declared.FindStored(name->AsText());
+        const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
+        const Data* name = data.Find("$type");
+        if (name) {
+            type = declared.FindStored(name->AsText());
+            // A record that a class declares extends a record type, and carries the class's fields beside it.
+            if (!type && (declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText())))
+                type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
+        }
         if (!type || !type->CanCreate())
             data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));
+
         instance = type->Create(*type);
         holder = own(type->Upcast(instance, declared));
         type->Read(instance, data, *this);
+        if (declaredRecord) {
+            DeclaredFields* part = type->DeclaredPartOf(instance);
+            if (!part) data.Reject(fmt::format("{} cannot carry the fields of {}", type->Name(), name->AsText()));
+            part->storedName = name->AsText();
+            part->values = Data::Map();
+            UnknownMembers* const unknown = type->UnknownPlace(instance);
+            for (const TypeInfo::Field* field : declaredRecord->fields) {
+                if (const Data* value = data.Find(field->name)) part->values.Append(std::string(field->name), *value);
+                if (unknown) unknown->Forget(field->name);
+            }
+        }
     } catch (const Failure& failure) {
         if (!keep) throw;
         Data original = data;
@@ -221,7 +241,11 @@ Data WriteContext::WriteShared(const void* instance, const std::type_info& actua
     const TypeInfo* type = TypeInfo::Find(actual);
     if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
     Data data = type->Write(instance, *this);
-    if (type != &declared) data.Append("$type", type->StoredName());
+    const DeclaredFields* part = type->DeclaredPartOf(const_cast<void*>(instance));
+    if (part && !part->storedName.empty())
+        data.Append("$type", part->storedName);
+    else if (type != &declared)
+        data.Append("$type", type->StoredName());
     data.whole = number;
     return data;
 }

@@ -10,6 +10,10 @@ public:
     void Clear() { kept.clear(); }
     /// `after` is empty for one that came first.
     void Keep(std::string after, const Data& member) { kept.push_back({std::move(after), member}); }
+    /// For a member that turns out to be known after all.
+    void Forget(std::string_view name) {
+        std::erase_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
+    }
     /// Each after the member that it followed, or at the end when that is gone. Members of the same name win.
     void Restore(Data& written) const;
 

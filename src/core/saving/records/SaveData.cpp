@@ -10,6 +10,7 @@ void SaveData::Describe(Type<SaveData>& type) {
         .Optional("UniqueId", &SaveData::UniqueId)
         .Optional("LocationId", &SaveData::LocationId)
         .Optional("DefaultLocationId", &SaveData::DefaultLocationId)
+        .CarriesDeclared(&SaveData::declared)
         .KeepsUnknownMembers(&SaveData::unknownMembers);
 }
 

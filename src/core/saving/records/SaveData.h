@@ -25,6 +25,8 @@ struct SaveData {
     int LocationId;
     /// Where the default data places it.
     int DefaultLocationId;
+    /// What the object's class declares `Saved`, with the name of its record.
+    DeclaredFields declared;
     /// What a newer app wrote that this one does not know, to be written back.
     UnknownMembers unknownMembers;
 };
