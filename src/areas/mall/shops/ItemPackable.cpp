@@ -10,7 +10,8 @@ void ItemPackable::Describe(Type<ItemPackable>& type) {
         .Required("unpackedRender", &ItemPackable::unpackedRender)
         .Optional("unpackedGameobject", &ItemPackable::unpackedGameobject)
         .Optional("packed", &ItemPackable::packed)
-        .Action("Unpack", &ItemPackable::Unpack);
+        .Action("Unpack", &ItemPackable::Unpack)
+        .Raises("OnUnpacked", &ItemPackable::OnUnpacked);
 }
 
 void ItemPackable::Initialize() {
@@ -22,6 +23,7 @@ void ItemPackable::Unpack() {
     packed = false;
     EffectManager()->PlayWrapEffect();
     UpdateVisual();
+    OnUnpacked.Raise();
 }
 
 void ItemPackable::UpdateVisual() {

@@ -21,6 +21,9 @@ public:
     /// Shows the picture of the present state; leaves a wrapped thing as its wrapping shows it.
     virtual void UpdateVisual();
 
+    /// By a tap, not by a record.
+    Event<> OnUnpacked;
+
 protected:
     void OnWrapEffectToggled(bool wrapped, bool fromSaveData) override;
     void OnItemTap() override;
