@@ -1,10 +1,11 @@
 #include "areas/mall/shops/CameraPicture.h"
 
-#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/BitmapSprite.h"
 
 void CameraPicture::Describe(Type<CameraPicture>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.CameraPictureSaveData")
+        .Saved("picture", &CameraPicture::picture)
         .Required("pictureSprite", &CameraPicture::pictureSprite)
         .Required("printEffectSprite", &CameraPicture::printEffectSprite)
         .Optional("saveDefaultPicture", &CameraPicture::saveDefaultPicture);
@@ -62,14 +63,7 @@ void CameraPicture::OnObjectDestroyed() {
     printTween.Kill();
 }
 
-std::shared_ptr<SaveData> CameraPicture::GetSaveData() {
-    const auto record = Extend<CameraPictureSaveData>(ItemDraggable::GetSaveData());
-    record->picture = picture;
-    return record;
-}
-
 void CameraPicture::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const CameraPictureSaveData*>(data.get());
-    if (record && !record->picture.empty()) Print(record->picture, 0);
+    ItemDraggable::ApplySaveData(std::move(data));
+    if (!picture.empty()) Print(picture, 0);
 }

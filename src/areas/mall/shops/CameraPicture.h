@@ -13,7 +13,6 @@ public:
     void Reset() override;
     void ResetData() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     /// Shows the picture; with a speed above 0 the print cover shrinks away in so many seconds.
     void Print(std::vector<std::uint8_t> bytes, float printSpeed);

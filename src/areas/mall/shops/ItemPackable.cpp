@@ -1,11 +1,12 @@
 #include "areas/mall/shops/ItemPackable.h"
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/saving/records/areas/MallRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemPackable::Describe(Type<ItemPackable>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Mall.ItemPackableSaveData")
+        .Saved("Packed", &ItemPackable::packed)
         .Required("packedRender", &ItemPackable::packedRender)
         .Required("unpackedRender", &ItemPackable::unpackedRender)
         .Optional("unpackedGameobject", &ItemPackable::unpackedGameobject)
@@ -51,14 +52,7 @@ void ItemPackable::ToggleObject(ObjectState state, bool withChildren) {
         packedRender->SetEnabled(false);
 }
 
-std::shared_ptr<SaveData> ItemPackable::GetSaveData() {
-    const auto record = Extend<ItemPackableSaveData>(ItemDraggable::GetSaveData());
-    record->Packed = packed;
-    return record;
-}
-
 void ItemPackable::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    if (const auto* record = dynamic_cast<const ItemPackableSaveData*>(data.get())) packed = record->Packed;
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

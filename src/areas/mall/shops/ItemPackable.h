@@ -13,7 +13,6 @@ public:
     void Initialize() override;
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     bool IsPacked() const { return packed; }
     /// Opens the package, with the wrapping's sparkle.

@@ -8,6 +8,8 @@ PlucheSVG PlucheToyManager::GetVisual(PlucheToyType type) {
 
 void ItemPlucheToy::Describe(Type<ItemPlucheToy>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Mall.PlucheToySaveData")
+        .Saved("plucheType", &ItemPlucheToy::plucheType)
         .Optional("plucheType", &ItemPlucheToy::plucheType)
         .Required("visual", &ItemPlucheToy::visual);
 }
@@ -27,14 +29,7 @@ void ItemPlucheToy::OnAttachedToArea(Ref<ActionArea> area) {
     actionArea = area;
 }
 
-std::shared_ptr<SaveData> ItemPlucheToy::GetSaveData() {
-    const auto record = Extend<PlucheToySaveData>(ItemDraggable::GetSaveData());
-    record->plucheType = plucheType;
-    return record;
-}
-
 void ItemPlucheToy::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    if (const auto* record = dynamic_cast<const PlucheToySaveData*>(data.get())) plucheType = record->plucheType;
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

@@ -27,7 +27,6 @@ public:
 
     void OnLoaded() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void OnAttachedToArea(Ref<ActionArea> area) override;
 
     PlucheToyType Kind() const { return plucheType; }

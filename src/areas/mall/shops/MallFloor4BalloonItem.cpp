@@ -12,6 +12,9 @@
 
 void MallFloor4BalloonItem::Describe(Type<MallFloor4BalloonItem>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Mall.BalloonSaveData")
+        .Saved("BalloonType", &MallFloor4BalloonItem::balloonType)
+        .Saved("BalloonLevel", &MallFloor4BalloonItem::balloonLevel)
         .Optional("balloonType", &MallFloor4BalloonItem::balloonType)
         .Optional("balloonLevel", &MallFloor4BalloonItem::balloonLevel)
         .Required("attachHandPoint", &MallFloor4BalloonItem::attachHandPoint)
@@ -132,18 +135,11 @@ void MallFloor4BalloonItem::Reset() {
     pickedUpFrom = nullptr;
 }
 
-std::shared_ptr<SaveData> MallFloor4BalloonItem::GetSaveData() {
-    const auto record = Extend<BalloonSaveData>(ItemDraggable::GetSaveData());
-    record->BalloonLevel = balloonLevel;
-    record->BalloonType = balloonType;
-    return record;
-}
-
 void MallFloor4BalloonItem::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    if (const auto* record = dynamic_cast<const BalloonSaveData*>(data.get())) {
-        if (IsNamedValue(record->BalloonType)) balloonType = record->BalloonType;
-        if (IsNamedValue(record->BalloonLevel)) balloonLevel = record->BalloonLevel;
-    }
+    const BalloonTypeEnum typeBefore = balloonType;
+    const BalloonLevelEnum levelBefore = balloonLevel;
+    ItemDraggable::ApplySaveData(std::move(data));
+    if (!IsNamedValue(balloonType)) balloonType = typeBefore;
+    if (!IsNamedValue(balloonLevel)) balloonLevel = levelBefore;
     SetBalloon(balloonLevel);
 }

@@ -20,7 +20,6 @@ public:
     void Reset() override;
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     bool CanAttachArea(Ref<ActionArea> area) const override;
     /// A big balloon that no area takes goes back where it was picked up.
     void TryToAttach(const AreaTypes& ignoredAreaTypes = {}, std::optional<Vec2> desiredPosition = {},

@@ -39,9 +39,13 @@ void MallPhotoBooth::PrintPhoto() {
     if (!photo) return;
     const std::string png = lens->RenderToBitmap(PhotoWidth, PhotoHeight).EncodePng();
     stock->InterruptAction(photo);
+    const Ref<Object> object = photo->Self();
+    object->SetParent(tray->Self());
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalEuler(Vec3(0));
+    object->SetActive(true);
     photo->ToggleObject(ObjectState::Active, true);
-    photo->Self()->SetPosition(tray->Self()->Position());
-    if (!tray->TriggerAction(photo, true)) tray->ForceTriggerAction(photo);
+    if (!tray->TriggerAction(photo, false)) tray->ForceTriggerAction(photo);
     photo->Print({png.begin(), png.end()}, printSeconds);
     LocalSceneManager::Instance()->GetSoundPlayer()->Play("Item_PhotoBooth_Print"_sound, Self());
 }
