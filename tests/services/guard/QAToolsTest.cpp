@@ -178,6 +178,7 @@ TEST_F(QATools, SpawningDropsFamiliesOnTheFloorInView) {
     panel->SpawnMallItems();
     EXPECT_EQ(panel->CurrentUIState(), State::Main);
     EXPECT_TRUE(panel->IsPanelShown());
+    Device::Profile().installedApps.emplace();
     panel->LoadScene(20100);
     Step();
     EXPECT_TRUE(Device::StartedSiblings().empty()) << "the mall's app is not installed";
