@@ -178,10 +178,10 @@ TEST_F(QATools, SpawningDropsFamiliesOnTheFloorInView) {
     panel->SpawnMallItems();
     EXPECT_EQ(panel->CurrentUIState(), State::Main);
     EXPECT_TRUE(panel->IsPanelShown());
-    Device::Profile().installedApps.emplace();
     panel->LoadScene(20100);
     Step();
-    EXPECT_TRUE(Device::StartedSiblings().empty()) << "the mall's app is not installed";
+    // The mall is another app of the family, started at its title.
+    EXPECT_EQ(Device::StartedSiblings(), std::vector<SiblingLaunch>({{"mall", ""}}));
 }
 
 using LogStrip = EngineTest;

@@ -6,6 +6,7 @@
 class Floor4BalloonTableArea : public ActionAreaAttach {
 public:
     static void Describe(Type<Floor4BalloonTableArea>& type);
+    Floor4BalloonTableArea() { allowWrappedItem = false; }
 
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 

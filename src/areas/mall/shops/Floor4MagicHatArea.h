@@ -6,6 +6,7 @@
 class Floor4MagicHatArea : public ActionAreaAttachSlot {
 public:
     static void Describe(Type<Floor4MagicHatArea>& type);
+    Floor4MagicHatArea() { allowWrappedItem = false; }
 
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 

@@ -9,6 +9,7 @@ class EffectController;
 class MallFloor3SodaMachineArea : public ActionAreaAttachSlot {
 public:
     static void Describe(Type<MallFloor3SodaMachineArea>& type);
+    MallFloor3SodaMachineArea() { allowWrappedItem = false; }
 
     void Initialize() override;
 

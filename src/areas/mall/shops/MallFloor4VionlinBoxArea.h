@@ -6,6 +6,7 @@
 class MallFloor4VionlinBoxArea : public ActionAreaAttach {
 public:
     static void Describe(Type<MallFloor4VionlinBoxArea>& type);
+    MallFloor4VionlinBoxArea() { allowWrappedItem = false; }
 
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
