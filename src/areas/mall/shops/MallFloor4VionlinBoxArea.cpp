@@ -1,6 +1,6 @@
 #include "areas/mall/shops/MallFloor4VionlinBoxArea.h"
 
-#include "content/items/instruments/ItemInstrument.h"
+#include "areas/street/restaurant/StreetRestaurantViolin.h"
 #include "core/items/ItemDraggable.h"
 
 void MallFloor4VionlinBoxArea::Describe(Type<MallFloor4VionlinBoxArea>& type) {
@@ -15,8 +15,7 @@ bool MallFloor4VionlinBoxArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool 
 
 void MallFloor4VionlinBoxArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
-    const auto instrument = item.As<ItemInstrument>();
-    if (!instrument || instrument->GetInstrumentType() != InstrumentType::Violin) return;
+    if (!item.Is<StreetRestaurantViolin>()) return;
     item->Self()->SetLocalPosition(Vec3(violinPosition, 0));
     item->Self()->SetLocalEuler({0, 0, violinRotation});
 }
