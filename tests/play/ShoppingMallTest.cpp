@@ -176,3 +176,78 @@ TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesSh
 }
 
 } // namespace
+
+TEST_F(ShoppingMallTest, AFileWithBothKindsOfPackedRecordAndTheOldMallRecordsLoads) {
+    Tap(Microphone(0)->Self());
+    Tap(Microphone(1)->Self());
+    Run(1);
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string opened = Microphone(1)->UniqueDataID();
+    std::string text = SavedText();
+    const std::string mall = R"({"Key":20100,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, mall));
+    const std::string old =
+        R"("S-OLDPHOTO":{"index":3,"UniqueId":"S-OLDPHOTO","DefaultLocationId":20100,"$type":"QZ.Oddmere.Mall.PhotoboothData"},)"
+        R"("S-OLDLOO":{"isOpen":true,"UniqueId":"S-OLDLOO","DefaultLocationId":20100,"$type":"QZ.Oddmere.Mall.ToiletSaveData"},)";
+    text = ReplaceAll(text, mall, mall + old);
+    // The record of the second one becomes the holiday's record of the same name, which restores the item only.
+    const size_t at = text.find(R"("UniqueId":")" + opened + '"');
+    ASSERT_NE(at, std::string::npos);
+    const size_t type = text.find("QZ.Oddmere.Mall.ItemPackableSaveData", at);
+    ASSERT_NE(type, std::string::npos);
+    text.replace(type, std::string_view("QZ.Oddmere.Mall").size(), "QZ.Oddmere.Holiday");
+    ASSERT_TRUE(ContainsText(text, "QZ.Oddmere.Mall.ItemPackableSaveData"));
+
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items().size(), things);
+    int open = 0;
+    for (const Ref<ItemDraggable>& item : Items("Microphone")) open += !item.Cast<ItemPackable>()->IsPacked();
+    EXPECT_EQ(open, 2); // the first one and the one on the stand; the other is as it was made
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(ShoppingMallTest, AShutCaseHidesTheViolinAndTakesNothingAndAWrappedOneStaysShutToo) {
+    const auto violin = On("MusicCounter/Top/ViolinBox/Inside");
+    ASSERT_TRUE(violin);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+    EXPECT_NEAR(violin->Self()->LocalEuler().z, 270, 0.1f);
+
+    const Ref<ItemDraggable> box = Item("ViolinBox");
+    Tap(box->Self());
+    Run(1);
+    EXPECT_TRUE(WasHeard("Mall_Case_Close"));
+    EXPECT_EQ(violin->CurrentState(), ObjectState::InActiveAndHiding);
+    const Ref<ActionArea> inside = Find<ActionArea>("ViolinBox/Inside");
+    EXPECT_FALSE(inside->CanItemTriggerArea(Item("Ukelele"), false));
+
+    Tap(box->Self());
+    Run(1);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+    box->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftBlue, true, 0, true);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::InActiveAndHiding);
+    Tap(box->Self());
+    Run(1);
+    EXPECT_FALSE(box->IsWrapped());
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+}
+
+TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth) {
+    const Ref<ItemDraggable> pallet = Item("Pallet");
+    const Ref<ActionArea> slot = Find<ActionArea>("Pallet/Middle");
+    const Ref<ActionArea> load = Find<ActionArea>("Pallet/Load");
+    const Ref<ItemDraggable> box = Item("UkeleleBox");
+    EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
+    const std::vector<Ref<ItemDraggable>> microphones = Find<ActionAreaAttach>("Pallet/Load")->PossessedItems();
+    ASSERT_EQ(microphones.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
+        Drag(microphones[size_t(i)], PlaceOf(pallet) + Vec2(7.f + float(i) * 2, -0.5f));
+    }
+    EXPECT_TRUE(slot->CanItemTriggerArea(box, false));
+
+    ASSERT_TRUE(slot->TriggerAction(box, false));
+    EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
+    Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
+    EXPECT_TRUE(load->CanItemTriggerArea(microphones[0], false));
+}
