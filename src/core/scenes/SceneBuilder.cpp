@@ -1,6 +1,5 @@
 #include "core/scenes/SceneBuilder.h"
 
-#include "core/scenes/objects/BaseHooks.h"
 #include "content/characters/AnimalSaveData.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/items/ItemFactory.h"
@@ -12,6 +11,7 @@
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "core/scenes/objects/BaseHooks.h"
 
 namespace {
 
