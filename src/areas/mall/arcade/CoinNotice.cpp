@@ -56,6 +56,5 @@ void CoinNotice::HideNotice(bool rewind) {
     coin->Stop();
     coin->Self()->SetActive(false);
     if (rewind)
-        curInvoke =
-            CallLater("ShowNotice", Random::Range(minInterval, maxInterval), {this, &CoinNotice::ShowNotice});
+        curInvoke = CallLater("ShowNotice", Random::Range(minInterval, maxInterval), {this, &CoinNotice::ShowNotice});
 }

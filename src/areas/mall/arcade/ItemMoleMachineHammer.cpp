@@ -36,13 +36,13 @@ void ItemMoleMachineHammer::StartHit() {
     currentDirection = ExpectedDirection();
     const float angle = currentDirection ? -SwingDegrees : SwingDegrees;
     sequence.Kill();
-    sequence = Tweens::Sequence(this)
-                   .Append(Tweens::Rotate(hammer, {0, 0, angle}, speed, Turn::Shortest, Space::Local)
-                               .SetEase(Ease::Linear))
-                   .AppendCallback({this, &ItemMoleMachineHammer::Blow})
-                   .Append(Tweens::Rotate(hammer, Vec3(0), speed, Turn::Shortest, Space::Local).SetEase(Ease::Linear))
-                   .AppendCallback({this, &ItemMoleMachineHammer::CheckDirection})
-                   .SetLoops(-1);
+    sequence =
+        Tweens::Sequence(this)
+            .Append(Tweens::Rotate(hammer, {0, 0, angle}, speed, Turn::Shortest, Space::Local).SetEase(Ease::Linear))
+            .AppendCallback({this, &ItemMoleMachineHammer::Blow})
+            .Append(Tweens::Rotate(hammer, Vec3(0), speed, Turn::Shortest, Space::Local).SetEase(Ease::Linear))
+            .AppendCallback({this, &ItemMoleMachineHammer::CheckDirection})
+            .SetLoops(-1);
 }
 
 void ItemMoleMachineHammer::ResetHammer() {
@@ -57,9 +57,8 @@ void ItemMoleMachineHammer::Blow() {
         local.x = currentDirection ? std::abs(local.x) : -std::abs(local.x);
         point->SetLocalPosition(local);
         const auto hits = Physics::AtPoint(Vec2(point->Position()), LayerMask::All());
-        const auto first = std::ranges::find_if(hits, [this](const Ref<Collider>& collider) {
-            return !collider->Self()->IsInside(Self());
-        });
+        const auto first = std::ranges::find_if(
+            hits, [this](const Ref<Collider>& collider) { return !collider->Self()->IsInside(Self()); });
         if (first == hits.end()) continue;
         const Ref<Object> touched = (*first)->Self();
         if (touched->Name() != "TapArea" || !touched->Parent() || touched->Parent()->Name() != "Mole") continue;

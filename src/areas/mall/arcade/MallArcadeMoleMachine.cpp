@@ -63,10 +63,9 @@ void MallArcadeMoleMachine::StopIdleMoving() {
 void MallArcadeMoleMachine::PlayIdleAnimation(Ref<MallArcadeMoleMachineItemMole> mole) {
     Pending& call = moleInvokeDic[mole];
     call.Cancel();
-    call = CallLater("IdleMole", Random::Range(MinIdleStart, MaxIdleStart),
-                     {this, [mole] {
-                          if (mole) mole->StartMoving();
-                      }});
+    call = CallLater("IdleMole", Random::Range(MinIdleStart, MaxIdleStart), {this, [mole] {
+                                                                                 if (mole) mole->StartMoving();
+                                                                             }});
 }
 
 void MallArcadeMoleMachine::OnCoinInside() {
@@ -93,7 +92,8 @@ void MallArcadeMoleMachine::StartGame() {
     for (const auto& mole : moleList) mole->StartMoving();
     timer->SetCutdownTime(GameSeconds);
     timer->StartCutDown();
-    if (const auto scene = LocalSceneManager::Find()) scene->GetSoundPlayer()->Play("WhackAMole_Activate"_sound, Self());
+    if (const auto scene = LocalSceneManager::Find())
+        scene->GetSoundPlayer()->Play("WhackAMole_Activate"_sound, Self());
 }
 
 void MallArcadeMoleMachine::OnTimeOver() {

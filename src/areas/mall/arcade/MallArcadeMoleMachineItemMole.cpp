@@ -3,8 +3,8 @@
 #include "areas/mall/arcade/MallArcadeMoleMachine.h"
 #include "common/sound/SoundName.h"
 #include "common/sound/SoundPlayer.h"
-#include "content/props/animation/StreetSVGAnimator.h"
 #include "content/props/animation/SVGFrameAnimatorHelper.h"
+#include "content/props/animation/StreetSVGAnimator.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/tweens/Tweens.h"
 
@@ -87,9 +87,7 @@ void MallArcadeMoleMachineItemMole::MoveUp() {
 void MallArcadeMoleMachineItemMole::OnTop() {
     currentState = ItemMoleState::Stay;
     const Ref<Object> self = Self();
-    const auto dip = [&] {
-        return Tweens::Move(self, Axis::Y, topY - BobDepth, BobSeconds).SetEase(Ease::Linear);
-    };
+    const auto dip = [&] { return Tweens::Move(self, Axis::Y, topY - BobDepth, BobSeconds).SetEase(Ease::Linear); };
     const auto rise = [&] { return Tweens::Move(self, Axis::Y, topY, BobSeconds).SetEase(Ease::Linear); };
     const auto stretch = [&](float x) { return Tweens::Scale(self, Axis::X, x, BobSeconds).SetEase(Ease::Linear); };
     sequence.Kill();

@@ -91,7 +91,8 @@ void MallArcadeTicketOutputer::PrintTicket() {
         moveTween = Tweens::Move(ticket, Vec2(ticketMoveEndPoint->Position()), SlideSeconds);
     }
     moveTween.SetOwner(this).OnComplete({this, [this] { PrintTicket(); }});
-    if (const auto scene = LocalSceneManager::Find()) scene->GetSoundPlayer()->Play("Arcade_GameTicket_Give"_sound, Self());
+    if (const auto scene = LocalSceneManager::Find())
+        scene->GetSoundPlayer()->Play("Arcade_GameTicket_Give"_sound, Self());
 }
 
 void MallArcadeTicketOutputer::ToggleTickets(bool isEnable) {
