@@ -1,5 +1,6 @@
 // The arcade, played through touches.
 #include "areas/mall/arcade/ArcadeCoinAttachArea.h"
+#include "areas/mall/arcade/CoinNotice.h"
 #include "areas/mall/arcade/ItemMoleMachineHammer.h"
 #include "areas/mall/arcade/MallArcadeMoleMachine.h"
 #include "areas/mall/arcade/MallArcadeMoleMachineItemMole.h"
@@ -54,14 +55,18 @@ TEST_F(ArcadeTest, ACoinPlaysAWholeRoundOfTheMoleMachineAndTheTicketsAreTakenHom
     Drag(Item("GameCoin"), Slot()->Self(), 0.5f);
     EXPECT_NE(HolderOf(Item("GameCoin")), "CoinSlot/Slot");
 
-    Whack(8);
+    // The hint stays away while a game runs.
+    Run(CoinNotice::maxInterval + CoinNotice::displayTime);
+    EXPECT_FALSE(Find<CoinNotice>("MoleMachine/CoinSlot/Notice")->IsShown());
+
+    Whack(6);
     EXPECT_TRUE(WasHeard("WhackAMole_Mole_Punch"));
     const int score = Machine()->Score();
     EXPECT_GT(score, 0);
     EXPECT_LT(Digits(), 20);
 
     // When the time is over and every mole has come down, the printer pushes the tickets out as one strip.
-    Run(16);
+    Run(6);
     EXPECT_FALSE(Machine()->IsRuning());
     Run(4);
     ASSERT_EQ(Machine()->MachineState(), MallArcadeMachineState::Idle);
@@ -131,8 +136,16 @@ TEST_F(ArcadeTest, ScoresPrintOneToThreeTicketsAndAFullStripDropsOffForTheNext) 
     EXPECT_TRUE(head->InputCollider()->IsEnabled());
 }
 
-TEST_F(ArcadeTest, OnlyACoinGoesIntoTheSlot) {
+TEST_F(ArcadeTest, OnlyACoinGoesIntoTheSlotWhichAnArrowPointsAtNowAndThen) {
     EnterArcade();
+    const auto notice = Find<CoinNotice>("MoleMachine/CoinSlot/Notice");
+    bool shown = false;
+    for (float waited = 0; waited < CoinNotice::maxInterval + 2 * CoinNotice::displayTime && !shown; waited += 0.25f) {
+        Run(0.25f);
+        shown = notice->IsShown();
+    }
+    EXPECT_TRUE(shown);
+
     EXPECT_FALSE(Slot()->CanItemTriggerArea(Item("ItemFood"), false));
     EXPECT_FALSE(Slot()->CanItemTriggerArea(Item("GameTicket"), false));
     EXPECT_TRUE(Slot()->CanItemTriggerArea(Item("GameCoin"), false));
