@@ -134,6 +134,16 @@ TEST_F(PetStoreTest, APetIsFedFromABowlBrushedCleanedUpAfterPutToBedAndCarriedHo
 TEST_F(PetStoreTest, TheBagTheBubblesTheWoolBallAndTheCageAnswerTheChild) {
     EnterStore();
 
+    // A tin opens with a sound of its own.
+    for (const auto& item : Items("PetFood"))
+        if (const auto tin = item.Cast<ItemPetFood>(); tin->FoodSVGIndex() == 3) {
+            Tap(tin->Self());
+            Run(0.5f);
+            EXPECT_FALSE(tin->IsPetFoodWrapped());
+            EXPECT_TRUE(WasHeard("PetStore_Tin_Open"));
+            EXPECT_FALSE(WasHeard("PetStore_Food_Open"));
+        }
+
     // The bag's lid hides what lies in it, and shows it again.
     const auto bag = Item<ItemPetMedicineBag>("PetMedicineBag");
     const Ref<ItemDraggable> syringe = Find<ItemDraggable>("PetMedicineBag/Inside/PetSyringe");
