@@ -1,5 +1,7 @@
 #include "core/areas/ActionArea.h"
 
+#include "core/scenes/objects/BaseHooks.h"
+
 #include "content/characters/Animal.h"
 #include "core/items/ItemTweener.h"
 #include "core/items/food/ItemBlot.h"
@@ -99,6 +101,7 @@ void ActionArea::DeriveSorting() {
 }
 
 void ActionArea::Initialize() {
+    Calls().Reached(int(BaseHook::Initialize));
     if (!areaCollider) areaCollider = Get<Collider>();
     ValidateSettings();
 }
