@@ -1,9 +1,9 @@
 #include "areas/street/police_station/ItemDonutsBox.h"
 
-#include "common/timing/InvokeHelper.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/physics/Collider.h"
+#include "engine/timing/Time.h"
 
 void ItemDonutsBox::Describe(Type<ItemDonutsBox>& type) {
     type.Base<ItemDraggable>()
@@ -25,8 +25,8 @@ void ItemDonutsBox::ToggleCover(bool open) {
     ToggleCollider();
     openedCover->SetActive(isOpen);
     closedCover->SetActive(!isOpen);
-    canBeControl = false;
-    InvokeHelper::Invoke({this, &ItemDonutsBox::AllowControl}, LockOutSeconds);
+    // The lid takes no orders for a moment, so that a double tap or a hand's grab does not flip it straight back.
+    controlFrom = Time::Now() + LockOutSeconds;
 }
 
 void ItemDonutsBox::ToggleArea() {
@@ -42,17 +42,17 @@ void ItemDonutsBox::ToggleCollider() {
 
 void ItemDonutsBox::OnItemTap() {
     ItemDraggable::OnItemTap();
-    if (!IsWrapped() && canBeControl) ToggleCover(!isOpen);
+    if (!IsWrapped() && CanBeControl()) ToggleCover(!isOpen);
 }
 
 void ItemDonutsBox::HandleOnAttachedToAnimalHand(Ref<Animal> animal) {
     ItemDraggable::HandleOnAttachedToAnimalHand(animal);
-    if (!IsWrapped() && canBeControl) ToggleCover(true);
+    if (!IsWrapped() && CanBeControl()) ToggleCover(true);
 }
 
 void ItemDonutsBox::HandleOnDetachedFromAnimalHand() {
     ItemDraggable::HandleOnDetachedFromAnimalHand();
-    if (!IsWrapped() && canBeControl && isOpen) ToggleCover(false);
+    if (!IsWrapped() && CanBeControl() && isOpen) ToggleCover(false);
 }
 
 void ItemDonutsBox::SetCanWrap(Ref<ItemDraggable> item, bool can) {
@@ -89,4 +89,8 @@ void ItemDonutsBox::OnWrapEffectToggled(bool wrapped, bool bySaveData) {
 void ItemDonutsBox::Reset() {
     ItemDraggable::Reset();
     if (!IsWrapped()) ToggleCover(false);
+}
+
+bool ItemDonutsBox::CanBeControl() const {
+    return Time::Now() >= controlFrom;
 }

@@ -30,13 +30,14 @@ protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
 
 private:
-    void AllowControl() { canBeControl = true; }
+    bool CanBeControl() const;
     static void SetCanWrap(Ref<ItemDraggable> item, bool can);
 
     Ref<Object> openedCover;
     Ref<Object> closedCover;
     Ref<BoxCollider> itemCollider;
-    bool canBeControl = true;
+    /// Taps and hands may open or close the box from this time on.
+    float controlFrom = 0;
     bool isOpen = false;
     Vec2 openColliderSize{4.5f, 4.7f};
     Vec2 closeColliderSize{4.5f, 2.8f};

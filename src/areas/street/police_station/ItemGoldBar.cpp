@@ -1,6 +1,5 @@
 #include "areas/street/police_station/ItemGoldBar.h"
 
-#include "common/timing/InvokeHelper.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 
 void ItemGoldBar::Describe(Type<ItemGoldBar>& type) {
@@ -9,16 +8,16 @@ void ItemGoldBar::Describe(Type<ItemGoldBar>& type) {
 
 void ItemGoldBar::Initialize() {
     ItemGeneralMoney::Initialize();
-    InvokeHelper::CancelInvoke(currentInvoke);
+    currentInvoke.Cancel();
     playAnimation();
 }
 
 void ItemGoldBar::playAnimation() {
     if (!animation->IsPlaying()) animation->Restart();
-    currentInvoke = InvokeHelper::Invoke({this, &ItemGoldBar::playAnimation},
-                                         Random::Range(ShortestWaitSeconds, LongestWaitSeconds));
+    currentInvoke = CallLater("playAnimation", Random::Range(ShortestWaitSeconds, LongestWaitSeconds),
+                              {this, &ItemGoldBar::playAnimation});
 }
 
 void ItemGoldBar::OnObjectDestroyed() {
-    InvokeHelper::CancelInvoke(currentInvoke);
+    currentInvoke.Cancel();
 }

@@ -10,7 +10,7 @@ public:
     static void Describe(Type<ItemHeldEffect>& type);
 
     void Reset() override;
-    Ref<Animal> Holder() const { return parentAnimal; }
+    Ref<Animal> HoldingAnimal() const { return parentAnimal; }
 
     virtual void TryPlayEffect();
     virtual void StopEffect();

@@ -1,6 +1,5 @@
 #include "areas/street/police_station/ItemMegaphone.h"
 
-#include "areas/street/police_station/RightHandFacing.h"
 #include "core/items/ItemSoundManager.h"
 
 void ItemMegaphone::Describe(Type<ItemMegaphone>& type) {
@@ -8,12 +7,17 @@ void ItemMegaphone::Describe(Type<ItemMegaphone>& type) {
 }
 
 Vec3 ItemMegaphone::GetRotationByType(ItemRotationType type) const {
-    return RightHandFacing::Rotation(*this, ItemDraggable::GetRotationByType(type), type);
+    return facing.Rotation(*this, ItemDraggable::GetRotationByType(type), type);
 }
 
 void ItemMegaphone::OnItemTriggeredArea(Ref<ActionArea> area) {
     ItemDraggable::OnItemTriggeredArea(area);
-    RightHandFacing::OnTriggeredArea(*this, area);
+    facing.OnTriggeredArea(*this, area);
+}
+
+void ItemMegaphone::OnDetachedFromArea(Ref<ActionArea> area) {
+    ItemDraggable::OnDetachedFromArea(area);
+    facing.OnDetachedFromArea(area);
 }
 
 void ItemMegaphone::OnWrapEffectToggled(bool wrapped, bool bySaveData) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/items/ItemDraggable.h"
+#include "areas/street/police_station/RightHandFacing.h"
 
 /// A megaphone: a tap switches it on with its first sound and off with its second. It points away in a right hand.
 class ItemMegaphone : public ItemDraggable {
@@ -9,6 +9,7 @@ public:
 
     Vec3 GetRotationByType(ItemRotationType type) const override;
     void OnItemTriggeredArea(Ref<ActionArea> area) override;
+    void OnDetachedFromArea(Ref<ActionArea> area) override;
     bool IsOn() const { return isOn; }
 
 protected:
@@ -16,5 +17,6 @@ protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
 
 private:
+    RightHandFacing facing;
     bool isOn = false;
 };

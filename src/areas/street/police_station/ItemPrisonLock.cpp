@@ -21,6 +21,8 @@ constexpr std::array<ShakeStep, 5> ShakeSteps{{{20, 0.085f}, {-16, 0.17f}, {6, 0
 
 void ItemPrisonLock::Describe(Type<ItemPrisonLock>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Street.LockSaveData")
+        .Saved("isUnlocked", &ItemPrisonLock::isUnlocked)
         .Required("svgRender", &ItemPrisonLock::svgRender)
         .Required("animator", &ItemPrisonLock::animator)
         .Required("keySlot", &ItemPrisonLock::keySlot)
@@ -96,17 +98,8 @@ void ItemPrisonLock::ToggleObject(ObjectState state, bool withChildren) {
                         true);
 }
 
-std::shared_ptr<SaveData> ItemPrisonLock::GetSaveData() {
-    const auto record = Extend<LockSaveData>(ItemDraggable::GetSaveData());
-    record->isUnlocked = isUnlocked;
-    return record;
-}
-
 void ItemPrisonLock::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const LockSaveData*>(data.get());
-    if (!record) return;
-    isUnlocked = record->isUnlocked;
+    ItemDraggable::ApplySaveData(std::move(data));
     animator->Pause();
     animator->SetDirection(isUnlocked);
     animator->SetProgress(isUnlocked ? animator->Duration() : 0);

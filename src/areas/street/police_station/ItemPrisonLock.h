@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/items/ItemDraggable.h"
-#include "core/saving/records/areas/StreetRecords.h"
 
 class ActionAreaAttachSlot;
 class StreetSVGAnimator;
@@ -15,7 +14,6 @@ public:
 
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     void Lock();
     void UnLock();

@@ -1,6 +1,5 @@
 #include "areas/street/police_station/ItemWaterGun.h"
 
-#include "areas/street/police_station/RightHandFacing.h"
 #include "content/items/effects/EffectController.h"
 #include "core/items/ItemSoundManager.h"
 
@@ -9,12 +8,17 @@ void ItemWaterGun::Describe(Type<ItemWaterGun>& type) {
 }
 
 Vec3 ItemWaterGun::GetRotationByType(ItemRotationType type) const {
-    return RightHandFacing::Rotation(*this, ItemHeldEffect::GetRotationByType(type), type);
+    return facing.Rotation(*this, ItemHeldEffect::GetRotationByType(type), type);
 }
 
 void ItemWaterGun::OnItemTriggeredArea(Ref<ActionArea> area) {
     ItemHeldEffect::OnItemTriggeredArea(area);
-    RightHandFacing::OnTriggeredArea(*this, area);
+    facing.OnTriggeredArea(*this, area);
+}
+
+void ItemWaterGun::OnDetachedFromArea(Ref<ActionArea> area) {
+    ItemHeldEffect::OnDetachedFromArea(area);
+    facing.OnDetachedFromArea(area);
 }
 
 void ItemWaterGun::OnWrapEffectToggled(bool wrapped, bool bySaveData) {
