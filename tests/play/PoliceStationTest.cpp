@@ -22,8 +22,13 @@ protected:
     static Ref<ItemPrisonLock> Lock() { return Item<ItemPrisonLock>("PrisonLock"); }
     static Ref<PrisonCellDoor> CellDoor() { return Find<PrisonCellDoor>("CellDoor"); }
     static Ref<ItemWanted> Poster() { return Item<ItemWanted>("Wanted"); }
-    static bool IsShining(std::string_view name, int index = 0) {
-        return Item(name, index)->GetInChildren<EffectController>(Inactive::Include)->IsEmitting();
+    /// The one that starts on the bench.
+    static Ref<ItemDraggable> Torch() {
+        const auto torches = Items("Flashlight");
+        return *std::ranges::find(torches, "Bench/Cushions", &HolderOf);
+    }
+    static bool IsShining(Ref<ItemDraggable> item) {
+        return item->GetInChildren<EffectController>(Inactive::Include)->IsEmitting();
     }
 
     void UnlockWithTheKey() {
@@ -43,13 +48,27 @@ protected:
     }
 };
 
-TEST_F(PoliceStationTest, ThePrisonerIsFreedWithTheKeyAndTheNextOneIsLockedInAcrossARestart) {
+TEST_F(PoliceStationTest, ShuttingTheCellLocksInWhoeverIsThereUntilTheKeyFreesThemAcrossARestart) {
     Enter("PoliceStation");
+    EXPECT_TRUE(Lock()->IsUnlocked());
+    EXPECT_TRUE(Find<DoorMechanism>("CellDoor")->IsOpen());
+    ASSERT_EQ(HolderOf(Item("Monkey")), "Cell/Floor");
+    EXPECT_EQ(Item("Monkey")->CurrentState(), ObjectState::Active);
+
+    TapTheCellDoor();
+    EXPECT_TRUE(WasHeard("SFX_Prison_Lock_Attach"));
     EXPECT_FALSE(Lock()->IsUnlocked());
-    EXPECT_EQ(Item("Human09")->CurrentState(), ObjectState::InActive);
+    EXPECT_EQ(Item("Monkey")->CurrentState(), ObjectState::InActive);
+    // A locked door only rattles.
     TapTheCellDoor();
     EXPECT_TRUE(WasHeard("General_Metal_Clank"));
     EXPECT_FALSE(Find<DoorMechanism>("CellDoor")->IsOpen());
+
+    Relaunch();
+    EXPECT_FALSE(Lock()->IsUnlocked());
+    EXPECT_FALSE(Find<DoorMechanism>("CellDoor")->IsOpen());
+    EXPECT_EQ(HolderOf(Item("Monkey")), "Cell/Floor");
+    EXPECT_EQ(Item("Monkey")->CurrentState(), ObjectState::InActive);
 
     UnlockWithTheKey();
     EXPECT_TRUE(WasHeard("SFX_Prison_Lock_Falls"));
@@ -58,33 +77,18 @@ TEST_F(PoliceStationTest, ThePrisonerIsFreedWithTheKeyAndTheNextOneIsLockedInAcr
     EXPECT_NE(HolderOf(Item("PrisonKey")), "PrisonLock/KeySlot");
     EXPECT_NE(Item("PrisonKey")->Holder(), nullptr);
     EXPECT_TRUE(Find<DoorMechanism>("CellDoor")->IsOpen());
-    EXPECT_EQ(Item("Human09")->CurrentState(), ObjectState::Active);
+    EXPECT_EQ(Item("Monkey")->CurrentState(), ObjectState::Active);
+    Drag(Item("Monkey"), Vec2(4, -10.6));
+    EXPECT_EQ(HolderOf(Item("Monkey")), "SceneRoot");
 
-    Drag(Item("Human09"), Vec2(4, -10.6));
-    Drag(Item("Human08"), Find("Cell/Floor"));
-    ASSERT_EQ(HolderOf(Item("Human08")), "Cell/Floor");
-    TapTheCellDoor();
-    EXPECT_TRUE(WasHeard("SFX_Prison_Lock_Attach"));
-    EXPECT_FALSE(Lock()->IsUnlocked());
-    EXPECT_EQ(Item("Human08")->CurrentState(), ObjectState::InActive);
-
-    Relaunch();
-    EXPECT_FALSE(Lock()->IsUnlocked());
-    EXPECT_FALSE(Find<DoorMechanism>("CellDoor")->IsOpen());
-    EXPECT_EQ(HolderOf(Item("Human08")), "Cell/Floor");
-    EXPECT_EQ(Item("Human08")->CurrentState(), ObjectState::InActive);
-    UnlockWithTheKey();
-    EXPECT_EQ(Item("Human08")->CurrentState(), ObjectState::Active);
-
-    // An open padlock stays open and the door with it.
     Relaunch();
     EXPECT_TRUE(Lock()->IsUnlocked());
     EXPECT_TRUE(Find<DoorMechanism>("CellDoor")->IsOpen());
-    EXPECT_EQ(Item("Human08")->CurrentState(), ObjectState::Active);
 }
 
 TEST_F(PoliceStationTest, OnlyTheKeyOpensThePadlockAndALoosePadlockTakesNoKey) {
     Enter("PoliceStation");
+    TapTheCellDoor();
     const Ref<ActionAreaAttach> keySlot = PartOf(Lock(), "KeySlot")->Get<ActionAreaAttach>();
     EXPECT_EQ(keySlot->CurrentState(), ObjectState::Active);
     EXPECT_FALSE(keySlot->CanItemTriggerArea(Item("Badge"), false));
@@ -136,30 +140,29 @@ TEST_F(PoliceStationTest, ThePosterKeepsItsPhotoAndABadPhotoLeavesItBlank) {
 
 TEST_F(PoliceStationTest, TheTorchShinesInAnAwakeHandAndGoesOutInBed) {
     Enter("PoliceStation");
-    EXPECT_TRUE(IsShining("Flashlight"));
-    GiveTo("Human08", Item("Flashlight"));
-    EXPECT_TRUE(IsShining("Flashlight"));
+    const auto torch = Torch();
+    EXPECT_FALSE(IsShining(torch));
+    GiveTo("Human02", torch);
+    EXPECT_TRUE(IsShining(torch));
     EXPECT_TRUE(WasHeard("SFX_Flashlight_On"));
 
-    UnlockWithTheKey();
-    Drag(Item("Human09"), Vec2(4, -10.6));
-    Drag(Item("Human08"), Find("Cell/Cot"), 2);
-    ASSERT_EQ(HolderOf(Item("Human08")), "Cell/Cot");
-    EXPECT_FALSE(IsShining("Flashlight"));
+    Drag(Item("Human02"), Find("Cell/Cot"), 2);
+    ASSERT_EQ(HolderOf(Item("Human02")), "Cell/Cot");
+    EXPECT_FALSE(IsShining(torch));
     EXPECT_TRUE(WasHeard("SFX_Flashlight_Off"));
-    Drag(Item("Human08"), Vec2(-20, -10.6), 2);
-    EXPECT_TRUE(IsShining("Flashlight"));
+    Drag(Item("Human02"), Vec2(-20, -10.6), 2);
+    EXPECT_TRUE(IsShining(torch));
 
-    Drag(Item("Flashlight"), Vec2(-26, -10.6));
-    EXPECT_FALSE(IsShining("Flashlight"));
+    Drag(torch, Vec2(-26, -10.6));
+    EXPECT_FALSE(IsShining(torch));
 }
 
 TEST_F(PoliceStationTest, TheWaterGunSquirtsOnceFromARightHandUntilItIsWrapped) {
     Enter("PoliceStation");
     const auto guns = Items("WaterGun");
     const auto gun = std::ranges::find(guns, "SceneRoot", &HolderOf)->Cast<ItemWaterGun>();
-    Drag(gun, Item<Animal>("Human08")->RightHandArea()->Self());
-    ASSERT_EQ(gun->Holder(), Item<Animal>("Human08")->RightHandArea()) << HolderOf(gun);
+    Drag(gun, Item<Animal>("Human02")->RightHandArea()->Self());
+    ASSERT_EQ(gun->Holder(), Item<Animal>("Human02")->RightHandArea()) << HolderOf(gun);
     // It points away from the holder, to the left.
     EXPECT_LT((gun->Self()->LocalRotation() * Vec3(1, 0, 0)).x, -0.9f);
     EXPECT_TRUE(gun->IsJetSounding());
