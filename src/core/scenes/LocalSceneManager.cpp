@@ -96,6 +96,7 @@ void LocalSceneManager::Initialize() {
 }
 
 void LocalSceneManager::InitializeForAuthoring() {
+    authoring = true;
     SetUpServices();
     if (soundPlayer) soundPlayer->Initialize();
     SetUpTree();
