@@ -1,0 +1,71 @@
+#include "areas/holiday/sea/BeachCoconutItem.h"
+
+#include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "core/saving/records/areas/HolidayRecords.h"
+#include "engine/drawing/VectorSprite.h"
+
+void BeachCoconutItem::Describe(Type<BeachCoconutItem>& type) {
+    type.Base<ItemDrinkable>()
+        .Required("packedObj", &BeachCoconutItem::packedObj)
+        .Required("unpackedObj", &BeachCoconutItem::unpackedObj)
+        .Optional("packed", &BeachCoconutItem::packed)
+        .Action("Unpack", &BeachCoconutItem::Unpack);
+}
+
+void BeachCoconutItem::Initialize() {
+    ItemDrinkable::Initialize();
+    SVGList = packedObj->GetAllInChildren<VectorSprite>(Inactive::Include);
+    const auto open = unpackedObj->GetAllInChildren<VectorSprite>(Inactive::Include);
+    SVGList.insert(SVGList.end(), open.begin(), open.end());
+    UpdateVisual();
+}
+
+void BeachCoconutItem::OnItemTap() {
+    if (!IsWrapped() && packed) Unpack();
+    ItemDrinkable::OnItemTap();
+}
+
+void BeachCoconutItem::Unpack() {
+    packed = false;
+    Fill(liquidColor, true);
+    EffectManager()->PlayWrapEffect();
+    UpdateVisual();
+}
+
+void BeachCoconutItem::UpdateVisual() {
+    if (IsWrapped()) return;
+    packedObj->SetActive(packed);
+    unpackedObj->SetActive(!packed);
+}
+
+bool BeachCoconutItem::Fill(Color color, bool playSound) {
+    if (packed) return true;
+    return ItemDrinkable::Fill(color, playSound);
+}
+
+void BeachCoconutItem::Rotate() {
+    if (!packed) ItemDrinkable::Rotate();
+}
+
+void BeachCoconutItem::ToggleObject(ObjectState state, bool withChildren) {
+    ItemDrinkable::ToggleObject(state, withChildren);
+    if (state != ObjectState::InActiveAndHiding) UpdateVisual();
+}
+
+void BeachCoconutItem::OnWrapEffectToggled(bool wrapped, bool fromSaveData) {
+    ItemDrinkable::OnWrapEffectToggled(wrapped, fromSaveData);
+    UpdateVisual();
+}
+
+std::shared_ptr<SaveData> BeachCoconutItem::GetSaveData() {
+    const auto record = Extend<HolidayItemPackableSaveData>(ItemDrinkable::GetSaveData());
+    record->Packed = packed;
+    return record;
+}
+
+void BeachCoconutItem::ApplySaveData(std::shared_ptr<SaveData> data) {
+    // A record of another kind restores only what every drink has.
+    if (const auto* record = dynamic_cast<const HolidayItemPackableSaveData*>(data.get())) packed = record->Packed;
+    ItemDrinkable::ApplySaveData(data);
+    UpdateVisual();
+}
