@@ -69,13 +69,23 @@ void BeachFlyPlane::CheckSeatAfterSetUp() {
     if (isFly) ReleaseAnimalHandItem(animalAttachArea->FirstItem());
 }
 
+namespace {
+
+/// A point beside the plane, under the same root, or beside the root.
+Ref<Object> FindPoint(Ref<Object> root, std::string_view name) {
+    if (const auto point = root->FindChild(name)) return point;
+    return root->Parent() ? root->Parent()->FindChild(name) : nullptr;
+}
+
+} // namespace
+
 Ref<Object> BeachFlyPlane::StopPoint() {
-    if (!originalPosition && Self()->Parent()) originalPosition = Self()->Parent()->FindChild("StopAttachPosition");
+    if (!originalPosition) originalPosition = FindPoint(Self(), "StopAttachPosition");
     return originalPosition;
 }
 
 Ref<Object> BeachFlyPlane::FlyPoint() {
-    if (!flyPosition && Self()->Parent()) flyPosition = Self()->Parent()->FindChild("FlyAttachPosition");
+    if (!flyPosition) flyPosition = FindPoint(Self(), "FlyAttachPosition");
     return flyPosition;
 }
 
