@@ -2,6 +2,7 @@
 
 #include "content/characters/Animal.h"
 #include "content/items/drinks/ItemDrinkable.h"
+#include "content/items/effects/EffectController.h"
 #include "content/items/instruments/ItemInstrument.h"
 #include "content/props/OddmereCashRegister.h"
 #include "core/items/food/ItemBlot.h"
@@ -102,14 +103,23 @@ TEST_F(Restaurant, ACupIsFilledAtTheMachineDrunkAndFilledFromTheJug) {
 }
 
 TEST_F(Restaurant, TheMonsterComesOutOfTheBarrelAndPlaysTheViolin) {
+    const auto notes = [] { return Item("Violin")->Self()->FindChild("Notes")->Get<EffectController>(); };
     Tap(Find("Barrel/ReleaseButton"));
     Run(5);
+    EXPECT_FALSE(notes()->IsEmitting());
     Drag(Item("Violin"), PartOf(Item("Monster02"), "RightHandArea"));
     EXPECT_TRUE(WasHeard("BGM_Instrument_Violin"));
+    EXPECT_TRUE(notes()->IsEmitting());
 
     Relaunch();
     EXPECT_FALSE(Item<Animal>("Monster02")->IsHidden());
     EXPECT_TRUE(Item<ItemInstrument>("Violin")->IsPlaying());
+    EXPECT_TRUE(notes()->IsEmitting());
+
+    Drag(Item("Violin"), Find("WindowTable"));
+    EXPECT_EQ(HolderOf(Item("Violin")), "WindowTable/Top");
+    EXPECT_FALSE(Item<ItemInstrument>("Violin")->IsPlaying());
+    EXPECT_FALSE(notes()->IsEmitting());
 }
 
 class Supermarket : public ShopTest {

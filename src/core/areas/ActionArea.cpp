@@ -1,5 +1,7 @@
 #include "core/areas/ActionArea.h"
 
+#include "core/scenes/objects/BaseHooks.h"
+
 #include "content/characters/Animal.h"
 #include "core/items/ItemTweener.h"
 #include "core/items/food/ItemBlot.h"
@@ -37,6 +39,7 @@ void ActionArea::Describe(Type<ActionArea>& type) {
     type.Base<Component>()
         .Optional("areaCollider", &ActionArea::areaCollider)
         .Optional("isItemTransitionSmooth", &ActionArea::isItemTransitionSmooth)
+        .Optional("allowWrappedItem", &ActionArea::allowWrappedItem)
         .Optional("itemRotationType", &ActionArea::itemRotationType)
         .Optional("acceptedItemFilterType", &ActionArea::acceptedItemFilterType)
         .Optional("acceptedItemSizes", &ActionArea::acceptedItemSizes)
@@ -99,6 +102,7 @@ void ActionArea::DeriveSorting() {
 }
 
 void ActionArea::Initialize() {
+    Calls().Reached(int(BaseHook::Initialize));
     if (!areaCollider) areaCollider = Get<Collider>();
     ValidateSettings();
 }
@@ -157,6 +161,7 @@ bool ActionArea::PassesSizeAndTypeFilters(Ref<ItemDraggable> item) const {
 
 bool ActionArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
     if (item.Is<ItemBlot>()) return AcceptsBlots();
+    if (item->IsWrapped() && !allowWrappedItem) return false;
 
     bool isListed = false;
     if (IsFilteredBy(AcceptedItemFilterType::ItemId)) {

@@ -1,6 +1,7 @@
 #include "core/areas/ActionAreaAttach.h"
 
 #include "core/items/food/ItemBlot.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/SortingGroup.h"
@@ -30,7 +31,7 @@ void ActionAreaAttach::Initialize() {
     for (const Ref<Object>& child : Self()->Children()) {
         if (const auto saveable = child->Get<SaveableObject>()) {
             possessedObjects.push_back(saveable);
-            saveable->Initialize();
+            InitializeChecked(*saveable);
         } else if (const auto sortable = child->Get<ObjectSortable>()) {
             possessedSortableObjects.push_back(sortable);
             sortable->Initialize();

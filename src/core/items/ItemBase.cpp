@@ -9,7 +9,7 @@
 #include "engine/objects/Scenes.h"
 
 void ItemBase::Describe(Type<ItemBase>& type) {
-    type.Base<SaveableObjectDynamic>().Optional("itemId", &ItemBase::itemId);
+    type.Base<SaveableObjectDynamic>().RecordBase<ItemSaveData>().Optional("itemId", &ItemBase::itemId);
 }
 
 void ItemBase::OnLoaded() {
@@ -50,7 +50,9 @@ bool ItemBase::IsOwnSlot(Ref<ActionArea> itemSlot) const {
 }
 
 std::shared_ptr<SaveData> ItemBase::GetSaveData() {
-    auto record = std::make_shared<ItemSaveData>(*OwnRecord());
+    const std::shared_ptr<SaveData> base = SaveableObjectDynamic::GetSaveData();
+    auto record = std::make_shared<ItemSaveData>(*base);
+    record->declared = base->declared;
     record->ItemId = itemId;
     record->Position = PositionData::Of(Self());
     return record;

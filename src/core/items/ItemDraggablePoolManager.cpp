@@ -72,7 +72,7 @@ void ItemDraggablePoolManager::ResetItem(Ref<ItemDraggable> item) {
     object->SetLocalPosition(Vec3(0));
     object->SetLocalScale(1.f);
     object->SetLocalEuler(Vec3(0));
-    item->Reset();
+    item->ResetChecked();
     object->SetActive(false);
 }
 

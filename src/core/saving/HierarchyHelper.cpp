@@ -22,7 +22,7 @@ void RemoveDuplicates(HierarchyData& node, std::string_view id, bool& foundFirst
 
 HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records) {
     // An object that cannot describe itself keeps the record that it was built from, and costs nothing else its save.
-    if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveData()); }))
+    if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveDataChecked()); }))
         records.push_back(root->OwnRecord());
 
     Node node = root->GetHierarchyData();

@@ -153,7 +153,7 @@ void LocalSceneManager::NotifyOrphanItem(Ref<ItemDraggable> orphan, bool returnI
     const bool isAtHome = orphan->DefaultLocationID() == LocationTypeHelper::GetCurrentLocationId();
     NotifyCancelledOrphanItem(orphan);
     if (returnImmediately && isAtHome && sceneBuilder->ReturnOrphanToParent(orphan, true)) return;
-    orphanItems.push_back({orphan, orphan->GetSaveData()});
+    orphanItems.push_back({orphan, orphan->GetSaveDataChecked()});
 }
 
 void LocalSceneManager::NotifyCancelledOrphanItem(Ref<ItemDraggable> orphan) {
@@ -222,7 +222,7 @@ void LocalSceneManager::SaveToDatabase(SaveDatabase& database) {
         // One that was put out of sight is used up, and goes home like a meal.
         const bool isUsedUp = !item->Self()->IsActiveSelf() && !item.Is<Animal>() && ItemsHeldBy(item).empty();
         if (isUsedUp)
-            orphans.push_back(item->GetSaveData());
+            orphans.push_back(item->GetSaveDataChecked());
         else
             tree->AddChild(HierarchyHelper::SaveHierarchy(item, records), 0);
     }

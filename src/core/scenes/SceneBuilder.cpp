@@ -11,6 +11,7 @@
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "core/scenes/objects/BaseHooks.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ Ref<SaveableObject> SceneBuilder::SetUpStatic(Ref<ActionAreaAttach> area, const 
     const auto* record = source.records.Find(id);
     if (record && object->MarkedForSaving()) {
         const std::shared_ptr<SaveData> identity = object->OwnRecord();
-        if (!Guard(object, [&] { object->ApplySaveData(*record); }) || object->UniqueDataID() != id)
+        if (!Guard(object, [&] { object->ApplySaveDataChecked(*record); }) || object->UniqueDataID() != id)
             object->SetOwnRecord(identity);
     }
     return object;
@@ -119,9 +120,9 @@ Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<Acti
         if (!item) Fail("SceneBuilder: item {} can't be found", record->ItemId);
         item->SetOwnRecord(record);
         item->Self()->SetActive(true);
-        item->Initialize();
+        InitializeChecked(*item);
         item->ToggleObject(ObjectState::Active, true);
-        item->ApplySaveData(record);
+        item->ApplySaveDataChecked(record);
     });
     if (!isMade) {
         // As an orphan it outlasts the next save, and comes back at its home if it has one.
@@ -142,7 +143,7 @@ Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<Acti
 void SceneBuilder::SetUpDock(SaveDatabase& database) {
     const Ref<AnimalDock> dock = localSceneManager->GetAnimalDock();
     if (const auto record = database.FindRecord(DockLocationId, dock->UniqueDataID()))
-        Guard(dock, [&] { dock->ApplySaveData(record); });
+        Guard(dock, [&] { dock->ApplySaveDataChecked(record); });
     const SaveDatabase::Contents cast = database.GetDockData(LocationTypeHelper::GetCurrentLocationId());
     SetUpHierarchy(dock, *cast.hierarchy, {database, cast.items});
 }
@@ -172,10 +173,10 @@ bool SceneBuilder::SetUpOrphan(const std::shared_ptr<ItemSaveData>& record) {
         if (!item) return;
         item->SetOwnRecord(record);
         item->Self()->SetActive(true);
-        item->Initialize();
+        InitializeChecked(*item);
         // Clothes come back as what they last were.
         const bool keepsState = dynamic_cast<const WearableSaveData*>(record.get());
-        if (keepsState) item->ApplySaveData(record);
+        if (keepsState) item->ApplySaveDataChecked(record);
         isHome = ReturnOrphanToParent(item, !keepsState);
     });
     if (!isHome) ItemDraggablePoolManager::Instance().ReturnItem(item);
@@ -201,7 +202,7 @@ bool SceneBuilder::ReturnOrphanToParent(Ref<ItemDraggable> orphan, bool toDefaul
     orphan->ToggleObject(ObjectState::Active, true);
     if (toDefaultState) {
         orphan->ResetData();
-        orphan->ApplySaveData(record);
+        orphan->ApplySaveDataChecked(record);
     }
     const Vec2 place = RecordAs<ItemSaveData>(record).Position.position;
     return std::any_of(chain.rbegin(), chain.rend(),

@@ -175,12 +175,27 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
     }
 
     const TypeInfo* type = &declared;
-    if (const Data* name = data.Find("$type")) type = declared.FindStored(name->AsText());
+    const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
+    const Data* name = data.Find("$type");
+    if (name) {
+        type = declared.FindStored(name->AsText());
+        // A record that a class declares extends a record type, and carries the class's fields beside it.
+        if (!type && (declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText())))
+            type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
+    }
     if (!type || !type->CanCreate()) data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));
 
     void* const instance = type->Create(*type);
     std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
     type->Read(instance, data, *this);
+    if (declaredRecord) {
+        DeclaredFields* part = type->DeclaredPartOf(instance);
+        if (!part) data.Reject(fmt::format("{} cannot carry the fields of {}", type->Name(), name->AsText()));
+        part->storedName = name->AsText();
+        part->values = Data::Map();
+        for (const TypeInfo::Field* field : declaredRecord->fields)
+            if (const Data* value = data.Find(field->name)) part->values.Append(std::string(field->name), *value);
+    }
     if (const Data* id = data.Find("$id")) shared[id->AsText()] = {holder, instance, type};
     return holder;
 }
@@ -193,7 +208,11 @@ Data WriteContext::WriteShared(const void* instance, const std::type_info& actua
     const TypeInfo* type = TypeInfo::Find(actual);
     if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
     Data data = type->Write(instance, *this);
-    if (type != &declared) data.Append("$type", type->StoredName());
+    const DeclaredFields* part = type->DeclaredPartOf(const_cast<void*>(instance));
+    if (part && !part->storedName.empty())
+        data.Append("$type", part->storedName);
+    else if (type != &declared)
+        data.Append("$type", type->StoredName());
     data.whole = number;
     return data;
 }

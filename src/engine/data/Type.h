@@ -65,6 +65,30 @@ public:
         return *this;
     }
 
+    /// The "$type" of the record into which this class's `Saved` fields and those of its bases go, beside what the
+    /// record that it extends holds. A record of another class restores that part only.
+    Type& Record(std::string_view name) {
+        Info().recordName = name;
+        return *this;
+    }
+    /// The record type that the records declared by this class and its subclasses extend.
+    template <class R> Type& RecordBase() {
+        Info().recordBase = &TypeOf<R>();
+        return *this;
+    }
+    /// A field of the class's record: written when the object is saved and read back when its own record is applied.
+    template <class F, class C> Type& Saved(std::string_view name, F C::*member) {
+        F T::*const own = member;
+        Info().savedFields.push_back(
+            {name, std::bit_cast<std::ptrdiff_t>(own), &detail::FieldOpsOf<F>::Ops, TypeInfo::Need::Optional});
+        return *this;
+    }
+    /// Where records of this type keep the fields that a class declares.
+    Type& CarriesDeclared(DeclaredFields T::*member) {
+        Info().declaredPart = std::bit_cast<std::ptrdiff_t>(member);
+        return *this;
+    }
+
     /// Keeps its start value when the data leaves it out.
     template <class F, class C> Type& Optional(std::string_view name, F C::*member) {
         return Field<F>(name, member, TypeInfo::Need::Optional);

@@ -15,6 +15,7 @@ struct Registry {
     std::multimap<std::string, const TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byId;
     std::map<std::string, const TypeInfo*, std::less<>> byStoredName;
+    std::map<std::string, TypeInfo::DeclaredRecord, std::less<>> declaredRecords;
 };
 
 Registry& Types() {
@@ -153,8 +154,13 @@ Data TypeInfo::Write(const void* instance, WriteContext& context) const {
     int count = 0;
     ForEachField(const_cast<void*>(instance), [&](const Field&, const void*) { ++count; });
     Data data = Data::Map();
+    // The fields that a class declared come first, as those of a subclass do.
+    const DeclaredFields* declared = DeclaredPartOf(const_cast<void*>(instance));
+    const bool hasDeclared = declared && !declared->storedName.empty();
     // Room for the "$type" and "$id" that a shared record may be given.
-    data.Reserve(count + 2);
+    data.Reserve(count + 2 + (hasDeclared ? declared->values.Size() : 0));
+    if (hasDeclared)
+        for (const Data& value : declared->values) data.Append(value.Key(), value);
     ForEachField(const_cast<void*>(instance), [&](const Field& field, const void* value) {
         data.Append(std::string(field.name), field.ops->write(value, context));
     });
@@ -169,4 +175,70 @@ void TypeInfo::CopyFields(void* to, const void* from) const {
 
 void TypeInfo::Remap(void* instance, const CloneMap& clones) const {
     ForEachField(instance, [&](const Field& field, void* value) { field.ops->remap(value, clones); });
+}
+
+template <class Visit> void TypeInfo::ForEachSaved(void* instance, const Visit& visit) const {
+    for (const Field& field : Described().savedFields) visit(field, static_cast<char*>(instance) + field.offset);
+    for (const Base& base : bases) base.type->ForEachSaved(base.upcast(instance), visit);
+}
+
+const std::string& TypeInfo::RecordName() const {
+    if (!Described().recordName.empty()) return recordName;
+    for (const Base& base : bases)
+        if (const std::string& found = base.type->RecordName(); !found.empty()) return found;
+    return recordName;
+}
+
+const TypeInfo* TypeInfo::RecordBase() const {
+    if (Described().recordBase) return recordBase;
+    for (const Base& base : bases)
+        if (const TypeInfo* found = base.type->RecordBase()) return found;
+    return nullptr;
+}
+
+const TypeInfo::DeclaredRecord* TypeInfo::FindDeclaredRecord(std::string_view storedName) {
+    static std::once_flag indexed;
+    std::call_once(indexed, [] {
+        const std::vector<const TypeInfo*> all = All();
+        for (const TypeInfo* type : all) {
+            if (type->Described().recordName.empty()) continue;
+            for (const TypeInfo* other : all)
+                if (other->describe && other->StoredName() == type->recordName)
+                    Fail("{} declares the record {}, which {} is already", type->Name(), type->recordName,
+                         other->Name());
+            DeclaredRecord record{type->RecordBase(), {}};
+            if (!record.extends) Fail("{} declares the record {} but no record base", type->Name(), type->recordName);
+            type->ForEachSaved(nullptr, [&](const Field& field, void*) { record.fields.push_back(&field); });
+            const auto [place, isNew] = Types().declaredRecords.try_emplace(type->recordName, record);
+            if (!isNew && place->second.fields.size() != record.fields.size())
+                Fail("two classes declare the record {} with other fields", type->recordName);
+        }
+    });
+    const auto found = Types().declaredRecords.find(storedName);
+    return found == Types().declaredRecords.end() ? nullptr : &found->second;
+}
+
+DeclaredFields TypeInfo::WriteSaved(const void* instance, WriteContext& context) const {
+    DeclaredFields record{RecordName(), Data::Map()};
+    if (record.storedName.empty()) return {};
+    ForEachSaved(const_cast<void*>(instance), [&](const Field& field, const void* value) {
+        record.values.Append(std::string(field.name), field.ops->write(value, context));
+    });
+    return record;
+}
+
+bool TypeInfo::ReadSaved(void* instance, const DeclaredFields& record, ReadContext& context) const {
+    if (record.storedName.empty() || record.storedName != RecordName()) return false;
+    ForEachSaved(instance, [&](const Field& field, void* value) {
+        if (const Data* given = record.values.Find(field.name)) field.ops->read(value, *given, context);
+    });
+    return true;
+}
+
+DeclaredFields* TypeInfo::DeclaredPartOf(void* instance) const {
+    if (Described().declaredPart)
+        return reinterpret_cast<DeclaredFields*>(static_cast<char*>(instance) + *declaredPart);
+    for (const Base& base : bases)
+        if (DeclaredFields* found = base.type->DeclaredPartOf(base.upcast(instance))) return found;
+    return nullptr;
 }

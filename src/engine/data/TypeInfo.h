@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class Component;
 class ReadContext;
@@ -21,6 +22,14 @@ struct FieldOps {
     void (*remap)(void* value, const CloneMap& clones);
     /// Finds the target of a reference that the data leaves out; null for other types.
     bool (*derive)(void* value, std::string_view fieldName, ReadContext& context);
+};
+
+/// What a record carries for the class that declared some of its fields `Saved`: their values, and the name that
+/// "$type" then gives. Empty on a record of a class that declares none.
+struct DeclaredFields {
+    std::string storedName;
+    /// A map, the most derived class's fields first.
+    Data values;
 };
 
 /// What a class has said about itself in its `Describe`.
@@ -58,6 +67,21 @@ public:
     /// This class and its described subclasses, by name.
     std::vector<const TypeInfo*> Family() const;
 
+    /// A record that some class declares with `Record`: the record type that it extends, and its fields.
+    struct DeclaredRecord {
+        const TypeInfo* extends = nullptr;
+        std::vector<const Field*> fields;
+    };
+    static const DeclaredRecord* FindDeclaredRecord(std::string_view storedName);
+    /// The name of the record that this class's saved fields go into, from itself or its nearest base; empty for none.
+    const std::string& RecordName() const;
+    /// Writes the fields that this class and its bases declare `Saved`, from an instance of exactly this class.
+    DeclaredFields WriteSaved(const void* instance, WriteContext& context) const;
+    /// Reads them back when the record is this class's own; tells whether it was.
+    bool ReadSaved(void* instance, const DeclaredFields& record, ReadContext& context) const;
+    /// The record part that instances of this record type carry, if it has one.
+    DeclaredFields* DeclaredPartOf(void* instance) const;
+
     const std::string& Name() const { return name; }
     const std::string& StoredName() const;
     /// Its own name, then those of its bases.
@@ -93,6 +117,8 @@ private:
     const Member* FindMember(std::vector<Member> TypeInfo::*members, std::string_view memberName) const;
     void AddBase(const TypeInfo& type, void* (*upcast)(void*));
     void AddField(std::string_view fieldName, std::ptrdiff_t offset, const FieldOps& ops, Need need);
+    template <class Visit> void ForEachSaved(void* instance, const Visit& visit) const;
+    const TypeInfo* RecordBase() const;
 
     const std::type_info& id;
     std::string name;
@@ -103,6 +129,11 @@ private:
     mutable std::once_flag once;
     std::vector<Base> bases;
     std::vector<Field> fields;
+    /// Declared with `Record`, `RecordBase` and `Saved`.
+    std::string recordName;
+    const TypeInfo* recordBase = nullptr;
+    std::vector<Field> savedFields;
+    std::optional<std::ptrdiff_t> declaredPart;
     std::vector<Action> actions;
     std::vector<Notice> events;
 };

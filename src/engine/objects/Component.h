@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Type.h"
+#include "engine/objects/BaseCalls.h"
 #include "engine/objects/Object.h"
 #include "engine/timing/Routine.h"
 
@@ -49,6 +50,9 @@ public:
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
 
+    /// For hooks whose overrides must call their base's version.
+    BaseCalls& Calls() const { return baseCalls; }
+
     /// The whole template, scene or clone has its field values, and nothing of it is created yet. Children come
     /// before parents. Derive here what the data left out, touching nothing outside: this also runs for checks.
     virtual void OnLoaded() {}
@@ -84,6 +88,7 @@ private:
 
     Object* object = nullptr;
     const TypeInfo* typeInfo = nullptr;
+    mutable BaseCalls baseCalls;
     bool enabled = true;
     bool wasCreated = false;
     bool isLive = false;

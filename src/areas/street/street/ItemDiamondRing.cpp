@@ -3,18 +3,14 @@
 #include "content/items/effects/EffectController.h"
 #include "engine/drawing/VectorSprite.h"
 
-void DiamondRingSaveData::Describe(Type<DiamondRingSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Street.DiamondRingSaveData")
-        .Optional("diamondRingType", &DiamondRingSaveData::diamondRingType);
-}
-
 DiamondRingItemData DiamondRingManager::GetDiamondRingItemData(DiamondRingType type) {
     return {type, Picture::Find("rings#" + EnumName(type))};
 }
 
 void ItemDiamondRing::Describe(Type<ItemDiamondRing>& type) {
     type.Base<ItemGeneralMoney>()
+        .Record("QZ.Oddmere.Street.DiamondRingSaveData")
+        .Saved("diamondRingType", &ItemDiamondRing::diamondRingType)
         .Optional("diamondRingType", &ItemDiamondRing::diamondRingType)
         .Required("visual", &ItemDiamondRing::visual)
         .Required("effect", &ItemDiamondRing::effect);
@@ -35,16 +31,7 @@ void ItemDiamondRing::UpdateVisual() {
         visual->SetPicture(picture);
 }
 
-std::shared_ptr<SaveData> ItemDiamondRing::GetSaveData() {
-    const auto record = Extend<DiamondRingSaveData>(ItemGeneralMoney::GetSaveData());
-    record->diamondRingType = diamondRingType;
-    return record;
-}
-
 void ItemDiamondRing::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemGeneralMoney::ApplySaveData(data);
-    const auto* record = dynamic_cast<const DiamondRingSaveData*>(data.get());
-    if (!record) return;
-    diamondRingType = record->diamondRingType;
+    ItemGeneralMoney::ApplySaveData(std::move(data));
     UpdateVisual();
 }

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "content/items/ItemMoney.h"
-#include "core/saving/records/ItemSaveData.h"
 #include "engine/drawing/Picture.h"
 
 class EffectController;
 class VectorSprite;
 
 NAMED_ENUM(DiamondRingType, Diamond01 = 1, Diamond02, Diamond03, Diamond04, Diamond05, Diamond06);
-
-struct DiamondRingSaveData : ItemSaveData {
-    static void Describe(Type<DiamondRingSaveData>& type);
-
-    DiamondRingType diamondRingType = DiamondRingType::Diamond01;
-};
 
 struct DiamondRingItemData {
     DiamondRingType type{};
@@ -35,7 +28,6 @@ public:
 
     void OnLoaded() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
 protected:
     void HandleOnDragStartSpecificActions() override;

@@ -2,13 +2,6 @@
 
 #include "engine/drawing/VectorSprite.h"
 
-void ToyBallSaveData::Describe(Type<ToyBallSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Street.ToyBallSaveData")
-        .Optional("toyBallType", &ToyBallSaveData::toyBallType)
-        .Optional("isClicked", &ToyBallSaveData::isClicked);
-}
-
 ToyBallSVG ToyBallManager::GetVisual(ToyBallType type) {
     const std::string name = "supermarket-items#ToyBall-" + EnumName(type);
     return {Picture::Find(name + "-tapped"), Picture::Find(name)};
@@ -16,6 +9,9 @@ ToyBallSVG ToyBallManager::GetVisual(ToyBallType type) {
 
 void ItemToyBall::Describe(Type<ItemToyBall>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Street.ToyBallSaveData")
+        .Saved("toyBallType", &ItemToyBall::toyBallType)
+        .Saved("isClicked", &ItemToyBall::isClicked)
         .Optional("toyBallType", &ItemToyBall::toyBallType)
         .Required("visual", &ItemToyBall::visual)
         .Action("SetToClicked", &ItemToyBall::SetToClicked)
@@ -47,18 +43,7 @@ void ItemToyBall::UpdateVisual() {
     if (const Picture picture = isClicked ? design.svg1 : design.svg2) visual->SetPicture(picture);
 }
 
-std::shared_ptr<SaveData> ItemToyBall::GetSaveData() {
-    const auto record = Extend<ToyBallSaveData>(ItemDraggable::GetSaveData());
-    record->toyBallType = toyBallType;
-    record->isClicked = isClicked;
-    return record;
-}
-
 void ItemToyBall::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const ToyBallSaveData*>(data.get());
-    if (!record) return;
-    toyBallType = record->toyBallType;
-    isClicked = record->isClicked;
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

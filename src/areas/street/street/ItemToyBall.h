@@ -1,19 +1,11 @@
 #pragma once
 
 #include "core/items/ItemDraggable.h"
-#include "core/saving/records/ItemSaveData.h"
 #include "engine/drawing/Picture.h"
 
 class VectorSprite;
 
 NAMED_ENUM(ToyBallType, kestova, cat, pig, star);
-
-struct ToyBallSaveData : ItemSaveData {
-    static void Describe(Type<ToyBallSaveData>& type);
-
-    ToyBallType toyBallType{};
-    bool isClicked = false;
-};
 
 struct ToyBallSVG {
     /// Tapped.
@@ -37,13 +29,14 @@ public:
 
     void OnLoaded() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     void SetToClicked();
     void SetToUnClicked();
 
 protected:
     void OnItemTap() override;
+    /// The tap that unwraps it also shows the tapped face.
+    bool ActsOnUnwrappingTap() const override { return true; }
 
 private:
     void UpdateVisual();

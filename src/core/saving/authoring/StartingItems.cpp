@@ -10,6 +10,7 @@
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/UniqueIDGenerator.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -118,14 +119,25 @@ private:
         identity->UniqueId = NextId(kind);
         item->SetOwnRecord(identity);
         item->Self()->SetActive(true);
-        item->Initialize();
+        InitializeChecked(*item);
         item->ToggleObject(ObjectState::Active, true);
 
-        const std::shared_ptr<SaveData> record = item->GetSaveData();
+        const std::shared_ptr<SaveData> record = item->GetSaveDataChecked();
+        const TypeInfo* const recordType = TypeInfo::Find(typeid(*record));
+        // What the record type does not know may be a field that the item's class declares for its record.
+        Data ownFields = Data::Map();
+        for (const Data& field : kind.fields) {
+            if (recordType->HasField(field.Key()))
+                ownFields.Append(field.Key(), field);
+            else if (Data* declared = record->declared.values.Find(field.Key()))
+                *declared = field;
+            else
+                field.Reject(fmt::format("{} has no field '{}'", recordType->Name(), field.Key()));
+        }
         ReadContext context;
         context.isStrict = true;
-        TypeInfo::Find(typeid(*record))->Read(dynamic_cast<void*>(record.get()), kind.fields, context);
-        item->ApplySaveData(record);
+        recordType->Read(dynamic_cast<void*>(record.get()), ownFields, context);
+        item->ApplySaveDataChecked(record);
         return item;
     }
 

@@ -7,7 +7,8 @@ void SaveData::Describe(Type<SaveData>& type) {
     type.StoredAs("QZ.Oddmere.Core.SaveData")
         .Optional("UniqueId", &SaveData::UniqueId)
         .Optional("LocationId", &SaveData::LocationId)
-        .Optional("DefaultLocationId", &SaveData::DefaultLocationId);
+        .Optional("DefaultLocationId", &SaveData::DefaultLocationId)
+        .CarriesDeclared(&SaveData::declared);
 }
 
 SaveData::SaveData() : LocationId(LocationTypeHelper::GetCurrentLocationId()), DefaultLocationId(LocationId) {}

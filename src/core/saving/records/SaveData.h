@@ -23,6 +23,8 @@ struct SaveData {
     int LocationId;
     /// Where the default data places it.
     int DefaultLocationId;
+    /// What the object's class declares `Saved`, with the name of its record.
+    DeclaredFields declared;
 };
 
 /// The record as an `R`; throws when it is none, which makes the scene builder skip it.

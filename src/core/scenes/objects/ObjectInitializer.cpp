@@ -1,6 +1,7 @@
 #include "core/scenes/objects/ObjectInitializer.h"
 
 #include "core/areas/ActionAreaAttach.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "core/scenes/objects/SaveableObject.h"
 #include "core/sorting/ObjectSortable.h"
 
@@ -19,6 +20,13 @@ bool IsAdoptedByArea(Ref<Component> component) {
 }
 
 } // namespace
+
+void InitializeChecked(IInitializeable& target) {
+    auto* const component = dynamic_cast<Component*>(&target);
+    if (!component || !(dynamic_cast<ObjectInitializer*>(component) || dynamic_cast<ActionArea*>(component)))
+        return target.Initialize();
+    component->Calls().Expect(*component, int(BaseHook::Initialize), "Initialize", [&] { target.Initialize(); });
+}
 
 void ObjectInitializer::Describe(Type<ObjectInitializer>& type) {
     type.Base<Component>()
@@ -55,6 +63,7 @@ bool ObjectInitializer::SetsUpItself(Ref<Component> component) const {
 }
 
 void ObjectInitializer::Initialize() {
+    Calls().Reached(int(BaseHook::Initialize));
     InitializeComponents();
     InitializeChildObjects();
 }
@@ -65,7 +74,7 @@ void ObjectInitializer::InitializeComponents() {
             Log::Error("ObjectInitializer: some objects in initializeableComponents of {} are missing reference!",
                        Self()->Name());
         else if (const auto initializeable = component.As<IInitializeable>())
-            Guard(component, [&] { initializeable->Initialize(); });
+            Guard(component, [&] { InitializeChecked(*initializeable); });
         else
             Log::Info("ObjectInitializer: {} lists a {} which is not initializeable.", Self()->Name(),
                       component->GetType().Name());
@@ -74,5 +83,5 @@ void ObjectInitializer::InitializeComponents() {
 
 void ObjectInitializer::InitializeChildObjects() {
     for (const Ref<ObjectInitializer>& child : childInitializers)
-        if (child) Guard(child, [&] { child->Initialize(); });
+        if (child) Guard(child, [&] { InitializeChecked(*child); });
 }

@@ -2,10 +2,12 @@
 
 #include "core/areas/ActionAreaAttach.h"
 #include "core/saving/records/HierarchyData.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/SortedRendererController.h"
 
 void SaveableObject::Describe(Type<SaveableObject>& type) {
     type.Base<ObjectInitializer>()
+        .RecordBase<SaveData>()
         .Optional("ownedAreas", &SaveableObject::ownedAreas)
         .Derived("sortedRendererController", &SaveableObject::sortedRendererController);
 }
@@ -36,7 +38,7 @@ void SaveableObject::Initialize() {
             Log::Info("{} Has Area Missing !!!!", Self()->Name());
             continue;
         }
-        area->Initialize();
+        InitializeChecked(*area);
         area->SetOwner(this);
     }
     ListenToOwnedAreaActions();
@@ -57,6 +59,7 @@ void SaveableObject::ListenToOwnedAreaActions() {
 }
 
 void SaveableObject::ToggleObject(ObjectState state, bool withChildren) {
+    Calls().Reached(int(BaseHook::ToggleObject));
     if (state == currentState) return;
     ToggleOwnedAreas(state, withChildren);
     const bool hides = state == ObjectState::InActiveAndHiding;
@@ -115,4 +118,36 @@ const std::shared_ptr<SaveData>& SaveableObject::OwnRecord() {
 
 std::shared_ptr<HierarchyData> SaveableObject::GetHierarchyData() {
     return HierarchyData::Make(UniqueDataID());
+}
+
+void SaveableObject::Reset() {
+    Calls().Reached(int(BaseHook::Reset));
+}
+
+void SaveableObject::ResetChecked() {
+    Calls().Expect(*this, int(BaseHook::Reset), "Reset", [&] { Reset(); });
+}
+
+void SaveableObject::ApplySaveData(std::shared_ptr<SaveData> data) {
+    Calls().Reached(int(BaseHook::ApplySaveData));
+    saveData = std::move(data);
+    if (!saveData) return;
+    ReadContext context;
+    GetType().ReadSaved(dynamic_cast<void*>(this), saveData->declared, context);
+}
+
+std::shared_ptr<SaveData> SaveableObject::GetSaveData() {
+    Calls().Reached(int(BaseHook::GetSaveData));
+    const std::shared_ptr<SaveData>& record = OwnRecord();
+    WriteContext context;
+    record->declared = GetType().WriteSaved(dynamic_cast<const void*>(this), context);
+    return record;
+}
+
+void SaveableObject::ApplySaveDataChecked(std::shared_ptr<SaveData> data) {
+    Calls().Expect(*this, int(BaseHook::ApplySaveData), "ApplySaveData", [&] { ApplySaveData(std::move(data)); });
+}
+
+std::shared_ptr<SaveData> SaveableObject::GetSaveDataChecked() {
+    return Calls().Expect(*this, int(BaseHook::GetSaveData), "GetSaveData", [&] { return GetSaveData(); });
 }

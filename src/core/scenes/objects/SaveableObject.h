@@ -24,7 +24,9 @@ public:
     virtual void ToggleObject(ObjectState state, bool withChildren = true);
     virtual void ToggleOwnedAreas(ObjectState state, bool withChildren = true);
     /// Run when an item goes back to the pool.
-    virtual void Reset() {}
+    virtual void Reset();
+    /// Reset, reporting an override that forgot its base.
+    void ResetChecked();
 
     const std::vector<Ref<ActionArea>>& OwnedAreas() const { return ownedAreas; }
     /// The owned areas that hold things. A position in this list is the area index of the saved tree.
@@ -47,9 +49,15 @@ public:
     const std::string& UniqueDataID() { return OwnRecord()->UniqueId; }
     int DefaultLocationID() { return OwnRecord()->DefaultLocationId; }
 
-    virtual void ApplySaveData(std::shared_ptr<SaveData> data) { saveData = std::move(data); }
-    /// Subclasses build a fuller record: `auto record = Extend<LampSaveData>(Base::GetSaveData());`
-    virtual std::shared_ptr<SaveData> GetSaveData() { return OwnRecord(); }
+    /// Takes the record as its own and reads back the fields that the class declares `Saved`, when the record is the
+    /// class's own; a record of another class restores this base part only. An override calls this first.
+    virtual void ApplySaveData(std::shared_ptr<SaveData> data);
+    /// The record, with the fields that the class declares `Saved`. Classes whose record is a struct of its own
+    /// build it from this: `auto record = Extend<LampSaveData>(Base::GetSaveData());`
+    virtual std::shared_ptr<SaveData> GetSaveData();
+    /// The forms that the core calls, reporting an override that forgot its base.
+    void ApplySaveDataChecked(std::shared_ptr<SaveData> data);
+    std::shared_ptr<SaveData> GetSaveDataChecked();
     /// This object's node of the saved tree, without children.
     virtual std::shared_ptr<HierarchyData> GetHierarchyData();
     /// Whether the record is saved as well as the node.
