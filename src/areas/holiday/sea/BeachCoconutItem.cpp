@@ -1,11 +1,12 @@
 #include "areas/holiday/sea/BeachCoconutItem.h"
 
 #include "content/items/effects/ItemDraggableVisualEffects.h"
-#include "core/saving/records/areas/HolidayRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void BeachCoconutItem::Describe(Type<BeachCoconutItem>& type) {
     type.Base<ItemDrinkable>()
+        .Record("QZ.Oddmere.Holiday.ItemPackableSaveData")
+        .Saved("Packed", &BeachCoconutItem::packed)
         .Required("packedObj", &BeachCoconutItem::packedObj)
         .Required("unpackedObj", &BeachCoconutItem::unpackedObj)
         .Optional("packed", &BeachCoconutItem::packed)
@@ -57,15 +58,8 @@ void BeachCoconutItem::OnWrapEffectToggled(bool wrapped, bool fromSaveData) {
     UpdateVisual();
 }
 
-std::shared_ptr<SaveData> BeachCoconutItem::GetSaveData() {
-    const auto record = Extend<HolidayItemPackableSaveData>(ItemDrinkable::GetSaveData());
-    record->Packed = packed;
-    return record;
-}
-
 void BeachCoconutItem::ApplySaveData(std::shared_ptr<SaveData> data) {
-    // A record of another kind restores only what every drink has.
-    if (const auto* record = dynamic_cast<const HolidayItemPackableSaveData*>(data.get())) packed = record->Packed;
-    ItemDrinkable::ApplySaveData(data);
+    // `Packed` is read first, so that a closed coconut is restored empty and is filled when it is opened.
+    ItemDrinkable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

@@ -12,7 +12,6 @@ public:
     void Initialize() override;
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     /// While it is closed nothing goes in, though the pouring counts as done.
     bool Fill(Color color, bool playSound) override;
     void Rotate() override;

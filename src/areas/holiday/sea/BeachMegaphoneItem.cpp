@@ -8,6 +8,11 @@ namespace {
 
 constexpr float FacingOut = 180;
 
+bool IsLeftHand(Ref<ActionArea> area) {
+    const auto hand = area.As<ActionAreaAnimalHandSlot>();
+    return hand && hand->HandSide() == AnimalHandSide::Left;
+}
+
 } // namespace
 
 void BeachMegaphoneItem::Describe(Type<BeachMegaphoneItem>& type) {
@@ -16,15 +21,15 @@ void BeachMegaphoneItem::Describe(Type<BeachMegaphoneItem>& type) {
 
 Vec3 BeachMegaphoneItem::GetRotationByType(ItemRotationType type) const {
     Vec3 rotation = ItemDraggable::GetRotationByType(type);
-    if (type == ItemRotationType::LeftHand && !IsWrapped()) rotation.y = FacingOut;
+    // The hands turn what they take to the rotation of their own kind; a left one is told by its side.
+    if ((type == ItemRotationType::LeftHand || IsLeftHand(Holder())) && !IsWrapped()) rotation.y = FacingOut;
     return rotation;
 }
 
 void BeachMegaphoneItem::OnItemTriggeredArea(Ref<ActionArea> area) {
     ItemDraggable::OnItemTriggeredArea(area);
     if (IsWrapped()) return;
-    const auto hand = area.As<ActionAreaAnimalHandSlot>();
-    if (!hand || hand->HandSide() != AnimalHandSide::Left) return;
+    if (!IsLeftHand(area)) return;
     Vec3 euler = Self()->LocalEuler();
     euler.y = FacingOut;
     Self()->SetLocalEuler(euler);

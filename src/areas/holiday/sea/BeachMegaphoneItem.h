@@ -19,6 +19,8 @@ public:
 protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData, bool withChildren) override;
     void OnItemTap() override;
+    /// The tap that unwraps it switches it on as well.
+    bool ActsOnUnwrappingTap() const override { return true; }
 
 private:
     Ref<EffectController> effect;

@@ -1,6 +1,5 @@
 #include "areas/holiday/sea/SwimmingPoolShakeCup.h"
 
-#include "core/saving/records/areas/HolidayRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ShakeSVG::Describe(Type<ShakeSVG>& type) {
@@ -9,6 +8,8 @@ void ShakeSVG::Describe(Type<ShakeSVG>& type) {
 
 void SwimmingPoolShakeCup::Describe(Type<SwimmingPoolShakeCup>& type) {
     type.Base<ItemDrinkable>()
+        .Record("QZ.Oddmere.Holiday.ShakeCupSaveData")
+        .Saved("IsShake", &SwimmingPoolShakeCup::isShake)
         .Required("shakeSVG", &SwimmingPoolShakeCup::shakeSVG)
         .Action("FillShake", &SwimmingPoolShakeCup::FillShake);
 }
@@ -29,12 +30,12 @@ void SwimmingPoolShakeCup::ToggleIsShake(bool shake) {
 }
 
 bool SwimmingPoolShakeCup::Fill(Color color, bool playSound) {
-    ToggleIsShake(false);
+    if (!isRestoring) ToggleIsShake(false);
     return ItemDrinkable::Fill(color, playSound);
 }
 
 bool SwimmingPoolShakeCup::Consume() {
-    ToggleIsShake(false);
+    if (!isRestoring) ToggleIsShake(false);
     return ItemDrinkable::Consume();
 }
 
@@ -43,16 +44,13 @@ void SwimmingPoolShakeCup::ToggleObject(ObjectState state, bool withChildren) {
     if (state != ObjectState::InActiveAndHiding) ToggleIsShake(isShake);
 }
 
-std::shared_ptr<SaveData> SwimmingPoolShakeCup::GetSaveData() {
-    const auto record = Extend<ShakeCupSaveData>(ItemDrinkable::GetSaveData());
-    record->IsShake = isShake;
-    return record;
-}
-
 void SwimmingPoolShakeCup::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDrinkable::ApplySaveData(data);
-    // A record of another kind restores only what every drink has.
-    const auto* record = dynamic_cast<const ShakeCupSaveData*>(data.get());
-    isShake = record && record->IsShake;
-    if (isShake) FillShake();
+    // The drink is restored by filling or emptying it, which must not undo the shake that was just read.
+    isRestoring = true;
+    ItemDrinkable::ApplySaveData(std::move(data));
+    isRestoring = false;
+    if (isShake)
+        FillShake();
+    else
+        ToggleIsShake(false);
 }

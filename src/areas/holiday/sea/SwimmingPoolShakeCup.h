@@ -22,7 +22,6 @@ public:
 
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     bool Consume() override;
     bool Fill(Color color, bool playSound) override;
 
@@ -33,4 +32,5 @@ public:
 private:
     Ref<VectorSprite> shakeSVG;
     bool isShake = false;
+    bool isRestoring = false;
 };
