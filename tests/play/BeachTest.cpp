@@ -175,3 +175,50 @@ TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BeachTest, AnOldFileWithTheShipsCourseAndOpenedCoconutsStillLoads) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string beach = R"({"Key":30500,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, beach));
+    ASSERT_TRUE(ContainsText(text, R"("Packed":true)"));
+    // The course of a voyage that early versions kept for the ship; nothing reads it any more.
+    const std::string course =
+        R"("S-SHIPNAV1":{"Progress":0.5,"FirstlyChooseDesert":true,"FirstlyChooseAtlantis":false,)"
+        R"("UniqueId":"S-SHIPNAV1","LocationId":30100,"DefaultLocationId":30100,)"
+        R"("$type":"QZ.Oddmere.Holiday.ShipNavigationSaveData"},)";
+    text = ReplaceAll(ReplaceAll(text, beach, beach + course), R"("Packed":true)", R"("Packed":false)");
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items().size(), things);
+    for (const auto& nut : Items("Beach_Tree_Coconut")) {
+        EXPECT_FALSE(nut.Cast<BeachCoconutItem>()->IsPacked());
+        EXPECT_TRUE(nut->Self()->FindChild("Model/Unpacked")->IsActiveSelf());
+    }
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(BeachTest, ThePlaneWithItsPilotAndTheBoatWithItsCrewAreFoundAsTheyWereLeft) {
+    Drag(Item("Pig"), Find("FlyPlane/Plane/Seat"), 2);
+    Drag(Item("Cow"), Find("Boat/Bench"));
+    Drag(Item("Monkey"), Find("Boat/Bench"));
+    const auto nut = Item<BeachCoconutItem>("Beach_Tree_Coconut");
+    Tap(nut->Self());
+    ASSERT_FALSE(nut->IsPacked());
+    const Vec2 tapped = PlaceOf(nut);
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Pig")), "Plane/Seat");
+    Run(2);
+    EXPECT_TRUE(Plane()->IsFlying());
+    EXPECT_NEAR(Find("FlyPlane/Plane")->LocalScale().x, 0.5f, 0.01f);
+    EXPECT_EQ(HolderOf(Item("Cow")), "Boat/Bench");
+    EXPECT_EQ(HolderOf(Item("Monkey")), "Boat/Bench");
+    bool opened = false;
+    for (const auto& nut : Items("Beach_Tree_Coconut"))
+        opened = opened || (glm::distance(PlaceOf(nut), tapped) < 0.5f && !nut.Cast<BeachCoconutItem>()->IsPacked());
+    EXPECT_TRUE(opened);
+}
+
+} // namespace
