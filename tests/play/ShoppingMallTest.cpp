@@ -251,3 +251,23 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
     Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
     EXPECT_TRUE(load->CanItemTriggerArea(microphones[0], false));
 }
+
+TEST_F(ShoppingMallTest, TheBottleLetsWhoeverItIsHeldOverDrinkAndTheShopLightSwitchesWithASound) {
+    EXPECT_FALSE(WasHeard("General_Light_On") || WasHeard("General_Light_Off"));
+    const Ref<ItemDraggable> bottle = Item("DrinkBottle");
+    Carry(bottle, Vec2(PartOf(Item("Elephant"), "Mouth")->Position()));
+    Run(0.5f);
+    EXPECT_TRUE(WasHeard("Drinking"));
+    Up();
+    Run(1);
+
+    const Ref<Object> on = Find("ToysSwitch/On");
+    Tap(Find("ToysSwitch/Touch"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("General_Light_Off"));
+    EXPECT_FALSE(on->IsActiveInScene());
+    Tap(Find("ToysSwitch/Touch"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("General_Light_On"));
+    EXPECT_TRUE(on->IsActiveInScene());
+}
