@@ -60,6 +60,7 @@ TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurns
 
     DragByString(red, Vec2(hat->Position()) + Vec2(0, 1));
     ASSERT_EQ(HolderOf(red), "MagicHat/Inside");
+    EXPECT_TRUE(WasHeard("Mall_MagicHat"));
     EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
     EXPECT_FALSE(red->Self()->FindChild("Body/String")->IsActiveInScene());
 
@@ -89,6 +90,7 @@ TEST_F(ShoppingMallTest, ABalloonIsTiedToTheTableAndAWrappedOneIsSmallAndGoesAny
     const auto green = BalloonOf(BalloonTypeEnum::Green);
     Drag(green, Find("BalloonCounter/Top"));
     EXPECT_EQ(HolderOf(green), "BalloonTable/Rail");
+    EXPECT_TRUE(WasHeard("Mall_Balloon_Tie"));
 
     green->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftBlue, true, 0, true);
     Run(1);
