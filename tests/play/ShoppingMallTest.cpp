@@ -6,8 +6,11 @@
 #include "content/characters/Animal.h"
 #include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Palette.h"
+#include "engine/objects/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "support/LocationTest.h"
 
@@ -272,4 +275,27 @@ TEST_F(ShoppingMallTest, TheBottleLetsWhoeverItIsHeldOverDrinkAndTheShopLightSwi
     Run(1);
     EXPECT_TRUE(WasHeard("General_Light_On"));
     EXPECT_TRUE(on->IsActiveInScene());
+}
+
+TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
+    const auto goThroughDoorTo = [this](const std::string& location) {
+        const auto doors = Object::FindAll<SceneDoorBase>();
+        const auto door = std::ranges::find(doors, LocationTypeHelper::FindLocationId(location),
+                                            [](const auto& each) { return each->DoorTargetSceneID(); });
+        ASSERT_NE(door, doors.end());
+        Drag(Item("Elephant"), Vec2((*door)->Self()->Position()) + Vec2(-6, -6));
+        if (!(*door)->IsOpen()) Tap((*door)->Self()->FindChild("ShutLeaf"));
+        Run(1);
+        Drag(Item("Elephant"), Vec2((*door)->Self()->Position()) + Vec2(0, 1), 1);
+        WaitForLoad();
+        Run(1.5f);
+        ASSERT_EQ(Scenes::Active()->Name(), location);
+        EXPECT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
+    };
+    Enter("ShoppingMall", {"PetStore"});
+    const std::string cup = Cup(0)->UniqueDataID();
+    Drag(Cup(0), Item<Animal>("Elephant")->RightHandArea()->Self());
+    ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
+    ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
+    EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
 }
