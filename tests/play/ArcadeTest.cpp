@@ -18,7 +18,6 @@ namespace {
 class ArcadeTest : public LocationTest {
 protected:
     void EnterArcade() {
-        Define("ShoppingMall", "from: location");
         Enter("Arcade", {"ShoppingMall"});
         Run(1);
     }

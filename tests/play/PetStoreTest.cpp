@@ -23,7 +23,6 @@ namespace {
 class PetStoreTest : public LocationTest {
 protected:
     void EnterStore() {
-        Define("ShoppingMall", "from: location");
         Enter("PetStore", {"ShoppingMall"});
         Run(1);
     }
