@@ -34,7 +34,7 @@ void ArcadeCoinAttachArea::SetAreaEnable(bool enable) {
 
 void ArcadeCoinAttachArea::OnActionTriggered(Ref<ItemDraggable> item) {
     SetAreaEnable(false);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     if (coinNotice) coinNotice->ToggleActive(false);
     ActionAreaAttachSlot::OnActionTriggered(item);
 }
@@ -46,7 +46,7 @@ void ArcadeCoinAttachArea::PositionItem(Ref<ItemDraggable> item, bool useTween, 
 
 void ArcadeCoinAttachArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttachSlot::OnItemPositioned(item);
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     slide.Kill();
     slide = Tweens::Move(item->Self(), Vec2(moveEndPoint->Position()), SlideSeconds)
                 .SetOwner(this)

@@ -76,7 +76,7 @@ void MallArcadeTicketOutputer::PrintTicket() {
     ticket->SetRotation(ticketMoveStartPoint->Rotation());
     ticket->SetActive(true);
     poolArea->InterruptAction(spare);
-    spare->ToggleObject(ObjectState::Active, true);
+    spare->ToggleObjectChecked(ObjectState::Active, true);
     spare->ToggleFoldState(false);
     spare->ToggleAreaEnable(false);
     spare->ToogleDragEnable(false);

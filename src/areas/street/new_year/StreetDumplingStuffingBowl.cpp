@@ -43,12 +43,12 @@ void StreetDumplingStuffingBowl::UpdateStuffingScale() {
 
 void StreetDumplingStuffingBowl::OnItemAttachedToOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
     ItemDraggable::OnItemAttachedToOwnedArea(area, item);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
 }
 
 void StreetDumplingStuffingBowl::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
     ItemDraggable::OnItemInPositionInOwnedArea(area, item);
-    item->ToggleObject(ObjectState::InActiveAndHiding, true);
+    item->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
     UpdateStuffingScale();
 }
 
@@ -62,7 +62,7 @@ void StreetDumplingStuffingBowl::OnStuffingTouch(const QZRaycastHit& hit) {
     if (!portion || portion->CurrentState() != ObjectState::InActiveAndHiding) return;
     portion->Self()->SetParent(Self()->Parent());
     portion->Self()->SetPosition(Vec2(hit.worldPosition));
-    portion->ToggleObject(ObjectState::Active, true);
+    portion->ToggleObjectChecked(ObjectState::Active, true);
     // The finger that touched the heap now drags the portion.
     if (const auto receiver = portion->Self()->Get<QZRaycastReceiver>()) {
         QZRaycastHit handed = hit;
@@ -76,5 +76,5 @@ void StreetDumplingStuffingBowl::OnWrapEffectToggled(bool wrapped, bool bySaveDa
     ItemDraggable::OnWrapEffectToggled(wrapped, bySaveData);
     tapCollider->SetEnabled(!wrapped);
     for (const Ref<ItemDraggable>& portion : stuffingArea->PossessedItems())
-        portion->ToggleObject(ObjectState::InActiveAndHiding, true);
+        portion->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
 }

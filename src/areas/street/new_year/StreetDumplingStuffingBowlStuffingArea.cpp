@@ -15,5 +15,5 @@ bool StreetDumplingStuffingBowlStuffingArea::CanItemTriggerArea(Ref<ItemDraggabl
 
 void StreetDumplingStuffingBowlStuffingArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
-    item->ToggleObject(ObjectState::InActiveAndHiding, true);
+    item->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
 }
