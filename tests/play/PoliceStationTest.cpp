@@ -126,9 +126,9 @@ TEST_F(PoliceStationTest, ThePosterKeepsItsPhotoAndABadPhotoLeavesItBlank) {
     // Bytes that are no image, or too big an image, show nothing and are kept as they came.
     for (const ItemWanted::Bytes& bad :
          {ItemWanted::Bytes{0x89, 'P', 'N', 'G', 1, 2, 3}, ItemWanted::Bytes(ItemWanted::MaxPictureBytes + 1, 7)}) {
-        const auto record = Extend<CameraPictureSaveData>(Poster()->GetSaveData());
-        record->picture = bad;
-        Poster()->ApplySaveData(record);
+        const auto record = Poster()->GetSaveDataChecked();
+        record->declared.values.Set("picture", Encode(bad));
+        Poster()->ApplySaveDataChecked(record);
         EXPECT_FALSE(Poster()->IsShowingPicture());
         EXPECT_EQ(Poster()->PictureBytes(), bad);
     }
