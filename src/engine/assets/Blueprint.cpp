@@ -104,7 +104,7 @@ Data Blueprint::OwnPicture() const {
     for (const auto& entry : fs::directory_iterator(fs::path(*origin.file).parent_path(), missing)) {
         const std::string stem = entry.path().stem();
         if (entry.path().extension() != ".svg" || !stem.ends_with("-items")) continue;
-        Data picture = stem + "#" + own;
+        Data picture = fmt::format("{}#{}", stem, own);
         if (!Picture::Exists(picture.AsText())) continue;
         picture.SetOrigin(origin);
         return picture;
