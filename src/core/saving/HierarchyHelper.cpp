@@ -18,12 +18,21 @@ void RemoveDuplicates(HierarchyData& node, std::string_view id, bool& foundFirst
     for (const auto& child : *node.children) RemoveDuplicates(*child.node, id, foundFirstItem);
 }
 
+/// What a newer app wrote into the record that an object was built from goes on into the object's new record.
+void KeepUnknownMembers(const SaveData& from, SaveData& into) {
+    if (&from != &into && into.unknownMembers.IsEmpty() && from.UniqueId == into.UniqueId &&
+        typeid(from) == typeid(into))
+        into.unknownMembers = from.unknownMembers;
+}
+
 } // namespace
 
 HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records) {
     // An object that cannot describe itself keeps the record that it was built from, and costs nothing else its save.
     if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveDataChecked()); }))
         records.push_back(root->OwnRecord());
+    else if (root->MarkedForSaving())
+        KeepUnknownMembers(*root->OwnRecord(), *records.back());
 
     Node node = root->GetHierarchyData();
     node->children.emplace();

@@ -58,19 +58,23 @@ std::shared_ptr<SaveDatabase> Parse(std::string text) {
     }
 }
 
+/// Removes this app's world when an older version of this app wrote it, after keeping a copy of the file. Another
+/// game's version says nothing about this one's, and a sibling's data is never this app's to remove.
 void TryCleanOldGameData(SaveDatabase& database) {
     int highest = SaveDataManager::GameDataVersion;
     for (const Games game : AppFamily::Areas())
         highest = std::max(highest, database.signature.TryGetGameDataVersion(game).value_or(0));
     Log::Info("SaveDataManager: highest game data version is {}.", highest);
 
-    for (const Games game : AppFamily::Areas()) {
-        const int version = database.signature.TryGetGameDataVersion(game).value_or(highest);
-        if (version == highest) continue;
-        Log::Info("SaveDataManager: save data of {} ({}) is out of date, clean old game data.", EnumName(game),
-                  version);
-        database.RemoveDataOfGame(EnumName(game));
+    const Games own = OddmereGameName::GameName();
+    const std::optional<int> version = database.signature.TryGetGameDataVersion(own);
+    if (!version || *version >= SaveDataManager::GameDataVersion) return;
+    Log::Info("SaveDataManager: save data of {} ({}) is out of date, clean old game data.", EnumName(own), *version);
+    if (!SaveDataManager::KeepCopyOfSaveFile()) {
+        Log::Warning("SaveDataManager: the old data of {} stays, as no copy of it can be kept.", EnumName(own));
+        return;
     }
+    database.RemoveDataOfGame(EnumName(own));
 }
 
 void ReadSaveFile() {
@@ -95,9 +99,9 @@ void ReadSaveFile() {
 void FilterOutInvalidGameData(SaveDatabase& database) {
     for (const std::string& name : std::vector(database.SavedGames)) {
         const std::optional<Games> game = ParseEnum<Games>(name);
-        if (game == Games::Shared || game == OddmereGameName::GameName()) continue;
-        if (game &&
-            QZApplicationLinkerManager::HasApplicationInstalled(OddmereApplicationLinkerHelper::GetAppURL(*game)))
+        // Whether the app of a game that only a newer app knows is there, this one cannot tell.
+        if (!game || game == Games::Shared || game == OddmereGameName::GameName()) continue;
+        if (QZApplicationLinkerManager::HasApplicationInstalled(OddmereApplicationLinkerHelper::GetAppURL(*game)))
             continue;
         Log::Info("User does not have game {}, removing relevant data from savefile.", name);
         database.RemoveDataOfGame(name);

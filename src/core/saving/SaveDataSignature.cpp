@@ -1,11 +1,12 @@
 #include "core/saving/SaveDataSignature.h"
 
 void SaveDataSignature::Describe(Type<SaveDataSignature>& type) {
-    type.Optional("game", &SaveDataSignature::game)
-        .Optional("modifier", &SaveDataSignature::modifier)
-        .Optional("timeStamp", &SaveDataSignature::timeStamp)
-        .Optional("dataVersionNo", &SaveDataSignature::dataVersionNo)
-        .Optional("gameDataVersionDictionary", &SaveDataSignature::gameDataVersionDictionary);
+    type.Tolerant("game", &SaveDataSignature::game)
+        .Tolerant("modifier", &SaveDataSignature::modifier)
+        .Tolerant("timeStamp", &SaveDataSignature::timeStamp)
+        .Tolerant("dataVersionNo", &SaveDataSignature::dataVersionNo)
+        .Tolerant("gameDataVersionDictionary", &SaveDataSignature::gameDataVersionDictionary)
+        .KeepsUnknownMembers(&SaveDataSignature::unknownMembers);
 }
 
 void SaveDataSignature::ApplySignature(const SaveDataSignature& other) {

@@ -2,6 +2,7 @@
 
 #include "core/scenes/ids/Games.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/data/KeepingMap.h"
 #include "engine/data/Type.h"
 
 /// Who wrote the document last, and the version of each game's data in it.
@@ -18,5 +19,7 @@ struct SaveDataSignature {
     std::optional<std::string> timeStamp;
     /// The version of the file's layout.
     int dataVersionNo = 0;
-    std::optional<OrderedMap<Games, int>> gameDataVersionDictionary;
+    /// A game that only a newer app knows keeps its entry.
+    std::optional<KeepingMap<Games, int>> gameDataVersionDictionary;
+    UnknownMembers unknownMembers;
 };

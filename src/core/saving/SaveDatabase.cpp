@@ -2,6 +2,7 @@
 
 #include "content/characters/AnimalSaveData.h"
 #include "core/items/ItemDraggable.h"
+#include "core/saving/records/UnreadableSaveData.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "shell/game/family/OddmereGameName.h"
@@ -14,6 +15,30 @@ constexpr int DeepestTree = 80;
 
 std::shared_ptr<AnimalSaveData> AsAnimal(const std::shared_ptr<SaveData>& record) {
     return std::dynamic_pointer_cast<AnimalSaveData>(record);
+}
+
+/// A kept record of an item, which can wait as an orphan like any other.
+bool IsKeptItem(const std::shared_ptr<SaveData>& record) {
+    const auto* kept = dynamic_cast<const UnreadableSaveData*>(record.get());
+    return kept && kept->Original().Has("ItemId");
+}
+
+/// The kept records of a map.
+RecordMap KeptOf(const RecordMap& records) {
+    RecordMap kept;
+    for (const auto& [id, record] : records)
+        if (UnreadableSaveData::Is(record)) kept[id] = record;
+    return kept;
+}
+
+/// Each node below the root with its holder and the area that it is in, holders first.
+void ForEachHeld(const SaveDatabase::Node& holder,
+                 const std::function<void(const SaveDatabase::Node&, const SaveDatabase::Node&, int)>& visit) {
+    if (!holder) return;
+    for (const auto& child : holder->Children()) {
+        visit(child.node, holder, child.areaIndex);
+        ForEachHeld(child.node, visit);
+    }
 }
 
 /// The keys as they are now, for a loop that edits the map.
@@ -82,21 +107,31 @@ void SaveDatabase::AnimalLocationData::Describe(Type<AnimalLocationData>& type) 
 }
 
 void SaveDatabase::Describe(Type<SaveDatabase>& type) {
-    type.Optional("signature", &SaveDatabase::signature)
+    // The containers are the file's shape, and one of the wrong kind makes the file unreadable.
+    type.Tolerant("signature", &SaveDatabase::signature)
         .Optional("ItemData", &SaveDatabase::ItemData)
         .Optional("HierarchyData", &SaveDatabase::HierarchyData)
         .Optional("AnimalData", &SaveDatabase::AnimalData)
         .Optional("OrphanItems", &SaveDatabase::OrphanItems)
         .Optional("SavedGames", &SaveDatabase::SavedGames)
         .Optional("DayNightData", &SaveDatabase::DayNightData)
-        .Optional("CurrentSeason", &SaveDatabase::CurrentSeason)
-        .Optional("CurrentSeasonVersion", &SaveDatabase::CurrentSeasonVersion)
-        .Optional("ShowAtlantisAndDesert", &SaveDatabase::ShowAtlantisAndDesert)
-        .Optional("ShowAtlantisAndDesertVersion", &SaveDatabase::ShowAtlantisAndDesertVersion);
+        .Tolerant("CurrentSeason", &SaveDatabase::CurrentSeason)
+        .Tolerant("CurrentSeasonVersion", &SaveDatabase::CurrentSeasonVersion)
+        .Tolerant("ShowAtlantisAndDesert", &SaveDatabase::ShowAtlantisAndDesert)
+        .Tolerant("ShowAtlantisAndDesertVersion", &SaveDatabase::ShowAtlantisAndDesertVersion)
+        .KeepsUnknownMembers(&SaveDatabase::unknownMembers);
 }
 
 void SaveDatabase::Validate() {
-    for (auto& [sceneId, records] : ItemData) EraseNullValues(records);
+    for (auto& [sceneId, records] : ItemData) {
+        EraseNullValues(records);
+        // What cannot be read of a kept record is known from where it is filed.
+        for (const auto& [id, record] : records) {
+            if (!UnreadableSaveData::Is(record)) continue;
+            record->UniqueId = id;
+            record->LocationId = sceneId;
+        }
+    }
     for (auto& [game, orphans] : OrphanItems) std::erase(orphans, nullptr);
     EraseNullValues(HierarchyData);
     for (const auto& [sceneId, root] : HierarchyData) {
@@ -114,7 +149,7 @@ void SaveDatabase::RegisterAnimalsWhereTheyAre() {
                 animal && HierarchyHelper::GetHierarchyFromId(GetSceneHierarchyData(sceneId), id))
                 found.try_emplace(animal->animalType, AnimalLocationData{id, sceneId});
     for (const AnimalType type : KeysOf(AnimalData)) {
-        if (HasAnimal(type)) continue;
+        if (HoldsAnimal(type)) continue;
         // An entry that names another's record, or none, would have this one take that one's place.
         Log::Warning("SaveDatabase: {} is not where the file says", EnumName(type));
         if (const auto place = found.find(type); place != found.end())
@@ -129,9 +164,54 @@ void SaveDatabase::RegisterAnimalsWhereTheyAre() {
 void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
     const std::optional<int> sceneId = ParseInt(hierarchy->dataId);
     if (!sceneId) Fail("'{}' is no location", hierarchy->dataId);
+    const Node before = GetSceneHierarchyData(*sceneId);
+    const RecordMap kept = KeptOf(ItemData[*sceneId]);
     ItemData[*sceneId].clear();
     AddHierarchy(*sceneId, hierarchy);
-    AddRecords(*sceneId, records);
+    // A kept record is written back as it was, even over what the object made of it here says.
+    RecordList readable = records;
+    std::erase_if(readable, [&](const auto& record) { return kept.contains(record->UniqueId); });
+    AddRecords(*sceneId, readable);
+    PutBack(*sceneId, before, kept);
+}
+
+void SaveDatabase::PutBack(int sceneId, const Node& before, const RecordMap& kept) {
+    if (kept.empty()) return;
+    // Nothing was made of them here, and what they held is elsewhere now: they go back bare, where they were.
+    const Node root = GetSceneHierarchyData(sceneId);
+    ForEachHeld(before, [&](const Node& node, const Node& holder, int area) {
+        if (!kept.contains(node->dataId) || HierarchyHelper::GetHierarchyFromId(root, node->dataId)) return;
+        Node into = holder == before ? root : HierarchyHelper::GetHierarchyFromId(root, holder->dataId);
+        if (!into) {
+            into = root;
+            area = RootAreaOf(before, node->dataId).value_or(0);
+        }
+        // After the one that it followed, if that is still there.
+        const auto siblings = holder->Children();
+        const auto self = std::ranges::find(siblings, node, &::HierarchyData::Child::node);
+        auto& children = into->children ? *into->children : into->children.emplace();
+        auto at = children.begin();
+        if (self != siblings.begin()) {
+            const std::string& previous = std::prev(self)->node->dataId;
+            const auto found =
+                std::ranges::find_if(children, [&](const auto& child) { return child.node->dataId == previous; });
+            at = found == children.end() ? children.end() : std::next(found);
+        }
+        const Node bare = ::HierarchyData::Make(node->dataId);
+        bare->children.emplace();
+        children.insert(at, {bare, area});
+    });
+
+    // In the order of the tree, as a save files them, and those outside it after.
+    RecordMap& records = ItemData[sceneId];
+    for (const auto& [id, record] : kept) records[id] = record;
+    RecordMap ordered;
+    const auto take = [&](const std::string& id) {
+        if (const auto* record = records.Find(id); record && !ordered.contains(id)) ordered[id] = *record;
+    };
+    ForEachHeld(root, [&](const Node& node, const Node&, int) { take(node->dataId); });
+    for (const std::string& id : KeysOf(records)) take(id);
+    records = std::move(ordered);
 }
 
 void SaveDatabase::AddHierarchy(int sceneId, const Node& hierarchy) {
@@ -237,6 +317,9 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
             records.erase(heldId);
         }
     }
+    RecordMap kept = KeptOf(formerlyHeld);
+    kept.erase(id);
+    KeepOnTheFloor(home, kept);
 }
 
 void SaveDatabase::AddPortalData(const std::vector<PortalData>& portals) {
@@ -307,8 +390,23 @@ void SaveDatabase::Rename(int sceneId, const std::string& oldId, const std::stri
 void SaveDatabase::Remove(int sceneId, const std::string& id, bool withChildren) {
     RecordMap* const records = ItemData.Find(sceneId);
     if (!records) return;
+    RecordMap kept = withChildren ? KeptOf(SubtreeRecords(sceneId, id)) : RecordMap();
+    kept.erase(id);
     if (!HierarchyHelper::RemoveItemFromHierarchy(GetSceneHierarchyData(sceneId), id, *records, withChildren))
         records->erase(id);
+    KeepOnTheFloor(sceneId, kept);
+}
+
+void SaveDatabase::KeepOnTheFloor(int sceneId, const RecordMap& kept) {
+    const Node root = GetSceneHierarchyData(sceneId);
+    if (!root) return;
+    for (const auto& [id, record] : kept) {
+        if (HierarchyHelper::GetHierarchyFromId(root, id)) continue;
+        const Node bare = ::HierarchyData::Make(id);
+        bare->children.emplace();
+        root->AddChild(bare, 0);
+        ItemData[sceneId][id] = record;
+    }
 }
 
 // Reading
@@ -338,12 +436,22 @@ bool SaveDatabase::HasAnimal(AnimalType type) const {
     return animal && animal->animalType == type;
 }
 
+bool SaveDatabase::IsKeptAnimal(AnimalType type) const {
+    const AnimalLocationData* entry = AnimalData.Find(type);
+    return entry && UnreadableSaveData::Is(FindRecord(entry->CurrentSceneID, entry->UniqueDataID));
+}
+
+bool SaveDatabase::HoldsAnimal(AnimalType type) const {
+    return HasAnimal(type) || IsKeptAnimal(type);
+}
+
 SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
     Contents dock{::HierarchyData::Make(std::to_string(DockLocationId))};
     dock.hierarchy->children.emplace();
     for (const auto& [type, entry] : AnimalData) {
         const auto& [id, home] = entry;
-        if (home == sceneId) continue;
+        // One whose record this app cannot read stays with the app that can.
+        if (home == sceneId || IsKeptAnimal(type)) continue;
         if (!HasAnimal(type)) {
             Log::Error(
                 "Cannot find animalData for animal  {} in scene {}, please re-save the default data of this scene.",
@@ -416,7 +524,7 @@ void SaveDatabase::RemoveDataOfGame(const std::string& gameName) {
                     Log::Info("Deleting native animal {} from external game {}", EnumName(animal->animalType),
                               gameName);
                 AnimalData.erase(animal->animalType);
-            } else if (!isNative && dynamic_cast<ItemSaveData*>(record.get())) {
+            } else if (!isNative && (dynamic_cast<ItemSaveData*>(record.get()) || IsKeptItem(record))) {
                 AddOrphinData(record);
             }
         }
@@ -435,7 +543,7 @@ void SaveDatabase::InsertDefaultGameData(SaveDatabase&& defaults) {
         if (sceneId != DockLocationId) AddSceneData(sceneId, defaults);
     // The dock is shared by all games, and is nobody's home: it only gains the characters that are nowhere yet.
     for (const auto& [type, place] : defaults.AnimalData)
-        if (place.CurrentSceneID == DockLocationId && !HasAnimal(type)) AddToDock(type, defaults);
+        if (place.CurrentSceneID == DockLocationId && !HoldsAnimal(type)) AddToDock(type, defaults);
 }
 
 void SaveDatabase::AddSceneData(int sceneId, SaveDatabase& defaults) {
@@ -461,9 +569,15 @@ void SaveDatabase::AddToDock(AnimalType type, const SaveDatabase& defaults) {
 
 /// Takes a character out of this document, and gives its counterpart in `defaults` its id, costume and hidden state.
 void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults) {
+    const auto [newId, newScene] = defaults.AnimalData.at(type);
+    if (IsKeptAnimal(type)) {
+        // Only the app that can read the character may move it; this one's default copy of it is left out.
+        Log::Info("{} stays where an app that can read it left it.", EnumName(type));
+        defaults.Remove(newScene, newId, false);
+        return;
+    }
     if (!HasAnimal(type)) return;
     const auto [oldId, oldScene] = AnimalData.at(type);
-    const auto [newId, newScene] = defaults.AnimalData.at(type);
     Log::Info("Moving {} from {} to {} and changing UID {} to old UID {}", EnumName(type), oldScene, newScene, newId,
               oldId);
 
@@ -473,8 +587,9 @@ void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& de
     fresh.IsHidden = old->IsHidden;
     defaults.Rename(newScene, newId, oldId);
 
+    // What this app cannot read stays on the floor there.
     for (const auto& [id, record] : SubtreeRecords(oldScene, oldId))
-        if (id != oldId) AddOrphinData(record);
+        if (id != oldId && !UnreadableSaveData::Is(record)) AddOrphinData(record);
     Remove(oldScene, oldId, true);
 }
 
@@ -483,7 +598,7 @@ bool SaveDatabase::LacksSomethingOf(const SaveDatabase& defaults) const {
                                [&](const auto& entry) {
                                    return entry.first != DockLocationId && !HierarchyData.contains(entry.first);
                                }) ||
-           std::ranges::any_of(defaults.AnimalData, [&](const auto& entry) { return !HasAnimal(entry.first); });
+           std::ranges::any_of(defaults.AnimalData, [&](const auto& entry) { return !HoldsAnimal(entry.first); });
 }
 
 void SaveDatabase::CompleteFrom(SaveDatabase&& defaults) {
@@ -494,7 +609,7 @@ void SaveDatabase::CompleteFrom(SaveDatabase&& defaults) {
         for (const std::string& id : KeysOf(defaults.ItemData[sceneId])) {
             const auto animal = AsAnimal(defaults.FindRecord(sceneId, id));
             const auto holdsIt = [&](const auto& entry) { return entry.second.contains(id); };
-            if (animal ? HasAnimal(animal->animalType)
+            if (animal ? HoldsAnimal(animal->animalType)
                        : SaveDataHelper::IsNormalID(id) && std::ranges::any_of(ItemData, holdsIt))
                 defaults.Remove(sceneId, id, false);
         }
@@ -502,7 +617,7 @@ void SaveDatabase::CompleteFrom(SaveDatabase&& defaults) {
     }
 
     for (const auto& [type, place] : defaults.AnimalData) {
-        if (HasAnimal(type)) continue;
+        if (HoldsAnimal(type)) continue;
         Log::Info("Savedata does not possess native animal {}", EnumName(type));
         AnimalData.erase(type);
         if (place.CurrentSceneID == DockLocationId)

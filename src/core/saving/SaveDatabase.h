@@ -64,18 +64,20 @@ public:
     /// Whether CompleteFrom would find anything to do.
     bool LacksSomethingOf(const SaveDatabase& defaults) const;
 
+    // An entry or record that only a newer app can read is kept as it stands, and written back.
     SaveDataSignature signature;
-    OrderedMap<int, RecordMap> ItemData;
+    KeepingMap<int, RecordMap> ItemData;
     OrderedMap<int, Node> HierarchyData;
-    OrderedMap<AnimalType, AnimalLocationData> AnimalData;
+    KeepingMap<AnimalType, AnimalLocationData> AnimalData;
     /// By the name of the game that they belong to.
-    OrderedMap<std::string, RecordList> OrphanItems;
+    KeepingMap<std::string, RecordList> OrphanItems;
     std::vector<std::string> SavedGames;
-    OrderedMap<Games, TimeState> DayNightData;
+    KeepingMap<Games, TimeState> DayNightData;
     OddmereSeason CurrentSeason = OddmereSeason::Normal;
     int CurrentSeasonVersion = -1;
     bool ShowAtlantisAndDesert = false;
     int ShowAtlantisAndDesertVersion = -1;
+    UnknownMembers unknownMembers;
 
 private:
     void AddHierarchy(int sceneId, const Node& hierarchy);
@@ -87,10 +89,19 @@ private:
     void KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home);
     void SendThroughPortal(const PortalData& portal);
     void Rename(int sceneId, const std::string& oldId, const std::string& newId);
+    /// What this app cannot read of what goes with it stays, on the floor.
     void Remove(int sceneId, const std::string& id, bool withChildren);
+    /// Files kept records that have lost their place at the root of the location.
+    void KeepOnTheFloor(int sceneId, const RecordMap& kept);
+    /// Files again the kept records of a location that has been saved anew, where they were in `before`.
+    void PutBack(int sceneId, const Node& before, const RecordMap& kept);
     RecordMap SubtreeRecords(int sceneId, const std::string& id) const;
     void ForgetOrphansIn(const RecordMap& records);
+    /// Whether the character is filed where the registry says, with a record that this app can read.
     bool HasAnimal(AnimalType type) const;
+    /// Whether the record of the registered character is one that only another app can read.
+    bool IsKeptAnimal(AnimalType type) const;
+    bool HoldsAnimal(AnimalType type) const;
     void RegisterAnimalsWhereTheyAre();
 
     void AddSceneData(int sceneId, SaveDatabase& defaults);

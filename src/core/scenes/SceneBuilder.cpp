@@ -1,6 +1,5 @@
 #include "core/scenes/SceneBuilder.h"
 
-#include "core/scenes/objects/BaseHooks.h"
 #include "content/characters/AnimalSaveData.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/items/ItemFactory.h"
@@ -9,9 +8,11 @@
 #include "core/items/ItemDraggablePoolManager.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/records/ItemRecords.h"
+#include "core/saving/records/UnreadableSaveData.h"
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "core/scenes/objects/BaseHooks.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ Ref<SaveableObject> SceneBuilder::SetUpStatic(Ref<ActionAreaAttach> area, const 
         return nullptr;
     }
     const auto* record = source.records.Find(id);
-    if (record && object->MarkedForSaving()) {
+    // A record that this app cannot read leaves the object as the scene has it.
+    if (record && object->MarkedForSaving() && !UnreadableSaveData::Is(*record)) {
         const std::shared_ptr<SaveData> identity = object->OwnRecord();
         if (!Guard(object, [&] { object->ApplySaveDataChecked(*record); }) || object->UniqueDataID() != id)
             object->SetOwnRecord(identity);
@@ -101,6 +103,11 @@ Ref<SaveableObject> SceneBuilder::SetUpStatic(Ref<ActionAreaAttach> area, const 
 Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<ActionAreaAttach> area,
                                             const std::string& id, const Source& source) {
     const auto* found = source.records.Find(id);
+    if (found && UnreadableSaveData::Is(*found)) {
+        // What it holds lands on the floor, as for any holder that cannot be made.
+        Log::Info("SceneBuilder: item {} is kept for an app that can read it.", id);
+        return nullptr;
+    }
     const auto record = found ? std::dynamic_pointer_cast<ItemSaveData>(*found) : nullptr;
     if (!record) {
         Log::Error("SceneBuilder : unable to find scene-area with ID : {}, probably due to a change in static id in "
@@ -142,7 +149,8 @@ Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<Acti
 
 void SceneBuilder::SetUpDock(SaveDatabase& database) {
     const Ref<AnimalDock> dock = localSceneManager->GetAnimalDock();
-    if (const auto record = database.FindRecord(DockLocationId, dock->UniqueDataID()))
+    if (const auto record = database.FindRecord(DockLocationId, dock->UniqueDataID());
+        record && !UnreadableSaveData::Is(record))
         Guard(dock, [&] { dock->ApplySaveDataChecked(record); });
     const SaveDatabase::Contents cast = database.GetDockData(LocationTypeHelper::GetCurrentLocationId());
     SetUpHierarchy(dock, *cast.hierarchy, {database, cast.items});

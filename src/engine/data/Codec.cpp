@@ -1,7 +1,10 @@
 #include "engine/data/Codec.h"
 
 #include "engine/assets/Palette.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/data/Json.h"
+#include "engine/data/UnknownMembers.h"
 
 #include <span>
 
@@ -165,39 +168,69 @@ Data detail::WriteEnum(const EnumInfo& info, int value) {
 }
 
 std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& declared,
-                                              std::shared_ptr<void> (*own)(void*)) {
+                                              std::shared_ptr<void> (*own)(void*), Keep keep) {
     if (data.IsNull()) return nullptr;
     if (const Data* reference = data.Find("$ref")) {
         // A record is filed only once it is whole, so a reference from inside it finds nothing.
-        const auto found = shared.find(reference->AsText());
-        if (found == shared.end() || !found->second.type->IsA(declared)) data.Reject("a $ref leads nowhere");
-        return {found->second.holder, found->second.type->Upcast(found->second.instance, declared)};
+        const auto found = shared.find(reference->TextOr());
+        if (found != shared.end() && found->second.type->IsA(declared))
+            return {found->second.holder, found->second.type->Upcast(found->second.instance, declared)};
+        if (!keep) data.Reject("a $ref leads nowhere");
+        // Written again, it would lead to whatever has that number then.
+        Log::Warning("A reference to record {} leads nowhere, and is left out.", Json::Write(*reference));
+        return nullptr;
     }
 
     const TypeInfo* type = &declared;
-    const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
-    const Data* name = data.Find("$type");
-    if (name) {
-        type = declared.FindStored(name->AsText());
-        // A record that a class declares extends a record type, and carries the class's fields beside it.
-        if (!type && (declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText())))
-            type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
-    }
-    if (!type || !type->CanCreate()) data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));
+    std::shared_ptr<void> holder;
+    void* instance = nullptr;
+    try {
+        const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
+        const Data* name = data.Find("$type");
+        if (name) {
+            type = declared.FindStored(name->AsText());
+            // A record that a class declares extends a record type, and carries the class's fields beside it.
+            if (!type && (declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText())))
+                type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
+        }
+        if (!type || !type->CanCreate())
+            data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));
 
-    void* const instance = type->Create(*type);
-    std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
-    type->Read(instance, data, *this);
-    if (declaredRecord) {
-        DeclaredFields* part = type->DeclaredPartOf(instance);
-        if (!part) data.Reject(fmt::format("{} cannot carry the fields of {}", type->Name(), name->AsText()));
-        part->storedName = name->AsText();
-        part->values = Data::Map();
-        for (const TypeInfo::Field* field : declaredRecord->fields)
-            if (const Data* value = data.Find(field->name)) part->values.Append(std::string(field->name), *value);
+        instance = type->Create(*type);
+        holder = own(type->Upcast(instance, declared));
+        type->Read(instance, data, *this);
+        if (declaredRecord) {
+            DeclaredFields* part = type->DeclaredPartOf(instance);
+            if (!part) data.Reject(fmt::format("{} cannot carry the fields of {}", type->Name(), name->AsText()));
+            part->storedName = name->AsText();
+            part->values = Data::Map();
+            UnknownMembers* const unknown = type->UnknownPlace(instance);
+            for (const TypeInfo::Field* field : declaredRecord->fields) {
+                if (const Data* value = data.Find(field->name)) part->values.Append(std::string(field->name), *value);
+                if (unknown) unknown->Forget(field->name);
+            }
+        }
+    } catch (const Failure& failure) {
+        if (!keep) throw;
+        Data original = data;
+        original.Remove("$id");
+        holder = keep(original, failure.what());
+        type = &declared;
+        instance = holder.get();
     }
-    if (const Data* id = data.Find("$id")) shared[id->AsText()] = {holder, instance, type};
+    if (const Data* id = data.Find("$id")) shared[id->TextOr()] = {holder, instance, type};
     return holder;
+}
+
+Data WriteContext::WriteKept(const void* instance, const KeptAsRead& kept) {
+    Data data = kept.Original();
+    // Only a map can carry the "$id" that a second place would refer to.
+    if (!data.IsMap()) return data;
+    const auto [place, isNew] = numbers.try_emplace(instance, int(numbers.size()) + 1);
+    if (!isNew)
+        return Data::Map({{"$ref", std::to_string(ids.try_emplace(place->second, int(ids.size())).first->second)}});
+    data.whole = place->second;
+    return data;
 }
 
 Data WriteContext::WriteShared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {

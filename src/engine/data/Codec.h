@@ -8,16 +8,30 @@
 
 class Object;
 
+/// A record kept as the data had it, because this build cannot read it: written back unchanged, for the program
+/// that knows it. A record class offers to keep such data with `static std::shared_ptr<T> KeepUnreadable(const Data&
+/// original, const std::string& problem)`, which makes a subclass of itself that is also a KeptAsRead.
+class KeptAsRead {
+public:
+    virtual ~KeptAsRead() = default;
+    /// Without the "$id" that it had, which the writer gives anew.
+    virtual const Data& Original() const = 0;
+};
+
 class ReadContext {
 public:
     using Test = bool (*)(Tracked&);
+    /// Keeps what cannot be read, as the declared type.
+    using Keep = std::shared_ptr<void> (*)(const Data& original, const std::string& problem);
 
     /// The object or component that a path names, seen from `self`.
     Tracked* Resolve(const Data& path, Test fits, const std::type_info& wanted) const;
     /// The fitting object or component that is named like a field, else the one on `self`.
     Tracked* Derive(std::string_view fieldName, Test fits) const;
-    /// Reads a record that others may share, honouring "$type", "$id" and "$ref".
-    std::shared_ptr<void> ReadShared(const Data& data, const TypeInfo& declared, std::shared_ptr<void> (*own)(void*));
+    /// Reads a record that others may share, honouring "$type", "$id" and "$ref". With `keep`, a record that cannot
+    /// be read is kept as it stands, and a reference that leads nowhere is null.
+    std::shared_ptr<void> ReadShared(const Data& data, const TypeInfo& declared, std::shared_ptr<void> (*own)(void*),
+                                     Keep keep = nullptr);
 
     /// Hand-written data: an unknown or missing field is an error, and null leaves a field as it is.
     bool isStrict = false;
@@ -36,6 +50,8 @@ private:
 class WriteContext {
 public:
     Data WriteShared(const void* instance, const std::type_info& actual, const TypeInfo& declared);
+    /// As WriteShared, for a record kept as it was read.
+    Data WriteKept(const void* instance, const KeptAsRead& kept);
     /// Gives an "$id" to each record that was reached twice.
     void Finish(Data& root) const;
 
@@ -139,15 +155,28 @@ template <class T> struct Codec<std::optional<T>> {
     }
 };
 
+template <class T>
+concept KeepsUnreadable = requires(const Data& data, const std::string& problem) {
+    { T::KeepUnreadable(data, problem) } -> std::convertible_to<std::shared_ptr<T>>;
+};
+
 /// A record that may be absent, shared or of a subclass.
 template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
     static void Read(std::shared_ptr<T>& value, const Data& data, ReadContext& context) {
         const auto own = [](void* made) { return std::shared_ptr<void>(static_cast<T*>(made)); };
-        value = std::static_pointer_cast<T>(context.ReadShared(data, TypeOf<T>(), own));
+        ReadContext::Keep keep = nullptr;
+        if constexpr (KeepsUnreadable<T>)
+            keep = [](const Data& original, const std::string& problem) -> std::shared_ptr<void> {
+                return std::shared_ptr<T>(T::KeepUnreadable(original, problem));
+            };
+        value = std::static_pointer_cast<T>(context.ReadShared(data, TypeOf<T>(), own, keep));
     }
     static Data Write(const std::shared_ptr<T>& value, WriteContext& context) {
         if (!value) return {};
         const T& record = *value;
+        if constexpr (KeepsUnreadable<T>)
+            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
+                return context.WriteKept(dynamic_cast<const void*>(&record), *kept);
         if constexpr (std::is_polymorphic_v<T>)
             return context.WriteShared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
         else
@@ -195,15 +224,18 @@ struct Codec<M> {
     static void Read(M& map, const Data& data, ReadContext& context) {
         if (!data.IsMap() && !data.IsList() && !data.IsNull()) data.Reject("expected a map");
         map.clear();
-        for (const Data& entry : data) {
-            if (data.IsList() && !entry.Has("Key")) entry.Reject("expected a pair of Key and Value");
-            Data name = std::is_integral_v<K> ? Data::FromPlain(entry.Key()) : Data(entry.Key());
-            name.SetOrigin(entry.GetOrigin());
-            K key = K();
-            Codec<K>::Read(key, data.IsMap() ? name : entry["Key"], context);
-            Codec<V>::Read(map[key], data.IsMap() ? entry : entry["Value"], context);
-        }
+        for (const Data& entry : data) Codec<V>::Read(map[ReadKey(data, entry, context)], Value(data, entry), context);
     }
+    /// The key of one member of a map, or of one pair of a list.
+    static K ReadKey(const Data& data, const Data& entry, ReadContext& context) {
+        if (data.IsList() && !entry.Has("Key")) entry.Reject("expected a pair of Key and Value");
+        Data name = std::is_integral_v<K> ? Data::FromPlain(entry.Key()) : Data(entry.Key());
+        name.SetOrigin(entry.GetOrigin());
+        K key = K();
+        Codec<K>::Read(key, data.IsMap() ? name : entry["Key"], context);
+        return key;
+    }
+    static const Data& Value(const Data& data, const Data& entry) { return data.IsMap() ? entry : entry["Value"]; }
     static Data Write(const M& map, WriteContext& context) {
         constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
         Data data = HasNames ? Data::Map() : Data::List();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/data/Codec.h"
+#include "engine/data/UnknownMembers.h"
 
 #include <bit>
 
@@ -65,6 +66,12 @@ public:
         return *this;
     }
 
+    /// Members of the data that the class does not know are kept there, and written back in their places.
+    template <class C> Type& KeepsUnknownMembers(UnknownMembers C::*place) {
+        Info().unknownOffset = std::bit_cast<std::ptrdiff_t>(place);
+        return *this;
+    }
+
     /// The "$type" of the record into which this class's `Saved` fields and those of its bases go, beside what the
     /// record that it extends holds. A record of another class restores that part only.
     Type& Record(std::string_view name) {
@@ -92,6 +99,12 @@ public:
     /// Keeps its start value when the data leaves it out.
     template <class F, class C> Type& Optional(std::string_view name, F C::*member) {
         return Field<F>(name, member, TypeInfo::Need::Optional);
+    }
+    /// As Optional, for data that other programs write too: a value that cannot be read leaves the start value.
+    template <class F, class C> Type& Tolerant(std::string_view name, F C::*member) {
+        Field<F>(name, member, TypeInfo::Need::Optional);
+        Info().fields.back().isTolerant = true;
+        return *this;
     }
     /// A reference that the data leaves out is looked for: on a descendant named like the field, then on the
     /// component's own object.

@@ -1,9 +1,12 @@
 #include "engine/data/TypeInfo.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Codec.h"
+#include "engine/data/UnknownMembers.h"
 
+#include <cxxabi.h>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -23,6 +26,17 @@ Registry& Types() {
     return *registry;
 }
 
+/// Walks the C++ bases that the compiler records for a class.
+bool Derives(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return Derives(*single->__base_type, base);
+    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type))
+        for (unsigned i = 0; i < several->__base_count; ++i)
+            if (Derives(*several->__base_info[i].__base_type, base)) return true;
+    return false;
+}
+
 } // namespace
 
 TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks)
@@ -36,6 +50,10 @@ TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)
 const TypeInfo& TypeInfo::Described() const {
     if (describe) std::call_once(once, describe, const_cast<TypeInfo&>(*this));
     return *this;
+}
+
+bool TypeInfo::DerivesFrom(const std::type_info& base) const {
+    return Derives(id, base);
 }
 
 void TypeInfo::AddBase(const TypeInfo& type, void* (*upcast)(void*)) {
@@ -135,19 +153,53 @@ template <class Visit> void TypeInfo::ForEachField(void* instance, const Visit& 
     for (const Base& base : bases) base.type->ForEachField(base.upcast(instance), visit);
 }
 
+UnknownMembers* TypeInfo::UnknownPlace(void* instance) const {
+    if (Described().unknownOffset >= 0)
+        return reinterpret_cast<UnknownMembers*>(static_cast<char*>(instance) + unknownOffset);
+    for (const Base& base : bases)
+        if (UnknownMembers* place = base.type->UnknownPlace(base.upcast(instance))) return place;
+    return nullptr;
+}
+
+void TypeInfo::ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const {
+    if (!field.isTolerant || context.isStrict) return field.ops->read(value, given, context);
+    try {
+        field.ops->read(value, given, context);
+    } catch (const Failure& failure) {
+        Log::Warning("{}: '{}' cannot be read, and keeps what could be: {}", name, field.name, failure.what());
+    }
+}
+
 void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) const {
     if (!data.IsMap() && !data.IsNull()) data.Reject(fmt::format("a {} needs a map of fields", name));
     if (context.isStrict)
         for (const Data& member : data)
             if (!HasField(member.Key())) member.Reject(fmt::format("{} has no field '{}'", name, member.Key()));
 
+    int known = 0;
     ForEachField(instance, [&](const Field& field, void* value) {
         const Data* given = data.Find(field.name);
-        if (given && !(context.isStrict && given->IsNull())) return field.ops->read(value, *given, context);
+        known += given != nullptr;
+        if (given && !(context.isStrict && given->IsNull())) return ReadField(field, value, *given, context);
         if (field.need == Need::Optional || !context.isStrict) return;
         if (field.ops->derive && field.ops->derive(value, field.name, context)) return;
         if (field.need == Need::Required) data.Reject(fmt::format("{} needs '{}'", name, field.name));
     });
+
+    UnknownMembers* const unknown = context.isStrict ? nullptr : UnknownPlace(instance);
+    if (!unknown) return;
+    unknown->Clear();
+    // The markers of shared and derived records are the reader's own.
+    const auto isMarker = [](const Data& member) { return member.Key().starts_with('$'); };
+    if (data.Size() - int(std::ranges::count_if(data, isMarker)) == known) return;
+    std::string after;
+    for (const Data& member : data) {
+        if (isMarker(member)) continue;
+        if (HasField(member.Key()))
+            after = member.Key();
+        else
+            unknown->Keep(after, member);
+    }
 }
 
 Data TypeInfo::Write(const void* instance, WriteContext& context) const {
@@ -164,6 +216,7 @@ Data TypeInfo::Write(const void* instance, WriteContext& context) const {
     ForEachField(const_cast<void*>(instance), [&](const Field& field, const void* value) {
         data.Append(std::string(field.name), field.ops->write(value, context));
     });
+    if (const UnknownMembers* unknown = UnknownPlace(const_cast<void*>(instance))) unknown->Restore(data);
     return data;
 }
 

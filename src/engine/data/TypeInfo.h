@@ -11,6 +11,7 @@ class Component;
 class ReadContext;
 class WriteContext;
 class CloneMap;
+class UnknownMembers;
 template <class T> class Type;
 
 /// How values of one C++ type are read, written and cloned.
@@ -41,6 +42,7 @@ public:
         std::ptrdiff_t offset;
         const FieldOps* ops;
         Need need;
+        bool isTolerant = false;
     };
     struct Action {
         std::string_view name;
@@ -87,6 +89,8 @@ public:
     /// Its own name, then those of its bases.
     std::vector<std::string> Lineage() const;
     bool IsA(const TypeInfo& other) const;
+    /// Whether the C++ class derives from `base`, which its Describe may have failed to say.
+    bool DerivesFrom(const std::type_info& base) const;
     bool CanCreate() const { return create != nullptr; }
     Hooks GetHooks() const { return hooks; }
 
@@ -98,6 +102,8 @@ public:
 
     // `instance` points at an object of exactly this class.
     void* Upcast(void* instance, const TypeInfo& to) const;
+    /// Where an instance keeps the members that its class does not know, if it does.
+    UnknownMembers* UnknownPlace(void* instance) const;
     void Read(void* instance, const Data& data, ReadContext& context) const;
     Data Write(const void* instance, WriteContext& context) const;
     void CopyFields(void* to, const void* from) const;
@@ -109,6 +115,8 @@ private:
         const TypeInfo* type;
         void* (*upcast)(void*);
     };
+
+    void ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
 
     /// Runs `Describe` at the first need.
     const TypeInfo& Described() const;
@@ -126,6 +134,7 @@ private:
     Describer describe;
     void* (*create)();
     Hooks hooks;
+    std::ptrdiff_t unknownOffset = -1;
     mutable std::once_flag once;
     std::vector<Base> bases;
     std::vector<Field> fields;

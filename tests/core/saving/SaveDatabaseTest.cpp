@@ -6,6 +6,8 @@
 #include "engine/data/Json.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr int House = 10100, Park = 10600, Shop = 20100;
@@ -194,15 +196,31 @@ TEST_F(SaveDatabaseTest, AnIdSavedTwiceIsKeptOnce) {
     EXPECT_EQ(Show(world, Park), "basket kite");
 }
 
-TEST_F(SaveDatabaseTest, DataOfAnOlderVersionGivesWayToTheDefaults) {
+TEST_F(SaveDatabaseTest, OnlyAnOlderVersionOfThisAppLosesItsDataAndACopyIsKept) {
     SaveDatabase defaults = StreetDefaults();
     SaveDataManager::UseDefaultData(SaveDataManager::SerializeDefaultData(defaults));
     Save(world, Park, "kite / stone");
-    for (const auto& [mallVersion, park] : {std::pair{8, "kite stone"}, {9, "kite"}}) {
-        world.SetSignature(8);
-        (*world.signature.gameDataVersionDictionary)[Games::Mall] = mallVersion;
-        folder.Write("shared/savedata.json", Json::WriteValue(world));
-        EXPECT_EQ(Show(*SaveDataManager::LoadData(true), Park), park);
+    struct Case {
+        int street, mall;
+        const char* park;
+        bool isCopied;
+    };
+    for (const auto& [street, mall, park, isCopied] : {Case{8, 8, "kite stone", false},
+                                                       {8, 9, "kite stone", false},
+                                                       {9, 8, "kite stone", false},
+                                                       {7, 9, "kite", true}}) {
+        SCOPED_TRACE(fmt::format("Street {}, Mall {}", street, mall));
+        world.SetSignature(street);
+        (*world.signature.gameDataVersionDictionary)[Games::Mall] = mall;
+        const std::string text = Json::WriteValue(world);
+        folder.Write("shared/savedata.json", text);
+        const auto loaded = SaveDataManager::LoadData(true);
+        EXPECT_EQ(Show(*loaded, Park), park);
+        bool isKept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/shared"))
+            isKept |= entry.path().filename().string().starts_with("savedata.kept-") &&
+                      folder.Read("shared/" + entry.path().filename().string()) == text;
+        EXPECT_EQ(isKept, isCopied);
     }
 }
 

@@ -4,12 +4,6 @@ void BookSaveData::Describe(Type<BookSaveData>& type) {
     type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Core.BookSaveData").Optional("bookType", &BookSaveData::bookType);
 }
 
-void CameraPictureSaveData::Describe(Type<CameraPictureSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.CameraPictureSaveData")
-        .Optional("picture", &CameraPictureSaveData::picture);
-}
-
 void ConsumeableSaveData::Describe(Type<ConsumeableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.ConsumeableSaveData")
@@ -23,24 +17,6 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("isEmpty", &DrinkableSaveData::isEmpty)
         .Optional("liquidColor", &DrinkableSaveData::liquidColor)
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
-}
-
-void ExamPaperSaveData::Describe(Type<ExamPaperSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.ExamPaperSaveData")
-        .Optional("paperIndex", &ExamPaperSaveData::paperIndex);
-}
-
-void FlowerSaveData::Describe(Type<FlowerSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.FlowerSaveData")
-        .Optional("flowerType", &FlowerSaveData::flowerType);
-}
-
-void HairSpraySaveData::Describe(Type<HairSpraySaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.HairSpraySaveData")
-        .Optional("sprayColor", &HairSpraySaveData::sprayColor);
 }
 
 void WearableSaveData::Describe(Type<WearableSaveData>& type) {
@@ -65,10 +41,4 @@ void LetterBoxSaveData::Describe(Type<LetterBoxSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.LetterBoxSaveData")
         .Optional("letterID", &LetterBoxSaveData::letterID);
-}
-
-void PetNecklaceSaveData::Describe(Type<PetNecklaceSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.PetNecklaceSaveData")
-        .Optional("necklaceType", &PetNecklaceSaveData::necklaceType);
 }

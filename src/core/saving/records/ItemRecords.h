@@ -15,13 +15,6 @@ struct BookSaveData : ItemSaveData {
     BookItemTypes bookType{};
 };
 
-struct CameraPictureSaveData : ItemSaveData {
-    static void Describe(Type<CameraPictureSaveData>& type);
-
-    /// The encoded photo.
-    std::vector<std::uint8_t> picture;
-};
-
 struct ConsumeableSaveData : ItemSaveData {
     static void Describe(Type<ConsumeableSaveData>& type);
 
@@ -35,24 +28,6 @@ struct DrinkableSaveData : ItemSaveData {
     bool isEmpty = false;
     Color liquidColor = Color::Clear();
     DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
-};
-
-struct ExamPaperSaveData : ItemSaveData {
-    static void Describe(Type<ExamPaperSaveData>& type);
-
-    int paperIndex = -1;
-};
-
-struct FlowerSaveData : ItemSaveData {
-    static void Describe(Type<FlowerSaveData>& type);
-
-    FlowerTypeEnum flowerType{};
-};
-
-struct HairSpraySaveData : ItemSaveData {
-    static void Describe(Type<HairSpraySaveData>& type);
-
-    AnimalHairColorType sprayColor{};
 };
 
 struct WearableSaveData : ItemSaveData {
@@ -77,10 +52,4 @@ struct LetterBoxSaveData : ItemSaveData {
     static void Describe(Type<LetterBoxSaveData>& type);
 
     int letterID = 0;
-};
-
-struct PetNecklaceSaveData : ItemSaveData {
-    static void Describe(Type<PetNecklaceSaveData>& type);
-
-    int necklaceType = 0;
 };

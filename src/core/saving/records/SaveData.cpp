@@ -1,5 +1,7 @@
 #include "core/saving/records/SaveData.h"
 
+#include "core/saving/records/UnreadableSaveData.h"
+
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 
@@ -8,7 +10,12 @@ void SaveData::Describe(Type<SaveData>& type) {
         .Optional("UniqueId", &SaveData::UniqueId)
         .Optional("LocationId", &SaveData::LocationId)
         .Optional("DefaultLocationId", &SaveData::DefaultLocationId)
-        .CarriesDeclared(&SaveData::declared);
+        .CarriesDeclared(&SaveData::declared)
+        .KeepsUnknownMembers(&SaveData::unknownMembers);
+}
+
+std::shared_ptr<SaveData> SaveData::KeepUnreadable(const Data& original, const std::string& problem) {
+    return std::make_shared<UnreadableSaveData>(original, problem);
 }
 
 SaveData::SaveData() : LocationId(LocationTypeHelper::GetCurrentLocationId()), DefaultLocationId(LocationId) {}

@@ -17,6 +17,8 @@ struct SaveData {
 
     /// The name of the game that the object belongs to.
     std::string NativeGame() const;
+    /// A record that cannot be read is kept as an UnreadableSaveData.
+    static std::shared_ptr<SaveData> KeepUnreadable(const Data& original, const std::string& problem);
 
     std::string UniqueId;
     /// Where the object is now.
@@ -25,6 +27,8 @@ struct SaveData {
     int DefaultLocationId;
     /// What the object's class declares `Saved`, with the name of its record.
     DeclaredFields declared;
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };
 
 /// The record as an `R`; throws when it is none, which makes the scene builder skip it.

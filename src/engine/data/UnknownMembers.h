@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/data/Data.h"
+
+/// The members of a map that a class does not know, as a newer program may write them, each noted with the member
+/// that it followed, so that writing puts them back in their places.
+class UnknownMembers {
+public:
+    bool IsEmpty() const { return kept.empty(); }
+    void Clear() { kept.clear(); }
+    /// `after` is empty for one that came first.
+    void Keep(std::string after, const Data& member) { kept.push_back({std::move(after), member}); }
+    /// For a member that turns out to be known after all.
+    void Forget(std::string_view name) {
+        std::erase_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
+    }
+    /// Each after the member that it followed, or at the end when that is gone. Members of the same name win.
+    void Restore(Data& written) const;
+
+    bool operator==(const UnknownMembers&) const = default;
+
+private:
+    struct Kept {
+        std::string after;
+        Data member;
+        bool operator==(const Kept& other) const { return after == other.after && member == other.member; }
+    };
+    std::vector<Kept> kept;
+};
