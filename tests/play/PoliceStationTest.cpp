@@ -12,7 +12,6 @@
 #include "core/items/ItemSoundManager.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemBlotPoolManager.h"
-#include "core/saving/records/ItemRecords.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -126,9 +125,7 @@ TEST_F(PoliceStationTest, ThePosterKeepsItsPhotoAndABadPhotoLeavesItBlank) {
     // Bytes that are no image, or too big an image, show nothing and are kept as they came.
     for (const ItemWanted::Bytes& bad :
          {ItemWanted::Bytes{0x89, 'P', 'N', 'G', 1, 2, 3}, ItemWanted::Bytes(ItemWanted::MaxPictureBytes + 1, 7)}) {
-        const auto record = Extend<CameraPictureSaveData>(Poster()->GetSaveData());
-        record->picture = bad;
-        Poster()->ApplySaveData(record);
+        Poster()->SetSpriteFromBytes(bad);
         EXPECT_FALSE(Poster()->IsShowingPicture());
         EXPECT_EQ(Poster()->PictureBytes(), bad);
     }

@@ -1,6 +1,5 @@
 #include "areas/street/police_station/ItemWanted.h"
 
-#include "core/saving/records/ItemRecords.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/BitmapSprite.h"
 #include "engine/tweens/Tweens.h"
@@ -19,6 +18,8 @@ bool IsAuthoring() {
 
 void ItemWanted::Describe(Type<ItemWanted>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.CameraPictureSaveData")
+        .Saved("picture", &ItemWanted::picture)
         .Required("pictureSprite", &ItemWanted::pictureSprite)
         .Required("printEffectSprite", &ItemWanted::printEffectSprite)
         .Optional("saveDefaultPicture", &ItemWanted::saveDefaultPicture)
@@ -82,16 +83,9 @@ ItemWanted::Bytes ItemWanted::DefaultPicture() const {
     return {png.begin(), png.end()};
 }
 
-std::shared_ptr<SaveData> ItemWanted::GetSaveData() {
-    const auto record = Extend<CameraPictureSaveData>(ItemDraggable::GetSaveData());
-    record->picture = picture;
-    return record;
-}
-
 void ItemWanted::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const CameraPictureSaveData*>(data.get());
-    if (record && !record->picture.empty()) Print(record->picture, 0);
+    ItemDraggable::ApplySaveData(std::move(data));
+    if (!picture.empty()) Print(Bytes(picture), 0);
 }
 
 void ItemWanted::OnObjectDestroyed() {

@@ -23,7 +23,6 @@ public:
     void Reset() override;
     void ResetData() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     /// Shows the photo under the printing cover, which rolls up in `printSpeed` seconds (at once for none).
     void Print(const Bytes& bytes, float printSpeed);
