@@ -83,13 +83,13 @@ TEST_F(DeepSeaTest, ACharacterDivesFromTheBeachAndComesUpInTheSubmarineWithAShel
 TEST_F(DeepSeaTest, TheSeaIsFoundAsItWasLeftAtNight) {
     Enter("DeepSea");
     const auto clam = Find<DoorMechanism>("Clam/Lid");
-    EXPECT_NE(On("Clam/Pearl")->CurrentState(), ObjectState::Active) << "a shut clam hides its shell";
+    EXPECT_NE(On("Clam/Pearl")->CurrentState(), ObjectState::Active) << "a shut clam hides its pearl";
     Tap(clam->Self());
     Run(1);
-    const auto shell = On("Clam/Pearl");
-    ASSERT_EQ(shell->CurrentState(), ObjectState::Active);
+    const auto pearl = On("Clam/Pearl");
+    ASSERT_EQ(pearl->CurrentState(), ObjectState::Active);
     EXPECT_TRUE(WasHeard("DeepSea_Clam_Open"));
-    Drag(shell, Find("Reef/Top"));
+    Drag(pearl, Find("Reef/Top"));
     Drag(Item("DeepSeaRudder"), Item<Animal>("Raccoon")->RightHandArea()->Self());
     const auto treasure = On("Chest/Inside");
     const std::string id = treasure->UniqueDataID();
@@ -99,7 +99,7 @@ TEST_F(DeepSeaTest, TheSeaIsFoundAsItWasLeftAtNight) {
     Run(3);
 
     Relaunch();
-    EXPECT_EQ(HolderOf(Item("DeepSeaConch_09")), "Reef/Top");
+    EXPECT_EQ(HolderOf(Item("Beach_Pearls_01")), "Reef/Top");
     const auto items = Items();
     const auto found = std::ranges::find(items, id, [](const auto& item) { return item->UniqueDataID(); });
     ASSERT_NE(found, items.end());
