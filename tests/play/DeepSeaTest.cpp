@@ -14,15 +14,6 @@
 
 namespace {
 
-// The beach's end of the way down, as the beach has it: a door to the deep sea.
-constexpr const char* Shore = R"(
-from: location
-props:
-  Dive: {from: door, to: DeepSea, leaf: street1-houses#door-house1-1, at: [0, -5]}
-start:
-  - {animal: Kestova, at: [6, -10]}
-)";
-
 class DeepSeaTest : public LocationTest {
 protected:
     static Ref<SceneDoorBase> DoorTo(const std::string& location) {
@@ -57,18 +48,17 @@ protected:
 };
 
 TEST_F(DeepSeaTest, ACharacterDivesFromTheBeachAndComesUpInTheSubmarineWithAShell) {
-    Define("Beach", Shore);
     Enter("Beach", {"DeepSea"});
-    ASSERT_NO_FATAL_FAILURE(Through("DeepSea", "Kestova"));
+    ASSERT_NO_FATAL_FAILURE(Through("DeepSea", "Cow"));
     ASSERT_EQ(Scenes::Active()->Name(), "DeepSea");
-    EXPECT_EQ(HolderOf(Item("Kestova")), "SceneRoot");
-    EXPECT_LT(std::abs(PlaceOf(Item("Kestova")).x - DoorTo("Beach")->Self()->Position().x), 6.f)
+    EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot");
+    EXPECT_LT(std::abs(PlaceOf(Item("Cow")).x - DoorTo("Beach")->Self()->Position().x), 6.f)
         << "who comes down arrives at the submarine";
 
-    Drag(Item("DeepSeaConch_02"), Item<Animal>("Kestova")->RightHandArea()->Self());
-    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Kestova"));
+    Drag(Item("DeepSeaConch_02"), Item<Animal>("Cow")->RightHandArea()->Self());
+    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Cow"));
     ASSERT_EQ(Scenes::Active()->Name(), "Beach");
-    EXPECT_EQ(Item("DeepSeaConch_02")->Parent(), Item("Kestova"));
+    EXPECT_EQ(Item("DeepSeaConch_02")->Parent(), Item("Cow"));
 
     // Down once more without anybody, and the back button leads up to the beach and nowhere else.
     if (!DoorTo("DeepSea")->IsOpen()) Tap(DoorTo("DeepSea")->Self()->FindChild("ShutLeaf"));
