@@ -25,7 +25,7 @@ bool HolidayBeachBoatAttachArea::CanItemTriggerArea(Ref<ItemDraggable> item, boo
 }
 
 void HolidayBeachBoatAttachArea::OnActionTriggered(Ref<ItemDraggable> item) {
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     isFallingDown = true;
     ActionAreaAttachSlot::OnActionTriggered(item);
 }
@@ -46,7 +46,7 @@ void HolidayBeachBoatAttachArea::PositionItem(Ref<ItemDraggable> item, bool useT
 void HolidayBeachBoatAttachArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttachSlot::OnItemPositioned(item);
     isFallingDown = false;
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     SetCarDrag(true);
 }
 
