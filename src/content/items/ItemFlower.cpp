@@ -5,7 +5,11 @@
 #include "engine/drawing/VectorSprite.h"
 
 void ItemFlower::Describe(Type<ItemFlower>& type) {
-    type.Base<ItemDraggable>().Optional("flowerType", &ItemFlower::flowerType).Required("visual", &ItemFlower::visual);
+    type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.FlowerSaveData")
+        .Saved("flowerType", &ItemFlower::flowerType)
+        .Optional("flowerType", &ItemFlower::flowerType)
+        .Required("visual", &ItemFlower::visual);
 }
 
 void ItemFlower::Initialize() {
@@ -29,13 +33,7 @@ void ItemFlower::UpdateColliders(Vec2 svgSize) {
     FitColliders({{-svgSize.x, 0}, {0, svgSize.y}});
 }
 
-std::shared_ptr<SaveData> ItemFlower::GetSaveData() {
-    const auto record = Extend<FlowerSaveData>(ItemDraggable::GetSaveData());
-    record->flowerType = flowerType;
-    return record;
-}
-
 void ItemFlower::ApplySaveData(std::shared_ptr<SaveData> data) {
-    SetFlowerType(RecordAs<FlowerSaveData>(data).flowerType);
-    ItemDraggable::ApplySaveData(data);
+    ItemDraggable::ApplySaveData(std::move(data));
+    SetFlowerType(flowerType);
 }

@@ -39,6 +39,7 @@ void ActionArea::Describe(Type<ActionArea>& type) {
     type.Base<Component>()
         .Optional("areaCollider", &ActionArea::areaCollider)
         .Optional("isItemTransitionSmooth", &ActionArea::isItemTransitionSmooth)
+        .Optional("allowWrappedItem", &ActionArea::allowWrappedItem)
         .Optional("itemRotationType", &ActionArea::itemRotationType)
         .Optional("acceptedItemFilterType", &ActionArea::acceptedItemFilterType)
         .Optional("acceptedItemSizes", &ActionArea::acceptedItemSizes)
@@ -160,6 +161,7 @@ bool ActionArea::PassesSizeAndTypeFilters(Ref<ItemDraggable> item) const {
 
 bool ActionArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
     if (item.Is<ItemBlot>()) return AcceptsBlots();
+    if (item->IsWrapped() && !allowWrappedItem) return false;
 
     bool isListed = false;
     if (IsFilteredBy(AcceptedItemFilterType::ItemId)) {

@@ -119,6 +119,8 @@ protected:
 
     Ref<Collider> areaCollider;
     bool isItemTransitionSmooth = false;
+    /// Wrapped things take no part in what an area does: only an area that merely holds things takes them.
+    bool allowWrappedItem = false;
     ItemRotationType itemRotationType = ItemRotationType::Normal;
     ItemDraggableSize acceptedItemSizes{};
     AnimalPose animalPose = AnimalPose::Normal;

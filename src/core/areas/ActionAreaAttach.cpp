@@ -1,7 +1,7 @@
 #include "core/areas/ActionAreaAttach.h"
 
-#include "core/scenes/objects/BaseHooks.h"
 #include "core/items/food/ItemBlot.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/SortingGroup.h"

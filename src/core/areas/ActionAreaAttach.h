@@ -14,6 +14,9 @@ public:
 
     static void Describe(Type<ActionAreaAttach>& type);
 
+    /// A holder takes wrapped things, as a table takes a present; one that acts on what it gets says otherwise.
+    ActionAreaAttach() { allowWrappedItem = true; }
+
     void OnLoaded() override;
     /// Also adopts and initialises the objects that the data placed under the area.
     void Initialize() override;

@@ -11,8 +11,7 @@ void ActionAreaAttachSlot::Describe(Type<ActionAreaAttachSlot>& type) {
         .Optional("slotAttachPoint", &ActionAreaAttachSlot::slotAttachPoint)
         .Optional("itemParent", &ActionAreaAttachSlot::itemParent)
         .Optional("attachSound", &ActionAreaAttachSlot::attachSound)
-        .Optional("dettachSound", &ActionAreaAttachSlot::dettachSound)
-        .Optional("allowWrappedItem", &ActionAreaAttachSlot::allowWrappedItem);
+        .Optional("dettachSound", &ActionAreaAttachSlot::dettachSound);
 }
 
 void ActionAreaAttachSlot::Initialize() {
@@ -27,7 +26,6 @@ bool ActionAreaAttachSlot::IsSlotTaken() const {
 
 bool ActionAreaAttachSlot::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
     if (item.Is<ItemBlot>()) return true;
-    if (!allowWrappedItem && item->IsWrapped()) return false;
     return ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus) && !IsSlotTaken();
 }
 

@@ -26,7 +26,6 @@ protected:
 
     Ref<Object> slotAttachPoint;
     Ref<Object> itemParent;
-    bool allowWrappedItem = true;
     /// The latest placement came from ForceTriggerAction.
     bool forceTrigger = false;
 

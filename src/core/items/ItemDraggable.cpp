@@ -174,7 +174,16 @@ void ItemDraggable::HandleOnDraggingSpecificActions() {
 
 void ItemDraggable::HandleOnDragEndSpecificActions() {
     // Half a frame less, so that rounding does not decide about a drag of exactly that length.
-    if (Time::Now() - dragStartTime < TapSeconds - Time::StepSeconds / 2) OnItemTap();
+    if (Time::Now() - dragStartTime < TapSeconds - Time::StepSeconds / 2) {
+        // Wrapped things take no part in the location: the tap only unwraps.
+        isUnwrappingTap = IsWrapped();
+        if (isUnwrappingTap) {
+            effectManager->UnWrapItem(false);
+            ItemSoundManager::Instance()->PlayGeneralWrapping(Self());
+        }
+        if (!isUnwrappingTap || ActsOnUnwrappingTap()) OnItemTap();
+        isUnwrappingTap = false;
+    }
     TryToAttach();
     if (scaleUpOnDrag) {
         TryKillScaleSequence();
@@ -185,9 +194,7 @@ void ItemDraggable::HandleOnDragEndSpecificActions() {
 }
 
 void ItemDraggable::OnItemTap() {
-    if (!IsWrapped()) return OnItemTapped.Raise();
-    effectManager->UnWrapItem(false);
-    ItemSoundManager::Instance()->PlayGeneralWrapping(Self());
+    if (!isUnwrappingTap) OnItemTapped.Raise();
 }
 
 Ref<CameraController> ItemDraggable::SceneCamera() {

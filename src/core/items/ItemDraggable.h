@@ -142,7 +142,11 @@ protected:
     virtual void OnObjectDestroyed() {}
     virtual void OnWrapEffectToggled(bool wrapped, bool bySaveData);
     virtual void OnWrapEffectToggled(bool wrapped, bool bySaveData, bool withChildren);
+    /// A tap. A wrapped item's tap only unwraps it and does not come here, unless ActsOnUnwrappingTap says so. The
+    /// base raises OnItemTapped, except for the tap that unwrapped the item.
     virtual void OnItemTap();
+    /// Whether OnItemTap also runs for the tap that unwraps the item.
+    virtual bool ActsOnUnwrappingTap() const { return false; }
 
     /// Empty outside a location.
     static Ref<CameraController> SceneCamera();
@@ -180,6 +184,7 @@ protected:
     float dragStartTime = 0;
 
 private:
+    bool isUnwrappingTap = false;
     void InitializeDrag();
     void BindEffectManager();
     void OnDragStart();

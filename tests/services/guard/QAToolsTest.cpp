@@ -180,7 +180,8 @@ TEST_F(QATools, SpawningDropsFamiliesOnTheFloorInView) {
     EXPECT_TRUE(panel->IsPanelShown());
     panel->LoadScene(20100);
     Step();
-    EXPECT_TRUE(Device::StartedSiblings().empty()) << "the mall's app is not installed";
+    // The mall is another app of the family, started at its title.
+    EXPECT_EQ(Device::StartedSiblings(), std::vector<SiblingLaunch>({{"mall", ""}}));
 }
 
 using LogStrip = EngineTest;

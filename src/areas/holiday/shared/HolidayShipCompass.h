@@ -11,6 +11,8 @@ public:
 
 protected:
     void OnItemTap() override;
+    /// The tap that unwraps it also sets the needle spinning.
+    bool ActsOnUnwrappingTap() const override { return true; }
 
 private:
     Ref<StreetSVGAnimator> animator;

@@ -20,7 +20,9 @@ constexpr float LeastTouchSize = 2;
 void ItemPetNecklace::Describe(Type<ItemPetNecklace>& type) {
     type.Base<ItemDraggable>()
         .Required("necklaceSVG", &ItemPetNecklace::necklaceSVG)
-        .Optional("necklaceType", &ItemPetNecklace::necklaceType);
+        .Optional("necklaceType", &ItemPetNecklace::necklaceType)
+        .Record("QZ.Oddmere.Core.PetNecklaceSaveData")
+        .Saved("necklaceType", &ItemPetNecklace::necklaceType);
 }
 
 void ItemPetNecklace::Initialize() {
@@ -51,14 +53,7 @@ void ItemPetNecklace::OnAttachedToArea(Ref<ActionArea> area) {
     UpdateCollider(area.Is<ActionAreaPetNecklace>());
 }
 
-std::shared_ptr<SaveData> ItemPetNecklace::GetSaveData() {
-    const auto record = Extend<PetNecklaceSaveData>(ItemDraggable::GetSaveData());
-    record->necklaceType = necklaceType;
-    return record;
-}
-
 void ItemPetNecklace::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    if (const auto* record = dynamic_cast<const PetNecklaceSaveData*>(data.get())) necklaceType = record->necklaceType;
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

@@ -11,7 +11,6 @@ public:
 
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void OnAttachedToArea(Ref<ActionArea> area) override;
 
     int NecklaceType() const { return necklaceType; }

@@ -33,13 +33,6 @@ void Forget(Ref<HatchableEgg> egg) {
 
 } // namespace
 
-void HatchableEggSaveData::Describe(Type<HatchableEggSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.HatchableEggSaveData")
-        .Optional("VisualSettings", &HatchableEggSaveData::VisualSettings)
-        .Optional("HatchProgress", &HatchableEggSaveData::HatchProgress);
-}
-
 void HatchableEggAssetHolder::Describe(Type<HatchableEggAssetHolder>& type) {
     type.Base<Component>().Optional("assets", &HatchableEggAssetHolder::assets);
 }
@@ -66,6 +59,9 @@ void HatchableEggAsset::Describe(Type<HatchableEggAsset>& type) {
 
 void HatchableEgg::Describe(Type<HatchableEgg>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Pets.HatchableEggSaveData")
+        .Saved("VisualSettings", &HatchableEgg::visualSettings)
+        .Saved("HatchProgress", &HatchableEgg::hatchProgress)
         .Required("baseRender", &HatchableEgg::baseRender)
         .Required("assetHolder", &HatchableEgg::assetHolder)
         .Required("crackAnimator", &HatchableEgg::crackAnimator)
@@ -104,12 +100,11 @@ Ref<ActionAreaAttach> HatchableEgg::FindHideArea() const {
 }
 
 void HatchableEgg::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const HatchableEggSaveData*>(data.get());
-    // A record of another kind gives the shell no progress and no look of its own.
-    hatchProgress = record ? record->HatchProgress : 0;
+    // A record of another kind, or one written without a look, gives the shell no progress and no look of its own.
+    hatchProgress = 0;
+    visualSettings = {};
+    ItemDraggable::ApplySaveData(std::move(data));
     SetCrackAnimationProgress(hatchProgress);
-    visualSettings = record ? record->VisualSettings.value_or(PetVisualSettings{}) : PetVisualSettings{};
 
     if (const auto scene = LocalSceneManager::Find()) {
         if (scene->IsInitialized())
@@ -125,13 +120,6 @@ void HatchableEgg::OnSceneInitialized() {
         scene->OnSceneInitialized.Remove(this, &HatchableEgg::OnSceneInitialized);
     initialized = true;
     ToggleObject(initialState, true);
-}
-
-std::shared_ptr<SaveData> HatchableEgg::GetSaveData() {
-    const auto record = Extend<HatchableEggSaveData>(ItemDraggable::GetSaveData());
-    record->HatchProgress = hatchProgress;
-    record->VisualSettings = visualSettings;
-    return record;
 }
 
 void HatchableEgg::Reset() {

@@ -9,14 +9,6 @@ class ItemPet;
 class StreetSVGAnimator;
 class VectorSprite;
 
-struct HatchableEggSaveData : ItemSaveData {
-    static void Describe(Type<HatchableEggSaveData>& type);
-
-    /// Empty in a record that was written without a look.
-    std::optional<PetVisualSettings> VisualSettings;
-    float HatchProgress = 0;
-};
-
 /// The shells of the eggs, a whole picture for each colour and pattern. With none in the data they are found by
 /// name: `pet-eggs#egg-<Color>-<Pattern>`, None included.
 class HatchableEggAssetHolder : public Component {
@@ -57,7 +49,6 @@ public:
     void ToggleObject(ObjectState state, bool withChildren = true) override;
     void Reset() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     /// 0 for a new egg, 1 when it is ready to hatch.
     float HatchProgress() const { return hatchProgress; }

@@ -35,6 +35,8 @@ public:
 
 protected:
     void OnItemTap() override;
+    /// The tap that unwraps it also shows the tapped face.
+    bool ActsOnUnwrappingTap() const override { return true; }
 
 private:
     void UpdateVisual();

@@ -6,6 +6,8 @@
 
 void ItemHairColorChanger::Describe(Type<ItemHairColorChanger>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.HairSpraySaveData")
+        .Saved("sprayColor", &ItemHairColorChanger::color)
         .Optional("color", &ItemHairColorChanger::color)
         .Derived("label", &ItemHairColorChanger::label);
 }
@@ -19,14 +21,7 @@ void ItemHairColorChanger::TintLabel() {
     if (label) label->SetTint(AnimalPartsManager::GetHairColor(color));
 }
 
-std::shared_ptr<SaveData> ItemHairColorChanger::GetSaveData() {
-    const auto record = Extend<HairSpraySaveData>(ItemDraggable::GetSaveData());
-    record->sprayColor = color;
-    return record;
-}
-
 void ItemHairColorChanger::ApplySaveData(std::shared_ptr<SaveData> data) {
-    color = RecordAs<HairSpraySaveData>(data).sprayColor;
-    ItemDraggable::ApplySaveData(data);
+    ItemDraggable::ApplySaveData(std::move(data));
     TintLabel();
 }

@@ -15,6 +15,9 @@ class ActionAreaAnimalMouth : public ActionArea {
 public:
     static void Describe(Type<ActionAreaAnimalMouth>& type);
 
+    /// A wrapped thing is caught and dropped again, uneaten.
+    ActionAreaAnimalMouth() { allowWrappedItem = true; }
+
     void Initialize() override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 

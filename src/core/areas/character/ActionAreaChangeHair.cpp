@@ -17,7 +17,6 @@ void ActionAreaChangeHair::Initialize() {
 
 void ActionAreaChangeHair::OnItemHovering(Ref<ItemDraggable> item) {
     ActionArea::OnItemHovering(item);
-    if (item->IsWrapped()) return;
     if (const auto spray = item.As<ItemHairColorChanger>())
         animalVisual->SetHairColor(spray->GetColor(), false);
     else if (item.Is<ItemHairCutter>())

@@ -7,7 +7,7 @@ void ActionAreaClothesHanger::Describe(Type<ActionAreaClothesHanger>& type) {
 }
 
 bool ActionAreaClothesHanger::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
-    return !item->IsWrapped() && ActionAreaSwap::CanItemTriggerArea(item, ignoreActiveStatus);
+    return ActionAreaSwap::CanItemTriggerArea(item, ignoreActiveStatus);
 }
 
 void ActionAreaClothesHanger::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2>) {

@@ -7,6 +7,8 @@ class ActionAreaClothesHanger : public ActionAreaSwap {
 public:
     static void Describe(Type<ActionAreaClothesHanger>& type);
 
+    ActionAreaClothesHanger() { allowWrappedItem = false; }
+
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
 protected:

@@ -18,7 +18,7 @@ void ActionAreaForTreatment::Initialize() {
 }
 
 bool ActionAreaForTreatment::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
-    if (!item.Is<FirstAidCenterTreatTool>() || item->IsWrapped()) return false;
+    if (!item.Is<FirstAidCenterTreatTool>()) return false;
     for (const auto& held : PossessedItems()) {
         if (held.Is<IInjector>() && item.Is<IInjector>()) return false;
         if (held.Is<IBandagePatch>() && item.Is<IBandagePatch>()) return false;

@@ -24,6 +24,8 @@ class ActionAreaForTreatment : public ActionAreaAttach {
 public:
     static void Describe(Type<ActionAreaForTreatment>& type);
 
+    ActionAreaForTreatment() { allowWrappedItem = false; }
+
     void Initialize() override;
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 

@@ -12,7 +12,7 @@ void ActionAreaGlasses::InitializeIgnoredAreaList() {
 }
 
 bool ActionAreaGlasses::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
-    return item.Is<ItemGlasses>() && !item->IsWrapped() && ActionAreaSwap::CanItemTriggerArea(item, ignoreActiveStatus);
+    return item.Is<ItemGlasses>() && ActionAreaSwap::CanItemTriggerArea(item, ignoreActiveStatus);
 }
 
 void ActionAreaGlasses::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2>) {

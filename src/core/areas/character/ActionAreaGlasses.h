@@ -7,6 +7,8 @@ class ActionAreaGlasses : public ActionAreaSwap {
 public:
     static void Describe(Type<ActionAreaGlasses>& type);
 
+    ActionAreaGlasses() { allowWrappedItem = false; }
+
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
 protected:

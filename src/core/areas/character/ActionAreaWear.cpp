@@ -25,7 +25,7 @@ void ActionAreaWear::Initialize() {
 }
 
 bool ActionAreaWear::TriggerAction(Ref<ItemDraggable> item, bool, std::optional<Vec2>) {
-    if (!item.Is<ItemWearable>() || item->IsWrapped()) return false;
+    if (!item.Is<ItemWearable>()) return false;
     OnItemPositioned(item);
     return true;
 }

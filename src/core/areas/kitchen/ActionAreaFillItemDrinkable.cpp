@@ -12,7 +12,6 @@ void ActionAreaFillItemDrinkable::Describe(Type<ActionAreaFillItemDrinkable>& ty
 }
 
 void ActionAreaFillItemDrinkable::OnItemHovering(Ref<ItemDraggable> item) {
-    if (item->IsWrapped()) return;
     ActionArea::OnItemHovering(item);
     const auto drinkable = item->Get<ItemDrinkable>();
     if (!drinkable) return;

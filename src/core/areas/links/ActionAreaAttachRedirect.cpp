@@ -4,13 +4,7 @@
 #include "engine/physics/Collider.h"
 
 void ActionAreaAttachRedirect::Describe(Type<ActionAreaAttachRedirect>& type) {
-    type.Base<ActionAreaAttach>()
-        .Optional("allowWrappedItem", &ActionAreaAttachRedirect::allowWrappedItem)
-        .Required("redirectArea", &ActionAreaAttachRedirect::redirectArea);
-}
-
-bool ActionAreaAttachRedirect::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
-    return (allowWrappedItem || !item->IsWrapped()) && ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus);
+    type.Base<ActionAreaAttach>().Required("redirectArea", &ActionAreaAttachRedirect::redirectArea);
 }
 
 Vec2 ActionAreaAttachRedirect::GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) {

@@ -7,12 +7,9 @@ class ActionAreaAttachRedirect : public ActionAreaAttach {
 public:
     static void Describe(Type<ActionAreaAttachRedirect>& type);
 
-    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
-
 protected:
     Vec2 GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) override;
 
 private:
-    bool allowWrappedItem = true;
     Ref<Collider> redirectArea;
 };

@@ -31,6 +31,9 @@ class ActionAreaLink : public ActionArea {
 public:
     static void Describe(Type<ActionAreaLink>& type);
 
+    /// The linked areas decide about wrapped things.
+    ActionAreaLink() { allowWrappedItem = true; }
+
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 

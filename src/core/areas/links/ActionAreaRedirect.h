@@ -9,6 +9,9 @@ public:
 
     static void Describe(Type<ActionAreaRedirect>& type);
 
+    /// The area it passes things to decides about wrapped ones.
+    ActionAreaRedirect() { allowWrappedItem = true; }
+
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 
 private:

@@ -11,8 +11,7 @@ void ActionAreaFloatInSky::Describe(Type<ActionAreaFloatInSky>& type) {
 
 bool ActionAreaFloatInSky::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
     const auto balloon = item.As<IBalloon>();
-    return balloon && balloon->IsBigBalloon() && !item->IsWrapped() &&
-           ActionAreaDiving::CanItemTriggerArea(item, ignoreActiveStatus);
+    return balloon && balloon->IsBigBalloon() && ActionAreaDiving::CanItemTriggerArea(item, ignoreActiveStatus);
 }
 
 void ActionAreaFloatInSky::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {

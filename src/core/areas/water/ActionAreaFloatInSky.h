@@ -14,6 +14,8 @@ class ActionAreaFloatInSky : public ActionAreaDiving {
 public:
     static void Describe(Type<ActionAreaFloatInSky>& type);
 
+    ActionAreaFloatInSky() { allowWrappedItem = false; }
+
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
 protected:

@@ -25,24 +25,6 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
 }
 
-void ExamPaperSaveData::Describe(Type<ExamPaperSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.ExamPaperSaveData")
-        .Optional("paperIndex", &ExamPaperSaveData::paperIndex);
-}
-
-void FlowerSaveData::Describe(Type<FlowerSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.FlowerSaveData")
-        .Optional("flowerType", &FlowerSaveData::flowerType);
-}
-
-void HairSpraySaveData::Describe(Type<HairSpraySaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.HairSpraySaveData")
-        .Optional("sprayColor", &HairSpraySaveData::sprayColor);
-}
-
 void WearableSaveData::Describe(Type<WearableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.WearableSaveData")
@@ -65,10 +47,4 @@ void LetterBoxSaveData::Describe(Type<LetterBoxSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.LetterBoxSaveData")
         .Optional("letterID", &LetterBoxSaveData::letterID);
-}
-
-void PetNecklaceSaveData::Describe(Type<PetNecklaceSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.PetNecklaceSaveData")
-        .Optional("necklaceType", &PetNecklaceSaveData::necklaceType);
 }

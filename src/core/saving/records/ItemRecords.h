@@ -37,24 +37,6 @@ struct DrinkableSaveData : ItemSaveData {
     DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
 };
 
-struct ExamPaperSaveData : ItemSaveData {
-    static void Describe(Type<ExamPaperSaveData>& type);
-
-    int paperIndex = -1;
-};
-
-struct FlowerSaveData : ItemSaveData {
-    static void Describe(Type<FlowerSaveData>& type);
-
-    FlowerTypeEnum flowerType{};
-};
-
-struct HairSpraySaveData : ItemSaveData {
-    static void Describe(Type<HairSpraySaveData>& type);
-
-    AnimalHairColorType sprayColor{};
-};
-
 struct WearableSaveData : ItemSaveData {
     static void Describe(Type<WearableSaveData>& type);
 
@@ -77,10 +59,4 @@ struct LetterBoxSaveData : ItemSaveData {
     static void Describe(Type<LetterBoxSaveData>& type);
 
     int letterID = 0;
-};
-
-struct PetNecklaceSaveData : ItemSaveData {
-    static void Describe(Type<PetNecklaceSaveData>& type);
-
-    int necklaceType = 0;
 };

@@ -66,6 +66,8 @@ void StreetHouse1ToothBursh::StopBrushSound() {
 
 void ItemToothbrush::Describe(Type<ItemToothbrush>& type) {
     type.Base<StreetHouse1ToothBursh>()
+        .Record("QZ.Oddmere.Street.ToothbrushSaveData")
+        .Saved("isClicked", &ItemToothbrush::isClicked)
         .Required("svgClicked", &ItemToothbrush::svgClicked)
         .Required("simpleParticlePlayer", &ItemToothbrush::simpleParticlePlayer)
         .Optional("isClicked", &ItemToothbrush::isClicked);
@@ -115,15 +117,8 @@ void ItemToothbrush::HoverAt(Ref<Object> point, bool isForMouths) {
     }
 }
 
-std::shared_ptr<SaveData> ItemToothbrush::GetSaveData() {
-    const auto record = Extend<ToothbrushSaveData>(StreetHouse1ToothBursh::GetSaveData());
-    record->isClicked = isClicked;
-    return record;
-}
-
 void ItemToothbrush::ApplySaveData(std::shared_ptr<SaveData> data) {
-    StreetHouse1ToothBursh::ApplySaveData(data);
-    if (const auto record = std::dynamic_pointer_cast<ToothbrushSaveData>(data)) isClicked = record->isClicked;
+    StreetHouse1ToothBursh::ApplySaveData(std::move(data));
     UpdateVisual();
 }
 

@@ -39,7 +39,6 @@ public:
 
     void Initialize() override;
     void ToggleObject(ObjectState state, bool withChildren = true) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
 
     bool IsClicked() const { return isClicked; }

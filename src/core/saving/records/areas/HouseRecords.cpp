@@ -2,12 +2,6 @@
 
 #include "engine/Prelude.h"
 
-void ToothbrushSaveData::Describe(Type<ToothbrushSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Street.ToothbrushSaveData")
-        .Optional("isClicked", &ToothbrushSaveData::isClicked);
-}
-
 void StreetHouse1ForkSaveData::Describe(Type<StreetHouse1ForkSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Street.StreetHouse1ForkSaveData")

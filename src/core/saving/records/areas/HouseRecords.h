@@ -6,12 +6,6 @@
 
 // Records of the Street's house. Every app knows them, since all four read and write one file.
 
-struct ToothbrushSaveData : ItemSaveData {
-    static void Describe(Type<ToothbrushSaveData>& type);
-
-    bool isClicked = false;
-};
-
 struct StreetHouse1ForkSaveData : ItemSaveData {
     static void Describe(Type<StreetHouse1ForkSaveData>& type);
 

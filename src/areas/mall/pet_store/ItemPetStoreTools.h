@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+
+class EffectController;
+
+/// A comb or a brush. Moved onto a pet it brushes it once, and goes on sounding and sparkling while it stays there.
+class ItemPetStoreTools : public ItemDraggable {
+public:
+    static void Describe(Type<ItemPetStoreTools>& type);
+
+    void CheckBehaviour();
+    void StartState();
+    void StopState();
+    /// Ends the brushing when the tool is over a pet.
+    void TryStop();
+    bool IsDraggingOverPet() const { return isDraggingOverPet; }
+    void OnDeactivated() override;
+
+protected:
+    void HandleOnDraggingSpecificActions() override;
+    void HandleOnDragEndSpecificActions() override;
+
+private:
+    std::string itemUseSound = "Item_Sound";
+    Ref<EffectController> effect;
+    std::optional<int> soundID;
+    bool isDraggingOverPet = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+
+class QZRaycastReceiver;
+class StreetSVGAnimator;
+struct QZRaycastHit;
+
+/// A globe on its stand, which a touch sets spinning.
+class SchoolWorldGlobe : public ItemDraggable {
+public:
+    static void Describe(Type<SchoolWorldGlobe>& type);
+
+    void Initialize() override;
+    void PlayAnimation();
+
+protected:
+    void OnObjectDestroyed() override;
+
+private:
+    void OnTouched(const QZRaycastHit& hit);
+
+    Ref<StreetSVGAnimator> mAnimator;
+    Ref<QZRaycastReceiver> mReceiver;
+    std::string tapSound;
+    /// Kept for the record; the sound is never stopped.
+    int soundID = -1;
+};
