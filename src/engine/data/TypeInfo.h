@@ -23,6 +23,8 @@ struct FieldOps {
     void (*remap)(void* value, const CloneMap& clones);
     /// Finds the target of a reference that the data leaves out; null for other types.
     bool (*derive)(void* value, std::string_view fieldName, ReadContext& context);
+    /// Throws what reading the data into a new value would.
+    void (*check)(const Data& data, ReadContext& context);
 };
 
 /// What a record carries for the class that declared some of its fields `Saved`: their values, and the name that

@@ -112,6 +112,8 @@ const Change Changes[] = {
      [](Data& file) { return SetIn(RecordIn(file, OfType("AnimalSaveData")), "costumeType", "Costume999"); }},
     {"a hat named where its number should be",
      [](Data& file) { return SetIn(RecordIn(file, OfType("AnimalHatSaveData")), "hatType", "Crown"); }},
+    {"an unknown hair colour in a spray",
+     [](Data& file) { return SetIn(RecordIn(file, OfType("HairSpraySaveData")), "sprayColor", "Rainbow"); }},
     {"an unknown season",
      [](Data& file) { return SetIn(RecordIn(file, OfType("ItemSaveData")), "ItemSeason", "Midsummer"); }},
     {"an unknown wrapping",
