@@ -10,6 +10,8 @@ gtest_discover_tests(oddmere-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 
 
 # These skip themselves where there is no display.
 add_dependencies(oddmere-tests oddmere-browser)
+# The check of the data is tried on a broken copy.
+add_dependencies(oddmere-tests oddmere-assets)
 add_test(NAME browser COMMAND xvfb-run -a $<TARGET_FILE:oddmere-tests> --gtest_filter=RealBrowser*)
 
 add_test(NAME assets COMMAND oddmere-assets check)

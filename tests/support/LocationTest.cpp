@@ -150,7 +150,8 @@ void LocationTest::Up(int finger) {
 Vec2 LocationTest::TouchPoint(Ref<Object> object) {
     for (const Ref<QZRaycastReceiver>& receiver : object->GetAllInChildren<QZRaycastReceiver>()) {
         const Ref<Collider> collider = receiver->Get<Collider>();
-        if (!collider) continue;
+        // A thing that changes its shape may have switched this one off for another.
+        if (!collider || !collider->IsEnabled()) continue;
         const Rect bounds = collider->Bounds();
         LookAt(bounds.Center());
         for (const float y : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})

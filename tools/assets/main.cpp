@@ -10,20 +10,51 @@
 #include "shell/game/family/AppFamily.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
-/// Runs `work` in an engine whose data directory is thrown away, and gives the number of errors logged.
+/// The faults found so far, each once. One fault can surface many times: in every template made from a broken
+/// one, in each scene that uses it, and again when the start lists are placed. What follows "file:line: " tells
+/// them apart, and the first to come is printed.
+class Faults {
+public:
+    /// Gives whether it is new, and prints it then.
+    bool Note(LogLevel level, const std::string& message) {
+        static const std::regex located(R"(([^\s:]+):(\d+): (.*))");
+        static const std::regex context(R"(( \(in [^()]*\))+$)");
+        std::smatch parts;
+        const bool isLocated = std::regex_search(message, parts, located);
+        const std::string shown = isLocated ? parts.str(0) : message;
+        if (level == LogLevel::Warning) fmt::print(stderr, "warning: {}\n", shown);
+        if (level != LogLevel::Error) return false;
+        if (!seen.insert(std::regex_replace(shown, context, "")).second) return false;
+        fmt::print(stderr, "error: {}\n", shown);
+        return true;
+    }
+
+private:
+    std::set<std::string> seen;
+};
+
+Faults faults;
+
+/// Runs `work` in an engine whose data directory is thrown away, and gives the number of new faults logged.
 int InScratchRun(const std::function<void()>& work) {
     RunOptions options;
     options.dataDirectory = std::filesystem::temp_directory_path() / "oddmere-assets-XXXXXX";
     if (!mkdtemp(options.dataDirectory.data())) Fail("no temporary folder can be made");
     int errors = 0;
+    // Above every level: the faults print themselves, once each.
+    Log::PrintFrom(LogLevel(int(LogLevel::Error) + 1));
     {
         const Engine engine(options);
+        Log::OnEntry().Add(nullptr,
+                           [&](LogLevel level, const std::string& message) { errors += faults.Note(level, message); });
         Guard(nullptr, work);
-        errors = Log::ErrorCount();
+        Log::Deliver();
     }
+    Log::PrintFrom(LogLevel::Warning);
     std::filesystem::remove_all(options.dataDirectory);
     return errors;
 }
@@ -47,6 +78,7 @@ int WriteDefaultSaves(const std::filesystem::path& folder) {
         if (Files::Read(folder / name) == text) return;
         if (const FileResult written = Files::WriteAtomically(folder / name, text); !written) Fail("{}", written.error);
     });
+    if (errors > 0) fmt::print(stderr, "error: the default saves are incomplete\n");
     return errors == 0 ? 0 : 1;
 }
 
@@ -73,11 +105,12 @@ int DrawCast(const std::string& folder, const std::vector<std::string>& only) {
 int main(int argc, char** argv) {
     return RunProgram("oddmere-assets", [&] {
         const std::vector<std::string> words(argv + 1, argv + argc);
-        if (words.size() == 1 && words[0] == "check") return Check();
+        if (words.size() == 2 && words[0] == "check") Assets::UseAssetFolder(words[1]);
+        if (!words.empty() && words.size() <= 2 && words[0] == "check") return Check();
         if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
         if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
-            Fail("usage: oddmere-assets check | defaults FOLDER | sheet PATH OUT.png | cast FOLDER [NAME...]");
+            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER | sheet PATH OUT.png | cast FOLDER [NAME...]");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });

@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include "engine/assets/Wiring.h"
 #include "engine/drawing/Renderer.h"
 
 struct ClipPlayers {
@@ -14,6 +15,10 @@ struct ClipPlayers {
 namespace {
 
 const FrameStep clipStep(FramePhase::Animation, &ClipPlayers::Advance);
+
+const ArgumentCheck clipNames(TypeOf<ClipPlayer>(), "Play", [](Component& player, const Data& name) {
+    static_cast<ClipPlayer&>(player).GetClip(DecodeStrictly<std::string>(name));
+});
 
 void ShowTrack(const ClipTrack& track, float time, float weight) {
     Object& object = *track.of;

@@ -14,6 +14,11 @@ std::vector<std::string>& ExtraRoots() {
     return roots;
 }
 
+std::string& AssetFolder() {
+    static std::string folder;
+    return folder;
+}
+
 std::vector<AssetCheck>& Checks() {
     static std::vector<AssetCheck> checks;
     return checks;
@@ -27,7 +32,8 @@ fs::path PackageFolder() {
 
 const std::vector<Assets::File>& AllFiles() {
     static const auto all = [] {
-        std::vector<std::string> roots{PackageFolder() / "assets", PackageFolder() / "generated"};
+        const std::string assets = AssetFolder().empty() ? (PackageFolder() / "assets").native() : AssetFolder();
+        std::vector<std::string> roots{assets, PackageFolder() / "generated"};
         roots.insert(roots.end(), ExtraRoots().begin(), ExtraRoots().end());
         std::vector<Assets::File> files;
         for (const std::string& given : roots) {
@@ -80,6 +86,10 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
 
 void Assets::AddRoot(std::string folder) {
     ExtraRoots().push_back(std::move(folder));
+}
+
+void Assets::UseAssetFolder(std::string folder) {
+    AssetFolder() = std::move(folder);
 }
 
 std::string Assets::ProgramFolder() {

@@ -25,6 +25,8 @@ std::optional<std::string> ReadText(std::string_view path);
 
 /// A further folder to list, for tests and samples. Call it before anything is asked.
 void AddRoot(std::string folder);
+/// Another folder in place of the packaged assets, such as a copy to try a change on. Call it before anything is asked.
+void UseAssetFolder(std::string folder);
 /// The folder that the running program is in.
 std::string ProgramFolder();
 

@@ -33,7 +33,12 @@ struct Blueprint::Scope {
     mutable std::vector<std::string> resolving;
 
     Data Lookup(const std::string& name, const Data& user) const {
-        if (name == "self") return node.name.substr(node.name.rfind('/') + 1);
+        if (name == "self") {
+            // Written where the node is, so that a fault in what is made of it points there.
+            Data own = node.name.substr(node.name.rfind('/') + 1);
+            own.SetOrigin(node.origin);
+            return own;
+        }
         const Data* value = node.params.Find(name);
         if (!value || Contains(resolving, name)) {
             if (!outer) user.Reject(fmt::format("unknown parameter '{}'", name));
@@ -155,6 +160,9 @@ void Blueprint::ApplyPart(const TypeInfo& type, const std::string& label, const 
 void Blueprint::ApplyComponentKey(const Data& member) {
     const size_t hash = member.Key().find('#');
     const TypeInfo* type = TypeInfo::Find(member.Key().substr(0, hash));
+    if (type && !type->IsA(TypeOf<Component>()) && type->DerivesFrom(typeid(Component)))
+        member.Reject(fmt::format("{} is a component, but its Describe names no base: begin it with type.Base<...>()",
+                                  type->Name()));
     if (!type || !type->IsA(TypeOf<Component>())) member.Reject(fmt::format("unknown component '{}'", member.Key()));
     ApplyPart(*type, hash == std::string::npos ? "" : member.Key().substr(hash + 1), member);
 }

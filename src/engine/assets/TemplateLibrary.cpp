@@ -15,18 +15,21 @@ template <class T> using ByName = std::map<std::string, T, std::less<>>;
 struct Entry {
     std::string file;
     std::string key;
+    int line = 1;
     std::optional<Blueprint> open;
     std::shared_ptr<const Blueprint> filled;
     bool isBeingOpened = false;
 };
 
-/// The keys at the left margin, found without parsing the file.
-std::vector<std::string> TopKeys(const std::string& path) {
-    std::vector<std::string> keys;
+/// The keys at the left margin and their lines, found without parsing the file.
+std::vector<std::pair<std::string, int>> TopKeys(const std::string& path) {
+    std::vector<std::pair<std::string, int>> keys;
     std::ifstream stream(path);
+    int number = 0;
     for (std::string line; std::getline(stream, line);)
-        if (const size_t colon = line.find(':'); colon != line.npos && (std::isalnum(line[0] & 127) || line[0] == '"'))
-            keys.push_back(ReplaceAll(line.substr(0, colon), "\"", ""));
+        if (const size_t colon = (++number, line.find(':'));
+            colon != line.npos && (std::isalnum(line[0] & 127) || line[0] == '"'))
+            keys.emplace_back(ReplaceAll(line.substr(0, colon), "\"", ""), number);
     return keys;
 }
 
@@ -46,8 +49,8 @@ struct Library {
             const std::string prefix = scene == sceneOfFolder.end() ? "" : scene->second + "/";
             prefixOfFile[file.fullPath] = prefix;
             if (file.Stem() != "scene")
-                for (const std::string& key : TopKeys(file.fullPath))
-                    Enter(templates, prefix + key, {file.fullPath, key});
+                for (const auto& [key, line] : TopKeys(file.fullPath))
+                    Enter(templates, prefix + key, {file.fullPath, key, line});
         }
     }
 
@@ -136,6 +139,12 @@ std::vector<std::string> Names() {
 bool NeedsArguments(std::string_view name) {
     return std::ranges::any_of(TheLibrary().Open(std::string(name)).params,
                                [](const Data& param) { return param.TextOr() == "required"; });
+}
+
+std::optional<Origin> Where(std::string_view name) {
+    const auto found = TheLibrary().templates.find(name);
+    if (found == TheLibrary().templates.end()) return std::nullopt;
+    return Origin::In(found->second.file, found->second.line);
 }
 
 bool HasScene(std::string_view name) {

@@ -12,6 +12,8 @@ std::string Resolve(const Data& name);
 /// With its parameters still open, to inherit from.
 const Blueprint& Open(const Data& name);
 std::vector<std::string> Names();
+/// The file and line of a template, without reading it; none when there is no such template.
+std::optional<Origin> Where(std::string_view name);
 /// A kit that needs arguments cannot be built by itself.
 bool NeedsArguments(std::string_view name);
 

@@ -12,6 +12,43 @@ bool HasAction(const TypeInfo* type, std::string_view action) {
     return type->FindAction(action) != nullptr;
 }
 
+std::vector<ArgumentCheck>& ArgumentChecks() {
+    static std::vector<ArgumentCheck> checks;
+    return checks;
+}
+
+/// Stands in for the target when an argument is tried: an action reads its argument, then finds that this is not the
+/// class that it belongs to, and stops there.
+class Stand_in : public Component {};
+
+/// The problem with the argument of `type`'s action, or empty when the argument reads as that action takes it. Paths
+/// in it are seen from `from`; an argument check runs when the target is known.
+std::string TryArgument(const TypeInfo& type, const TypeInfo::Action& action, const Data& argument, Object& from,
+                        Object* target) {
+    ReadContext context;
+    context.isStrict = true;
+    context.self = &from;
+    Stand_in standIn;
+    try {
+        action.call(standIn, argument, context);
+    } catch (const std::bad_cast&) {
+        // Read, and not called.
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+    for (const ArgumentCheck& check : ArgumentChecks())
+        if (target && type.IsA(*check.type) && check.action == action.name)
+            for (const Ref<Component>& component : target->GetAll<Component>())
+                if (&component->GetType() == &type) try {
+                        check.check(*component, argument);
+                    } catch (const std::exception& failure) {
+                        const Origin origin = argument.GetOrigin();
+                        return origin.file ? fmt::format("{}:{}: {}", *origin.file, origin.line, failure.what())
+                                           : failure.what();
+                    }
+    return {};
+}
+
 /// Those of `Class.Event`, or of just `Event`.
 std::pair<Ref<Component>, const TypeInfo::Notice*> FindEvent(const Object& object, const Data& wire) {
     const auto names = Split(wire.Key(), '.');
@@ -57,6 +94,26 @@ ActionCall::ActionCall(const Data& text, Object& self) {
         candidates = TypeInfo::All();
     if (action != SetActive && std::ranges::none_of(candidates, [&](auto* type) { return HasAction(type, action); }))
         text.Reject(fmt::format("{} has no action '{}'", path, action));
+
+    // Each component of the target that has the action is called; of any other aim, one at least must take it.
+    if (argument.IsNull() || action == SetActive) return;
+    std::string problem;
+    bool isTaken = false;
+    for (const TypeInfo* type : candidates) {
+        const TypeInfo::Action* found = type->FindAction(action);
+        if (!found) continue;
+        const std::string trouble = aim == Aim::Object ? TryArgument(*type, *found, argument, *target, target.Get())
+                                                       : TryArgument(*type, *found, argument, self, nullptr);
+        if (trouble.empty()) isTaken = true;
+        if (problem.empty()) problem = trouble;
+        if (aim == Aim::Object && !trouble.empty()) break;
+    }
+    if (!problem.empty() && (aim == Aim::Object || !isTaken)) Fail("{}", problem);
+}
+
+ArgumentCheck::ArgumentCheck(const TypeInfo& type, std::string_view action, Check check)
+    : type(&type), action(action), check(check) {
+    ArgumentChecks().push_back(*this);
 }
 
 void ActionCall::operator()(Ref<Component> subject) const {

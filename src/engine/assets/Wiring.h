@@ -19,6 +19,18 @@ private:
     Data argument;
 };
 
+/// For an action whose argument names something that its type cannot tell, such as one of the target's clips: looks
+/// at the argument when the action is wired rather than when it is called, and throws when it names nothing.
+/// `const ArgumentCheck clipNames(TypeOf<ClipPlayer>(), "Play", [](Component& target, const Data& argument) {...});`
+struct ArgumentCheck {
+    using Check = void (*)(Component& target, const Data& argument);
+    ArgumentCheck(const TypeInfo& type, std::string_view action, Check check);
+
+    const TypeInfo* type;
+    std::string_view action;
+    Check check;
+};
+
 /// Subscribes what an object's `on` key lists.
 class Wiring {
 public:

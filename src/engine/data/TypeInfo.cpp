@@ -6,6 +6,7 @@
 #include "engine/data/Codec.h"
 #include "engine/data/UnknownMembers.h"
 
+#include <cxxabi.h>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -25,6 +26,17 @@ Registry& Types() {
     return *registry;
 }
 
+/// Walks the C++ bases that the compiler records for a class.
+bool Derives(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return Derives(*single->__base_type, base);
+    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type))
+        for (unsigned i = 0; i < several->__base_count; ++i)
+            if (Derives(*several->__base_info[i].__base_type, base)) return true;
+    return false;
+}
+
 } // namespace
 
 TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks)
@@ -38,6 +50,10 @@ TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)
 const TypeInfo& TypeInfo::Described() const {
     if (describe) std::call_once(once, describe, const_cast<TypeInfo&>(*this));
     return *this;
+}
+
+bool TypeInfo::DerivesFrom(const std::type_info& base) const {
+    return Derives(id, base);
 }
 
 void TypeInfo::AddBase(const TypeInfo& type, void* (*upcast)(void*)) {

@@ -91,6 +91,8 @@ public:
     /// Its own name, then those of its bases.
     std::vector<std::string> Lineage() const;
     bool IsA(const TypeInfo& other) const;
+    /// Whether the C++ class derives from `base`, which its Describe may have failed to say.
+    bool DerivesFrom(const std::type_info& base) const;
     bool CanCreate() const { return create != nullptr; }
     Hooks GetHooks() const { return hooks; }
 

@@ -36,7 +36,7 @@ Ref<ItemDraggable> ItemGenerator::DoGenerate() {
     object->SetLocalPosition(Vec3(0));
     object->SetLocalEuler(Vec3(0));
     object->SetActive(true);
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     OnItemGenerated.Raise(item);
     return item;
 }

@@ -114,13 +114,16 @@ private:
         // A new one, since what the pool has used before might pass some of its state on.
         const Ref<ItemDraggable> item =
             kind.character ? kind.character.Instantiate<ItemDraggable>() : ItemFactory::InstantiateItem(kind.itemId);
-        if (!item) entry.Reject(fmt::format("item {} has no template", kind.itemId));
+        if (!item)
+            entry.Reject(fmt::format("item {} ({}/{}) has no template", kind.itemId,
+                                     ItemTypeHelper::GetSceneName(kind.itemId),
+                                     ItemTypeHelper::GetItemName(kind.itemId)));
         const auto identity = std::make_shared<SaveData>();
         identity->UniqueId = NextId(kind);
         item->SetOwnRecord(identity);
         item->Self()->SetActive(true);
         InitializeChecked(*item);
-        item->ToggleObject(ObjectState::Active, true);
+        item->ToggleObjectChecked(ObjectState::Active, true);
 
         const std::shared_ptr<SaveData> record = item->GetSaveDataChecked();
         const TypeInfo* const recordType = TypeInfo::Find(typeid(*record));
@@ -141,6 +144,21 @@ private:
         return item;
     }
 
+    static bool IsPlaced(const Data& entry) { return entry.Has("at") || entry.Has("x") || entry.Has("y"); }
+
+    /// What is put on a floor by its place lies within the location's span, and not up on the wall.
+    static void CheckOnFloor(const ActionAreaAttach& floor, Ref<ItemDraggable> item, Vec2 point, const Data& entry) {
+        const Ref<Collider> ground = floor.AreaCollider();
+        if (!ground) return;
+        const Rect bounds = ground->Bounds();
+        const bool isOnWall = point.y > bounds.max.y + 0.01f;
+        if (!isOnWall && point.x >= bounds.min.x - 0.01f && point.x <= bounds.max.x + 0.01f) return;
+        entry.Reject(fmt::format("{} is put at [{:g}, {:g}], {} ({} takes x from {:g} to {:g} and y up to {:g})",
+                                 item->Self()->Name(), point.x, point.y,
+                                 isOnWall ? "up on the wall" : "beyond the location's span", floor.Self()->Name(),
+                                 bounds.min.x, bounds.max.x, bounds.max.y));
+    }
+
     /// `target` is a holding area, or an object whose first holding area that takes the item gets it.
     static void Put(Ref<ItemDraggable> item, Ref<Object> target, const Data& entry, Vec2 shift) {
         const Ref<SaveableObject> owner = target->Get<SaveableObject>();
@@ -157,6 +175,8 @@ private:
             Vec2 local = entry.Has("at") ? DecodeStrictly<Vec2>(entry["at"]) : target->WorldToLocal(middle);
             if (entry.Has("x")) local.x = entry["x"].AsFloat();
             if (entry.Has("y")) local.y = entry["y"].AsFloat();
+            if (area->IsFloorArea() && IsPlaced(entry))
+                CheckOnFloor(*area, item, target->LocalToWorld(local + shift), entry);
             if (area->ForceTriggerAction(item, target->LocalToWorld(local + shift)) && item->Holder()) return;
         }
         entry.Reject(fmt::format("{} has no holding area that takes {}", target->Name(), item->Self()->Name()));

@@ -4,12 +4,6 @@ void BookSaveData::Describe(Type<BookSaveData>& type) {
     type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Core.BookSaveData").Optional("bookType", &BookSaveData::bookType);
 }
 
-void CameraPictureSaveData::Describe(Type<CameraPictureSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.CameraPictureSaveData")
-        .Optional("picture", &CameraPictureSaveData::picture);
-}
-
 void ConsumeableSaveData::Describe(Type<ConsumeableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.ConsumeableSaveData")

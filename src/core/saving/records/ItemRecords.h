@@ -15,13 +15,6 @@ struct BookSaveData : ItemSaveData {
     BookItemTypes bookType{};
 };
 
-struct CameraPictureSaveData : ItemSaveData {
-    static void Describe(Type<CameraPictureSaveData>& type);
-
-    /// The encoded photo.
-    std::vector<std::uint8_t> picture;
-};
-
 struct ConsumeableSaveData : ItemSaveData {
     static void Describe(Type<ConsumeableSaveData>& type);
 

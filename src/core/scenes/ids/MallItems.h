@@ -5,7 +5,7 @@
 // The item kinds of each location. A name is also its template's, and a value is stored in saves.
 
 NAMED_ENUM(MallShoppingMallItems, WrappingPaper = 1, CameraPicture, PlucheToy, SodaCup, Pallet, Microphone, Balloon,
-           Ukelele, UkeleleBox);
+           Ukelele, UkeleleBox, ViolinBox, DrinkBottle);
 
 NAMED_ENUM(MallClothesStoreItems, Empty, PottedPlant2);
 

@@ -1,30 +1,11 @@
 #include "core/saving/records/areas/MallRecords.h"
 
-void ItemPackableSaveData::Describe(Type<ItemPackableSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.ItemPackableSaveData")
-        .Optional("Packed", &ItemPackableSaveData::Packed);
-}
-
-void BalloonSaveData::Describe(Type<BalloonSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.BalloonSaveData")
-        .Optional("BalloonType", &BalloonSaveData::BalloonType)
-        .Optional("BalloonLevel", &BalloonSaveData::BalloonLevel);
-}
-
 void JigsawSaveData::Describe(Type<JigsawSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Mall.JigsawSaveData")
         .Optional("JigsawType", &JigsawSaveData::JigsawType)
         .Optional("JigsawIndex", &JigsawSaveData::JigsawIndex)
         .Optional("RightPosition", &JigsawSaveData::RightPosition);
-}
-
-void PlucheToySaveData::Describe(Type<PlucheToySaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.PlucheToySaveData")
-        .Optional("plucheType", &PlucheToySaveData::plucheType);
 }
 
 void CinemaMovieTapeSaveData::Describe(::Type<CinemaMovieTapeSaveData>& type) {

@@ -10,31 +10,12 @@ NAMED_ENUM(PlucheToyType, Chicken, Frog, Pinguin, Elephant, Hippo, Pig, Fox, Bee
 /// Films are plain numbers.
 NAMED_ENUM(MovieType, None = -1);
 
-struct ItemPackableSaveData : ItemSaveData {
-    static void Describe(Type<ItemPackableSaveData>& type);
-
-    bool Packed = false;
-};
-
-struct BalloonSaveData : ItemSaveData {
-    static void Describe(Type<BalloonSaveData>& type);
-
-    BalloonTypeEnum BalloonType{};
-    BalloonLevelEnum BalloonLevel{};
-};
-
 struct JigsawSaveData : ItemSaveData {
     static void Describe(Type<JigsawSaveData>& type);
 
     JigsawTypeEnum JigsawType{};
     int JigsawIndex = 0;
     bool RightPosition = false;
-};
-
-struct PlucheToySaveData : ItemSaveData {
-    static void Describe(Type<PlucheToySaveData>& type);
-
-    PlucheToyType plucheType{};
 };
 
 struct CinemaMovieTapeSaveData : ItemSaveData {

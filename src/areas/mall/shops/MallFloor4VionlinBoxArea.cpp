@@ -1,0 +1,27 @@
+#include "areas/mall/shops/MallFloor4VionlinBoxArea.h"
+
+#include "areas/street/restaurant/StreetRestaurantViolin.h"
+#include "core/items/ItemDraggable.h"
+
+void MallFloor4VionlinBoxArea::Describe(Type<MallFloor4VionlinBoxArea>& type) {
+    type.Base<ActionAreaAttach>()
+        .Optional("violinPosition", &MallFloor4VionlinBoxArea::violinPosition)
+        .Optional("violinRotation", &MallFloor4VionlinBoxArea::violinRotation);
+}
+
+bool MallFloor4VionlinBoxArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    return !item->IsWrapped() && ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus);
+}
+
+void MallFloor4VionlinBoxArea::OnItemPositioned(Ref<ItemDraggable> item) {
+    ActionAreaAttach::OnItemPositioned(item);
+    if (!item.Is<StreetRestaurantViolin>()) return;
+    item->Self()->SetLocalPosition(Vec3(violinPosition, 0));
+    item->Self()->SetLocalEuler({0, 0, violinRotation});
+}
+
+void MallFloor4VionlinBoxArea::OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) {
+    if (!wrapped) return ActionAreaAttach::OnItemWrapped(item, wrapped, fromSaveData);
+    InterruptAction(item);
+    item->TryToAttach({}, std::nullopt, true);
+}

@@ -1,0 +1,253 @@
+// A day at the shopping mall: balloons, soda, presents and photos, and all of it still there the next time.
+
+#include "areas/mall/shops/CameraPicture.h"
+#include "areas/mall/shops/ItemPackable.h"
+#include "areas/mall/shops/MallFloor4BalloonItem.h"
+#include "content/characters/Animal.h"
+#include "content/items/drinks/ItemDrinkable.h"
+#include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "engine/assets/Palette.h"
+#include "engine/physics/RigidBody.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class ShoppingMallTest : public LocationTest {
+protected:
+    void SetUp() override { Enter("ShoppingMall"); }
+
+    static Ref<MallFloor4BalloonItem> BalloonOf(BalloonTypeEnum colour, BalloonLevelEnum size = BalloonLevelEnum::Big) {
+        for (const Ref<ItemDraggable>& item : Items("Balloon")) {
+            const auto balloon = item.Cast<MallFloor4BalloonItem>();
+            if (balloon->CurrentBalloonType() == colour && balloon->CurrentBalloonLevel() == size) return balloon;
+        }
+        throw std::runtime_error("no such balloon");
+    }
+    static Ref<ItemDrinkable> Cup(int index = 0) { return Item<ItemDrinkable>("SodaCup", index); }
+    static Ref<ItemPackable> Microphone(int index = 0) { return Item<ItemPackable>("Microphone", index); }
+    /// Carries the balloon by the end of its string.
+    void DragByString(Ref<MallFloor4BalloonItem> balloon, Vec2 to, float settleSeconds = 1.5f) {
+        const Vec2 grip = balloon->GetAttachPoint(AnimalHandSide::Right)->Position();
+        Drag(balloon, to + (PlaceOf(balloon) - grip), settleSeconds);
+    }
+};
+
+TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurnsSpecialInTheMagicHat) {
+    const auto red = BalloonOf(BalloonTypeEnum::Red);
+    ASSERT_EQ(HolderOf(red), "BalloonTable/Rail");
+    EXPECT_EQ(red->Self()->FindChild("Body")->Get<RigidBody>()->GetBodyType(), BodyType::Dynamic);
+
+    // The floor does not take a big balloon: it goes back to the table.
+    DragByString(red, PlaceOf(red) + Vec2(10, -12));
+    EXPECT_EQ(HolderOf(red), "BalloonTable/Rail");
+
+    const auto bear = Item<Animal>("Bear");
+    DragByString(red, bear->RightHandArea()->Self()->Position());
+    ASSERT_EQ(red->Holder(), bear->RightHandArea());
+    EXPECT_TRUE(red->Self()->FindChild("Body/String")->IsActiveInScene());
+
+    // Taken out of the hat before the magic is done, it stays as it was.
+    const Ref<Object> hat = Find("MagicHat/Inside");
+    Carry(red, Vec2(hat->Position()) + (PlaceOf(red) - Vec2(red->GetAttachPoint(AnimalHandSide::Right)->Position())));
+    Up();
+    for (int frame = 0; frame < 30 && HolderOf(red) != "MagicHat/Inside"; ++frame) Step();
+    ASSERT_EQ(HolderOf(red), "MagicHat/Inside");
+    Find<ActionArea>("MagicHat/Inside")->InterruptAction(red);
+    red->TryToAttach();
+    Run(1);
+    EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Big);
+
+    DragByString(red, Vec2(hat->Position()) + Vec2(0, 1));
+    ASSERT_EQ(HolderOf(red), "MagicHat/Inside");
+    EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
+    EXPECT_FALSE(red->Self()->FindChild("Body/String")->IsActiveInScene());
+
+    // A special balloon behaves like any thing, and stays special.
+    Drag(red, Vec2(hat->Position()) + Vec2(6, -6));
+    EXPECT_EQ(HolderOf(red), "SceneRoot/Upstairs");
+    EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
+
+    // A small balloon comes out of the hat as small as it went in.
+    const auto small = BalloonOf(BalloonTypeEnum::Blue, BalloonLevelEnum::Small);
+    Drag(small, hat);
+    ASSERT_EQ(HolderOf(small), "MagicHat/Inside");
+    Run(1);
+    EXPECT_EQ(small->CurrentBalloonLevel(), BalloonLevelEnum::Small);
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(BalloonOf(BalloonTypeEnum::Red, BalloonLevelEnum::Special)), "SceneRoot/Upstairs");
+    EXPECT_EQ(HolderOf(BalloonOf(BalloonTypeEnum::Blue, BalloonLevelEnum::Small)), "MagicHat/Inside");
+}
+
+TEST_F(ShoppingMallTest, ABalloonIsTiedToTheTableAndAWrappedOneIsSmallAndGoesAnywhere) {
+    const auto small = BalloonOf(BalloonTypeEnum::Orange, BalloonLevelEnum::Small);
+    const Ref<Object> table = Find("BalloonTable/Rail");
+    Drag(small, table);
+    EXPECT_NE(HolderOf(small), "BalloonTable/Rail");
+
+    const auto green = BalloonOf(BalloonTypeEnum::Green);
+    Drag(green, Find("BalloonCounter/Top"));
+    EXPECT_EQ(HolderOf(green), "BalloonTable/Rail");
+
+    green->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftBlue, true, 0, true);
+    Run(1);
+    EXPECT_NE(HolderOf(green), "BalloonTable/Rail");
+    EXPECT_FALSE(green->Self()->FindChild("Body/String")->IsActiveInScene());
+    Drag(green, Vec2(table->Position()) + Vec2(8, -6));
+    EXPECT_EQ(HolderOf(green), "SceneRoot/Upstairs");
+
+    Tap(green->Self());
+    Run(1);
+    ASSERT_FALSE(green->IsWrapped());
+    EXPECT_TRUE(green->Self()->FindChild("Body/String")->IsActiveInScene());
+    EXPECT_VEC_NEAR(green->GetAttachPoint(AnimalHandSide::Left)->LocalPosition(), Vec3(0, -4, 0), 0.01f);
+}
+
+TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) {
+    const Ref<Object> slot = Find("SodaMachine/Cup");
+    Drag(Cup(0), slot, 0.1f);
+    ASSERT_EQ(HolderOf(Cup(0)), "SodaMachine/Cup");
+    Run(0.2f);
+    EXPECT_TRUE(WasHeard("Item_SodaMachine"));
+    Carry(Cup(0), PlaceOf(Cup(0)) + Vec2(6, -5));
+    Run(1);
+    Up();
+    Run(1);
+    EXPECT_TRUE(Cup(0)->IsEmpty());
+
+    Drag(Cup(1), slot);
+    EXPECT_FALSE(Cup(1)->IsEmpty());
+    EXPECT_EQ(Cup(1)->LiquidColor(), PaletteColor("red"));
+
+    // A cup that is found in the machine is full at once.
+    Relaunch();
+    const auto found = On("SodaMachine/Cup").Cast<ItemDrinkable>();
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->IsEmpty());
+    EXPECT_FALSE(WasHeard("FillDrinkable"));
+}
+
+TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
+    const auto microphone = Microphone(0);
+    ASSERT_TRUE(microphone->IsPacked());
+    Tap(microphone->Self());
+    Run(1);
+    EXPECT_FALSE(microphone->IsPacked());
+    EXPECT_TRUE(WasHeard("Mall_Unpack"));
+
+    const auto wrapped = Microphone(1);
+    wrapped->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
+    Tap(wrapped->Self());
+    Run(1);
+    EXPECT_FALSE(wrapped->IsWrapped());
+    EXPECT_TRUE(wrapped->IsPacked());
+    Tap(wrapped->Self());
+    Run(1);
+    EXPECT_FALSE(wrapped->IsPacked());
+
+    const std::string id = microphone->UniqueDataID();
+    Relaunch();
+    int open = 0;
+    for (const Ref<ItemDraggable>& item : Items("Microphone")) open += !item.Cast<ItemPackable>()->IsPacked();
+    EXPECT_EQ(open, 3); // the two opened here and the one on the stand
+}
+
+TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesShowABlankPhoto) {
+    Tap(Find("PhotoBooth/Button"));
+    Run(3);
+    const auto photo = On("PhotoBooth/Tray").Cast<CameraPicture>();
+    ASSERT_TRUE(photo);
+    EXPECT_TRUE(photo->ShowsPicture());
+    const std::vector<std::uint8_t> bytes = photo->Picture();
+    ASSERT_GT(bytes.size(), 100u);
+
+    Relaunch();
+    const auto again = On("PhotoBooth/Tray").Cast<CameraPicture>();
+    EXPECT_EQ(again->Picture(), bytes);
+    EXPECT_TRUE(again->ShowsPicture());
+
+    const std::vector<std::uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    again->SetSpriteFromBytes(junk);
+    EXPECT_FALSE(again->ShowsPicture());
+    Relaunch();
+    EXPECT_EQ(On("PhotoBooth/Tray").Cast<CameraPicture>()->Picture(), junk);
+    EXPECT_FALSE(On("PhotoBooth/Tray").Cast<CameraPicture>()->ShowsPicture());
+}
+
+} // namespace
+
+TEST_F(ShoppingMallTest, AFileWithBothKindsOfPackedRecordAndTheOldMallRecordsLoads) {
+    Tap(Microphone(0)->Self());
+    Tap(Microphone(1)->Self());
+    Run(1);
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string opened = Microphone(1)->UniqueDataID();
+    std::string text = SavedText();
+    const std::string mall = R"({"Key":20100,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, mall));
+    const std::string old =
+        R"("S-OLDPHOTO":{"index":3,"UniqueId":"S-OLDPHOTO","DefaultLocationId":20100,"$type":"QZ.Oddmere.Mall.PhotoboothData"},)"
+        R"("S-OLDLOO":{"isOpen":true,"UniqueId":"S-OLDLOO","DefaultLocationId":20100,"$type":"QZ.Oddmere.Mall.ToiletSaveData"},)";
+    text = ReplaceAll(text, mall, mall + old);
+    // The record of the second one becomes the holiday's record of the same name, which restores the item only.
+    const size_t at = text.find(R"("UniqueId":")" + opened + '"');
+    ASSERT_NE(at, std::string::npos);
+    const size_t type = text.find("QZ.Oddmere.Mall.ItemPackableSaveData", at);
+    ASSERT_NE(type, std::string::npos);
+    text.replace(type, std::string_view("QZ.Oddmere.Mall").size(), "QZ.Oddmere.Holiday");
+    ASSERT_TRUE(ContainsText(text, "QZ.Oddmere.Mall.ItemPackableSaveData"));
+
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items().size(), things);
+    int open = 0;
+    for (const Ref<ItemDraggable>& item : Items("Microphone")) open += !item.Cast<ItemPackable>()->IsPacked();
+    EXPECT_EQ(open, 2); // the first one and the one on the stand; the other is as it was made
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(ShoppingMallTest, AShutCaseHidesTheViolinAndTakesNothingAndAWrappedOneStaysShutToo) {
+    const auto violin = On("MusicCounter/Top/ViolinBox/Inside");
+    ASSERT_TRUE(violin);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+    EXPECT_NEAR(violin->Self()->LocalEuler().z, 270, 0.1f);
+
+    const Ref<ItemDraggable> box = Item("ViolinBox");
+    Tap(box->Self());
+    Run(1);
+    EXPECT_TRUE(WasHeard("Mall_Case_Close"));
+    EXPECT_EQ(violin->CurrentState(), ObjectState::InActiveAndHiding);
+    const Ref<ActionArea> inside = Find<ActionArea>("ViolinBox/Inside");
+    EXPECT_FALSE(inside->CanItemTriggerArea(Item("Ukelele"), false));
+
+    Tap(box->Self());
+    Run(1);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+    box->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftBlue, true, 0, true);
+    EXPECT_EQ(violin->CurrentState(), ObjectState::InActiveAndHiding);
+    Tap(box->Self());
+    Run(1);
+    EXPECT_FALSE(box->IsWrapped());
+    EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
+}
+
+TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth) {
+    const Ref<ItemDraggable> pallet = Item("Pallet");
+    const Ref<ActionArea> slot = Find<ActionArea>("Pallet/Middle");
+    const Ref<ActionArea> load = Find<ActionArea>("Pallet/Load");
+    const Ref<ItemDraggable> box = Item("UkeleleBox");
+    EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
+    const std::vector<Ref<ItemDraggable>> microphones = Find<ActionAreaAttach>("Pallet/Load")->PossessedItems();
+    ASSERT_EQ(microphones.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
+        Drag(microphones[size_t(i)], PlaceOf(pallet) + Vec2(7.f + float(i) * 2, -0.5f));
+    }
+    EXPECT_TRUE(slot->CanItemTriggerArea(box, false));
+
+    ASSERT_TRUE(slot->TriggerAction(box, false));
+    EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
+    Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
+    EXPECT_TRUE(load->CanItemTriggerArea(microphones[0], false));
+}
