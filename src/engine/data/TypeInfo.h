@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/data/Data.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -137,6 +138,8 @@ private:
     void* (*create)();
     Hooks hooks;
     std::ptrdiff_t unknownOffset = -1;
+    /// Whether this class or a base keeps unknown members: 0 not yet known, 1 no, 2 yes.
+    mutable std::atomic<std::int8_t> keepsUnknown = 0;
     mutable std::once_flag once;
     std::vector<Base> bases;
     std::vector<Field> fields;
