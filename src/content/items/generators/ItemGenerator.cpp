@@ -2,6 +2,7 @@
 
 #include "core/areas/ActionAreaAttach.h"
 #include "core/items/ItemDraggable.h"
+#include "core/scenes/LocalSceneManager.h"
 
 void ItemGenerator::Describe(Type<ItemGenerator>& type) {
     type.Base<Component>()
@@ -9,8 +10,9 @@ void ItemGenerator::Describe(Type<ItemGenerator>& type) {
         .Derived("generatePosition", &ItemGenerator::generatePosition)
         .Optional("randomOrder", &ItemGenerator::randomOrder)
         .Optional("enableGenerate", &ItemGenerator::enableGenerate)
+        .Optional("letGo", &ItemGenerator::letGo)
         .Action("ToggleEnableGenerato", &ItemGenerator::ToggleEnableGenerato)
-        .Action("DoGenerate", &ItemGenerator::DoGenerate)
+        .Action("DoGenerate", &ItemGenerator::GenerateFromData)
         .Raises("OnItemGenerated", &ItemGenerator::OnItemGenerated);
 }
 
@@ -28,6 +30,12 @@ Ref<ItemDraggable> ItemGenerator::TryGetItem() {
     return item;
 }
 
+void ItemGenerator::GenerateFromData() {
+    // What the rebuilt scene raises on its way back, as a holder taking its item again, hands nothing out.
+    if (const auto scene = LocalSceneManager::Find(); scene && !scene->IsInitialized()) return;
+    DoGenerate();
+}
+
 Ref<ItemDraggable> ItemGenerator::DoGenerate() {
     const Ref<ItemDraggable> item = enableGenerate ? TryGetItem() : nullptr;
     if (!item) return nullptr;
@@ -37,6 +45,7 @@ Ref<ItemDraggable> ItemGenerator::DoGenerate() {
     object->SetLocalEuler(Vec3(0));
     object->SetActive(true);
     item->ToggleObjectChecked(ObjectState::Active, true);
+    if (letGo) item->TryToAttach();
     OnItemGenerated.Raise(item);
     return item;
 }
