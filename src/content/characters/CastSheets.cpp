@@ -68,7 +68,7 @@ template <class T> Ref<T> MakeItem(std::string_view templateName, const std::fun
     item->Self()->SetActive(true);
     choose(item);
     item->Initialize();
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     return item;
 }
 

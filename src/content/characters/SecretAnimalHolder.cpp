@@ -60,7 +60,7 @@ void SecretAnimalHolder::CheckAnimal() {
         const auto animal = item.As<Animal>();
         if (!animal || !animal->IsHidden()) continue;
         secretAnimal = animal;
-        return animal->ToggleObject(ObjectState::InActive, true);
+        return animal->ToggleObjectChecked(ObjectState::InActive, true);
     }
 }
 
@@ -154,7 +154,7 @@ void SecretAnimalHolder::AttachSecretAnimalToScene(const std::optional<Vec2>& de
     animal->Drag()->SetEnabled(true);
     animal->Drag()->ForceStopDragging();
     holdAnimalArea->InterruptAction(animal);
-    animal->ToggleObject(ObjectState::Active, true);
+    animal->ToggleObjectChecked(ObjectState::Active, true);
     animal->TryToAttach({}, desiredPosition, !desiredPosition);
 }
 

@@ -166,7 +166,7 @@ void OddmereCashRegister::TryRecycleCoinsInDrawer() {
     ResetPrice();
     if (disappearEffect) disappearEffect->Play();
     for (const auto& coin : coinArea->PossessedItems()) {
-        coin->ToggleObject(ObjectState::Active, true);
+        coin->ToggleObjectChecked(ObjectState::Active, true);
         coin->Self()->SetActive(false);
         coinArea->InterruptAction(coin);
         OrphanStack(coin);

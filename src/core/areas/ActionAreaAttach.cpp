@@ -42,7 +42,7 @@ void ActionAreaAttach::Initialize() {
 void ActionAreaAttach::ToggleArea(ObjectState state, bool withChildren) {
     ActionArea::ToggleArea(state, withChildren);
     if (!withChildren) return;
-    for (const auto& object : PossessedObjects()) object->ToggleObject(state, true);
+    for (const auto& object : PossessedObjects()) object->ToggleObjectChecked(state, true);
 }
 
 std::vector<Ref<SaveableObject>> ActionAreaAttach::PossessedObjects() const {
@@ -122,7 +122,7 @@ void ActionAreaAttach::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionArea::OnItemPositioned(item);
     const int depthLeft = MaxStackingDepth() == NoLimit ? NoLimit : MaxStackingDepth() - 1;
     for (const auto& area : item->GetSaveableAreas()) area->SetOverrideMaxStackingDepth(depthLeft);
-    if (stateAffectsChildren) item->ToggleObject(CurrentState(), true);
+    if (stateAffectsChildren) item->ToggleObjectChecked(CurrentState(), true);
     OnItemInPosition.Raise(this, item);
     item->OnOnItemPositioned(this);
 }

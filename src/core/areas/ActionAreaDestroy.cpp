@@ -31,7 +31,7 @@ bool ActionAreaDestroy::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreA
 void ActionAreaDestroy::OnActionTriggered(Ref<ItemDraggable> item) {
     ActionAreaAttachSlot::OnActionTriggered(item);
     if (const auto blocker = item.As<IAreaColliderBlocker>()) blocker->ForceToSetAreaColliderState(false);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     OrphanStack(item);
 }
 

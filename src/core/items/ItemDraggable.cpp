@@ -8,6 +8,7 @@
 #include "core/items/ItemTweener.h"
 #include "core/saving/records/ItemSaveData.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "engine/physics/Collider.h"
 #include "shell/game/services/OddmereAnalyticsHelper.h"
 
@@ -86,6 +87,8 @@ void ItemDraggable::SetDragCamera(Ref<Camera> camera) {
 }
 
 void ItemDraggable::ToggleObject(ObjectState state, bool withChildren) {
+    // A wrapped item keeps its state, so reaching this counts as reaching the base.
+    Calls().Reached(int(BaseHook::ToggleObject));
     ToggleInputCollider(state == ObjectState::Active);
     areEffectsHidden = state == ObjectState::InActiveAndHiding;
     if (effectManager) effectManager->Self()->SetActive(!areEffectsHidden);

@@ -128,7 +128,7 @@ Ref<SaveableObject> SceneBuilder::SetUpItem(Ref<SaveableObject> parent, Ref<Acti
         item->SetOwnRecord(record);
         item->Self()->SetActive(true);
         InitializeChecked(*item);
-        item->ToggleObject(ObjectState::Active, true);
+        item->ToggleObjectChecked(ObjectState::Active, true);
         item->ApplySaveDataChecked(record);
     });
     if (!isMade) {
@@ -207,7 +207,7 @@ bool SceneBuilder::ReturnOrphanToParent(Ref<ItemDraggable> orphan, bool toDefaul
     }
 
     orphan->Self()->SetActive(true);
-    orphan->ToggleObject(ObjectState::Active, true);
+    orphan->ToggleObjectChecked(ObjectState::Active, true);
     if (toDefaultState) {
         orphan->ResetData();
         orphan->ApplySaveDataChecked(record);

@@ -190,8 +190,8 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         if (name) {
             type = declared.FindStored(name->AsText());
             // A record that a class declares extends a record type, and carries the class's fields beside it.
-            if (!type && (declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText())))
-                type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
+            if (!type) declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText());
+            if (declaredRecord) type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
         }
         if (!type || !type->CanCreate())
             data.Reject(fmt::format("'{}' is no {}", data["$type"].TextOr(), declared.Name()));

@@ -84,7 +84,7 @@ void ActionAreaPetMouth::OnItemPositioned(Ref<ItemDraggable> item) {
 void ActionAreaPetMouth::ConsumeConsumables(Ref<ItemDraggable> item, Ref<ActionArea> holdingArea) {
     if (item->IsWrapped()) return;
     if (const auto food = item.As<ItemConsumable>()) {
-        food->ToggleObject(ObjectState::InActive, true);
+        food->ToggleObjectChecked(ObjectState::InActive, true);
         holdingArea->InterruptAction(food);
         return DoEatAction(food);
     }
@@ -128,7 +128,7 @@ void ActionAreaPetMouth::Drink(Color color) {
 
 void ActionAreaPetMouth::FallDownConsumableHolder(Ref<ItemDraggable> item) {
     InterruptAction(item);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     item->TryKillScaleSequence();
     item->Self()->SetParent(nullptr);
     std::erase_if(fallDownSequences, [](const Tween& fall) { return !fall; });
@@ -145,7 +145,7 @@ Tween ActionAreaPetMouth::GetFallDownTween(Ref<ItemDraggable> previousItemDragga
 
 void ActionAreaPetMouth::OnFallDownFinished(Ref<ItemDraggable> item) {
     if (!item) return;
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     item->TryToAttach({&TypeOf<ActionAreaSwap>()}, std::nullopt, true);
     item->Self()->SetLocalScale(1);
 }

@@ -259,7 +259,7 @@ void ItemPet::Poop() {
     poop->ListenToSaveEvent();
     const Ref<Object> object = poop->Self();
     object->SetPosition(poopHole->Position());
-    poop->ToggleObject(ObjectState::Active, true);
+    poop->ToggleObjectChecked(ObjectState::Active, true);
     object->SetActive(true);
 
     Vec2 dropPoint = poopHole->Position();

@@ -50,7 +50,7 @@ void ItemPetPoop::OnItemTap() {
 
 void ItemPetPoop::DestroyPoop(bool fade) {
     if (isFinishing) return;
-    ToggleObject(ObjectState::InActive, true);
+    ToggleObjectChecked(ObjectState::InActive, true);
     if (!fade) return OnFadeComplete();
     fadeTween = poopSVG->FadeTo(0, FadeSeconds).OnComplete({this, &ItemPetPoop::OnFadeComplete});
     if (poofParticle) poofParticle->Play();
@@ -66,7 +66,7 @@ void ItemPetPoop::Cleaning(float amount) {
     poopSVG->SetAlpha(std::max(alpha, 0.f));
     if (alpha > 0) return;
     isCleaned = true;
-    ToggleObject(ObjectState::InActive, true);
+    ToggleObjectChecked(ObjectState::InActive, true);
     EffectManager()->ShowSparkleEffect();
     currentInvoke = InvokeHelper::Invoke({this, &ItemPetPoop::OnFadeComplete}, CleanedSeconds);
 }

@@ -112,7 +112,7 @@ void ItemPetMedicineBag::HandleOnDetachedFromAnimalHand() {
 void ItemPetMedicineBag::OnItemAttachedToOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
     ItemDraggable::OnItemAttachedToOwnedArea(area, item);
     bItemTap = false;
-    item->ToggleObject(IsLitOpen() ? ObjectState::Active : ObjectState::InActiveAndHiding, true);
+    item->ToggleObjectChecked(IsLitOpen() ? ObjectState::Active : ObjectState::InActiveAndHiding, true);
 }
 
 void ItemPetMedicineBag::OnWrapEffectToggled(bool wrapped, bool bySaveData) {

@@ -29,5 +29,5 @@ void ItemPetShopShovel::OnHoveringOverArea(Ref<ActionArea> area) {
     if (!poop || area->Self()->Name() != BinName) return;
     poopSlot->InterruptAction(poop);
     area->TriggerAction(poop, true);
-    poop->ToggleObject(ObjectState::InActive, true);
+    poop->ToggleObjectChecked(ObjectState::InActive, true);
 }

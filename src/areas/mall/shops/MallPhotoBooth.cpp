@@ -44,7 +44,7 @@ void MallPhotoBooth::PrintPhoto() {
     object->SetLocalPosition(Vec3(0));
     object->SetLocalEuler(Vec3(0));
     object->SetActive(true);
-    photo->ToggleObject(ObjectState::Active, true);
+    photo->ToggleObjectChecked(ObjectState::Active, true);
     if (!tray->TriggerAction(photo, false)) tray->ForceTriggerAction(photo);
     photo->Print({png.begin(), png.end()}, printSeconds);
     LocalSceneManager::Instance()->GetSoundPlayer()->Play("Item_PhotoBooth_Print"_sound, Self());

@@ -119,7 +119,7 @@ void HatchableEgg::OnSceneInitialized() {
     if (const auto scene = LocalSceneManager::Find())
         scene->OnSceneInitialized.Remove(this, &HatchableEgg::OnSceneInitialized);
     initialized = true;
-    ToggleObject(initialState, true);
+    ToggleObjectChecked(initialState, true);
 }
 
 void HatchableEgg::Reset() {
@@ -136,7 +136,7 @@ void HatchableEgg::Reset() {
 
 void HatchableEgg::SetInitializeState(ObjectState state) {
     initialState = state;
-    ToggleObject(state, true);
+    ToggleObjectChecked(state, true);
 }
 
 void HatchableEgg::ToggleObject(ObjectState state, bool withChildren) {
@@ -151,7 +151,7 @@ void HatchableEgg::ToggleObject(ObjectState state, bool withChildren) {
     ItemDraggable::ToggleObject(state, withChildren);
     hideArea->Self()->SetLocalScale(0);
     pet->SetVisualSettings(visualSettings);
-    if (hatchProgress < 1) pet->ToggleObject(ObjectState::InActiveAndHiding, true);
+    if (hatchProgress < 1) pet->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
 }
 
 // The pet inside
@@ -190,7 +190,7 @@ void HatchableEgg::ShowPet() {
     hideArea->InterruptAction(pet);
     // Out of the shell first, or the shell would hide it, and take it along when it goes.
     pet->LeaveParentObject();
-    pet->ToggleObject(ObjectState::Active, true);
+    pet->ToggleObjectChecked(ObjectState::Active, true);
     // Whatever holds the egg lets it go, in practice the nest.
     if (const Ref<ActionArea> holder = Holder())
         holder->InterruptAction(this);
@@ -198,7 +198,7 @@ void HatchableEgg::ShowPet() {
              !areas.empty())
         areas.front()->InterruptAction(this);
     if (const auto scene = LocalSceneManager::Find()) scene->NotifyOrphanItem(this, false);
-    ToggleObject(ObjectState::InActiveAndHiding, true);
+    ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
     pet->TryToAttach({}, std::nullopt, true);
 }
 

@@ -65,7 +65,7 @@ Ref<Object> PetsHatchTreeArea::SetupFirstEgg(Callback<> callback) {
     const auto objects = EggsInOrder();
     if (objects.empty() || !HoldsPet(objects.front())) return nullptr;
     readyItem = objects.front().As<ItemDraggable>();
-    readyItem->ToggleObject(ObjectState::Active, true);
+    readyItem->ToggleObjectChecked(ObjectState::Active, true);
     readyItem->OnItemDragStart.Bind(this, &PetsHatchTreeArea::OnReadyItemDragStart);
     return readyItem->Self();
 }

@@ -119,7 +119,7 @@ void PetsEggFlowerSlot::TriggerBounce(Ref<ItemDraggable> item) {
 void PetsEggFlowerSlot::StartAttachProcess(Ref<ItemDraggable> item, Callback<> next) {
     attachCallback = std::move(next);
     ToggleOpenAnimatorRenders(false, 0);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     ToggleIdleAnimation(false);
     PlayAttachAnimation();
 }

@@ -40,7 +40,7 @@ bool StreetParkVendingMachineArea::TriggerAction(Ref<ItemDraggable> item, bool u
 void StreetParkVendingMachineArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
     ArrangItems();
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
 }
 
 void StreetParkVendingMachineArea::ArrangItems() {
@@ -61,7 +61,7 @@ void StreetParkVendingMachineArea::DropItem() {
 void StreetParkVendingMachineArea::OnDropped(Ref<ItemDraggable> item) {
     isTweening = false;
     if (!item) return;
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     if (!targetActionArea->CanItemTriggerArea(item, false)) return;
     InterruptAction(item);
     targetActionArea->TriggerAction(item, true);

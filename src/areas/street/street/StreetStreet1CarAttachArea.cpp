@@ -51,13 +51,13 @@ bool StreetStreet1CarAttachArea::CanItemTriggerArea(Ref<ItemDraggable> item, boo
 void StreetStreet1CarAttachArea::OnActionTriggered(Ref<ItemDraggable> item) {
     for (const auto& passenger : PossessedItems())
         if (passenger != item && !Contains(listAnimal, passenger)) ThrowOut(passenger);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     isFallingDown = true;
     ActionAreaAttachSlot::OnActionTriggered(item);
 }
 
 void StreetStreet1CarAttachArea::ThrowOut(Ref<ItemDraggable> passenger) {
-    passenger->ToggleObject(ObjectState::InActive, true);
+    passenger->ToggleObjectChecked(ObjectState::InActive, true);
     passenger->LeaveParentObject();
     const auto animal = passenger.As<Animal>();
     const auto spot = StreetUtils::GetRandomPointFromEdgeCollider2d(edgeCollider2d);
@@ -76,7 +76,7 @@ void StreetStreet1CarAttachArea::ThrowOut(Ref<ItemDraggable> passenger) {
 void StreetStreet1CarAttachArea::OnSwapAnimalMoveComplete(Ref<ItemDraggable> passenger) {
     InterruptAction(passenger);
     passenger->Self()->SetLocalScale(1);
-    passenger->ToggleObject(ObjectState::Active, true);
+    passenger->ToggleObjectChecked(ObjectState::Active, true);
     passenger->TryToAttach({&TypeOf<StreetStreet1CarAttachArea>()}, std::nullopt, true);
 }
 
@@ -89,7 +89,7 @@ void StreetStreet1CarAttachArea::PositionItem(Ref<ItemDraggable> item, bool useT
 void StreetStreet1CarAttachArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttachSlot::OnItemPositioned(item);
     isFallingDown = false;
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     StartEngine();
 }
 

@@ -43,7 +43,7 @@ void AnimalDock::Initialize() {
     animalDockButton->OnButtonTouch.Bind(this, &AnimalDock::ToggleAnimalDock);
     InitializeAnimalCategory();
     scene->OnSceneInitialized.Bind(this, &AnimalDock::OnSceneInitialized);
-    ToggleObject(ObjectState::InActive, true);
+    ToggleObjectChecked(ObjectState::InActive, true);
 }
 
 void AnimalDock::OnSceneInitialized() {
@@ -205,7 +205,7 @@ void AnimalDock::ChangeAreaCategory(AnimalCategory category, bool withTween) {
 
 void AnimalDock::ToggleAnimalActive(bool active) {
     for (const auto& animal : animalDockArea->AnimalList())
-        animal->ToggleObject(active ? ObjectState::Active : ObjectState::InActive, true);
+        animal->ToggleObjectChecked(active ? ObjectState::Active : ObjectState::InActive, true);
 }
 
 void AnimalDock::ResetDockScroolPosition(bool withTween) {

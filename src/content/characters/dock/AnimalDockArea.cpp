@@ -34,7 +34,7 @@ void AnimalDockArea::OnSceneInitialized() {
 
 void AnimalDockArea::OnObjectDestroyed() {
     isDestorying = true;
-    for (const auto& item : PossessedItems()) item->ToggleObject(ObjectState::Active, true);
+    for (const auto& item : PossessedItems()) item->ToggleObjectChecked(ObjectState::Active, true);
     ActionAreaAttach::OnObjectDestroyed();
 }
 
@@ -68,7 +68,7 @@ void AnimalDockArea::PositionItem(Ref<ItemDraggable> item, bool useTween, std::o
     item->Self()->SetLocalEuler(Vec3(0));
     const Vec3 target = GetTargetPosition(animal, InsertAnimal(animal));
     if (useTween) {
-        item->ToggleObject(ObjectState::InActive, true);
+        item->ToggleObjectChecked(ObjectState::InActive, true);
         // On arrival it takes the state of the dock, which is Active unless that has closed meanwhile.
         Tweens::Move(item->Self(), target, SlideSeconds, Space::Local).OnComplete({this, [this, item] {
                                                                                        OnItemPositioned(item);
@@ -128,12 +128,12 @@ void AnimalDockArea::MoveAnimals(bool isOpen) {
         const Ref<Animal> animal = animalList[i];
         if (const auto dockable = animal->Get<AnimalDockable>()) dockable->OnTouchFinished();
         Tweens::Complete(animal->Self());
-        animal->ToggleObject(ObjectState::InActive, true);
+        animal->ToggleObjectChecked(ObjectState::InActive, true);
         SetHeight(animal, isOpen ? AnimalHidePosY : 0);
 
         const float slotsFromMiddle = std::floor(std::abs(i - Count(animalList) / 2.f));
         const Tween move = Tweens::Move(animal->Self(), Axis::Y, GetTargetPosition(animal, i).y,
                                         RiseSeconds + RiseSecondsPerSlot * slotsFromMiddle, Space::Local);
-        if (isOpen) move.OnComplete({animal, [animal] { animal->ToggleObject(ObjectState::Active, true); }});
+        if (isOpen) move.OnComplete({animal, [animal] { animal->ToggleObjectChecked(ObjectState::Active, true); }});
     }
 }

@@ -47,7 +47,7 @@ void AnimalDockAreaWithCategory::MoveToCategory(Callback<> done, bool withTween)
     const auto below = [withTween](Ref<Animal>) { return withTween ? OutOfCategoryY : AnimalHidePosY; };
     MoveVertically(animalsNotInCategory, below, withTween, {this, &AnimalDockAreaWithCategory::OnMoveDownAnimalFinish});
 
-    for (const auto& animal : animalList) animal->ToggleObject(ObjectState::Active, true);
+    for (const auto& animal : animalList) animal->ToggleObjectChecked(ObjectState::Active, true);
     const auto inRow = [this](Ref<Animal> animal) {
         return animal->GetAnimalVisual()->IsChild() ? ChildInCategoryY : animalHideOffsetY;
     };
@@ -72,5 +72,5 @@ void AnimalDockAreaWithCategory::MoveVertically(const std::vector<Ref<Animal>>& 
 
 void AnimalDockAreaWithCategory::OnMoveDownAnimalFinish() {
     for (const auto& animal : animalsNotInCategory)
-        if (Holds(animal)) animal->ToggleObject(ObjectState::InActiveAndHiding, true);
+        if (Holds(animal)) animal->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
 }

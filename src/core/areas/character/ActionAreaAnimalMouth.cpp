@@ -74,7 +74,7 @@ void ActionAreaAnimalMouth::OnItemPositioned(Ref<ItemDraggable> item) {
 void ActionAreaAnimalMouth::ConsumeConsumables(Ref<ItemDraggable> consumable, Ref<ActionArea> parentArea) {
     if (consumable->IsWrapped()) return;
     if (const auto food = consumable.As<ItemConsumable>()) {
-        food->ToggleObject(ObjectState::InActive, true);
+        food->ToggleObjectChecked(ObjectState::InActive, true);
         parentArea->InterruptAction(food);
         return DoEatAction(food);
     }
@@ -121,7 +121,7 @@ void ActionAreaAnimalMouth::DoDrinkAction(Ref<ItemGeneralDrinkable> drinkable) {
 
 void ActionAreaAnimalMouth::FallDownConsumableHolder(Ref<ItemDraggable> item) {
     InterruptAction(item);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     item->TryKillScaleSequence();
     item->Self()->SetParent(nullptr);
     TrackMealTween(Tweens::Sequence(this)
@@ -142,7 +142,7 @@ Tween ActionAreaAnimalMouth::GetFallDownTween(Ref<ItemDraggable> previousItemDra
 }
 
 void ActionAreaAnimalMouth::OnFallDownFinished(Ref<ItemDraggable> item) {
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     item->TryToAttach({}, std::nullopt, true);
     item->Self()->SetLocalScale(1);
 }

@@ -43,7 +43,7 @@ void ActionAreaChangeFloor::PositionItem(Ref<ItemDraggable> item, bool useTween,
     // A stain stays on the steps.
     if (!Holds(item)) return ActionAreaAttach::PositionItem(item, useTween, desiredPosition);
 
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     const auto targetArea = FindTargetArea();
     const auto camera = LocalSceneManager::Instance()->GetCameraController();
     if (LeadsUp())
@@ -64,7 +64,7 @@ Tween ActionAreaChangeFloor::LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<Acti
 }
 
 void ActionAreaChangeFloor::OnAnimalLanded(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea) {
-    animal->ToggleObject(ObjectState::Active, true);
+    animal->ToggleObjectChecked(ObjectState::Active, true);
     InterruptAction(animal);
     targetArea->TriggerAction(animal, false);
 }

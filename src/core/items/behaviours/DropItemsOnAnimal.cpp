@@ -107,7 +107,7 @@ void DropItemsOnAnimal::LetFall(Ref<ActionAreaAttach> area, Ref<ItemDraggable> i
     // In the meantime the child may have taken it, or the scene put it away.
     if (!area || !item || !area->Holds(item)) return;
     area->InterruptAction(item);
-    item->ToggleObject(ObjectState::Active, true);
+    item->ToggleObjectChecked(ObjectState::Active, true);
     const float y = (desiredDropPostion ? desiredDropPostion : Self())->Position().y;
     item->TryToAttach(IgnoreList(), Vec2(item->Self()->Position().x, y));
     ItemTweener::ScaleDownItemDraggable(item);

@@ -30,6 +30,8 @@ void ItemBlot::Initialize() {
 }
 
 void ItemBlot::ToggleObject(ObjectState state, bool withChildren) {
+    // A blot is only shown or hidden, and keeps no state of its own.
+    ReplacesBase(BaseHook::ToggleObject);
     ToggleOwnedAreas(state, withChildren);
     Self()->SetActive(state != ObjectState::InActiveAndHiding);
 }

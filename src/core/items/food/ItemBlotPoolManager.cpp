@@ -37,7 +37,7 @@ Ref<ItemBlot> ItemBlotPoolManager::CreateBlot(Vec2 appearPosition, Vec2 targetPo
     const Vec2 scatter{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter)};
     blot->LeaveParentObject();
     blot->Self()->SetPosition(appearPosition);
-    blot->ToggleObject(ObjectState::Active, true);
+    blot->ToggleObjectChecked(ObjectState::Active, true);
     blot->TryToAttach({}, targetPosition + Vec2(0, blot->SvgHeight() / 2) + scatter);
     return blot;
 }

@@ -95,7 +95,7 @@ void ItemConsumable::DoConsumeAction(Ref<ItemDraggable> item, Ref<ActionAreaAtta
 
 void ItemConsumable::SetToOrphanItem(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
     if (area) area->InterruptAction(item);
-    item->ToggleObject(ObjectState::InActiveAndHiding, true);
+    item->ToggleObjectChecked(ObjectState::InActiveAndHiding, true);
     item->LeaveParentObject();
     if (const auto scene = LocalSceneManager::Find()) scene->NotifyOrphanItem(item, false);
 }

@@ -123,7 +123,7 @@ private:
         item->SetOwnRecord(identity);
         item->Self()->SetActive(true);
         InitializeChecked(*item);
-        item->ToggleObject(ObjectState::Active, true);
+        item->ToggleObjectChecked(ObjectState::Active, true);
 
         const std::shared_ptr<SaveData> record = item->GetSaveDataChecked();
         const TypeInfo* const recordType = TypeInfo::Find(typeid(*record));

@@ -151,3 +151,7 @@ void SaveableObject::ApplySaveDataChecked(std::shared_ptr<SaveData> data) {
 std::shared_ptr<SaveData> SaveableObject::GetSaveDataChecked() {
     return Calls().Expect(*this, int(BaseHook::GetSaveData), "GetSaveData", [&] { return GetSaveData(); });
 }
+
+void SaveableObject::ToggleObjectChecked(ObjectState state, bool withChildren) {
+    Calls().Expect(*this, int(BaseHook::ToggleObject), "ToggleObject", [&] { ToggleObject(state, withChildren); });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saving/records/SaveData.h"
+#include "core/scenes/objects/BaseHooks.h"
 #include "core/scenes/objects/ObjectInitializer.h"
 #include "core/scenes/objects/ObjectState.h"
 #include "core/sorting/ISortingProxy.h"
@@ -22,6 +23,8 @@ public:
 
     ObjectState CurrentState() const { return currentState; }
     virtual void ToggleObject(ObjectState state, bool withChildren = true);
+    /// ToggleObject, reporting an override that forgot its base.
+    void ToggleObjectChecked(ObjectState state, bool withChildren = true);
     virtual void ToggleOwnedAreas(ObjectState state, bool withChildren = true);
     /// Run when an item goes back to the pool.
     virtual void Reset();
@@ -64,6 +67,9 @@ public:
     virtual bool MarkedForSaving() const { return true; }
 
 protected:
+    /// Says that an override does the base's work in a way of its own, on purpose, so that it is not reported.
+    void ReplacesBase(BaseHook hook) { Calls().Reached(int(hook)); }
+
     virtual std::shared_ptr<SaveData> NewSaveData() = 0;
     bool SetsUpItself(Ref<Component> component) const override;
 

@@ -42,7 +42,7 @@ bool StreetHouse1TrashBinArea::TriggerAction(Ref<ItemDraggable> item, bool useTw
     if (!useTween) return WasteBin::TriggerAction(item, false, mouth);
 
     if (const auto blocker = item.As<IAreaColliderBlocker>()) blocker->ForceToSetAreaColliderState(false);
-    item->ToggleObject(ObjectState::InActive, true);
+    item->ToggleObjectChecked(ObjectState::InActive, true);
     // It becomes an orphan when it lands, and a save lands it.
     SetPositionSequence(item, Tweens::Jump(item->Self(), Vec3(mouth, 0), HopHeight, 1, HopSeconds)
                                   .OnComplete({this, [this, item] { OnItemOnDestroyPoint(item); }}));
