@@ -87,6 +87,8 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
 
     Relaunch();
     EXPECT_EQ(Cube(LetterID::R)->ReadStack(), "FRIEND");
+    // A word that is put back together from the file is celebrated again.
+    EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(HolderOf(Cube(LetterID::D)), "LetterBox/Top");
 }
 
