@@ -104,15 +104,14 @@ TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
     const std::vector<std::string> rings{"StackingTubeRed", "StackingTubeBlue", "StackingTubeGreen",
                                          "StackingTubeYellow"};
     // A boxed stick takes no ring.
-    Drag(Item(rings[0]), PlaceOf(stick) + Vec2(0, 1.2));
-    EXPECT_FALSE(HolderOf(Item(rings[0])).starts_with("StackingTubeStick"));
+    Drag(Item(rings[0]), PlaceOf(stick) + Vec2(0, 0.2));
+    EXPECT_FALSE(HolderOf(Item(rings[0])).starts_with("Places/"));
 
     Tap(stick->Self());
     Run(1);
     ASSERT_FALSE(stick->IsPacked());
     EXPECT_TRUE(WasHeard("Mall_Unpack"));
-    for (const std::string& ring : rings)
-        Drag(Item(ring), PlaceOf(stick) + Vec2(0, 2.4));
+    for (const std::string& ring : rings) Drag(Item(ring), PlaceOf(stick) + Vec2(0, 2.4));
     std::set<std::string> places;
     for (const std::string& ring : rings) {
         const auto tube = Item<ToyStoreTubeItem>(ring);
@@ -121,6 +120,9 @@ TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
         places.insert(HolderOf(tube));
     }
     EXPECT_EQ(places.size(), rings.size());
+    // The first ring goes to the bottom, the last to the top.
+    EXPECT_EQ(HolderOf(Item(rings[0])), "Places/Place1");
+    EXPECT_EQ(HolderOf(Item(rings[3])), "Places/Place4");
 
     Relaunch();
     for (const std::string& ring : rings) {
