@@ -37,8 +37,3 @@ void StatueSaveData::Describe(Type<StatueSaveData>& type) {
         .Optional("StatueIndex", &StatueSaveData::StatueIndex);
 }
 
-void LetterBoxSaveData::Describe(Type<LetterBoxSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.LetterBoxSaveData")
-        .Optional("letterID", &LetterBoxSaveData::letterID);
-}
