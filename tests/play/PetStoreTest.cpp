@@ -23,7 +23,6 @@ namespace {
 class PetStoreTest : public LocationTest {
 protected:
     void EnterStore() {
-        Define("ShoppingMall", "from: location");
         Enter("PetStore", {"ShoppingMall"});
         Run(1);
     }
@@ -133,6 +132,16 @@ TEST_F(PetStoreTest, APetIsFedFromABowlBrushedCleanedUpAfterPutToBedAndCarriedHo
 
 TEST_F(PetStoreTest, TheBagTheBubblesTheWoolBallAndTheCageAnswerTheChild) {
     EnterStore();
+
+    // A tin opens with a sound of its own.
+    for (const auto& item : Items("PetFood"))
+        if (const auto tin = item.Cast<ItemPetFood>(); tin->FoodSVGIndex() == 3) {
+            Tap(tin->Self());
+            Run(0.5f);
+            EXPECT_FALSE(tin->IsPetFoodWrapped());
+            EXPECT_TRUE(WasHeard("PetStore_Tin_Open"));
+            EXPECT_FALSE(WasHeard("PetStore_Food_Open"));
+        }
 
     // The bag's lid hides what lies in it, and shows it again.
     const auto bag = Item<ItemPetMedicineBag>("PetMedicineBag");

@@ -3,6 +3,7 @@
 #include "areas/street/school/SchoolExamPaper.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "content/props/animation/StreetSVGAnimator.h"
+#include "engine/audio/Audio.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
@@ -43,7 +44,8 @@ TEST_F(SchoolTest, APencilWritesOnABlankPaperOnceAndThePaperKeepsItsPictureAfter
     ASSERT_GE(written, 0);
     const Picture picture = LookOf(paper);
     EXPECT_EQ(picture, Picture::Find("school-items#ExamPaper-written-" + std::to_string(written + 1)));
-    EXPECT_TRUE(WasHeard("School_Pencil"));
+    const auto heard = Audio::TakeStartedSounds();
+    EXPECT_TRUE(Contains(heard, "School_Pencil") && Contains(heard, "School_Write"));
 
     WriteWith("AutoPencil", paper);
     EXPECT_EQ(paper->PaperIndex(), written) << "a written paper keeps its picture";

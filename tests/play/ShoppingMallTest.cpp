@@ -6,8 +6,11 @@
 #include "content/characters/Animal.h"
 #include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Palette.h"
+#include "engine/objects/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "support/LocationTest.h"
 
@@ -60,6 +63,7 @@ TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurns
 
     DragByString(red, Vec2(hat->Position()) + Vec2(0, 1));
     ASSERT_EQ(HolderOf(red), "MagicHat/Inside");
+    EXPECT_TRUE(WasHeard("Mall_MagicHat"));
     EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
     EXPECT_FALSE(red->Self()->FindChild("Body/String")->IsActiveInScene());
 
@@ -89,6 +93,7 @@ TEST_F(ShoppingMallTest, ABalloonIsTiedToTheTableAndAWrappedOneIsSmallAndGoesAny
     const auto green = BalloonOf(BalloonTypeEnum::Green);
     Drag(green, Find("BalloonCounter/Top"));
     EXPECT_EQ(HolderOf(green), "BalloonTable/Rail");
+    EXPECT_TRUE(WasHeard("Mall_Balloon_Tie"));
 
     green->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftBlue, true, 0, true);
     Run(1);
@@ -250,4 +255,47 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
     EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
     Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
     EXPECT_TRUE(load->CanItemTriggerArea(microphones[0], false));
+}
+
+TEST_F(ShoppingMallTest, TheBottleLetsWhoeverItIsHeldOverDrinkAndTheShopLightSwitchesWithASound) {
+    EXPECT_FALSE(WasHeard("General_Light_On") || WasHeard("General_Light_Off"));
+    const Ref<ItemDraggable> bottle = Item("DrinkBottle");
+    Carry(bottle, Vec2(PartOf(Item("Elephant"), "Mouth")->Position()));
+    Run(0.5f);
+    EXPECT_TRUE(WasHeard("Drinking"));
+    Up();
+    Run(1);
+
+    const Ref<Object> on = Find("ToysSwitch/On");
+    Tap(Find("ToysSwitch/Touch"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("General_Light_Off"));
+    EXPECT_FALSE(on->IsActiveInScene());
+    Tap(Find("ToysSwitch/Touch"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("General_Light_On"));
+    EXPECT_TRUE(on->IsActiveInScene());
+}
+
+TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
+    const auto goThroughDoorTo = [this](const std::string& location) {
+        const auto doors = Object::FindAll<SceneDoorBase>();
+        const auto door = std::ranges::find(doors, LocationTypeHelper::FindLocationId(location),
+                                            [](const auto& each) { return each->DoorTargetSceneID(); });
+        ASSERT_NE(door, doors.end());
+        Drag(Item("Elephant"), Vec2((*door)->Self()->Position()) + Vec2(-6, -6));
+        if (!(*door)->IsOpen()) Tap((*door)->Self()->FindChild("ShutLeaf"));
+        Run(1);
+        Drag(Item("Elephant"), Vec2((*door)->Self()->Position()) + Vec2(0, 1), 1);
+        WaitForLoad();
+        Run(1.5f);
+        ASSERT_EQ(Scenes::Active()->Name(), location);
+        EXPECT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
+    };
+    Enter("ShoppingMall", {"PetStore"});
+    const std::string cup = Cup(0)->UniqueDataID();
+    Drag(Cup(0), Item<Animal>("Elephant")->RightHandArea()->Self());
+    ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
+    ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
+    EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
 }

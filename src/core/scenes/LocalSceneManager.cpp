@@ -91,11 +91,13 @@ void LocalSceneManager::Initialize() {
     if (!dontLoadData) LoadLocalSaveData();
     if (logEnterEvent) OddmereAnalyticsHelper::LogEnterArea(LocationTypeHelper::GetCurrentSceneName());
     ItemDraggablePoolManager::Instance().RefreshItemSoundList();
-    OnSceneInitialized.Raise();
+    // Built: whoever answers the event finds the scene so.
     initialized = true;
+    OnSceneInitialized.Raise();
 }
 
 void LocalSceneManager::InitializeForAuthoring() {
+    authoring = true;
     SetUpServices();
     if (soundPlayer) soundPlayer->Initialize();
     SetUpTree();

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<HierarchyData> GetHierarchyData() override;
 
     bool IsInitialized() const { return initialized; }
+    /// The scene is being set up for the default save, not for play.
+    bool IsAuthoring() const { return authoring; }
     bool SandBoxMode() const { return sandboxMode; }
     bool DontLoadData() const { return dontLoadData; }
     /// Every item that was set up in this scene, pooled ones too.
@@ -99,5 +101,6 @@ private:
     std::vector<Orphan> orphanItems;
     std::vector<PortalData> portalData;
     bool initialized = false;
+    bool authoring = false;
     bool curruptedScene = false;
 };

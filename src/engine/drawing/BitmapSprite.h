@@ -14,6 +14,7 @@ public:
     /// From (0, 0) at the bitmap's bottom left to (1, 1).
     void SetPivot(Vec2 newPivot) { pivot = newPivot; }
     void SetPixelsPerUnit(float density) { pixelsPerUnit = density; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;

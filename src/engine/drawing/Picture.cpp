@@ -1,6 +1,7 @@
 #include "engine/drawing/Picture.h"
 
 #include "engine/data/Data.h"
+#include "engine/drawing/cairo/Svg.h"
 #include "engine/drawing/sheets/SheetLibrary.h"
 
 #include <algorithm>
@@ -94,4 +95,13 @@ std::vector<Picture> Picture::FlipBook() const {
     const auto dash = Id().find_last_not_of("0123456789");
     if (dash == std::string::npos || Id()[dash] != '-') return {};
     return FramesIn(source->Owner(), Id().substr(0, dash));
+}
+
+Bitmap Picture::ToBitmap(float pixelsPerUnit) const {
+    if (IsEmpty()) return {};
+    const Rect bounds = Bounds();
+    const Rect view{Vec2(bounds.min.x, -bounds.max.y) * UnitsPerWorldUnit,
+                    Vec2(bounds.max.x, -bounds.min.y) * UnitsPerWorldUnit};
+    const Vec2 size = glm::max(glm::round(bounds.Size() * pixelsPerUnit), Vec2(1));
+    return Svg::Rasterise(source->Elements(), view, static_cast<int>(size.x), static_cast<int>(size.y));
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class Bitmap;
 class Data;
 class SheetPicture;
 
@@ -44,6 +45,8 @@ public:
     Vec2 Size() const;
     /// Where the pivot lies in the bounds: (0, 0) at the top left, (1, 1) at the bottom right.
     Vec2 Pivot() const;
+    /// Drawn into pixels, `pixelsPerUnit` to a world unit, over its bounds. Empty for the empty picture.
+    Bitmap ToBitmap(float pixelsPerUnit) const;
     /// All frames of the flip-book that this picture is a frame of, or none.
     std::vector<Picture> FlipBook() const;
 

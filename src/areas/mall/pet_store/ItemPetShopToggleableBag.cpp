@@ -1,5 +1,6 @@
 #include "areas/mall/pet_store/ItemPetShopToggleableBag.h"
 
+#include "common/sound/SoundName.h"
 #include "core/items/ItemSoundManager.h"
 #include "shell/game/loading/OddmereLoader.h"
 
@@ -9,5 +10,5 @@ void ItemPetShopToggleableBag::Describe(Type<ItemPetShopToggleableBag>& type) {
 
 void ItemPetShopToggleableBag::OnActionTriggered(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnActionTriggered(item);
-    if (!OddmereLoader::IsLoading()) ItemSoundManager::Instance()->PlayCustomItemSound("Item_Bag_Pack", Self());
+    if (!OddmereLoader::IsLoading()) ItemSoundManager::Instance()->PlayCustomItemSound("Item_Bag_Pack"_sound, Self());
 }

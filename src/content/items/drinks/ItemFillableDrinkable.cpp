@@ -6,6 +6,7 @@
 
 void ItemFillableDrinkable::Describe(Type<ItemFillableDrinkable>& type) {
     type.Base<ItemGeneralDrinkable>()
+        .RecordBase<DrinkableSaveData>()
         .Optional("isConsumable", &ItemFillableDrinkable::isConsumable)
         .Optional("isEmpty", &ItemFillableDrinkable::isEmpty)
         .Derived("liquidSVG", &ItemFillableDrinkable::liquidSVG)

@@ -2,6 +2,7 @@
 
 #include "core/areas/ActionAreaAttach.h"
 #include "core/items/ItemDraggable.h"
+#include "core/scenes/LocalSceneManager.h"
 
 void ItemGenerator::Describe(Type<ItemGenerator>& type) {
     type.Base<Component>()
@@ -9,6 +10,7 @@ void ItemGenerator::Describe(Type<ItemGenerator>& type) {
         .Derived("generatePosition", &ItemGenerator::generatePosition)
         .Optional("randomOrder", &ItemGenerator::randomOrder)
         .Optional("enableGenerate", &ItemGenerator::enableGenerate)
+        .Optional("letGo", &ItemGenerator::letGo)
         .Action("ToggleEnableGenerato", &ItemGenerator::ToggleEnableGenerato)
         .Action("DoGenerate", &ItemGenerator::DoGenerate)
         .Raises("OnItemGenerated", &ItemGenerator::OnItemGenerated);
@@ -29,6 +31,8 @@ Ref<ItemDraggable> ItemGenerator::TryGetItem() {
 }
 
 Ref<ItemDraggable> ItemGenerator::DoGenerate() {
+    // Whatever the restored scene wires to it, nothing comes out while it is being rebuilt.
+    if (const auto scene = LocalSceneManager::Find(); scene && !scene->IsInitialized()) return nullptr;
     const Ref<ItemDraggable> item = enableGenerate ? TryGetItem() : nullptr;
     if (!item) return nullptr;
     const Ref<Object> object = item->Self();
@@ -37,6 +41,7 @@ Ref<ItemDraggable> ItemGenerator::DoGenerate() {
     object->SetLocalEuler(Vec3(0));
     object->SetActive(true);
     item->ToggleObjectChecked(ObjectState::Active, true);
+    if (letGo) item->TryToAttach();
     OnItemGenerated.Raise(item);
     return item;
 }

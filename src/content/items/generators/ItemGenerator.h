@@ -13,7 +13,8 @@ public:
 
     void Initialize() override;
     void ToggleEnableGenerato(bool on) { enableGenerate = on; }
-    /// Empty when it is off or out of stock. No area holds the item: the caller finds it a place.
+    /// Empty when it is off, out of stock or its scene is being rebuilt. Unless `letGo`, no area holds the item: the
+    /// caller finds it a place.
     Ref<ItemDraggable> DoGenerate();
     Ref<ActionAreaAttach> ItemPool() const { return itemPool; }
 
@@ -28,4 +29,6 @@ protected:
     Ref<Object> generatePosition;
     bool randomOrder = false;
     bool enableGenerate = true;
+    /// The item lands wherever it comes out, as if a finger had let go of it there.
+    bool letGo = false;
 };

@@ -44,6 +44,21 @@ void DoorMechanism::ToggleDoor(bool open, bool forceToggle) {
     (isOpen ? OnDoorOpen : OnDoorClose).Raise();
 }
 
+void DoorMechanism::SetOpenAtOnce(bool open) {
+    isOpen = open;
+    isAnimating = false;
+    if (animation) {
+        animation->OnComplete.Remove(this, &DoorMechanism::OnAnimationComplete);
+        animation->Pause();
+        animation->SetDirection(isOpen);
+        animation->SetProgress(isOpen ? animation->Duration() : 0);
+        animation->UpdateMesh();
+    }
+    ToggleAreas();
+    (isOpen ? OnDoorOpen : OnDoorClose).Raise();
+    HideShutItems();
+}
+
 void DoorMechanism::ToggleVisual() {
     if (!animation) return;
     animation->SetDirection(isOpen);

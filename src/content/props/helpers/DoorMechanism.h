@@ -19,6 +19,8 @@ public:
     /// Ignored while the door is moving, unless forced.
     void ToggleDoor(bool open, bool forceToggle = false);
     void ToggleDoor() { ToggleDoor(!isOpen); }
+    /// Shows the door open or shut without moving it or a sound, as when a location is entered.
+    void SetOpenAtOnce(bool open);
 
     Event<> OnDoorOpen;
     Event<> OnDoorClose;

@@ -21,7 +21,7 @@ NAMED_ENUM(SupermarketItems, Flower = 1, Book, Chair, ShoppingBasket, ShoppingCa
            SodaRed, WashingPowder, ToiletPaper, Toothpaste, ShanpooYellow, ShanpooGreen, ToothbrushPink, ToothbrushBlue,
            ToothbrushYellow, BabyShoppingCart, Money, CoffeePot, CoffeeCup, FlowerVase);
 
-NAMED_ENUM(PostofficeItems, Flower = 1, Book, Chair);
+NAMED_ENUM(PostofficeItems, Flower = 1, Book, Chair, Letter, Parcel);
 
 NAMED_ENUM(ParkItems, Flower = 1, Book, Chair, DuckFood, PicknickBasket, PizzaBox, ItemFoodIcecreamCone);
 

@@ -1,17 +1,5 @@
 #include "core/saving/records/areas/HolidayRecords.h"
 
-void HolidayItemPackableSaveData::Describe(Type<HolidayItemPackableSaveData>& type) {
-    type.Base<DrinkableSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.ItemPackableSaveData")
-        .Optional("Packed", &HolidayItemPackableSaveData::Packed);
-}
-
-void ShakeCupSaveData::Describe(Type<ShakeCupSaveData>& type) {
-    type.Base<DrinkableSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.ShakeCupSaveData")
-        .Optional("IsShake", &ShakeCupSaveData::IsShake);
-}
-
 void DesertPotteryPotSaveData::Describe(Type<DesertPotteryPotSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Holiday.DesertPotteryPotSaveData")

@@ -7,20 +7,6 @@
 NAMED_ENUM(WildAnimalTypes, Butterfly1 = 1, Butterfly2, Cockatoo, Woodpecker, Bee, Ladybug, Penguin, Alien, Owl,
            Scarab);
 
-struct HolidayItemPackableSaveData : DrinkableSaveData {
-    static void Describe(Type<HolidayItemPackableSaveData>& type);
-    using Extensible = DrinkableSaveData;
-
-    bool Packed = false;
-};
-
-struct ShakeCupSaveData : DrinkableSaveData {
-    static void Describe(Type<ShakeCupSaveData>& type);
-    using Extensible = DrinkableSaveData;
-
-    bool IsShake = false;
-};
-
 struct DesertPotteryPotSaveData : ItemSaveData {
     static void Describe(Type<DesertPotteryPotSaveData>& type);
 

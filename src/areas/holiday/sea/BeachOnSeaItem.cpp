@@ -1,0 +1,65 @@
+#include "areas/holiday/sea/BeachOnSeaItem.h"
+
+#include "areas/street/street/StreetStreet1CarAttachArea.h"
+#include "common/drag/QZDrag2D.h"
+#include "common/sound/SoundPlayer.h"
+#include "content/characters/Animal.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "core/sorting/ObjectSorter.h"
+#include "engine/tweens/Tweens.h"
+
+namespace {
+
+constexpr float DipDepth = 0.3f;
+constexpr float DipSeconds = 0.3f;
+
+} // namespace
+
+void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item) {
+    // No area sorts it, and it must not stay in front of whatever is dragged next.
+    ObjectSorter::SortInArea(item, item->Self()->Position());
+}
+
+void BeachFloating::ResetSeats(Ref<ItemDraggable> item) {
+    for (const Ref<ActionArea>& area : item->OwnedAreas())
+        if (const auto seat = area.As<StreetStreet1CarAttachArea>()) seat->TryStopSound();
+    if (item->Drag()) item->Drag()->ForceStopDragging();
+}
+
+void BeachOnSeaItem::Describe(Type<BeachOnSeaItem>& type) {
+    type.Base<ItemDraggable>().Action("PlayShakeEffect", &BeachOnSeaItem::PlayShakeEffect);
+}
+
+void BeachOnSeaItem::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool) {
+    BeachFloating::StayWhereLetGo(this);
+}
+
+void BeachOnSeaItem::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
+    ItemDraggable::OnItemInPositionInOwnedArea(area, item);
+    if (!item.Is<Animal>()) return;
+    Tweens::Complete(Self());
+    PlayShakeEffect();
+}
+
+void BeachOnSeaItem::OnItemDetachedFromOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
+    ItemDraggable::OnItemDetachedFromOwnedArea(area, item);
+    if (item.Is<Animal>()) Tweens::Complete(Self());
+}
+
+void BeachOnSeaItem::PlayShakeEffect() {
+    Tweens::Move(Self(), Axis::Y, Self()->LocalPosition().y - DipDepth, DipSeconds, Space::Local)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+    if (const auto scene = LocalSceneManager::Find(); scene && scene->GetSoundPlayer())
+        scene->GetSoundPlayer()->Play("SwimmingPool_SwimmingRing"_sound, Self());
+}
+
+void BeachOnSeaItem::Reset() {
+    ItemDraggable::Reset();
+    BeachFloating::ResetSeats(this);
+}
+
+void BeachOnSeaItem::OnObjectDestroyed() {
+    ItemDraggable::OnObjectDestroyed();
+    Tweens::Kill(Self());
+}

@@ -1,0 +1,5 @@
+#include "areas/holiday/sea/BeachSandCastlesItem.h"
+
+void BeachSandCastlesItem::Describe(Type<BeachSandCastlesItem>& type) {
+    type.Base<ItemDraggable>();
+}

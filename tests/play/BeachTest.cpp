@@ -1,0 +1,224 @@
+// The beach as a child plays it: the plane, the boat, the coconut, the surfboard, the bottle and the bucket.
+
+#include "areas/holiday/sea/BeachCoconutItem.h"
+#include "areas/holiday/sea/BeachDriftBottleMap.h"
+#include "areas/holiday/sea/BeachFlyPlane.h"
+#include "areas/holiday/sea/BeachSandBucketItem.h"
+#include "common/drag/QZDrag2D.h"
+#include "content/items/effects/EffectController.h"
+#include "core/camera/CameraController.h"
+#include "engine/physics/Collider.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class BeachTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        Enter("Beach");
+    }
+
+    static Ref<BeachFlyPlane> Plane() { return Find<BeachFlyPlane>("FlyPlane"); }
+    static Vec2 PlanePart() { return Find("FlyPlane/Plane")->Position(); }
+
+    /// A finger at `grip` from the part's origin pulls it by `way`, and tells whether the part came along.
+    bool Pull(Ref<Object> part, Vec2 grip, Vec2 way) {
+        LookAt(part->Position());
+        const Vec2 start = Vec2(part->Position()) + grip * part->LocalScale().x;
+        const Vec2 before = part->Position();
+        Down(start);
+        for (int frame = 1; frame <= 40; ++frame) Move(start + way * (float(frame) / 40));
+        Run(0.3f);
+        Up();
+        return glm::distance(Vec2(part->Position()), before) > 0.5f;
+    }
+};
+
+TEST_F(BeachTest, APilotFliesThePlaneUpIsDraggedAboutWithTheCameraAndLandsWhenTakenOut) {
+    const Vec2 stop = PlanePart();
+    const auto pig = Item("Pig");
+    const auto held = [] { return HolderOf(Item("Beach_coco")).ends_with("HandArea"); };
+    ASSERT_TRUE(held());
+    EXPECT_FALSE(Pull(Find("FlyPlane/Plane"), {3.4, 1}, {4, 4}));
+
+    Drag(pig, Find("FlyPlane/Plane/Seat"), 1.5f);
+    ASSERT_EQ(HolderOf(pig), "Plane/Seat");
+    EXPECT_TRUE(WasHeard("Beach_Plane_Fly"));
+    // What the pilot held is put down, and its hands take nothing while it flies.
+    EXPECT_FALSE(held());
+    EXPECT_TRUE(Plane()->IsFlying());
+    EXPECT_NEAR(Find("FlyPlane/Plane")->LocalScale().x, 0.5f, 0.01f);
+    EXPECT_GT(PlanePart().y, stop.y + 8);
+
+    const float cameraBefore = Manager()->GetCameraController()->GetCameraTarget()->Position().x;
+    ASSERT_TRUE(Pull(Find("FlyPlane/Plane"), {3.4, 1}, {14, -2}));
+    EXPECT_EQ(HolderOf(pig), "Plane/Seat");
+    EXPECT_GT(Manager()->GetCameraController()->GetCameraTarget()->Position().x, cameraBefore);
+
+    Drag(pig, stop + Vec2(6, -3), 0.5f);
+    EXPECT_EQ(HolderOf(pig), "SceneRoot");
+    EXPECT_TRUE(WasHeard("Beach_Plane_Land"));
+    EXPECT_FALSE(Find("FlyPlane/Plane")->Get<Collider>()->IsEnabled());
+    Run(3);
+    EXPECT_VEC_NEAR(PlanePart(), stop, 0.05f);
+    EXPECT_NEAR(Find("FlyPlane/Plane")->LocalScale().x, 1, 0.01f);
+    // Its hands work again.
+    Drag(Item("BeachShovel_01"), PartOf(pig, "RightHandArea"));
+    EXPECT_EQ(HolderOf(Item("BeachShovel_01")), "RightArm/RightHandArea");
+}
+
+TEST_F(BeachTest, TwoCharactersRowOutInTheBoatAndItWaitsWhenOneGetsOut) {
+    const auto boat = Find("Boat");
+    const Vec2 moored = boat->Position();
+    const auto cow = Item("Cow");
+    EXPECT_FALSE(Pull(Find("Boat"), {4.2, 0.4}, {8, 0}));
+    Drag(cow, Find("Boat/Bench"));
+    ASSERT_EQ(HolderOf(cow), "Boat/Bench");
+    EXPECT_TRUE(WasHeard("Beach_Boat"));
+
+    Drag(Item("Monkey"), Find("Boat/Bench"));
+    ASSERT_EQ(HolderOf(Item("Monkey")), "Boat/Bench");
+    EXPECT_GT(glm::distance(PlaceOf(cow), PlaceOf(Item("Monkey"))), 3);
+    ASSERT_TRUE(Pull(Find("Boat"), {4.2, 0.4}, {8, 3}));
+    EXPECT_NEAR(boat->Position().x, moored.x + 8, 0.5f);
+    EXPECT_NEAR(boat->Position().y, moored.y, 0.31f);
+    EXPECT_EQ(HolderOf(cow), "Boat/Bench");
+
+    Drag(Item("Monkey"), Vec2(0, -9));
+    EXPECT_FALSE(Pull(Find("Boat"), {4.2, 0.4}, {-6, 0}));
+}
+
+TEST_F(BeachTest, ACoconutFromThePalmOpensOnATapAndIsDrunkAndAJugCannotFillAClosedOne) {
+    const auto nut = Item<BeachCoconutItem>("Beach_Tree_Coconut");
+    ASSERT_TRUE(nut->IsPacked());
+    Drag(nut, Vec2(-20, -10));
+    EXPECT_TRUE(nut->IsEmpty());
+    EXPECT_TRUE(nut->Fill(Color::White(), false));
+    EXPECT_TRUE(nut->IsEmpty());
+
+    Tap(nut->Self());
+    EXPECT_FALSE(nut->IsPacked());
+    EXPECT_FALSE(nut->IsEmpty());
+    EXPECT_TRUE(WasHeard("FillDrinkable"));
+    Feed(nut, "Monkey");
+    EXPECT_TRUE(nut->IsEmpty());
+    EXPECT_TRUE(WasHeard("Drinking"));
+}
+
+TEST_F(BeachTest, ASurfboardSpraysWhileItIsDraggedAndStaysWhereItIsLetGoWithItsRider) {
+    const auto board = Item("SurfBoard");
+    Drag(Item("Monkey"), PartOf(board, "Seat"));
+    ASSERT_EQ(HolderOf(Item("Monkey")), "SurfBoard/Seat");
+    const auto spray = board->Self()->FindChild("Spray")->Get<EffectController>();
+    const Vec2 out = PlaceOf(board) + Vec2(9, 1.5f);
+    Carry(board, out);
+    EXPECT_TRUE(spray->IsEmitting());
+    EXPECT_TRUE(WasHeard("Beach_Surfboard"));
+    Up();
+    Run(1.5f);
+    EXPECT_FALSE(spray->IsEmitting());
+    EXPECT_VEC_NEAR(PlaceOf(board), out, 0.3f);
+    EXPECT_EQ(HolderOf(board), "");
+    EXPECT_EQ(HolderOf(Item("Monkey")), "SurfBoard/Seat");
+
+    Relaunch();
+    EXPECT_VEC_NEAR(PlaceOf(Item("SurfBoard")), out, 0.3f);
+    EXPECT_EQ(HolderOf(Item("Monkey")), "SurfBoard/Seat");
+}
+
+TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
+    const auto map = Item<BeachDriftBottleMap>("Beach_DriftBottleMap");
+    ASSERT_EQ(HolderOf(map), "Beach_DriftBottle/Inside");
+    Drag(map, Vec2(8, -10.6f));
+    ASSERT_EQ(HolderOf(map), "SceneRoot");
+    Tap(map->Self());
+    EXPECT_TRUE(map->IsOpen());
+    EXPECT_TRUE(WasHeard("Beach_Map_Open"));
+    EXPECT_NEAR(map->InputCollider()->Bounds().Size().x / map->Self()->LocalScale().x, 2.4f, 0.05f);
+
+    const auto bottle = Item("Beach_DriftBottle");
+    Drag(map, PartOf(bottle, "Inside"));
+    EXPECT_NE(HolderOf(map), "Beach_DriftBottle/Inside");
+    Tap(map->Self());
+    EXPECT_FALSE(map->IsOpen());
+    EXPECT_TRUE(WasHeard("Beach_Map_Close"));
+    Drag(map, PartOf(bottle, "Inside"));
+    EXPECT_EQ(HolderOf(map), "Beach_DriftBottle/Inside");
+    EXPECT_NEAR(map->Self()->LocalScale().x, 1, 0.01f);
+
+    // Anything else shrinks to fit, and grows again outside.
+    Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"), 0.2f);
+    Drag(map, Vec2(8, -10.6f));
+    Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"));
+    EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 0.45f, 0.01f);
+    Drag(Item("Beach_Pearls_03"), Vec2(6, -11));
+    EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThereNextTime) {
+    const auto bucket = Item<BeachSandBucketItem>("BeachBucket");
+    ASSERT_TRUE(Items("Beach_SandCastle").empty());
+    Drag(bucket, Find("SandPile/Pile"));
+    EXPECT_TRUE(bucket->IsFull());
+    EXPECT_TRUE(WasHeard("Beach_Bucket_Scoop"));
+
+    Drag(bucket, Find("CastleSpot/Spot"));
+    EXPECT_FALSE(bucket->IsFull());
+    EXPECT_TRUE(WasHeard("Beach_Bucket_Castle"));
+    ASSERT_EQ(Items("Beach_SandCastle").size(), 1u);
+    const Vec2 castle = PlaceOf(Item("Beach_SandCastle"));
+
+    Relaunch();
+    ASSERT_EQ(Items("Beach_SandCastle").size(), 1u);
+    EXPECT_VEC_NEAR(PlaceOf(Item("Beach_SandCastle")), castle, 0.1f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BeachTest, AnOldFileWithTheShipsCourseAndOpenedCoconutsStillLoads) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string beach = R"({"Key":30500,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, beach));
+    ASSERT_TRUE(ContainsText(text, R"("Packed":true)"));
+    // The course of a voyage that early versions kept for the ship; nothing reads it any more.
+    const std::string course =
+        R"("S-SHIPNAV1":{"Progress":0.5,"FirstlyChooseDesert":true,"FirstlyChooseAtlantis":false,)"
+        R"("UniqueId":"S-SHIPNAV1","LocationId":30100,"DefaultLocationId":30100,)"
+        R"("$type":"QZ.Oddmere.Holiday.ShipNavigationSaveData"},)";
+    text = ReplaceAll(ReplaceAll(text, beach, beach + course), R"("Packed":true)", R"("Packed":false)");
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items().size(), things);
+    for (const auto& nut : Items("Beach_Tree_Coconut")) {
+        EXPECT_FALSE(nut.Cast<BeachCoconutItem>()->IsPacked());
+        EXPECT_TRUE(nut->Self()->FindChild("Model/Unpacked")->IsActiveSelf());
+    }
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(BeachTest, ThePlaneWithItsPilotAndTheBoatWithItsCrewAreFoundAsTheyWereLeft) {
+    Drag(Item("Pig"), Find("FlyPlane/Plane/Seat"), 2);
+    Drag(Item("Cow"), Find("Boat/Bench"));
+    Drag(Item("Monkey"), Find("Boat/Bench"));
+    const auto nut = Item<BeachCoconutItem>("Beach_Tree_Coconut");
+    Tap(nut->Self());
+    ASSERT_FALSE(nut->IsPacked());
+    const Vec2 tapped = PlaceOf(nut);
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Pig")), "Plane/Seat");
+    Run(2);
+    EXPECT_TRUE(Plane()->IsFlying());
+    EXPECT_NEAR(Find("FlyPlane/Plane")->LocalScale().x, 0.5f, 0.01f);
+    EXPECT_EQ(HolderOf(Item("Cow")), "Boat/Bench");
+    EXPECT_EQ(HolderOf(Item("Monkey")), "Boat/Bench");
+    bool opened = false;
+    for (const auto& nut : Items("Beach_Tree_Coconut"))
+        opened = opened || (glm::distance(PlaceOf(nut), tapped) < 0.5f && !nut.Cast<BeachCoconutItem>()->IsPacked());
+    EXPECT_TRUE(opened);
+}
+
+} // namespace

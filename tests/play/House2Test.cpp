@@ -1,0 +1,35 @@
+// A visit to the second house: tea at the table, a nap on the bunk bed, dressing up from the wardrobe.
+
+#include "content/characters/Animal.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class House2Test : public LocationTest {
+protected:
+    void SetUp() override { Enter("House2"); }
+};
+
+TEST_F(House2Test, TeaIsTakenToTheDresserAGuestNapsOnTheBunkAndAllOfItIsThereNextTime) {
+    Drag(Item("TeaPot"), Find("Dresser"));
+    EXPECT_EQ(HolderOf(Item("TeaPot")), "Dresser/Top");
+    Drag(Item("Human04"), Find("Bunk/Mattress"), 2.5f);
+    EXPECT_EQ(HolderOf(Item("Human04")), "Bunk/Mattress");
+    EXPECT_EQ(ItemsHeldBy(Item("Human04")).size(), 1u) << "with the book she was reading";
+    TapAndWait("Wardrobe/LeftDoor");
+    const auto costume = On("Wardrobe/LeftHanger");
+    ASSERT_TRUE(costume);
+    Drag(Item("Chair", 0), Vec2(30, -10.6));
+    const Vec2 chair = PlaceOf(Item("Chair", 0));
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("TeaPot")), "Dresser/Top");
+    EXPECT_EQ(HolderOf(Item("Human04")), "Bunk/Mattress");
+    EXPECT_EQ(ItemsHeldBy(Item("Human04")).size(), 1u);
+    EXPECT_TRUE(On("Wardrobe/LeftHanger"));
+    bool chairKept = false;
+    for (const auto& each : Items("Chair")) chairKept |= glm::distance(PlaceOf(each), chair) < 0.05f;
+    EXPECT_TRUE(chairKept);
+}
+
+} // namespace
