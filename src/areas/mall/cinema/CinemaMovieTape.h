@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/items/ItemDraggable.h"
+#include "core/saving/records/areas/MallRecords.h"
 
 class VectorSprite;
-
-/// The kind of film on a reel. Only "none" has a name; the others are plain numbers.
-NAMED_ENUM(MovieType, None = -1);
 
 /// A film reel: it keeps the film that it carries, whose picture is one of `svgs`.
 class CinemaMovieTape : public ItemDraggable {
@@ -21,7 +19,7 @@ public:
 private:
     void UpdateVisual();
 
-    int type = -1;
+    int type = int(MovieType::None);
     Ref<VectorSprite> tapeSvg;
     std::vector<Ref<VectorSprite>> svgs;
     int svgIndex = 0;

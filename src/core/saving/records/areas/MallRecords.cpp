@@ -8,12 +8,6 @@ void JigsawSaveData::Describe(Type<JigsawSaveData>& type) {
         .Optional("RightPosition", &JigsawSaveData::RightPosition);
 }
 
-void CinemaMovieTapeSaveData::Describe(::Type<CinemaMovieTapeSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.CinemaMovieTapeSaveData")
-        .Optional("Type", &CinemaMovieTapeSaveData::Type);
-}
-
 void ToyStoreStageSaveData::Describe(Type<ToyStoreStageSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Mall.ToyStoreStageSaveData")

@@ -18,12 +18,6 @@ struct JigsawSaveData : ItemSaveData {
     bool RightPosition = false;
 };
 
-struct CinemaMovieTapeSaveData : ItemSaveData {
-    static void Describe(::Type<CinemaMovieTapeSaveData>& type);
-
-    MovieType Type{};
-};
-
 struct ToyStoreStageSaveData : SaveData {
     static void Describe(Type<ToyStoreStageSaveData>& type);
 
