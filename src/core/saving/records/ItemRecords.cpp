@@ -36,4 +36,3 @@ void StatueSaveData::Describe(Type<StatueSaveData>& type) {
         .StoredAs("QZ.Oddmere.Core.StatueSaveData")
         .Optional("StatueIndex", &StatueSaveData::StatueIndex);
 }
-
