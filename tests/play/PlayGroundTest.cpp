@@ -55,6 +55,17 @@ TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawI
         EXPECT_TRUE(Piece(number)->IsInRightPosition());
         EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::InActive);
     }
+
+    // The star on the board scatters the pieces again, out of the slots and free to be picked up.
+    Tap(Find("Jigsaw/Shuffle"));
+    Run(2);
+    EXPECT_TRUE(WasHeard("Playground_Puzzle_Shuffle"));
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_FALSE(Piece(number)->IsInRightPosition());
+        EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::Active);
+        ASSERT_TRUE(Piece(number)->Holder());
+        EXPECT_FALSE(Piece(number)->Holder().Is<PlayGroundJigsawAreaSlot>()) << number;
+    }
 }
 
 TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
