@@ -42,12 +42,6 @@ struct SnowManScarfSaveData : ItemSaveData {
     bool isWeared = true;
 };
 
-struct StatueSaveData : ItemSaveData {
-    static void Describe(Type<StatueSaveData>& type);
-
-    int StatueIndex = 0;
-};
-
 struct LetterBoxSaveData : ItemSaveData {
     static void Describe(Type<LetterBoxSaveData>& type);
 
