@@ -1,9 +1,12 @@
 // The desert as a child plays it: a pot shaped on the wheel, painted, baked, broken and softened again; the chest and
 // its lid; the lotus leaf that carries only little ones.
 
+#include "areas/holiday/desert/HolidayDesertPotteryBrush.h"
 #include "areas/holiday/desert/HolidayDesertPotteryColorPot.h"
 #include "areas/holiday/desert/HolidayDesertPotteryPot.h"
 #include "areas/holiday/desert/HolidayDesertTempleLotus.h"
+#include "core/items/food/ItemBlot.h"
+#include "core/items/food/ItemBlotPoolManager.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -203,6 +206,35 @@ TEST_F(DesertTest, ALotusShowsThePictureOfItsSavedIndexAndKeepsItsOwnForOneOutOf
         Relaunch([&] { folder.Write(SaveFile, text); });
         EXPECT_EQ(pictures(), expected);
     }
+}
+
+TEST_F(DesertTest, OnlyThePotteryToolsActOnThePotAndOnlyABrushTakesAHolderColour) {
+    const auto pot = WheelPot();
+    Tap(Find("Wheel/Pedal"));
+    Run(2);
+    // Another thing held over the pot does nothing to it.
+    HoldOver(Item("Pen"), pot);
+    EXPECT_EQ(pot->ColorList(), (std::vector<int>{0, 0, 0, 0}));
+
+    // A food stain that lands in a holder changes nothing, and the brush of the holder still paints red.
+    const auto holder = Find<ActionAreaAttach>("RedHolder/Slot");
+    const auto brush = holder->FirstItem();
+    holder->InterruptAction(brush);
+    const Vec2 foot = holder->Self()->Position();
+    const auto blot = ItemBlotPoolManager::Instance().CreateBlot(foot + Vec2(0, 2), foot, Color::White());
+    Run(1);
+    if (blot->Holder()) blot->Holder()->InterruptAction(blot);
+    holder->ForceTriggerAction(blot);
+    Run(1);
+    holder->InterruptAction(blot);
+    ASSERT_TRUE(holder->ForceTriggerAction(brush));
+    Run(1);
+    Stroke("RedHolder", pot);
+    EXPECT_EQ(pot->ColorList()[1], 1);
+    // Let go over another holder, a brush goes into it and takes its colour.
+    Drag(On("BlueHolder/Slot"), PlaceOf(pot) + Vec2(0, 6));
+    Drag(On("RedHolder/Slot"), Find("BlueHolder/Slot"));
+    EXPECT_EQ(On("BlueHolder/Slot").Cast<HolidayDesertPotteryBrush>()->ColorIndex(), 2);
 }
 
 } // namespace
