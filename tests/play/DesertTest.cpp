@@ -1,6 +1,7 @@
 // The desert as a child plays it: a pot shaped on the wheel, painted, baked, broken and softened again; the chest and
 // its lid; the lotus leaf that carries only little ones.
 
+#include "areas/holiday/desert/HolidayDesertGoldCup.h"
 #include "areas/holiday/desert/HolidayDesertPotteryBrush.h"
 #include "areas/holiday/desert/HolidayDesertPotteryColorPot.h"
 #include "areas/holiday/desert/HolidayDesertPotteryPot.h"
@@ -235,6 +236,19 @@ TEST_F(DesertTest, OnlyThePotteryToolsActOnThePotAndOnlyABrushTakesAHolderColour
     Drag(On("BlueHolder/Slot"), PlaceOf(pot) + Vec2(0, 6));
     Drag(On("RedHolder/Slot"), Find("BlueHolder/Slot"));
     EXPECT_EQ(On("BlueHolder/Slot").Cast<HolidayDesertPotteryBrush>()->ColorIndex(), 2);
+}
+
+TEST_F(DesertTest, TheGoldCupsGemPalesWhenItIsDrunkAndTakesTheColourOfTheFountainsWater) {
+    const auto cup = Item<HolidayDesertGoldCup>("GoldCup");
+    const auto gem = [&] { return cup->Self()->FindChild("Visual/Gem")->Get<VectorSprite>()->Tint(); };
+    ASSERT_FALSE(cup->IsEmpty());
+    Feed(cup, "HumanChild02");
+    EXPECT_TRUE(cup->IsEmpty());
+    EXPECT_EQ(gem(), Color::White());
+    Drag(cup, Find("Fountain"));
+    EXPECT_FALSE(cup->IsEmpty());
+    EXPECT_NE(gem(), Color::White());
+    EXPECT_EQ(gem(), cup->LiquidColor());
 }
 
 } // namespace
