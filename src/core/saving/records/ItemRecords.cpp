@@ -31,8 +31,3 @@ void SnowManScarfSaveData::Describe(Type<SnowManScarfSaveData>& type) {
         .Optional("isWeared", &SnowManScarfSaveData::isWeared);
 }
 
-void StatueSaveData::Describe(Type<StatueSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.StatueSaveData")
-        .Optional("StatueIndex", &StatueSaveData::StatueIndex);
-}

@@ -42,8 +42,3 @@ struct SnowManScarfSaveData : ItemSaveData {
     bool isWeared = true;
 };
 
-struct StatueSaveData : ItemSaveData {
-    static void Describe(Type<StatueSaveData>& type);
-
-    int StatueIndex = 0;
-};
