@@ -15,16 +15,6 @@ void HolidayDesertTempleLotusSaveData::Describe(Type<HolidayDesertTempleLotusSav
         .Optional("index", &HolidayDesertTempleLotusSaveData::index);
 }
 
-void IceHockeySaveData::Describe(Type<IceHockeySaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.IceHockeySaveData")
-        .Optional("SVGIndex", &IceHockeySaveData::SVGIndex);
-}
-
-void SkiSaveData::Describe(Type<SkiSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Holiday.SkiSaveData").Optional("SVGIndex", &SkiSaveData::SVGIndex);
-}
-
 void WildAnimalSaveData::Describe(Type<WildAnimalSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Holiday.WildAnimalSaveData")

@@ -22,18 +22,6 @@ struct HolidayDesertTempleLotusSaveData : ItemSaveData {
     int index = 0;
 };
 
-struct IceHockeySaveData : ItemSaveData {
-    static void Describe(Type<IceHockeySaveData>& type);
-
-    int SVGIndex = 0;
-};
-
-struct SkiSaveData : ItemSaveData {
-    static void Describe(Type<SkiSaveData>& type);
-
-    int SVGIndex = 0;
-};
-
 struct WildAnimalSaveData : ItemSaveData {
     static void Describe(Type<WildAnimalSaveData>& type);
 
