@@ -36,12 +36,6 @@ struct WearableSaveData : ItemSaveData {
     AnimalCostumeType costumeType{};
 };
 
-struct SnowManScarfSaveData : ItemSaveData {
-    static void Describe(Type<SnowManScarfSaveData>& type);
-
-    bool isWeared = true;
-};
-
 struct StatueSaveData : ItemSaveData {
     static void Describe(Type<StatueSaveData>& type);
 
