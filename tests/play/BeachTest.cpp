@@ -6,7 +6,10 @@
 #include "areas/holiday/sea/BeachSandBucketItem.h"
 #include "common/drag/QZDrag2D.h"
 #include "content/items/effects/EffectController.h"
+#include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -219,6 +222,39 @@ TEST_F(BeachTest, ThePlaneWithItsPilotAndTheBoatWithItsCrewAreFoundAsTheyWereLef
     for (const auto& nut : Items("Beach_Tree_Coconut"))
         opened = opened || (glm::distance(PlaceOf(nut), tapped) < 0.5f && !nut.Cast<BeachCoconutItem>()->IsPacked());
     EXPECT_TRUE(opened);
+}
+
+} // namespace
+
+namespace {
+
+class BeachAndDeepSeaTest : public LocationTest {
+protected:
+    /// Opens the door to the location if it is shut, and drops the character in its doorway.
+    void Through(const std::string& location, std::string_view who) {
+        Ref<SceneDoorBase> door;
+        for (const auto& each : Object::FindAll<SceneDoorBase>())
+            if (each->DoorTargetSceneID() == LocationTypeHelper::FindLocationId(location)) door = each;
+        ASSERT_TRUE(door);
+        LookAt(door->Self()->Position());
+        if (!door->IsOpen()) Tap(door->Self()->FindChild("ShutLeaf"));
+        Run(1);
+        Drag(Item(who), Vec2(door->Self()->Position()) + Vec2(0, 1), 1);
+        WaitForLoad();
+        Run(1.5f);
+    }
+};
+
+TEST_F(BeachAndDeepSeaTest, ACharacterDivesThroughTheSubmarinesHatchAndComesBackUpOnTheBeach) {
+    Enter("Beach", {"DeepSea"});
+    ASSERT_NO_FATAL_FAILURE(Through("DeepSea", "Human05"));
+    ASSERT_EQ(Scenes::Active()->Name(), "DeepSea");
+    EXPECT_EQ(Items("Human05").size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Human05"));
+    ASSERT_EQ(Scenes::Active()->Name(), "Beach");
+    ASSERT_EQ(Items("Human05").size(), 1u);
+    EXPECT_LT(std::abs(PlaceOf(Item("Human05")).x - Find("Submarine")->Position().x), 8);
 }
 
 } // namespace

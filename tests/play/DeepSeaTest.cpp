@@ -14,15 +14,6 @@
 
 namespace {
 
-// The beach's end of the way down, as the beach has it: a door to the deep sea.
-constexpr const char* Shore = R"(
-from: location
-props:
-  Dive: {from: door, to: DeepSea, leaf: street1-houses#door-house1-1, at: [0, -5]}
-start:
-  - {animal: Kestova, at: [6, -10]}
-)";
-
 class DeepSeaTest : public LocationTest {
 protected:
     static Ref<SceneDoorBase> DoorTo(const std::string& location) {
@@ -57,18 +48,17 @@ protected:
 };
 
 TEST_F(DeepSeaTest, ACharacterDivesFromTheBeachAndComesUpInTheSubmarineWithAShell) {
-    Define("Beach", Shore);
     Enter("Beach", {"DeepSea"});
-    ASSERT_NO_FATAL_FAILURE(Through("DeepSea", "Kestova"));
+    ASSERT_NO_FATAL_FAILURE(Through("DeepSea", "Cow"));
     ASSERT_EQ(Scenes::Active()->Name(), "DeepSea");
-    EXPECT_EQ(HolderOf(Item("Kestova")), "SceneRoot");
-    EXPECT_LT(std::abs(PlaceOf(Item("Kestova")).x - DoorTo("Beach")->Self()->Position().x), 6.f)
+    EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot");
+    EXPECT_LT(std::abs(PlaceOf(Item("Cow")).x - DoorTo("Beach")->Self()->Position().x), 6.f)
         << "who comes down arrives at the submarine";
 
-    Drag(Item("DeepSeaConch_02"), Item<Animal>("Kestova")->RightHandArea()->Self());
-    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Kestova"));
+    Drag(Item("DeepSeaConch_02"), Item<Animal>("Cow")->RightHandArea()->Self());
+    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Cow"));
     ASSERT_EQ(Scenes::Active()->Name(), "Beach");
-    EXPECT_EQ(Item("DeepSeaConch_02")->Parent(), Item("Kestova"));
+    EXPECT_EQ(Item("DeepSeaConch_02")->Parent(), Item("Cow"));
 
     // Down once more without anybody, and the back button leads up to the beach and nowhere else.
     if (!DoorTo("DeepSea")->IsOpen()) Tap(DoorTo("DeepSea")->Self()->FindChild("ShutLeaf"));
@@ -83,13 +73,13 @@ TEST_F(DeepSeaTest, ACharacterDivesFromTheBeachAndComesUpInTheSubmarineWithAShel
 TEST_F(DeepSeaTest, TheSeaIsFoundAsItWasLeftAtNight) {
     Enter("DeepSea");
     const auto clam = Find<DoorMechanism>("Clam/Lid");
-    EXPECT_NE(On("Clam/Pearl")->CurrentState(), ObjectState::Active) << "a shut clam hides its shell";
+    EXPECT_NE(On("Clam/Pearl")->CurrentState(), ObjectState::Active) << "a shut clam hides its pearl";
     Tap(clam->Self());
     Run(1);
-    const auto shell = On("Clam/Pearl");
-    ASSERT_EQ(shell->CurrentState(), ObjectState::Active);
+    const auto pearl = On("Clam/Pearl");
+    ASSERT_EQ(pearl->CurrentState(), ObjectState::Active);
     EXPECT_TRUE(WasHeard("DeepSea_Clam_Open"));
-    Drag(shell, Find("Reef/Top"));
+    Drag(pearl, Find("Reef/Top"));
     Drag(Item("DeepSeaRudder"), Item<Animal>("Raccoon")->RightHandArea()->Self());
     const auto treasure = On("Chest/Inside");
     const std::string id = treasure->UniqueDataID();
@@ -99,7 +89,7 @@ TEST_F(DeepSeaTest, TheSeaIsFoundAsItWasLeftAtNight) {
     Run(3);
 
     Relaunch();
-    EXPECT_EQ(HolderOf(Item("DeepSeaConch_09")), "Reef/Top");
+    EXPECT_EQ(HolderOf(Item("Beach_Pearls_01")), "Reef/Top");
     const auto items = Items();
     const auto found = std::ranges::find(items, id, [](const auto& item) { return item->UniqueDataID(); });
     ASSERT_NE(found, items.end());

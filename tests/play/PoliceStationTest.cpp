@@ -7,12 +7,12 @@
 #include "content/characters/Animal.h"
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
+#include "content/props/animation/StreetSVGAnimator.h"
 #include "content/props/helpers/DoorMechanism.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemBlotPoolManager.h"
-#include "core/saving/records/ItemRecords.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -190,6 +190,21 @@ TEST_F(PoliceStationTest, TheMegaphoneAnswersATapWithItsTwoCallsInTurn) {
     Tap(megaphone->Self());
     EXPECT_FALSE(megaphone->IsOn());
     EXPECT_TRUE(WasHeard("Police_Megaphone_Off"));
+}
+
+TEST_F(PoliceStationTest, AGoldBarGleamsEveryFewSeconds) {
+    Enter("PoliceStation");
+    const auto gleam = Item("GoldBar")->GetInChildren<StreetSVGAnimator>(Inactive::Include);
+    int gleams = 0;
+    bool was = gleam->IsPlaying();
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Step();
+        if (gleam->IsPlaying() && !was) ++gleams;
+        was = gleam->IsPlaying();
+    }
+    // Every 1.5 to 3 seconds, over eight.
+    EXPECT_GE(gleams, 2);
+    EXPECT_LE(gleams, 6);
 }
 
 TEST_F(PoliceStationTest, TheDonutsBoxOpensOnceForTwoQuickTapsAndKeepsItsDonutsUnwrapped) {

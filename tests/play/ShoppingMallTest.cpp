@@ -2,6 +2,7 @@
 
 #include "areas/mall/shops/CameraPicture.h"
 #include "areas/mall/shops/ItemPackable.h"
+#include "areas/mall/shops/ItemPlucheToy.h"
 #include "areas/mall/shops/MallFloor4BalloonItem.h"
 #include "content/characters/Animal.h"
 #include "content/items/drinks/ItemDrinkable.h"
@@ -298,4 +299,29 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
     EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
+}
+
+TEST_F(ShoppingMallTest, WhatIsPutOnTheWrappingPaperBecomesAPresentThatATapOpens) {
+    Ref<ItemDraggable> frog;
+    for (const Ref<ItemDraggable>& each : Items("PlucheToy"))
+        if (each.Cast<ItemPlucheToy>()->Kind() == PlucheToyType::Frog) frog = each;
+    ASSERT_FALSE(frog->IsWrapped());
+    Ref<ItemDraggable> paper;
+    for (const Ref<ItemDraggable>& each : Items("WrappingPaper"))
+        if (ItemsHeldBy(each).empty()) paper = each;
+    ASSERT_TRUE(paper);
+    Drag(frog, PartOf(paper, "Top"));
+    ASSERT_EQ(frog->Holder(), PartOf(paper, "Top")->Get<ActionArea>());
+    EXPECT_TRUE(frog->IsWrapped());
+    EXPECT_TRUE(WasHeard("Mall_Gift_Bow"));
+
+    Relaunch();
+    const auto present = ItemsHeldBy(Items("WrappingPaper").front()).empty()
+                             ? ItemsHeldBy(Items("WrappingPaper").back())
+                             : ItemsHeldBy(Items("WrappingPaper").front());
+    ASSERT_EQ(present.size(), 1u);
+    EXPECT_TRUE(present.front()->IsWrapped());
+    Tap(present.front()->Self());
+    Run(1);
+    EXPECT_FALSE(present.front()->IsWrapped());
 }

@@ -1,7 +1,8 @@
 // A jump into the pool, a ride down the slide, a shake from the bar, and all of it found again.
 
+#include "areas/holiday/sea/SwimmingPoolShakeCup.h"
 #include "content/characters/Animal.h"
-#include "content/items/drinks/ItemDrinkable.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -28,18 +29,28 @@ TEST_F(SwimmingPoolTest, ACharacterSplashesIntoThePoolAndAnotherComesDownTheSlid
         EXPECT_EQ(HolderOf(Item(swimmer)), "Pool/Water") << swimmer;
 }
 
-TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineAndStaysFull) {
-    const auto cup = On("Orange/Tap").Cast<ItemDrinkable>();
-    ASSERT_TRUE(cup->IsEmpty());
-    Drag(cup, Vec2(-24, -10));
+TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAndKept) {
+    const auto cups = Items("ShakeCup_01");
+    const auto empty =
+        std::ranges::find_if(cups, [](const auto& each) { return each.template Cast<ItemDrinkable>()->IsEmpty(); });
+    ASSERT_NE(empty, cups.end());
+    const auto cup = empty->Cast<SwimmingPoolShakeCup>();
+    const auto before = On("Orange/Tap");
     Drag(cup, Find("Orange/Tap"));
     EXPECT_EQ(HolderOf(cup), "Orange/Tap");
+    EXPECT_EQ(HolderOf(before), "SceneRoot") << "the cup that was there makes room";
     EXPECT_FALSE(cup->IsEmpty());
+    EXPECT_FALSE(cup->IsShake());
+
     TapAndWait("Orange/Tap/Button");
-    EXPECT_TRUE(WasHeard("FillDrinkable"));
+    EXPECT_TRUE(WasHeard("SwimmingPool_Blender"));
+    EXPECT_TRUE(cup->IsShake());
+    EXPECT_TRUE(Find<VectorSprite>("Orange/Tap/ShakeCup_01/Visual/Shake")->IsEnabled());
 
     Relaunch();
-    EXPECT_FALSE(On("Orange/Tap").Cast<ItemDrinkable>()->IsEmpty());
+    const auto kept = On("Orange/Tap").Cast<SwimmingPoolShakeCup>();
+    EXPECT_TRUE(kept->IsShake());
+    EXPECT_EQ(kept->Self()->Name(), "ShakeCup_01");
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "engine/assets/Arithmetic.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/Lists.h"
+#include "engine/drawing/Picture.h"
 #include "engine/objects/Component.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,7 +49,10 @@ struct Blueprint::Scope {
             if (!outer) user.Reject(fmt::format("unknown parameter '{}'", name));
             return outer->Lookup(name, user);
         }
-        if (value->TextOr() == "required") node.origin.Reject(fmt::format("{} needs '{}'", node.name, name));
+        if (value->TextOr() == "required") {
+            if (Data own = name == "picture" ? node.OwnPicture() : Data(); !own.IsNull()) return own;
+            node.origin.Reject(fmt::format("{} needs '{}'", node.name, name));
+        }
         resolving.push_back(name);
         Data filled = *value;
         Fill(filled);
@@ -88,6 +96,21 @@ struct Blueprint::Scope {
         return result += text;
     }
 };
+
+Data Blueprint::OwnPicture() const {
+    if (!origin.file) return {};
+    const std::string own = name.substr(name.rfind('/') + 1);
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(fs::path(*origin.file).parent_path(), missing)) {
+        const std::string stem = entry.path().stem();
+        if (entry.path().extension() != ".svg" || !stem.ends_with("-items")) continue;
+        Data picture = fmt::format("{}#{}", stem, own);
+        if (!Picture::Exists(picture.AsText())) continue;
+        picture.SetOrigin(origin);
+        return picture;
+    }
+    return {};
+}
 
 std::shared_ptr<const Blueprint> Blueprint::Compile(std::string name, const Data& node) {
     auto blueprint = std::make_shared<Blueprint>();

@@ -17,6 +17,9 @@ struct Blueprint {
     /// Lays a node over what is here. Parameters stay open.
     void Apply(const Data& node);
     void FillParameters();
+    /// What a `picture` that is left out is: the one named like the template in an items sheet beside its file, as
+    /// `park-items#Kite` for `Kite` beside park-items.svg. Null when there is none.
+    Data OwnPicture() const;
 
     std::string name;
     Origin origin;

@@ -137,8 +137,10 @@ std::vector<std::string> Names() {
 }
 
 bool NeedsArguments(std::string_view name) {
-    return std::ranges::any_of(TheLibrary().Open(std::string(name)).params,
-                               [](const Data& param) { return param.TextOr() == "required"; });
+    const Blueprint& open = TheLibrary().Open(std::string(name));
+    return std::ranges::any_of(open.params, [&](const Data& param) {
+        return param.TextOr() == "required" && (param.Key() != "picture" || open.OwnPicture().IsNull());
+    });
 }
 
 std::optional<Origin> Where(std::string_view name) {

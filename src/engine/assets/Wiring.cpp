@@ -19,7 +19,7 @@ std::vector<ArgumentCheck>& ArgumentChecks() {
 
 /// Stands in for the target when an argument is tried: an action reads its argument, then finds that this is not the
 /// class that it belongs to, and stops there.
-class Stand_in : public Component {};
+class StandIn : public Component {};
 
 /// The problem with the argument of `type`'s action, or empty when the argument reads as that action takes it. Paths
 /// in it are seen from `from`; an argument check runs when the target is known.
@@ -28,7 +28,7 @@ std::string TryArgument(const TypeInfo& type, const TypeInfo::Action& action, co
     ReadContext context;
     context.isStrict = true;
     context.self = &from;
-    Stand_in standIn;
+    StandIn standIn;
     try {
         action.call(standIn, argument, context);
     } catch (const std::bad_cast&) {

@@ -74,4 +74,27 @@ TEST_F(DayNightTest, LampsLightTheRoomByTheirWeight) {
     EXPECT_NEAR(Alpha("DayMask"), 0, 0.001f);
 }
 
+using NightByNameTest = LocationTest;
+
+TEST_F(NightByNameTest, WithoutAListTheNightIsWhatIsNamedForIt) {
+    EnterInline(R"(
+from: location
+span: 100
+children:
+  SkyNight: {picture: street1-scenery#sky-night, order: 1}
+  Lamp: {children: {Night: {picture: street1-scenery#hills-night, order: 2}}}
+  Nightstand: {picture: street1-scenery#ground-night, order: 3}
+  DayNight: {from: day-night, at: [0, -8]}
+)");
+    const auto alpha = [](std::string_view path) { return Find<VectorSprite>(path)->Alpha(); };
+    EXPECT_EQ(alpha("SkyNight"), 0);
+    EXPECT_EQ(alpha("Lamp/Night"), 0);
+    EXPECT_EQ(alpha("Nightstand"), 1);
+    Manager()->GetDayNightController()->OnTouch();
+    Run(2.5f);
+    EXPECT_EQ(alpha("SkyNight"), 1);
+    EXPECT_EQ(alpha("Lamp/Night"), 1);
+    EXPECT_EQ(alpha("Nightstand"), 1);
+}
+
 } // namespace

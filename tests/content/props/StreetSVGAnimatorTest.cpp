@@ -87,4 +87,30 @@ TEST_F(StreetSVGAnimatorTest, AFastFlipBookTellsOfEveryFrameThatItPasses) {
     }
 }
 
+TEST_F(StreetSVGAnimatorTest, FindsItsFramesByTheirNamesAndKeepsTheRateThatItIsGiven) {
+    const struct {
+        const char* node;
+        std::vector<std::string> frames;
+        float seconds;
+    } cases[] = {
+        {"{picture: street1-scenery#sun-2, StreetSVGAnimator: {fps: 4}}", {"sun-1", "sun-2", "sun-3", "sun-4"}, 1},
+        {"{picture: street1-scenery#sun-2, StreetSVGAnimator: {fps: 4, useStandardFPS: true}}",
+         {"sun-1", "sun-2", "sun-3", "sun-4"},
+         4 / 18.f},
+        // A door that is no flip-book: shut, then open.
+        {"{picture: house-kitchen#fridge-door, StreetSVGAnimator: {fps: 2}}", {"fridge-door", "fridge-door-open"}, 1},
+        {"{picture: house-kitchen#fridge-door, StreetSVGAnimator: {frames: [house-kitchen#fridge-door-open], fps: 1}}",
+         {"fridge-door-open"},
+         1},
+    };
+    for (const auto& [node, frames, seconds] : cases) {
+        SCOPED_TRACE(node);
+        const auto animator = Make(node)->Get<StreetSVGAnimator>();
+        std::vector<std::string> ids;
+        for (const Picture& frame : animator->Frames()) ids.push_back(frame.Id());
+        EXPECT_EQ(ids, frames);
+        EXPECT_NEAR(animator->Duration(), seconds, 0.001f);
+    }
+}
+
 } // namespace

@@ -26,7 +26,7 @@ void CameraTweenerController::MoveCamera(Vec3 targetPosition, float duration, Cu
     if (!isSceneInit || !cameraTarget || tween.IsActive()) return;
     block->SetActive(true);
     tween = Tweens::Move(cameraTarget, Axis::X, targetPosition.x, duration)
-                .SetEase(ease)
+                .SetEase(std::move(ease))
                 .SetOwner(this)
                 .OnComplete({this, &CameraTweenerController::OnMoveComplete});
 }

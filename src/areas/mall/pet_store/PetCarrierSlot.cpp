@@ -19,7 +19,8 @@ void PetCarrierSlot::PositionItem(Ref<ItemDraggable> item, bool useTween, std::o
     DelayPositionAnimal(item, true, desiredPosition);
 }
 
-void PetCarrierSlot::DelayPositionAnimal(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
+void PetCarrierSlot::DelayPositionAnimal(Ref<ItemDraggable> item, bool useTween,
+                                         const std::optional<Vec2>& desiredPosition) {
     entrySequence.Kill();
     entering = item;
     enteringPosition = desiredPosition;
@@ -33,7 +34,7 @@ void PetCarrierSlot::DelayPositionAnimal(Ref<ItemDraggable> item, bool useTween,
         .AppendInterval(Time::StepSeconds);
 }
 
-void PetCarrierSlot::Enter(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
+void PetCarrierSlot::Enter(Ref<ItemDraggable> item, bool useTween, const std::optional<Vec2>& desiredPosition) {
     entering = nullptr;
     // Ignored while the door is still opening: then it stays open.
     if (door->IsOpen()) door->Toggle();

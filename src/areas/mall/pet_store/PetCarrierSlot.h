@@ -15,7 +15,7 @@ public:
     void Initialize() override;
     void ToggleArea(ObjectState state, bool withChildren) override;
 
-    void DelayPositionAnimal(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {});
+    void DelayPositionAnimal(Ref<ItemDraggable> item, bool useTween, const std::optional<Vec2>& desiredPosition = {});
     bool IsEntering() const { return entrySequence.IsActive(); }
 
 protected:
@@ -25,7 +25,7 @@ protected:
     void SettleBeforeSaving() override;
 
 private:
-    void Enter(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition);
+    void Enter(Ref<ItemDraggable> item, bool useTween, const std::optional<Vec2>& desiredPosition);
 
     Ref<PetShopSmallDoorAnimation> door;
     Tween entrySequence;

@@ -9,8 +9,11 @@ public:
     static void Describe(Type<MallGiftWrapArea>& type);
 
 protected:
+    void OnActionInterrupted(Ref<ItemDraggable> item) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;
 
 private:
     WrapEffectType wrapType = WrapEffectType::ShoppingMallGiftBlue;
+    /// The present that was lifted wrapped: a tap opens it and lets it fall back here, where it stays open.
+    Ref<ItemDraggable> liftedPresent;
 };

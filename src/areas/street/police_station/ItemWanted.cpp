@@ -1,6 +1,5 @@
 #include "areas/street/police_station/ItemWanted.h"
 
-#include "core/saving/records/ItemRecords.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/BitmapSprite.h"
 #include "engine/tweens/Tweens.h"

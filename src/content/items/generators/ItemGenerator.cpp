@@ -12,7 +12,7 @@ void ItemGenerator::Describe(Type<ItemGenerator>& type) {
         .Optional("enableGenerate", &ItemGenerator::enableGenerate)
         .Optional("letGo", &ItemGenerator::letGo)
         .Action("ToggleEnableGenerato", &ItemGenerator::ToggleEnableGenerato)
-        .Action("DoGenerate", &ItemGenerator::DoGenerate)
+        .Action("DoGenerate", &ItemGenerator::GenerateFromData)
         .Raises("OnItemGenerated", &ItemGenerator::OnItemGenerated);
 }
 
@@ -30,9 +30,13 @@ Ref<ItemDraggable> ItemGenerator::TryGetItem() {
     return item;
 }
 
+void ItemGenerator::GenerateFromData() {
+    // What the rebuilt scene raises on its way back, as a holder taking its item again, hands nothing out.
+    if (const auto scene = LocalSceneManager::Find(); scene && !scene->IsInitialized()) return;
+    DoGenerate();
+}
+
 Ref<ItemDraggable> ItemGenerator::DoGenerate() {
-    // Whatever the restored scene wires to it, nothing comes out while it is being rebuilt.
-    if (const auto scene = LocalSceneManager::Find(); scene && !scene->IsInitialized()) return nullptr;
     const Ref<ItemDraggable> item = enableGenerate ? TryGetItem() : nullptr;
     if (!item) return nullptr;
     const Ref<Object> object = item->Self();

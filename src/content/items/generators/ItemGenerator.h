@@ -13,8 +13,7 @@ public:
 
     void Initialize() override;
     void ToggleEnableGenerato(bool on) { enableGenerate = on; }
-    /// Empty when it is off, out of stock or its scene is being rebuilt. Unless `letGo`, no area holds the item: the
-    /// caller finds it a place.
+    /// Empty when it is off or out of stock. Unless `letGo`, no area holds it: the caller finds it a place.
     Ref<ItemDraggable> DoGenerate();
     Ref<ActionAreaAttach> ItemPool() const { return itemPool; }
 
@@ -22,6 +21,8 @@ public:
 
 protected:
     virtual void DoInitialize() {}
+    /// DoGenerate as data calls it: not while the scene is being rebuilt.
+    void GenerateFromData();
     /// Takes one out of the stock.
     Ref<ItemDraggable> TryGetItem();
 

@@ -14,8 +14,8 @@ void StreetSVGAnimator::Describe(Type<StreetSVGAnimator>& type) {
     using Animator = StreetSVGAnimator;
     type.Base<Component>()
         .Optional("frames", &Animator::frames)
-        .Optional("useStandardFPS", &Animator::useStandardFPS)
-        .Optional("fps", &Animator::fps)
+        .Optional("useStandardFPS", &Animator::givenUseStandardFPS)
+        .Optional("fps", &Animator::givenFps)
         .Optional("wrapMode", &Animator::wrapMode)
         .Optional("playOnAwake", &Animator::playOnAwake)
         .Optional("delayPlayTime", &Animator::delayPlayTime)
@@ -41,7 +41,12 @@ void StreetSVGAnimator::Describe(Type<StreetSVGAnimator>& type) {
 }
 
 void StreetSVGAnimator::OnLoaded() {
-    if (frames.empty() && SvgRender()) frames = SvgRender()->GetPicture().FlipBook();
+    if (givenFps) fps = *givenFps;
+    useStandardFPS = givenUseStandardFPS.value_or(!givenFps);
+    if (!frames.empty() || !SvgRender()) return;
+    const Picture picture = SvgRender()->GetPicture();
+    frames = picture.FlipBook();
+    if (const Picture open = Picture::Find(picture.Name() + "-open"); frames.empty() && open) frames = {picture, open};
 }
 
 void StreetSVGAnimator::OnActivated() {

@@ -6,7 +6,8 @@
 class VectorSprite;
 
 /// A flip-book: swaps the picture of the sprite on its own object. Without authored `frames` it plays the flip-book
-/// that the sprite's picture belongs to.
+/// that the sprite's picture belongs to, or, for a picture with an `-open` twin, the two: shut, then open. With an
+/// `fps` it keeps that rate, unless `useStandardFPS` says otherwise.
 class StreetSVGAnimator : public Component {
 public:
     NESTED_ENUM(WrapMode, ONCE, LOOP, PING_PONG);
@@ -77,6 +78,9 @@ private:
     void RaisePassedFrames(int from, int to, bool forward, bool wrapped);
 
     std::vector<Picture> frames;
+    // As the data gives them: a rate of its own is kept unless the data asks for the standard one.
+    std::optional<bool> givenUseStandardFPS;
+    std::optional<float> givenFps;
     bool useStandardFPS = true;
     float fps = 1;
     WrapMode wrapMode = WrapMode::ONCE;

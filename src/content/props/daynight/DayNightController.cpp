@@ -12,6 +12,8 @@ namespace {
 
 constexpr float TransitionSeconds = 2;
 constexpr float FadeDelaySeconds = 0.2f;
+/// Without a night list, the night's artwork is found by its name.
+constexpr std::string_view NightEnding = "Night";
 
 std::vector<Ref<Renderer>> RenderersUnder(const std::vector<Ref<Object>>& objects) {
     std::vector<Ref<Renderer>> renderers;
@@ -19,6 +21,17 @@ std::vector<Ref<Renderer>> RenderersUnder(const std::vector<Ref<Object>>& object
         for (const auto& renderer : object->GetAllInChildren<Renderer>(Inactive::Include))
             renderers.push_back(renderer);
     return renderers;
+}
+
+/// What is named `Night` or ends so, in the tree of `object`, but for `skip` and what lies under those found.
+void NamedForTheNight(Object& object, const Object& skip, std::vector<Ref<Object>>& found) {
+    for (const Ref<Object>& child : object.Children()) {
+        if (child.Get() == &skip) continue;
+        if (child->Name().ends_with(NightEnding))
+            found.push_back(child);
+        else
+            NamedForTheNight(*child, skip, found);
+    }
 }
 
 } // namespace
@@ -41,6 +54,8 @@ void DayNightController::Describe(Type<DayNightController>& type) {
 
 void DayNightController::OnLoaded() {
     SaveableObjectStatic::OnLoaded();
+    if (const auto scene = GetInParents<LocalSceneManager>(); nightList.empty() && scene)
+        NamedForTheNight(*scene->Self(), *Self(), nightList);
     dayArtwork = RenderersUnder(dayList);
     nightArtwork = RenderersUnder(nightList);
 }
