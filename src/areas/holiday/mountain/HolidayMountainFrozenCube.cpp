@@ -1,5 +1,6 @@
 #include "areas/holiday/mountain/HolidayMountainFrozenCube.h"
 
+#include "areas/holiday/forest/ItemWildAnimal.h"
 #include "common/sound/SoundPlayer.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "core/areas/character/IAnimalCarrier.h"
@@ -101,6 +102,9 @@ void HolidayMountainFrozenCube::OnBreakFrameChange(Ref<StreetSVGAnimator>, int f
 }
 
 void HolidayMountainFrozenCube::OnBreakComplete() {
-    // The ice is gone: what was frozen may be taken out, and the cube takes something again.
+    // The ice is gone: a creature stirs at once, what was frozen may be taken out, and the cube takes again.
+    const auto held = PossessedObjects();
+    if (IsSlotTaken() && !held.empty())
+        if (const auto creature = held.front().As<ItemWildAnimal>()) creature->ReleaseFromFrozenCube();
     ToggleArea(ObjectState::Active, true);
 }

@@ -15,12 +15,6 @@ void HolidayDesertTempleLotusSaveData::Describe(Type<HolidayDesertTempleLotusSav
         .Optional("index", &HolidayDesertTempleLotusSaveData::index);
 }
 
-void WildAnimalSaveData::Describe(Type<WildAnimalSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.WildAnimalSaveData")
-        .Optional("wildAnimalType", &WildAnimalSaveData::wildAnimalType);
-}
-
 void ShipNavigationSaveData::Describe(Type<ShipNavigationSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Holiday.ShipNavigationSaveData")

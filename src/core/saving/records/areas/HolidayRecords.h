@@ -22,12 +22,6 @@ struct HolidayDesertTempleLotusSaveData : ItemSaveData {
     int index = 0;
 };
 
-struct WildAnimalSaveData : ItemSaveData {
-    static void Describe(Type<WildAnimalSaveData>& type);
-
-    WildAnimalTypes wildAnimalType{};
-};
-
 struct ShipNavigationSaveData : SaveData {
     static void Describe(Type<ShipNavigationSaveData>& type);
 
