@@ -10,6 +10,8 @@ class HolidayForestCampfire : public SaveableObjectStatic {
 public:
     static void Describe(Type<HolidayForestCampfire>& type);
 
+    HolidayForestCampfire() { saveCustomData = true; }
+
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
 
