@@ -36,9 +36,3 @@ struct WearableSaveData : ItemSaveData {
     AnimalCostumeType costumeType{};
 };
 
-struct SnowManScarfSaveData : ItemSaveData {
-    static void Describe(Type<SnowManScarfSaveData>& type);
-
-    bool isWeared = true;
-};
-
