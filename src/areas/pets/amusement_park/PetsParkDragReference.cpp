@@ -13,7 +13,7 @@ void PetsParkDragReference::OnFirstFrame() {
 }
 
 float PetsParkDragReference::FingerAngle(Vec2 screenPosition) const {
-    const auto camera = Camera::Main();
+    const Ref<Camera> camera = dragCamera ? dragCamera : Camera::Main();
     if (!camera) return 0;
     const Vec2 offset = camera->ScreenToWorld(screenPosition) - Vec2(Self()->Position());
     return glm::length(offset) > 0.01f ? std::atan2(offset.y, offset.x) * DegreesPerRadian : lastFingerAngle;
@@ -22,6 +22,7 @@ float PetsParkDragReference::FingerAngle(Vec2 screenPosition) const {
 void PetsParkDragReference::HandleOnTouch(const QZRaycastHit& hit) {
     if (fingerId || !hit.touch) return;
     fingerId = hit.touch->fingerId;
+    dragCamera = hit.camera;
     startFingerAngle = lastFingerAngle = FingerAngle(hit.touch->touchPosition);
     startAngle = Self()->LocalEuler().z;
     turned = 0;

@@ -3,6 +3,7 @@
 #include "common/input/QZRaycastHit.h"
 #include "engine/Prelude.h"
 
+class Camera;
 class QZRaycastReceiver;
 struct QZTouch;
 
@@ -27,4 +28,5 @@ private:
     float startAngle = 0;
     float turned = 0;
     float lastFingerAngle = 0;
+    Ref<Camera> dragCamera;
 };

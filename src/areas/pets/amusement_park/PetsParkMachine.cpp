@@ -5,6 +5,7 @@
 #include "common/input/QZInput.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/Camera.h"
+#include "shell/game/loading/OddmereLoader.h"
 
 void PetsParkMachine::Describe(Type<PetsParkMachine>& type) {
     type.Base<SaveableObjectStatic>();
@@ -52,12 +53,14 @@ Vec3 PetsParkMachine::GetFingerPosition() {
     if (fingerId)
         if (const auto touch = QZInput::GetTouch(*fingerId); touch && !touch->IsOver())
             lastFingerScreenPosition = touch->touchPosition;
-    const auto camera = Camera::Main();
+    const Ref<Camera> camera = dragCamera ? dragCamera : Camera::Main();
     return camera ? camera->ScreenToWorld(Vec3(lastFingerScreenPosition, 0)) : Vec3(lastFingerScreenPosition, 0);
 }
 
 void PetsParkMachine::OnSeatInteract() {
-    if (!CanInteract()) return;
+    // Passengers that a save puts back in their seats do not start the ride.
+    const auto scene = LocalSceneManager::Find();
+    if (!CanInteract() || OddmereLoader::IsLoading() || !scene || !scene->IsInitialized()) return;
     for (const Ref<PetsParkMachineSeat>& seat : seats)
         if (!seat->IsSlotTaken()) return;
     ToggleOperation(true);
@@ -70,6 +73,7 @@ void PetsParkMachine::HandleOnTouch() {
 void PetsParkMachine::HandleOnDrag(const QZRaycastHit& hit) {
     if (fingerId || !hit.touch) return;
     fingerId = hit.touch->fingerId;
+    dragCamera = hit.camera;
     lastFingerScreenPosition = hit.touch->touchPosition;
     QZInput::Instance()->OnTouchUp.Bind({this, &PetsParkMachine::HandleOnTouchUp});
     OnDragStart();

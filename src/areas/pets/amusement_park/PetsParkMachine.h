@@ -3,6 +3,7 @@
 #include "common/input/QZRaycastHit.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
+class Camera;
 class PetsParkMachineButton;
 class PetsParkMachineSeat;
 struct QZTouch;
@@ -49,4 +50,6 @@ private:
     void HandleOnTouchUp(Ref<QZTouch> touch);
 
     Vec2 lastFingerScreenPosition{0};
+    /// The camera that saw the finger land.
+    Ref<Camera> dragCamera;
 };
