@@ -87,17 +87,22 @@ void FairytaleRideBigCake::HandleOnDragEndSpecificActions() {
 }
 
 void FairytaleRideBigCake::ApplySaveData(std::shared_ptr<SaveData> data) {
-    // An unlock made in memory, by the giant while the cake lay eaten, outlives an older record, except in the very
-    // first run, where the record alone decides once.
-    const bool wasUnlocked = isUnlocked;
+    // Only in the very first run does the record alone decide, once in the life of the cake.
     if (OddmerePlayerPrefsHelper::Instance().firstRunEver && !isReloadData) {
         isReloadData = true;
         isUnlocked = false;
-        ItemDraggable::ApplySaveData(std::move(data));
-    } else {
-        ItemDraggable::ApplySaveData(std::move(data));
+    }
+    // An eaten cake goes home with its default record, but the record that it carried as an orphan has the giant's
+    // unlock, and an unlock is never taken back.
+    if (const std::shared_ptr<SaveData> carried = OwnRecord(); carried && carried != data) {
+        ReadContext context;
+        const bool wasUnlocked = isUnlocked;
+        GetType().ReadSaved(dynamic_cast<void*>(this), carried->declared, context);
         isUnlocked = isUnlocked || wasUnlocked;
     }
+    const bool wasUnlocked = isUnlocked;
+    ItemDraggable::ApplySaveData(std::move(data));
+    isUnlocked = isUnlocked || wasUnlocked;
     UpdateCollider();
 }
 
