@@ -27,7 +27,7 @@ void MallArcadeTimer::Describe(Type<MallArcadeTimer>& type) {
 
 void MallArcadeTimer::SetCutdownTime(float totleTime) {
     totalTime = currentTime = totleTime;
-    UpdateNumber(static_cast<int>(totleTime), 1);
+    UpdateNumber(static_cast<int>(totleTime), 1.f);
 }
 
 void MallArcadeTimer::StartCutDown() {

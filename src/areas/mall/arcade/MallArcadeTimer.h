@@ -16,7 +16,7 @@ public:
     void SetCutdownTime(float totleTime);
     void StartCutDown();
     void UpdateNumber(int number, float progress);
-    void ResetTimer() { UpdateNumber(0, 1); }
+    void ResetTimer() { UpdateNumber(0, 1.f); }
     bool IsCounting() const { return cutDown.IsPending(); }
     float CurrentTime() const { return currentTime; }
 

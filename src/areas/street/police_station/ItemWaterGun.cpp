@@ -22,9 +22,8 @@ void ItemWaterGun::OnDetachedFromArea(Ref<ActionArea> area) {
 }
 
 void ItemWaterGun::OnWrapEffectToggled(bool wrapped, bool bySaveData) {
-    ItemDraggable::OnWrapEffectToggled(wrapped, bySaveData);
+    ItemHeldEffect::OnWrapEffectToggled(wrapped, bySaveData);
     RightHandFacing::Straighten(*this);
-    StopEffect();
     ItemHeldEffect::ForgetHolder();
 }
 

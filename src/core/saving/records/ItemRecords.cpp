@@ -36,9 +36,3 @@ void StatueSaveData::Describe(Type<StatueSaveData>& type) {
         .StoredAs("QZ.Oddmere.Core.StatueSaveData")
         .Optional("StatueIndex", &StatueSaveData::StatueIndex);
 }
-
-void LetterBoxSaveData::Describe(Type<LetterBoxSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.LetterBoxSaveData")
-        .Optional("letterID", &LetterBoxSaveData::letterID);
-}

@@ -47,9 +47,3 @@ struct StatueSaveData : ItemSaveData {
 
     int StatueIndex = 0;
 };
-
-struct LetterBoxSaveData : ItemSaveData {
-    static void Describe(Type<LetterBoxSaveData>& type);
-
-    int letterID = 0;
-};
