@@ -5,6 +5,7 @@
 #include "content/props/daynight/DayNightController.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
@@ -125,6 +126,32 @@ TEST_F(StreetTest, ACharacterCarriesACupThroughEveryDoorAndBack) {
         ASSERT_NO_FATAL_FAILURE(goThroughDoorTo(inside));
         ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("Street1"));
         EXPECT_EQ(Item("CoffeeCup")->Parent(), Item("Kestova"));
+    }
+}
+
+TEST_F(StreetTest, AMealThatACharacterTakesThroughADoorGoesHomeOnce) {
+    for (const float chewed : {0.2f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(fmt::format("{} s into the meal", chewed));
+        Enter("Street1", {"House1"});
+        const auto doors = Object::FindAll<SceneDoorBase>();
+        const auto door = std::ranges::find(doors, LocationTypeHelper::FindLocationId("House1"),
+                                            [](const auto& each) { return each->DoorTargetSceneID(); });
+        ASSERT_NE(door, doors.end());
+        const Vec2 doorway = Vec2((*door)->Self()->Position());
+        Drag(Item("Kestova"), doorway + Vec2(6, -6));
+        if (!(*door)->IsOpen()) Tap((*door)->Self()->FindChild("ShutLeaf"));
+        const std::string id = Item("Cupcake")->UniqueDataID();
+        Drag(Item("Cupcake"), Vec2(PartOf(Item("Kestova"), "Mouth")->Position()), chewed);
+        Drag(Item("Kestova"), doorway + Vec2(0, 1), 0.2f);
+        WaitForLoad();
+        ASSERT_EQ(Scenes::Active()->Name(), "House1");
+        for (const auto& item : Items()) EXPECT_NE(item->UniqueDataID(), id);
+        GoTo("Street1");
+        Relaunch();
+        ASSERT_EQ(Items("Cupcake").size(), 1u);
+        EXPECT_EQ(Item("Cupcake")->UniqueDataID(), id);
+        EXPECT_EQ(HolderOf(Item("Cupcake")), "CafeTable/Top");
+        EXPECT_NEAR(Item("Cupcake")->Self()->LocalScale().x, 1, 0.01);
     }
 }
 

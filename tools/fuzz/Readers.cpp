@@ -3,6 +3,7 @@
 #include "app/Driver.h"
 #include "content/characters/AnimalSaveData.h"
 #include "core/saving/SaveDataManager.h"
+#include "core/saving/records/UnreadableSaveData.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/Engine.h"
@@ -37,9 +38,49 @@ void CheckCharacters(const SaveDatabase& world) {
     for (const auto& [type, entry] : world.AnimalData) {
         const auto record = world.FindRecord(entry.CurrentSceneID, entry.UniqueDataID);
         const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get());
-        if (!animal || animal->animalType != type) Fail("{} is not where the world says", EnumName(type));
+        // One whose record only a newer app can read is where that app left it.
+        if (!UnreadableSaveData::Is(record) && (!animal || animal->animalType != type))
+            Fail("{} is not where the world says", EnumName(type));
         if (!ids.insert(entry.UniqueDataID).second) Fail("{} has the id of another", EnumName(type));
     }
+}
+
+/// The record filed in a file's location under that id, or null.
+const Data* RecordIn(const Data& file, const Data& location, const std::string& id) {
+    for (const Data& entry : file["ItemData"])
+        if (entry["Key"] == location) return entry["Value"].Find(id);
+    return nullptr;
+}
+
+Data WithoutId(Data record) {
+    record.Remove("$id");
+    return record;
+}
+
+/// Throws unless what the world could not read of the input comes back in the output as it was, with the members of
+/// the file that it did not know.
+void CheckKept(const Data& input, const SaveDatabase& world, const std::string& output) {
+    const Data written = Json::Parse(output);
+    for (const Data& member : input)
+        if (!written.Has(member.Key())) Fail("the member {} of the file is lost", member.Key());
+    for (const Data& location : input["ItemData"]) {
+        const RecordMap* records = world.GetSceneItemData(location["Key"].IntOr(-1));
+        for (const Data& record : location["Value"]) {
+            const auto* kept = records ? records->Find(record.Key()) : nullptr;
+            if (!kept || !UnreadableSaveData::Is(*kept)) continue;
+            const Data* again = RecordIn(written, location["Key"], record.Key());
+            if (!again || WithoutId(*again) != WithoutId(record) ||
+                Json::Write(WithoutId(*again)) != Json::Write(WithoutId(record)))
+                Fail("the unreadable record {} does not come back as it was", record.Key());
+        }
+    }
+}
+
+/// The file without the time of its writing.
+Data Unstamped(const std::string& text) {
+    Data file = Json::Parse(text);
+    if (Data* signature = file.Find("signature")) signature->Remove("timeStamp");
+    return file;
 }
 
 /// A run of the engine alone, for the readers that need no scene.
@@ -57,7 +98,11 @@ protected:
 /// The save file as the game reads it at start, then the dock of every location, a save and a read back.
 class SaveFile : public BareReader {
 public:
-    explicit SaveFile(const std::string& folder) : BareReader(folder) {}
+    explicit SaveFile(const std::string& folder) : BareReader(folder) {
+        // How the save file's reader reports a file that others could not have written so.
+        Allow("Problem reading savedata version");
+        Allow("is duplicated! Please resave default data.");
+    }
 
     std::vector<std::string> Seeds() override {
         return {Json::WriteValue(*SaveDataManager::LoadDefaultData(), Json::Layout::Indented)};
@@ -73,7 +118,16 @@ public:
             (void)world->GetGameItemData(ItemTypeHelper::GetGameId(location));
         }
         SaveDataManager::SaveData(world);
-        CheckCharacters(*SaveDataManager::LoadData(true));
+        const std::string written = Files::Read(SaveDataManager::GetSavePath()).value_or("");
+        if (const std::optional<Data> given = Json::TryParse(input); given && given->IsMap())
+            CheckKept(*given, *world, written);
+
+        // What this app wrote, it reads and writes again the same.
+        const auto again = SaveDataManager::LoadData(true);
+        CheckCharacters(*again);
+        SaveDataManager::SaveData(again);
+        if (Unstamped(Files::Read(SaveDataManager::GetSavePath()).value_or("")) != Unstamped(written))
+            Fail("a second save of the same world differs from the first");
         Step(1);
     }
 };

@@ -206,7 +206,11 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
             part->values = Data::Map();
             UnknownMembers* const unknown = type->UnknownPlace(instance);
             for (const TypeInfo::Field* field : declaredRecord->fields) {
-                if (const Data* value = data.Find(field->name)) part->values.Append(std::string(field->name), *value);
+                const Data* value = data.Find(field->name);
+                if (!value) continue;
+                // Read when the object applies its record, but a value that cannot be read costs the record now.
+                if (keep) field->ops->check(*value, *this);
+                part->values.Append(std::string(field->name), *value);
                 if (unknown) unknown->Forget(field->name);
             }
         }

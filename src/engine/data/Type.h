@@ -24,7 +24,13 @@ template <class F> struct FieldOpsOf {
         else
             return false;
     }
-    static constexpr FieldOps Ops{&Read, &Write, &Copy, &Remap, &Derive};
+    static void Check([[maybe_unused]] const Data& data, [[maybe_unused]] ReadContext& context) {
+        if constexpr (std::is_default_constructible_v<F>) {
+            F value{};
+            Codec<F>::Read(value, data, context);
+        }
+    }
+    static constexpr FieldOps Ops{&Read, &Write, &Copy, &Remap, &Derive, &Check};
 };
 
 Ref<Component> ComponentOf(Life life);

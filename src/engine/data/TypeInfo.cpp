@@ -154,6 +154,16 @@ template <class Visit> void TypeInfo::ForEachField(void* instance, const Visit& 
 }
 
 UnknownMembers* TypeInfo::UnknownPlace(void* instance) const {
+    // Most values that are read and written are small ones that keep nothing, and this is asked of each.
+    if (keepsUnknown == 1) return nullptr;
+    if (keepsUnknown == 0) {
+        const std::function<bool(const TypeInfo&)> keeps = [&](const TypeInfo& type) {
+            return type.Described().unknownOffset >= 0 ||
+                   std::ranges::any_of(type.bases, [&](const Base& base) { return keeps(*base.type); });
+        };
+        keepsUnknown = keeps(*this) ? 2 : 1;
+        if (keepsUnknown == 1) return nullptr;
+    }
     if (Described().unknownOffset >= 0)
         return reinterpret_cast<UnknownMembers*>(static_cast<char*>(instance) + unknownOffset);
     for (const Base& base : bases)

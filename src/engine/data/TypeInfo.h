@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/data/Data.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,8 @@ struct FieldOps {
     void (*remap)(void* value, const CloneMap& clones);
     /// Finds the target of a reference that the data leaves out; null for other types.
     bool (*derive)(void* value, std::string_view fieldName, ReadContext& context);
+    /// Throws what reading the data into a new value would.
+    void (*check)(const Data& data, ReadContext& context);
 };
 
 /// What a record carries for the class that declared some of its fields `Saved`: their values, and the name that
@@ -135,6 +138,8 @@ private:
     void* (*create)();
     Hooks hooks;
     std::ptrdiff_t unknownOffset = -1;
+    /// Whether this class or a base keeps unknown members: 0 not yet known, 1 no, 2 yes.
+    mutable std::atomic<std::int8_t> keepsUnknown = 0;
     mutable std::once_flag once;
     std::vector<Base> bases;
     std::vector<Field> fields;

@@ -11,8 +11,8 @@ namespace {
 constexpr int House = 10100;
 
 /// The member of a map, or the entry of a list, that passes the test.
-Data* FindIn(Data& container, const std::function<bool(const Data&)>& test) {
-    for (Data& entry : container)
+template <class D> D* FindIn(D& container, const std::function<bool(const Data&)>& test) {
+    for (D& entry : container)
         if (test(entry)) return &entry;
     return nullptr;
 }
@@ -112,6 +112,8 @@ const Change Changes[] = {
      [](Data& file) { return SetIn(RecordIn(file, OfType("AnimalSaveData")), "costumeType", "Costume999"); }},
     {"a hat named where its number should be",
      [](Data& file) { return SetIn(RecordIn(file, OfType("AnimalHatSaveData")), "hatType", "Crown"); }},
+    {"an unknown hair colour in a spray",
+     [](Data& file) { return SetIn(RecordIn(file, OfType("HairSpraySaveData")), "sprayColor", "Rainbow"); }},
     {"an unknown season",
      [](Data& file) { return SetIn(RecordIn(file, OfType("ItemSaveData")), "ItemSeason", "Midsummer"); }},
     {"an unknown wrapping",
@@ -253,7 +255,8 @@ TEST_F(SiblingFile, AChangeThatThisAppCannotReadCostsAtMostItsRecord) {
     ASSERT_TRUE(Manager()->SaveSceneData());
     const std::string played = LoadAndSave(SavedText());
     int records = 0;
-    for (const Data& location : Json::Parse(played)["ItemData"]) records += location["Value"].Size();
+    const Data world = Json::Parse(played);
+    for (const Data& location : world["ItemData"]) records += location["Value"].Size();
     EXPECT_GT(records, 250);
     // What the unchanged world is after one load and two: the dock counts each visit of its characters.
     const std::string once = LoadAndSave(played);
@@ -281,6 +284,48 @@ TEST_F(SiblingFile, AChangeThatThisAppCannotReadCostsAtMostItsRecord) {
         EXPECT_EQ(Difference(Rest(after, changed), Rest(expectedAfter, expectedAfterChange)), "");
         EXPECT_EQ(KeptFiles(), kept);
     }
+}
+
+TEST_F(SiblingFile, WhatACharacterThatCannotBeReadHeldLandsOnTheFloor) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    Data file = Json::Parse(SavedText());
+    const Data& tree = Located(file, "HierarchyData", House);
+    const Data& records = Located(file, "ItemData", House);
+    const Data* holder = FindIn(*tree.Find("children"), [&](const Data& child) {
+        return !HoldsNothing(child["Key"]) &&
+               records[child["Key"]["dataId"].TextOr()]["$type"].TextOr() == "QZ.Oddmere.Core.AnimalSaveData";
+    });
+    ASSERT_TRUE(holder);
+    const std::string id = (*holder)["Key"]["dataId"].AsText();
+    std::vector<std::string> held;
+    for (const Data& child : (*holder)["Key"]["children"]) held.push_back(child["Key"]["dataId"].AsText());
+    Data& record = *Located(file, "ItemData", House).Find(id);
+    ASSERT_EQ(record["$type"].TextOr(), "QZ.Oddmere.Core.AnimalSaveData");
+    Put(record, "costumeType", "Costume999");
+    const std::string kept = Member(record);
+
+    Relaunch([&] { folder.Write(SaveFile, Json::Write(file)); });
+    std::vector<std::string> found;
+    for (const auto& item : Items()) {
+        EXPECT_NE(item->UniqueDataID(), id);
+        if (Contains(held, item->UniqueDataID())) {
+            found.push_back(item->UniqueDataID());
+            EXPECT_EQ(HolderOf(item), "SceneRoot");
+        }
+    }
+    EXPECT_EQ(found.size(), held.size());
+
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    EXPECT_TRUE(ContainsText(SavedText(), kept));
+    Data saved = Json::Parse(SavedText());
+    const Data& root = Located(saved, "HierarchyData", House);
+    const Data* node =
+        FindIn(*root.Find("children"), [&](const Data& child) { return child["Key"]["dataId"].TextOr() == id; });
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(HoldsNothing((*node)["Key"]));
+    for (const std::string& each : held)
+        EXPECT_TRUE(
+            FindIn(*root.Find("children"), [&](const Data& child) { return child["Key"]["dataId"].TextOr() == each; }));
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(QATools, SpawningDropsFamiliesOnTheFloorInView) {
     EXPECT_GT(Items().size(), before + 10);
     EXPECT_EQ(panel->CurrentUIState(), State::Spawn);
 
-    ExpectError("can't be found in item pool");
+    // Every kind of the mall has its template now.
     panel->SpawnMallItems();
     EXPECT_EQ(panel->CurrentUIState(), State::Main);
     EXPECT_TRUE(panel->IsPanelShown());

@@ -31,8 +31,3 @@ void SnowManScarfSaveData::Describe(Type<SnowManScarfSaveData>& type) {
         .Optional("isWeared", &SnowManScarfSaveData::isWeared);
 }
 
-void LetterBoxSaveData::Describe(Type<LetterBoxSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.LetterBoxSaveData")
-        .Optional("letterID", &LetterBoxSaveData::letterID);
-}

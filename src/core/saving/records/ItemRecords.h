@@ -42,8 +42,3 @@ struct SnowManScarfSaveData : ItemSaveData {
     bool isWeared = true;
 };
 
-struct LetterBoxSaveData : ItemSaveData {
-    static void Describe(Type<LetterBoxSaveData>& type);
-
-    int letterID = 0;
-};

@@ -1,19 +1,5 @@
 #include "core/saving/records/areas/MallRecords.h"
 
-void JigsawSaveData::Describe(Type<JigsawSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.JigsawSaveData")
-        .Optional("JigsawType", &JigsawSaveData::JigsawType)
-        .Optional("JigsawIndex", &JigsawSaveData::JigsawIndex)
-        .Optional("RightPosition", &JigsawSaveData::RightPosition);
-}
-
-void CinemaMovieTapeSaveData::Describe(::Type<CinemaMovieTapeSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.CinemaMovieTapeSaveData")
-        .Optional("Type", &CinemaMovieTapeSaveData::Type);
-}
-
 void ToyStoreStageSaveData::Describe(Type<ToyStoreStageSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Mall.ToyStoreStageSaveData")

@@ -10,20 +10,6 @@ NAMED_ENUM(PlucheToyType, Chicken, Frog, Pinguin, Elephant, Hippo, Pig, Fox, Bee
 /// Films are plain numbers.
 NAMED_ENUM(MovieType, None = -1);
 
-struct JigsawSaveData : ItemSaveData {
-    static void Describe(Type<JigsawSaveData>& type);
-
-    JigsawTypeEnum JigsawType{};
-    int JigsawIndex = 0;
-    bool RightPosition = false;
-};
-
-struct CinemaMovieTapeSaveData : ItemSaveData {
-    static void Describe(::Type<CinemaMovieTapeSaveData>& type);
-
-    MovieType Type{};
-};
-
 struct ToyStoreStageSaveData : SaveData {
     static void Describe(Type<ToyStoreStageSaveData>& type);
 

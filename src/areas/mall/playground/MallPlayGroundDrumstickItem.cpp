@@ -1,0 +1,5 @@
+#include "areas/mall/playground/MallPlayGroundDrumstickItem.h"
+
+void MallPlayGroundDrumstickItem::Describe(Type<MallPlayGroundDrumstickItem>& type) {
+    type.Base<ItemDraggable>();
+}

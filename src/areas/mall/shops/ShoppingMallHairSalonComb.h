@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+
+class EffectController;
+
+/// A comb that sparkles in the colour of the hair that it is drawn through.
+class ShoppingMallHairSalonComb : public ItemDraggable {
+public:
+    static void Describe(Type<ShoppingMallHairSalonComb>& type);
+
+    void Reset() override;
+    void OnDeactivated() override;
+
+    void Play(Color color);
+    void Stop();
+    bool IsDraggingOverAnimals = false;
+
+protected:
+    void HandleOnDraggingSpecificActions() override;
+    void HandleOnDragEndSpecificActions() override;
+
+private:
+    std::string itemUseSound = "Item_Sound";
+    Ref<EffectController> effect;
+    int soundID = -1;
+};

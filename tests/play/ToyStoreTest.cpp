@@ -1,0 +1,185 @@
+// A visit to the toy store: cubes that spell a friend's name, the stacking toy, and all of it there the next time.
+
+#include "areas/mall/shops/StackingTubeStick.h"
+#include "areas/mall/shops/ToyStoreLetterCube.h"
+#include "areas/mall/shops/ToyStoreTubeAttachPoint.h"
+#include "areas/mall/shops/ToyStoreTubeItem.h"
+#include "content/characters/Animal.h"
+#include "content/characters/AnimalVisual.h"
+#include "engine/drawing/VectorSprite.h"
+#include "support/LocationTest.h"
+
+#include <set>
+
+namespace {
+
+class ToyStoreTest : public LocationTest {
+protected:
+    void SetUp() override { Enter("ToyStore"); }
+
+    static Ref<ToyStoreLetterCube> Cube(LetterID letter) {
+        for (const Ref<ItemDraggable>& item : Items("LetterBox"))
+            if (const auto cube = item.Cast<ToyStoreLetterCube>(); cube->Letter() == letter) return cube;
+        throw std::runtime_error("no cube of that letter");
+    }
+    /// Puts the cubes on each other, the first at the bottom, on the open floor.
+    void Stack(std::string_view word) {
+        Ref<ToyStoreLetterCube> below;
+        for (const char letter : word) {
+            const auto cube = Cube(*ParseEnum<LetterID>(std::string(1, letter)));
+            if (below)
+                Drag(cube, PartOf(below, "Top"));
+            else
+                Drag(cube, Vec2(-34, -11.4));
+            below = cube;
+        }
+    }
+    static Ref<ToyStoreLetterCube> CubeWithId(const std::string& id) {
+        for (const Ref<ItemDraggable>& item : Items("LetterBox"))
+            if (item->UniqueDataID() == id) return item.Cast<ToyStoreLetterCube>();
+        throw std::runtime_error("no cube of that id");
+    }
+    static int Smiling() {
+        int happy = 0;
+        for (const Ref<ItemDraggable>& item : Items())
+            if (const auto animal = item.As<Animal>())
+                happy += animal->GetAnimalVisual()->GetAnimalFaceType() == AnimalFaceType::Happy;
+        return happy;
+    }
+    static int Characters() {
+        int count = 0;
+        for (const Ref<ItemDraggable>& item : Items()) count += item.Is<Animal>();
+        return count;
+    }
+};
+
+TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"FRIEND", true}, {"DNEIRF", true}, {"FRIENDS", true}, {"SDNEIRF", true}, {"ANNA", true},     {"MOT", true},
+        {"FRIEN", false}, {"F", false},     {"", false},       {"friend", false}, {"FRIENDSS", false}};
+    for (const auto& [word, listed] : cases) EXPECT_EQ(ToyStoreLetterCube::IsName(word), listed) << word;
+}
+
+TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
+    ASSERT_EQ(Items("LetterBox").size(), 26u);
+    ASSERT_GE(Characters(), 2);
+    Stack("FRIEN");
+    EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
+    EXPECT_FALSE(WasHeard("Fame"));
+    EXPECT_EQ(Smiling(), 0);
+
+    Drag(Cube(LetterID::D), PartOf(Cube(LetterID::N), "Top"), 0.5f);
+    EXPECT_TRUE(WasHeard("Fame"));
+    EXPECT_EQ(Smiling(), Characters());
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
+    // The smiles last two seconds.
+    Run(2.5f);
+    EXPECT_EQ(Smiling(), 0);
+
+    // One more letter makes the longer word; taking it off again leaves the shorter, which is a word too.
+    Drag(Cube(LetterID::S), PartOf(Cube(LetterID::D), "Top"), 0.5f);
+    EXPECT_EQ(Smiling(), Characters());
+    Run(2.5f);
+    Drag(Cube(LetterID::S), Vec2(-20, -11.6), 0.5f);
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
+    EXPECT_EQ(Smiling(), Characters());
+    EXPECT_EQ(Cube(LetterID::S)->ReadStack(), "S");
+
+    Relaunch();
+    EXPECT_EQ(Cube(LetterID::R)->ReadStack(), "FRIEND");
+    // A word that is put back together from the file is celebrated again.
+    EXPECT_TRUE(WasHeard("Fame"));
+    EXPECT_EQ(HolderOf(Cube(LetterID::D)), "LetterBox/Top");
+}
+
+TEST_F(ToyStoreTest, AWordSpelledBackwardsCountsToo) {
+    Stack("DNEIRF");
+    EXPECT_TRUE(WasHeard("Fame"));
+    EXPECT_EQ(Smiling(), Characters());
+}
+
+TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
+    const auto stick = Item<StackingTubeStick>("StackingTubeStick");
+    ASSERT_TRUE(stick->IsPacked());
+    const std::vector<std::string> rings{"StackingTubeRed", "StackingTubeBlue", "StackingTubeGreen",
+                                         "StackingTubeYellow"};
+    // A boxed stick takes no ring.
+    Drag(Item(rings[0]), PlaceOf(stick) + Vec2(0, 0.2));
+    EXPECT_FALSE(HolderOf(Item(rings[0])).starts_with("Places/"));
+
+    Tap(stick->Self());
+    Run(1);
+    ASSERT_FALSE(stick->IsPacked());
+    EXPECT_TRUE(WasHeard("Mall_Unpack"));
+    for (const std::string& ring : rings) Drag(Item(ring), PlaceOf(stick) + Vec2(0, 2.4));
+    std::set<std::string> places;
+    for (const std::string& ring : rings) {
+        const auto tube = Item<ToyStoreTubeItem>(ring);
+        EXPECT_TRUE(tube->Holder().Is<ToyStoreTubeAttachPoint>()) << ring << " is on " << HolderOf(tube);
+        EXPECT_FALSE(tube->IsSortedAlone()) << ring;
+        places.insert(HolderOf(tube));
+    }
+    EXPECT_EQ(places.size(), rings.size());
+    // The first ring goes to the bottom, the last to the top.
+    EXPECT_EQ(HolderOf(Item(rings[0])), "Places/Place1");
+    EXPECT_EQ(HolderOf(Item(rings[3])), "Places/Place4");
+
+    Relaunch();
+    for (const std::string& ring : rings) {
+        const auto tube = Item<ToyStoreTubeItem>(ring);
+        EXPECT_TRUE(tube->Holder().Is<ToyStoreTubeAttachPoint>()) << ring;
+        EXPECT_FALSE(tube->IsSortedAlone()) << ring;
+    }
+    // Off the stick a ring is drawn by itself again.
+    const auto red = Item<ToyStoreTubeItem>(rings[3]);
+    Drag(red, Vec2(-36, -11.6));
+    EXPECT_TRUE(red->IsSortedAlone());
+}
+
+TEST_F(ToyStoreTest, ASavedLetterThatIsNoneOrARecordOfAnotherKindLeavesTheCubeAsItWasMade) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string b = Cube(LetterID::B)->UniqueDataID(), c = Cube(LetterID::C)->UniqueDataID();
+    // A cube's own field comes first in its record, and its class's "$type" last.
+    const auto edit = [&](const std::string& id, std::string_view from, std::string_view to, bool otherClass) {
+        const size_t at = text.find(R"("UniqueId":")" + id + '"');
+        const size_t field = text.rfind(R"("letterID":)", at);
+        ASSERT_EQ(text.compare(field, from.size(), from), 0) << text.substr(field, 20);
+        if (otherClass) {
+            const size_t type = text.find("QZ.Oddmere.Core.LetterBoxSaveData", at);
+            text.replace(type, std::string_view("QZ.Oddmere.Core.LetterBoxSaveData").size(),
+                         "QZ.Oddmere.Core.StatueSaveData");
+        }
+        text.replace(field, from.size(), to);
+    };
+    edit(b, R"("letterID":1,)", R"("letterID":99,)", false);
+    edit(c, R"("letterID":2,)", R"("letterID":25,)", true);
+
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items("LetterBox").size(), 26u);
+    const auto keptB = CubeWithId(b);
+    const auto keptC = CubeWithId(c);
+    // Nothing else in the file tells the letter, so both keep the one that they were made with.
+    EXPECT_EQ(keptB->Letter(), LetterID::A);
+    EXPECT_EQ(keptC->Letter(), LetterID::A);
+    EXPECT_TRUE(keptB->Self()->FindChild("Visual")->Get<VectorSprite>()->GetPicture());
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    EXPECT_FALSE(ContainsText(SavedText(), R"("letterID":99)"));
+}
+
+TEST_F(ToyStoreTest, AFileWithTheOldStageAndTrainRecordsLoads) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    std::string text = SavedText();
+    const std::string toys = R"({"Key":20300,"Value":{)";
+    ASSERT_TRUE(ContainsText(text, toys));
+    const std::string old =
+        R"("S-OLDSTAGE":{"CurtainOpen":false,"SpeakerOn":true,"BackgroundIndex":2,"UniqueId":"S-OLDSTAGE","$type":"QZ.Oddmere.Mall.ToyStoreStageSaveData"},)"
+        R"("S-OLDTRAIN":{"LocalPosition":{"x":1,"y":2,"z":0},"Driving":true,"UniqueId":"S-OLDTRAIN","$type":"QZ.Oddmere.Mall.ToyStoreTrainSaveData"},)";
+    text = ReplaceAll(text, toys, toys + old);
+    const size_t things = Items().size();
+    Relaunch([&] { folder.Write(SaveFile, text); });
+    EXPECT_EQ(Items().size(), things);
+    EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+} // namespace
