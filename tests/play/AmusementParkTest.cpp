@@ -174,6 +174,11 @@ TEST_F(AmusementParkTest, ATicketOpensTheGateForAWhileAndIsBackInItsPlaceAfterAR
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(WasHeard("General_Door_Plastic_Swing_Close"));
 
+    // The station's door lets its own sound out.
+    Tap(Find("Station/ShutLeaf"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("AmusementPark_Ambience_Station"));
+
     Relaunch();
     const auto tickets = Items("ParkTicket");
     const auto again = std::ranges::find_if(tickets, [&](const auto& each) { return each->UniqueDataID() == id; });
