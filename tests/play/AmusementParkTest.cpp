@@ -1,6 +1,8 @@
 // The amusement park, played through touches.
 #include "areas/mall/pet_model/ItemPet.h"
 #include "areas/mall/pet_model/PetVisual.h"
+#include "areas/pets/amusement_park/ParkFan.h"
+#include "areas/pets/amusement_park/ParkMap.h"
 #include "areas/pets/amusement_park/PetsParkFerrisWheel.h"
 #include "areas/pets/amusement_park/PetsParkGate.h"
 #include "areas/pets/amusement_park/PetsParkMachineButton.h"
@@ -9,6 +11,7 @@
 #include "areas/pets/amusement_park/PetsParkRockingShip.h"
 #include "areas/pets/amusement_park/PetsParkSlingShot.h"
 #include "areas/pets/amusement_park/PetsParkTrainDoor.h"
+#include "areas/pets/amusement_park/PetsParkTreeRattan.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "core/areas/ActionAreaAttach.h"
@@ -171,6 +174,11 @@ TEST_F(AmusementParkTest, ATicketOpensTheGateForAWhileAndIsBackInItsPlaceAfterAR
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(WasHeard("General_Door_Plastic_Swing_Close"));
 
+    // The station's door lets its own sound out.
+    Tap(Find("Station/ShutLeaf"));
+    Run(1);
+    EXPECT_TRUE(WasHeard("AmusementPark_Ambience_Station"));
+
     Relaunch();
     const auto tickets = Items("ParkTicket");
     const auto again = std::ranges::find_if(tickets, [&](const auto& each) { return each->UniqueDataID() == id; });
@@ -207,6 +215,35 @@ TEST_F(AmusementParkTest, TheLiftBringsUpItsStockTheSpringJumpsAndTheBoxHidesIts
     Run(0.7f);
     EXPECT_TRUE(box->IsOpen());
     EXPECT_EQ(frog->CurrentState(), ObjectState::Active);
+}
+
+TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRollsUpAndDown) {
+    EnterPark();
+    const auto fan = Item<ParkFan>("ParkFan");
+    Tap(fan->Self());
+    Run(0.5f);
+    EXPECT_TRUE(fan->IsOn());
+    EXPECT_NEAR(fan->CurrentSpeed(), ParkFan::MAXSPEED / 2, 60);
+    Tap(fan->Self());
+    Run(1.2f);
+    EXPECT_FALSE(fan->IsOn());
+    EXPECT_EQ(fan->CurrentSpeed(), 0);
+
+    const auto map = Item<ParkMap>("ParkMap");
+    EXPECT_TRUE(map->IsFolded());
+    Drag(map, PartOf(Item("HumanChild02"), "RightHandArea"), 1);
+    ASSERT_TRUE(map->IsInHand());
+    EXPECT_FALSE(map->IsFolded());
+    Drag(map, Vec2(PlaceOf(Item("HumanChild02"))) + Vec2(4, -1), 1);
+    EXPECT_TRUE(map->IsFolded());
+
+    const auto rattan = Find<PetsParkTreeRattan>("RattanTree");
+    Tap(Find("RattanTree/Rattan/Touch"));
+    Run(0.5f);
+    EXPECT_FALSE(rattan->IsIdle());
+    EXPECT_TRUE(WasHeard("AmusementPark_Bush"));
+    Run(10.5f);
+    EXPECT_TRUE(rattan->IsIdle());
 }
 
 TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
