@@ -255,7 +255,8 @@ TEST_F(SiblingFile, AChangeThatThisAppCannotReadCostsAtMostItsRecord) {
     ASSERT_TRUE(Manager()->SaveSceneData());
     const std::string played = LoadAndSave(SavedText());
     int records = 0;
-    for (const Data& location : Json::Parse(played)["ItemData"]) records += location["Value"].Size();
+    const Data world = Json::Parse(played);
+    for (const Data& location : world["ItemData"]) records += location["Value"].Size();
     EXPECT_GT(records, 250);
     // What the unchanged world is after one load and two: the dock counts each visit of its characters.
     const std::string once = LoadAndSave(played);

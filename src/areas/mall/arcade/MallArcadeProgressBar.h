@@ -16,6 +16,5 @@ private:
     Ref<Object> frontground;
     float currentTime = 0;
     float totalTime = 0;
-    bool isRunning = false;
     Tween shrink;
 };

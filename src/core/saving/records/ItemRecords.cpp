@@ -25,8 +25,3 @@ void WearableSaveData::Describe(Type<WearableSaveData>& type) {
         .Optional("costumeType", &WearableSaveData::costumeType);
 }
 
-void StatueSaveData::Describe(Type<StatueSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.StatueSaveData")
-        .Optional("StatueIndex", &StatueSaveData::StatueIndex);
-}

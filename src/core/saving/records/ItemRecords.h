@@ -36,8 +36,3 @@ struct WearableSaveData : ItemSaveData {
     AnimalCostumeType costumeType{};
 };
 
-struct StatueSaveData : ItemSaveData {
-    static void Describe(Type<StatueSaveData>& type);
-
-    int StatueIndex = 0;
-};

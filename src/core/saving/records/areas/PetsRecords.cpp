@@ -1,17 +1,5 @@
 #include "core/saving/records/areas/PetsRecords.h"
 
-void FairytaleRideBigCakeSaveData::Describe(Type<FairytaleRideBigCakeSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.FairytaleRideBigCakeSaveData")
-        .Optional("isUnlock", &FairytaleRideBigCakeSaveData::isUnlock);
-}
-
-void GoldEggSaveData::Describe(Type<GoldEggSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.GoldEggSaveData")
-        .Optional("EggColor", &GoldEggSaveData::EggColor);
-}
-
 void CTFilmSaveData::Describe(Type<CTFilmSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Pets.CTFilmSaveData")
@@ -29,28 +17,6 @@ void BandagePatchSaveData::Describe(Type<BandagePatchSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Pets.BandagePatchSaveData")
         .Optional("color", &BandagePatchSaveData::color);
-}
-
-void PastryBagSaveData::Describe(Type<PastryBagSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.PastryBagSaveData")
-        .Optional("PastryBagIndex", &PastryBagSaveData::PastryBagIndex);
-}
-
-void CakeDecorationSaveData::Describe(Type<CakeDecorationSaveData>& type) {
-    type.Base<ConsumeableSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.CakeDecorationSaveData")
-        .Optional("DecorateIndex", &CakeDecorationSaveData::DecorateIndex);
-}
-
-void PoopBagSaveData::Describe(Type<PoopBagSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Pets.PoopBagSaveData").Optional("Packed", &PoopBagSaveData::Packed);
-}
-
-void PetResortPetBoxSaveData::Describe(Type<PetResortPetBoxSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.PetResortPetBoxSaveData")
-        .Optional("isOpen", &PetResortPetBoxSaveData::isOpen);
 }
 
 void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {

@@ -4,18 +4,6 @@
 
 // Records of the Pets area. Every app knows them, since all four read and write one file.
 
-struct FairytaleRideBigCakeSaveData : ItemSaveData {
-    static void Describe(Type<FairytaleRideBigCakeSaveData>& type);
-
-    bool isUnlock = false;
-};
-
-struct GoldEggSaveData : ItemSaveData {
-    static void Describe(Type<GoldEggSaveData>& type);
-
-    Color EggColor = Color::Clear();
-};
-
 struct CTFilmSaveData : ItemSaveData {
     static void Describe(Type<CTFilmSaveData>& type);
 
@@ -33,31 +21,6 @@ struct BandagePatchSaveData : ItemSaveData {
     static void Describe(Type<BandagePatchSaveData>& type);
 
     int color = 0;
-};
-
-struct PastryBagSaveData : ItemSaveData {
-    static void Describe(Type<PastryBagSaveData>& type);
-
-    int PastryBagIndex = 0;
-};
-
-struct CakeDecorationSaveData : ConsumeableSaveData {
-    static void Describe(Type<CakeDecorationSaveData>& type);
-    using Extensible = ConsumeableSaveData;
-
-    int DecorateIndex = 0;
-};
-
-struct PoopBagSaveData : ItemSaveData {
-    static void Describe(Type<PoopBagSaveData>& type);
-
-    bool Packed = false;
-};
-
-struct PetResortPetBoxSaveData : ItemSaveData {
-    static void Describe(Type<PetResortPetBoxSaveData>& type);
-
-    bool isOpen = false;
 };
 
 struct TransfuseBottleData : SaveData {
