@@ -6,6 +6,8 @@
 #include "areas/pets/resort/PetResortDoorTree.h"
 #include "areas/pets/resort/PetResortFloatArea.h"
 #include "areas/pets/resort/PetResortHotelRoomBase.h"
+#include "areas/pets/resort/PetResortHotelRoomHang.h"
+#include "areas/pets/resort/PetResortHotelRoomHaveAnimation.h"
 #include "areas/pets/resort/PetResortPetBoxItem.h"
 #include "areas/pets/resort/PetResortPoopBagItem.h"
 #include "areas/pets/resort/PetsResortCakeBowlTool.h"
@@ -99,6 +101,31 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
     EXPECT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom02/Top");
     EXPECT_GE(glm::distance(wide->Self()->Position(), Room("RoomRoof01")->Self()->Position()),
               PetResortHotelRoomBase::MinRoomDistance);
+}
+
+TEST_F(PetResortTest, ADoorOpensOnATapAndABasketOnARoomSwingsWithAPetAndALawnWithAPetTakesNoRoom) {
+    EnterResort();
+    const auto door = Item<PetResortHotelRoomHaveAnimation>("HotleRoom05");
+    ASSERT_FALSE(door->IsOpenedDoor());
+    Tap(door->Self());
+    Tap(door->Self());
+    EXPECT_TRUE(door->IsOpenedDoor());
+    EXPECT_TRUE(WasHeard("PetResort_Room_DoorOpen"));
+    Run(1);
+    EXPECT_TRUE(door->IsFinishAnimation());
+
+    const auto basket = Item<PetResortHotelRoomHang>("HotleRoom09");
+    Drag(basket, PartOf(Room("HotleRoom02"), "Top"));
+    ASSERT_EQ(HolderOf(basket), "HotleRoom02/Top");
+    EXPECT_FALSE(basket->IsSwinging());
+    Drag(Item("Pet", 0), PartOf(basket, "Bed"));
+    EXPECT_TRUE(basket->IsSwinging());
+
+    const auto lawn = Room("HotleRoom07");
+    Drag(Item("Pet", 1), PartOf(lawn, "LawnLeft"));
+    ASSERT_EQ(HolderOf(Item("Pet", 1)), "HotleRoom07/LawnLeft");
+    Drag(Room("RoomRoof03"), PartOf(lawn, "Top"));
+    EXPECT_NE(HolderOf(Room("RoomRoof03")), "HotleRoom07/Top");
 }
 
 TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTheCakeIsIcedAndSprinkled) {
