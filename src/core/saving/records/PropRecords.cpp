@@ -7,18 +7,6 @@ void CameraSaveData::Describe(Type<CameraSaveData>& type) {
         .Optional("FloorIndex", &CameraSaveData::FloorIndex);
 }
 
-void GiantEatCakeSaveData::Describe(Type<GiantEatCakeSaveData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Core.GiantEatCakeSaveData")
-        .Optional("isFirstEatCake", &GiantEatCakeSaveData::isFirstEatCake);
-}
-
-void BeanstalkSaveData::Describe(Type<BeanstalkSaveData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Core.BeanstalkSaveData")
-        .Optional("isFirstCut", &BeanstalkSaveData::isFirstCut);
-}
-
 void SkeletonSaveData::Describe(Type<SkeletonSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Core.SkeletonSaveData")

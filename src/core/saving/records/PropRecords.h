@@ -14,18 +14,6 @@ struct CameraSaveData : SaveData {
     int FloorIndex = 0;
 };
 
-struct GiantEatCakeSaveData : SaveData {
-    static void Describe(Type<GiantEatCakeSaveData>& type);
-
-    bool isFirstEatCake = false;
-};
-
-struct BeanstalkSaveData : SaveData {
-    static void Describe(Type<BeanstalkSaveData>& type);
-
-    bool isFirstCut = false;
-};
-
 // Nothing writes the rest any more; files that hold them must still read back whole.
 
 struct SkeletonSaveData : SaveData {

@@ -1,17 +1,5 @@
 #include "core/saving/records/areas/PetsRecords.h"
 
-void FairytaleRideBigCakeSaveData::Describe(Type<FairytaleRideBigCakeSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.FairytaleRideBigCakeSaveData")
-        .Optional("isUnlock", &FairytaleRideBigCakeSaveData::isUnlock);
-}
-
-void GoldEggSaveData::Describe(Type<GoldEggSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.GoldEggSaveData")
-        .Optional("EggColor", &GoldEggSaveData::EggColor);
-}
-
 void CTFilmSaveData::Describe(Type<CTFilmSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Pets.CTFilmSaveData")

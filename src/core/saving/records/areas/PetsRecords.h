@@ -4,18 +4,6 @@
 
 // Records of the Pets area. Every app knows them, since all four read and write one file.
 
-struct FairytaleRideBigCakeSaveData : ItemSaveData {
-    static void Describe(Type<FairytaleRideBigCakeSaveData>& type);
-
-    bool isUnlock = false;
-};
-
-struct GoldEggSaveData : ItemSaveData {
-    static void Describe(Type<GoldEggSaveData>& type);
-
-    Color EggColor = Color::Clear();
-};
-
 struct CTFilmSaveData : ItemSaveData {
     static void Describe(Type<CTFilmSaveData>& type);
 

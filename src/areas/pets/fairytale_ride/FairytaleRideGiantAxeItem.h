@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/items/ItemDraggable.h"
+
+class ClipPlayer;
+
+/// The giant's axe: held against the beanstalk, it swings.
+class FairytaleRideGiantAxeItem : public ItemDraggable {
+public:
+    static void Describe(Type<FairytaleRideGiantAxeItem>& type);
+
+    bool IsSwinging() const;
+
+protected:
+    void HandleOnDragEndSpecificActions() override;
+    void TriggerHooverAreas() override;
+    void OnHoveringOverArea(Ref<ActionArea> area) override;
+
+private:
+    int PlaySound(std::string_view name);
+    bool IsPlayingSound(int id) const;
+    void StopSound(int id);
+    void StopAnimation();
+
+    Ref<ClipPlayer> cutAnimation;
+    std::string animationName = "GiantAxeCut";
+    std::string axeSwordSwing = "FairyTailRide_AxeSword_Swing";
+    std::string axeSwordCut = "FairyTailRide_AxeSword_Swing";
+    bool bHovering = true;
+    int soundSwingID = -1;
+    int soundCutID = -1;
+};

@@ -1,0 +1,5 @@
+#include "areas/pets/fairytale_ride/FairytaleRideGooseWalkArea.h"
+
+void FairytaleRideGooseWalkArea::Describe(Type<FairytaleRideGooseWalkArea>& type) {
+    type.Base<ActionAreaAttach>();
+}

@@ -1,0 +1,170 @@
+// The fairytale ride, played through touches.
+#include "areas/pets/fairytale_ride/FairytaleRideBeanStalk.h"
+#include "areas/pets/fairytale_ride/FairytaleRideBigCake.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGiant.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGiantAxeItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGoldEggItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGooseItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideHarp.h"
+#include "areas/pets/fairytale_ride/FairytaleRideSpellBook.h"
+#include "content/characters/Animal.h"
+#include "content/characters/SecretAnimalHolder.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "engine/physics/Collider.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+using GiantState = FairytaleRideGiant::GiantStateEnum;
+
+class FairytaleRideTest : public LocationTest {
+protected:
+    void EnterRide() {
+        Enter("FairytaleRide");
+        Run(1);
+    }
+
+    static Ref<FairytaleRideGiant> Giant() { return Find<FairytaleRideGiant>("Giant"); }
+    static Ref<FairytaleRideSpellBook> Book() { return Find<FairytaleRideSpellBook>("SpellBook"); }
+    static Ref<FairytaleRideBigCake> Cake() { return Item<FairytaleRideBigCake>("BigCake"); }
+    static Ref<Object> Mouth() { return Find("Giant/Root/Mouth"); }
+    /// Also when it is out of sight.
+    static Ref<Object> Part(std::string_view owner, std::string_view child) { return Find(owner)->FindChild(child); }
+    static Ref<ActionAreaAttach> HideArea() { return Part("Giant", "Root/HideMonster")->Get<ActionAreaAttach>(); }
+    static Ref<ActionAreaAttach> EggPool() { return Find<ActionAreaAttach>("Goose/Body/Eggs"); }
+
+    /// Holds the axe against the stalk, moving a little, for that long.
+    void Chop(float seconds) {
+        const Ref<ItemDraggable> axe = Item("GiantAxe");
+        const Vec2 stalk = Find<ActionArea>("Beanstalk/BeanStalkHover")->AreaCollider()->Bounds().Center();
+        Carry(axe, stalk);
+        for (int frame = 0; frame < int(seconds * Time::FramesPerSecond); ++frame)
+            Move(stalk + Vec2(0.01f * float(frame % 2), 0));
+        Up();
+        Run(1.5f);
+    }
+};
+
+TEST_F(FairytaleRideTest, TheSilentHarpWakesTheGiantAndTheHarpSendsHimBackToSleep) {
+    EnterRide();
+    ASSERT_TRUE(Find<FairytaleRideHarp>("Harp")->IsOn());
+    EXPECT_EQ(Giant()->State(), GiantState::Idle);
+
+    Tap(Find("Harp"));
+    Run(0.5f);
+    EXPECT_EQ(Giant()->State(), GiantState::WeakUp);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Giant_Wake"));
+
+    Tap(Find("Harp"));
+    Run(0.2f);
+    EXPECT_EQ(Giant()->State(), GiantState::DonEat);
+    Run(3);
+    EXPECT_EQ(Giant()->State(), GiantState::Idle);
+}
+
+TEST_F(FairytaleRideTest, FedTheCakeTheGiantShrinksAwayFreesHisGuestsAndIsStillGoneAfterARestartWithTheCakeUnlocked) {
+    EnterRide();
+    ASSERT_TRUE(Cake() && !Cake()->IsUnlocked());
+    const Ref<ItemDraggable> monster = HideArea()->FirstItem();
+    ASSERT_TRUE(monster);
+    const Ref<Animal> secret = Find<SecretAnimalHolder>("Chair")->SecretAnimal();
+    ASSERT_TRUE(secret);
+    const Ref<FairytaleRideBigCake> cake = Cake();
+
+    // A slice, fed while he still chews the cake, is eaten too, but the meal ends only once.
+    Drag(Cake(), Mouth(), 0.5f);
+    EXPECT_EQ(Giant()->State(), GiantState::FirstEat);
+    Drag(Item("BigCakePiece"), Mouth(), 0.2f);
+    Run(6);
+    EXPECT_FALSE(Giant()->IsFirstEatCake());
+    EXPECT_FALSE(Part("Giant", "Root")->IsActiveSelf());
+    EXPECT_TRUE(Part("Giant", "Gone")->IsActiveSelf());
+    EXPECT_FALSE(HideArea()->FirstItem());
+    EXPECT_NE(HolderOf(monster), "Root/HideMonster");
+    EXPECT_FALSE(secret->IsHidden());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Giant_Reveal"));
+    EXPECT_TRUE(cake->IsUnlocked());
+
+    Relaunch();
+    EXPECT_FALSE(Part("Giant", "Root")->IsActiveSelf());
+    EXPECT_TRUE(Part("Giant", "Gone")->IsActiveSelf());
+    EXPECT_EQ(Giant()->State(), GiantState::None);
+    // The eaten cake is home again, and it stays unlocked: he will not have it again.
+    ASSERT_TRUE(Cake());
+    EXPECT_TRUE(Cake()->IsUnlocked());
+}
+
+TEST_F(FairytaleRideTest, TheOpenBookLiftsTheShelfAndAReopeningDuringTheFallKeepsTheRestingHeight) {
+    EnterRide();
+    const Ref<ItemDraggable> potion = Item("MagicPotion01");
+    const float resting = PlaceOf(potion).y;
+
+    Tap(Book()->Self());
+    Run(2.5f);
+    ASSERT_TRUE(Book()->IsOpened());
+    EXPECT_GT(PlaceOf(potion).y, resting + 1);
+
+    Tap(Book()->Self());
+    Run(0.2f);
+    Tap(Book()->Self());
+    Run(0.2f);
+    Tap(Book()->Self());
+    Run(1.5f);
+    EXPECT_FALSE(Book()->IsOpened());
+    EXPECT_NEAR(PlaceOf(potion).y, resting, 0.05f);
+    EXPECT_EQ(HolderOf(potion), "Shelf/High");
+}
+
+TEST_F(FairytaleRideTest, TheAxeFellsTheBeanstalkWhoseTreasureBoxComesOutOnceAndStaysAfterARestart) {
+    EnterRide();
+    const auto stalk = Find<FairytaleRideBeanStalk>("Beanstalk");
+    ASSERT_FALSE(Part("SceneRoot", "TreasureBox")->IsActiveSelf());
+
+    Chop(8);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Beanstalk_Chop"));
+    EXPECT_FALSE(stalk->IsFirstCut());
+    EXPECT_LT(stalk->CurrentProgress(), 1);
+    EXPECT_TRUE(Part("SceneRoot", "TreasureBox")->IsActiveSelf());
+
+    const Ref<ItemDraggable> cup = Find<ActionAreaAttach>("TreasureBox/Inside")->FirstItem();
+    ASSERT_TRUE(cup);
+    Drag(cup, Vec2(20, -10.5f));
+    EXPECT_EQ(HolderOf(cup), "SceneRoot");
+
+    Relaunch();
+    EXPECT_TRUE(Part("SceneRoot", "TreasureBox")->IsActiveSelf());
+    EXPECT_FALSE(Find<FairytaleRideBeanStalk>("Beanstalk")->IsFirstCut());
+    EXPECT_EQ(Find<FairytaleRideBeanStalk>("Beanstalk")->CurrentProgress(), 1);
+}
+
+TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWhenTheSaveComesMidLay) {
+    EnterRide();
+    const auto goose = Find<FairytaleRideGooseItem>("Goose");
+    const size_t inside = EggPool()->PossessedObjects().size();
+    ASSERT_GT(inside, 0u);
+    const Ref<ItemDraggable> egg = EggPool()->FirstItem();
+    const Color colour = egg.Cast<FairytaleRideGoldEggItem>()->EggColor();
+
+    Tap(goose->Self());
+    Run(4);
+    EXPECT_EQ(EggPool()->PossessedObjects().size(), inside - 1);
+    EXPECT_NE(HolderOf(egg), "Body/Eggs");
+    EXPECT_TRUE(WasHeard("FairyTailRide_Goose_Laying"));
+
+    // The next egg is still on its way down when the child leaves.
+    Tap(goose->Self());
+    Run(0.6f);
+    Relaunch();
+    EXPECT_EQ(EggPool()->PossessedObjects().size(), inside - 2);
+    int laid = 0;
+    bool colourKept = false;
+    for (const auto& item : Items("GoldEgg")) {
+        if (HolderOf(item) == "Body/Eggs" || HolderOf(item).ends_with("Nest/In")) continue;
+        ++laid;
+        colourKept = colourKept || item.Cast<FairytaleRideGoldEggItem>()->EggColor() == colour;
+    }
+    EXPECT_EQ(laid, 2);
+    EXPECT_TRUE(colourKept);
+}
+
+} // namespace
