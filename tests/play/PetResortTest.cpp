@@ -3,16 +3,22 @@
 #include "areas/mall/pet_model/ItemPetPoop.h"
 #include "areas/pets/resort/PetResortBigCakeItem.h"
 #include "areas/pets/resort/PetResortCakeOven.h"
+#include "areas/pets/resort/PetResortDoorTree.h"
+#include "areas/pets/resort/PetResortFloatArea.h"
 #include "areas/pets/resort/PetResortHotelRoomBase.h"
+#include "areas/pets/resort/PetResortHotelRoomHang.h"
+#include "areas/pets/resort/PetResortHotelRoomHaveAnimation.h"
 #include "areas/pets/resort/PetResortPetBoxItem.h"
 #include "areas/pets/resort/PetResortPoopBagItem.h"
 #include "areas/pets/resort/PetsResortCakeBowlTool.h"
 #include "areas/pets/resort/PetsResortCakeMoldTool.h"
+#include "areas/pets/resort/PetsResortCakePastryBag.h"
 #include "areas/pets/resort/PetsResortCupcakeMoldTool.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/items/IMudVisual.h"
+#include "engine/drawing/Renderer.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -24,6 +30,9 @@ protected:
         Run(2);
     }
 
+    static bool IsSeen(Ref<ItemDraggable> item) {
+        return item->Self()->IsActiveInScene() && item->CurrentState() != ObjectState::InActiveAndHiding;
+    }
     static Ref<PetResortHotelRoomBase> Room(std::string_view name) { return Item<PetResortHotelRoomBase>(name); }
     /// Drags the flour bowl high over to a tool, lowers it there, and lets it fly home.
     void PourOver(Ref<ItemDraggable> tool) {
@@ -94,6 +103,31 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
               PetResortHotelRoomBase::MinRoomDistance);
 }
 
+TEST_F(PetResortTest, ADoorOpensOnATapAndABasketOnARoomSwingsWithAPetAndALawnWithAPetTakesNoRoom) {
+    EnterResort();
+    const auto door = Item<PetResortHotelRoomHaveAnimation>("HotleRoom05");
+    ASSERT_FALSE(door->IsOpenedDoor());
+    Tap(door->Self());
+    Tap(door->Self());
+    EXPECT_TRUE(door->IsOpenedDoor());
+    EXPECT_TRUE(WasHeard("PetResort_Room_DoorOpen"));
+    Run(1);
+    EXPECT_TRUE(door->IsFinishAnimation());
+
+    const auto basket = Item<PetResortHotelRoomHang>("HotleRoom09");
+    Drag(basket, PartOf(Room("HotleRoom02"), "Top"));
+    ASSERT_EQ(HolderOf(basket), "HotleRoom02/Top");
+    EXPECT_FALSE(basket->IsSwinging());
+    Drag(Item("Pet", 0), PartOf(basket, "Bed"));
+    EXPECT_TRUE(basket->IsSwinging());
+
+    const auto lawn = Room("HotleRoom07");
+    Drag(Item("Pet", 1), PartOf(lawn, "LawnLeft"));
+    ASSERT_EQ(HolderOf(Item("Pet", 1)), "HotleRoom07/LawnLeft");
+    Drag(Room("RoomRoof03"), PartOf(lawn, "Top"));
+    EXPECT_NE(HolderOf(Room("RoomRoof03")), "HotleRoom07/Top");
+}
+
 TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTheCakeIsIcedAndSprinkled) {
     EnterResort();
     const auto bowl = Find<PetsResortCakeBowlTool>("FlourBowl");
@@ -120,6 +154,7 @@ TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTh
     EXPECT_NE(oven->State(), PetResortCakeOven::OvenStateEnum::Working);
     const auto cake = mould->CakeArea()[0]->FirstItem().As<PetResortBigCakeItem>();
     ASSERT_TRUE(cake);
+    EXPECT_TRUE(IsSeen(cake));
     ASSERT_TRUE(cup->HaveCupCake());
 
     Drag(cake, Find("Counter")->Position() + Vec3(-3, 4, 0));
@@ -161,6 +196,7 @@ TEST_F(PetResortTest, APetOnTheLitterBoxPoopsAndABagFromTheTreeTakesThePoopAndTi
     EnterResort();
     const auto bag = On("BagTree/Hook");
     ASSERT_TRUE(bag);
+    EXPECT_TRUE(IsSeen(bag));
     const auto pet = Item<ItemPet>("Pet");
     Drag(pet, Find("LitterBox/Sand"));
     Run(4);
@@ -186,6 +222,68 @@ TEST_F(PetResortTest, APetOnTheLitterBoxPoopsAndABagFromTheTreeTakesThePoopAndTi
     bool anyTied = false;
     for (const auto& item : Items("PoopBag")) anyTied = anyTied || item.Cast<PetResortPoopBagItem>()->Packed();
     EXPECT_TRUE(anyTied);
+}
+
+TEST_F(PetResortTest, APastryBagRecordWithAnIndexOutOfRangeOrOfAnotherClassKeepsTheBagsDefault) {
+    EnterResort();
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string good = SavedText();
+    const auto countOf = [](PastryBagTypeEnum type) {
+        return std::ranges::count_if(Items("CakePastryBag"), [type](const Ref<ItemDraggable>& bag) {
+            return bag.Cast<PetsResortCakePastryBag>()->CurrentPastryBagType() == type;
+        });
+    };
+    struct Case {
+        std::string from, to;
+        long plain;
+    };
+    // The bags start as the six kinds, and a bag that cannot tell its kind is the plain first one.
+    const Case cases[] = {
+        {R"("PastryBagIndex":2)", R"("PastryBagIndex":9)", 2},
+        {R"("PastryBagIndex":2)", R"("PastryBagIndex":-1)", 2},
+        {"Pets.PastryBagSaveData", "Pets.PoopBagSaveData", 6},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.to);
+        ASSERT_TRUE(ContainsText(good, bad.from));
+        Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, bad.from, bad.to)); });
+        EXPECT_EQ(Items("CakePastryBag").size(), 6u);
+        EXPECT_EQ(countOf(PastryBagTypeEnum::PastryBag03), 0);
+        EXPECT_EQ(countOf(PastryBagTypeEnum::PastryBag01), bad.plain);
+    }
+}
+
+TEST_F(PetResortTest, FloatingThingsAreSavedAtRestAtEverySaveNotTheFirstAlone) {
+    EnterResort();
+    const auto sieve = Item("CakeSieve");
+    Drag(sieve, Find("SwimmingPool/Float"));
+    ASSERT_TRUE(Find<PetResortFloatArea>("SwimmingPool/Float")->IsFloating(sieve));
+    Run(1.3f);
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const Vec2 rest = PlaceOf(sieve);
+    for (int save = 1; save < 4; ++save) {
+        Run(1.3f);
+        ASSERT_TRUE(Manager()->SaveSceneData());
+        EXPECT_NEAR(glm::distance(PlaceOf(sieve), rest), 0, 0.01f) << "save " << save;
+    }
+}
+
+TEST_F(PetResortTest, TheDoorTreeAlwaysShowsAPictureAndFidgetsNoMoreOnceHappy) {
+    EnterResort();
+    const auto tree = Find<PetResortDoorTree>("DoorTree");
+    const auto renderers = Find("DoorTree")->GetAllInChildren<Renderer>(Inactive::Include);
+    int blank = 0;
+    for (int tick = 0; tick < 400; ++tick) {
+        Run(0.1f);
+        if (std::ranges::none_of(renderers, [](const Ref<Renderer>& r) { return r->IsEnabled(); })) ++blank;
+    }
+    EXPECT_EQ(blank, 0);
+    Tap(Find("DoorTree/Touch"));
+    Run(0.2f);
+    EXPECT_EQ(tree->CurrentTreeState(), TreeStateEnum::Happy);
+    EXPECT_TRUE(WasHeard("PetResort_CatTree_Animate"));
+    Run(12);
+    EXPECT_FALSE(tree->IsStill());
 }
 
 } // namespace

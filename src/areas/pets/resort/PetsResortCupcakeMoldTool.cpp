@@ -26,16 +26,14 @@ void PetsResortCupcakeMoldTool::OnCakeAreaInPosition(Ref<ActionAreaAttach>, Ref<
     if (const auto food = item.As<ItemConsumable>()) {
         haveCupCake = food->FoodType() == FoodItemTypes::Cupcake;
         isFoodInCup = !haveCupCake;
-        // It rides in the cup; a finger still takes it out, since the cup's own touch lies beneath.
-        food->ToggleInputCollider(false);
+        // It rides in the cup, and a finger can still take it out again.
     } else if (item.Is<PetsResortCupcakeMoldTool>()) {
         haveCupCakeMold = true;
     }
 }
 
 void PetsResortCupcakeMoldTool::OnCakeAreaDetached(Ref<ActionAreaAttach>, Ref<ItemDraggable> item) {
-    if (const auto food = item.As<ItemConsumable>()) {
-        food->ToggleInputCollider(true);
+    if (item.Is<ItemConsumable>()) {
         haveCupCake = false;
         isFoodInCup = false;
     } else if (item.Is<PetsResortCupcakeMoldTool>()) {
