@@ -80,7 +80,7 @@ TEST_F(MountainTest, AnEmptySkiWaitsOnTheStartAndARiderSendsItDownToTheFinishWit
     EXPECT_GT(CameraX(), top);
 
     // A hand does not take a loaded ski, and a rack refuses it.
-    Drag(ski, PartOf(Item("Human10"), "RightHandArea"));
+    Drag(ski, PartOf(Item("Bear"), "RightHandArea"));
     EXPECT_NE(HolderOf(ski), "RightArm/RightHandArea");
     EXPECT_FALSE(Find<ActionArea>("SkiRack/Upper")->CanItemTriggerArea(ski, false));
 
@@ -95,7 +95,7 @@ TEST_F(MountainTest, AnEmptySkiWaitsOnTheStartAndARiderSendsItDownToTheFinishWit
 TEST_F(MountainTest, ACharacterOnTheSnowmobileRidesItDownTheRun) {
     const auto snowmobile = Item<ItemHolidayMountainRectangleSki>("Snowmobile");
     ASSERT_EQ(HolderOf(snowmobile), "Garage/Bay");
-    const auto rider = Item("HumanChild02");
+    const auto rider = Item("ChildCat");
     // In its bay it takes no driver.
     Drag(rider, PartOf(snowmobile, "Seat"));
     EXPECT_NE(HolderOf(rider), "Snowmobile/Seat");
