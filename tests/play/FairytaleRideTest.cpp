@@ -5,6 +5,7 @@
 #include "areas/pets/fairytale_ride/FairytaleRideGiantAxeItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGoldEggItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGooseItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGuard.h"
 #include "areas/pets/fairytale_ride/FairytaleRideHarp.h"
 #include "areas/pets/fairytale_ride/FairytaleRideSpellBook.h"
 #include "content/characters/Animal.h"
@@ -113,6 +114,28 @@ TEST_F(FairytaleRideTest, TheOpenBookLiftsTheShelfAndAReopeningDuringTheFallKeep
     EXPECT_FALSE(Book()->IsOpened());
     EXPECT_NEAR(PlaceOf(potion).y, resting, 0.05f);
     EXPECT_EQ(HolderOf(potion), "Shelf/High");
+}
+
+TEST_F(FairytaleRideTest, TheGuardPatrolsWhileTheBookIsOpenAndFinishesHisRoundWhenItShuts) {
+    using GuardState = FairytaleRideGuard::MoveStateEnum;
+    EnterRide();
+    const auto guard = Find<FairytaleRideGuard>("Guard");
+    const Vec2 home = guard->Self()->Position();
+    const Vec2 post = Find("GuardPost")->Position();
+
+    Tap(Book()->Self());
+    Run(0.2f);
+    EXPECT_EQ(guard->State(), GuardState::Move);
+    Run(3.5f);
+    EXPECT_NEAR(glm::distance(Vec2(guard->Self()->Position()), post), 0, 0.01f);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Armor_Stop"));
+
+    // Shut while he waits at his post: the walk home that was due still comes, and then he rests.
+    Run(2.5f);
+    Tap(Book()->Self());
+    Run(8);
+    EXPECT_EQ(guard->State(), GuardState::Idle);
+    EXPECT_NEAR(glm::distance(Vec2(guard->Self()->Position()), home), 0, 0.01f);
 }
 
 TEST_F(FairytaleRideTest, TheAxeFellsTheBeanstalkWhoseTreasureBoxComesOutOnceAndStaysAfterARestart) {
