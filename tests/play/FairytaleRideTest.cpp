@@ -32,6 +32,10 @@ protected:
     /// Also when it is out of sight.
     static Ref<Object> Part(std::string_view owner, std::string_view child) { return Find(owner)->FindChild(child); }
     static Ref<ActionAreaAttach> HideArea() { return Part("Giant", "Root/HideMonster")->Get<ActionAreaAttach>(); }
+    /// A tap reaches her only while she walks.
+    void WaitForWalk(const Ref<FairytaleRideGooseItem>& goose) {
+        for (int i = 0; i < 100 && goose->State() != FairytaleRideGooseItem::GooseStateEnum::Walk; ++i) Run(0.1f);
+    }
     static Ref<ActionAreaAttach> EggPool() { return Find<ActionAreaAttach>("Goose/Body/Eggs"); }
 
     /// Holds the axe against the stalk, moving a little, for that long.
@@ -168,6 +172,7 @@ TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWh
     const Ref<ItemDraggable> egg = EggPool()->FirstItem();
     const Color colour = egg.Cast<FairytaleRideGoldEggItem>()->EggColor();
 
+    WaitForWalk(goose);
     Tap(goose->Self());
     Run(4);
     EXPECT_EQ(EggPool()->PossessedObjects().size(), inside - 1);
@@ -175,6 +180,7 @@ TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWh
     EXPECT_TRUE(WasHeard("FairyTailRide_Goose_Laying"));
 
     // The next egg is still on its way down when the child leaves.
+    WaitForWalk(goose);
     Tap(goose->Self());
     Run(0.6f);
     Relaunch();
