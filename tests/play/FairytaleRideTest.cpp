@@ -1,4 +1,6 @@
 // The fairytale ride, played through touches.
+#include "areas/mall/pet_model/ItemPet.h"
+#include "areas/mall/pet_model/PetAccessoryAreas.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBeanStalk.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBigCake.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGiant.h"
@@ -140,6 +142,26 @@ TEST_F(FairytaleRideTest, TheGuardPatrolsWhileTheBookIsOpenAndFinishesHisRoundWh
     Run(8);
     EXPECT_EQ(guard->State(), GuardState::Idle);
     EXPECT_NEAR(glm::distance(Vec2(guard->Self()->Position()), home), 0, 0.01f);
+}
+
+TEST_F(FairytaleRideTest, TheMirrorShowsAFaceAtATapAndCrownsAPetCarriedPastIt) {
+    EnterRide();
+    const Ref<Object> mirror = Find("Mirror");
+    Tap(mirror);
+    Run(0.5f);
+    EXPECT_TRUE(Part("Mirror", "Smile")->IsActiveSelf() || Part("Mirror", "Laugh")->IsActiveSelf());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Mirror_Appear"));
+    Run(4.5f);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Mirror_Disappear"));
+
+    const auto pet = Item<ItemPet>("Pet");
+    ASSERT_TRUE(pet->HatArea()->PossessedObjects().empty());
+    const Vec2 front = Find<ActionArea>("Mirror/Front")->AreaCollider()->Bounds().Center();
+    Carry(pet, front);
+    for (int frame = 0; frame < 60; ++frame) Move(front + Vec2(0.01f * float(frame % 2), 0));
+    Up();
+    Run(2);
+    EXPECT_EQ(pet->HatArea()->PossessedObjects().size(), 1u);
 }
 
 TEST_F(FairytaleRideTest, TheAxeFellsTheBeanstalkWhoseTreasureBoxComesOutOnceAndStaysAfterARestart) {
