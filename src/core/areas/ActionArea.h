@@ -57,6 +57,8 @@ public:
     ObjectState CurrentState() const { return currentState; }
 
     bool IsItemSizeAccepted(ItemDraggableSize size) const { return HasFlag(acceptedItemSizes, size); }
+    /// Whether the area chooses what it takes by the size class.
+    bool IsFilteredBySize() const { return acceptedItemSizes != ItemDraggableSize{}; }
     bool IsItemTypeAccepted(Ref<ItemDraggable> item) const;
     bool IsItemFoodTypeAccepted(FoodItemTypes foodType) const { return Contains(acceptedFoodItemTypes, foodType); }
     bool IsItemIdAccepted(Ref<ItemDraggable> item) const;

@@ -88,6 +88,9 @@ const TypeInfo* TypeInfo::FindStored(std::string_view wanted) const {
     std::call_once(indexed, [] {
         for (const TypeInfo* type : All()) Types().byStoredName.emplace(type->StoredName(), type);
     });
+    // Reading any record first makes sure that no class declares a record that a struct already is, which would
+    // otherwise be read as the struct and lose the class's fields without a word.
+    FindDeclaredRecord({});
     const auto found = Types().byStoredName.find(wanted);
     return found != Types().byStoredName.end() && found->second->IsA(*this) ? found->second : nullptr;
 }

@@ -63,6 +63,8 @@ void MallPlayGroundJigsawItem::RestPosition() {
 void MallPlayGroundJigsawItem::RestJigsawItem(JigsawTypeEnum type) {
     jigsawType = type;
     SetSVGRenderer();
+    // A piece that was locked in its slot can be picked up again.
+    if (bRightPosition) ToggleObjectChecked(ObjectState::Active, true);
     bRightPosition = false;
     RestPosition();
 }

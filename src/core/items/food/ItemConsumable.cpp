@@ -11,6 +11,7 @@
 
 void ItemConsumable::Describe(Type<ItemConsumable>& type) {
     type.Base<ItemDraggable>()
+        .RecordBase<ConsumeableSaveData>()
         .Optional("foodType", &ItemConsumable::foodType)
         .Optional("foodSVGIndex", &ItemConsumable::foodSVGIndex)
         .Required("visual", &ItemConsumable::visual)

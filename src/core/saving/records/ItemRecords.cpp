@@ -25,14 +25,3 @@ void WearableSaveData::Describe(Type<WearableSaveData>& type) {
         .Optional("costumeType", &WearableSaveData::costumeType);
 }
 
-void SnowManScarfSaveData::Describe(Type<SnowManScarfSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.SnowManScarfSaveData")
-        .Optional("isWeared", &SnowManScarfSaveData::isWeared);
-}
-
-void StatueSaveData::Describe(Type<StatueSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.StatueSaveData")
-        .Optional("StatueIndex", &StatueSaveData::StatueIndex);
-}

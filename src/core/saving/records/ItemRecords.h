@@ -36,14 +36,3 @@ struct WearableSaveData : ItemSaveData {
     AnimalCostumeType costumeType{};
 };
 
-struct SnowManScarfSaveData : ItemSaveData {
-    static void Describe(Type<SnowManScarfSaveData>& type);
-
-    bool isWeared = true;
-};
-
-struct StatueSaveData : ItemSaveData {
-    static void Describe(Type<StatueSaveData>& type);
-
-    int StatueIndex = 0;
-};

@@ -1,36 +1,5 @@
 #include "core/saving/records/areas/HolidayRecords.h"
 
-void DesertPotteryPotSaveData::Describe(Type<DesertPotteryPotSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.DesertPotteryPotSaveData")
-        .Optional("baked", &DesertPotteryPotSaveData::baked)
-        .Optional("broken", &DesertPotteryPotSaveData::broken)
-        .Optional("typeList", &DesertPotteryPotSaveData::typeList)
-        .Optional("colorList", &DesertPotteryPotSaveData::colorList);
-}
-
-void HolidayDesertTempleLotusSaveData::Describe(Type<HolidayDesertTempleLotusSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.HolidayDesertTempleLotusSaveData")
-        .Optional("index", &HolidayDesertTempleLotusSaveData::index);
-}
-
-void IceHockeySaveData::Describe(Type<IceHockeySaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.IceHockeySaveData")
-        .Optional("SVGIndex", &IceHockeySaveData::SVGIndex);
-}
-
-void SkiSaveData::Describe(Type<SkiSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Holiday.SkiSaveData").Optional("SVGIndex", &SkiSaveData::SVGIndex);
-}
-
-void WildAnimalSaveData::Describe(Type<WildAnimalSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Holiday.WildAnimalSaveData")
-        .Optional("wildAnimalType", &WildAnimalSaveData::wildAnimalType);
-}
-
 void ShipNavigationSaveData::Describe(Type<ShipNavigationSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Holiday.ShipNavigationSaveData")

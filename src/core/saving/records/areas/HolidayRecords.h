@@ -7,39 +7,6 @@
 NAMED_ENUM(WildAnimalTypes, Butterfly1 = 1, Butterfly2, Cockatoo, Woodpecker, Bee, Ladybug, Penguin, Alien, Owl,
            Scarab);
 
-struct DesertPotteryPotSaveData : ItemSaveData {
-    static void Describe(Type<DesertPotteryPotSaveData>& type);
-
-    bool baked = false;
-    bool broken = false;
-    std::vector<int> typeList{-1, -1, -1, -1};
-    std::vector<int> colorList{0, 0, 0, 0};
-};
-
-struct HolidayDesertTempleLotusSaveData : ItemSaveData {
-    static void Describe(Type<HolidayDesertTempleLotusSaveData>& type);
-
-    int index = 0;
-};
-
-struct IceHockeySaveData : ItemSaveData {
-    static void Describe(Type<IceHockeySaveData>& type);
-
-    int SVGIndex = 0;
-};
-
-struct SkiSaveData : ItemSaveData {
-    static void Describe(Type<SkiSaveData>& type);
-
-    int SVGIndex = 0;
-};
-
-struct WildAnimalSaveData : ItemSaveData {
-    static void Describe(Type<WildAnimalSaveData>& type);
-
-    WildAnimalTypes wildAnimalType{};
-};
-
 struct ShipNavigationSaveData : SaveData {
     static void Describe(Type<ShipNavigationSaveData>& type);
 

@@ -19,28 +19,6 @@ void BandagePatchSaveData::Describe(Type<BandagePatchSaveData>& type) {
         .Optional("color", &BandagePatchSaveData::color);
 }
 
-void PastryBagSaveData::Describe(Type<PastryBagSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.PastryBagSaveData")
-        .Optional("PastryBagIndex", &PastryBagSaveData::PastryBagIndex);
-}
-
-void CakeDecorationSaveData::Describe(Type<CakeDecorationSaveData>& type) {
-    type.Base<ConsumeableSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.CakeDecorationSaveData")
-        .Optional("DecorateIndex", &CakeDecorationSaveData::DecorateIndex);
-}
-
-void PoopBagSaveData::Describe(Type<PoopBagSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Pets.PoopBagSaveData").Optional("Packed", &PoopBagSaveData::Packed);
-}
-
-void PetResortPetBoxSaveData::Describe(Type<PetResortPetBoxSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.PetResortPetBoxSaveData")
-        .Optional("isOpen", &PetResortPetBoxSaveData::isOpen);
-}
-
 void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Pets.TransfuseBottleData")

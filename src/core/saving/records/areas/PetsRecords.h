@@ -23,31 +23,6 @@ struct BandagePatchSaveData : ItemSaveData {
     int color = 0;
 };
 
-struct PastryBagSaveData : ItemSaveData {
-    static void Describe(Type<PastryBagSaveData>& type);
-
-    int PastryBagIndex = 0;
-};
-
-struct CakeDecorationSaveData : ConsumeableSaveData {
-    static void Describe(Type<CakeDecorationSaveData>& type);
-    using Extensible = ConsumeableSaveData;
-
-    int DecorateIndex = 0;
-};
-
-struct PoopBagSaveData : ItemSaveData {
-    static void Describe(Type<PoopBagSaveData>& type);
-
-    bool Packed = false;
-};
-
-struct PetResortPetBoxSaveData : ItemSaveData {
-    static void Describe(Type<PetResortPetBoxSaveData>& type);
-
-    bool isOpen = false;
-};
-
 struct TransfuseBottleData : SaveData {
     static void Describe(Type<TransfuseBottleData>& type);
 

@@ -1,0 +1,5 @@
+#include "areas/holiday/mountain/ItemHolidayMountainCircleSki.h"
+
+void ItemHolidayMountainCircleSki::Describe(Type<ItemHolidayMountainCircleSki>& type) {
+    type.Base<ItemHolidayMountainRectangleSki>();
+}

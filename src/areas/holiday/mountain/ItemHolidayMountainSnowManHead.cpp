@@ -1,0 +1,5 @@
+#include "areas/holiday/mountain/ItemHolidayMountainSnowManHead.h"
+
+void ItemHolidayMountainSnowManHead::Describe(Type<ItemHolidayMountainSnowManHead>& type) {
+    type.Base<ItemDraggable>();
+}

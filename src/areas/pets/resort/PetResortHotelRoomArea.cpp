@@ -1,0 +1,5 @@
+#include "areas/pets/resort/PetResortHotelRoomArea.h"
+
+void PetResortHotelRoomArea::Describe(Type<PetResortHotelRoomArea>& type) {
+    type.Base<ActionAreaAttach>();
+}

@@ -1,0 +1,227 @@
+// The amusement park, played through touches.
+#include "areas/mall/pet_model/ItemPet.h"
+#include "areas/mall/pet_model/PetVisual.h"
+#include "areas/pets/amusement_park/PetsParkFerrisWheel.h"
+#include "areas/pets/amusement_park/PetsParkGate.h"
+#include "areas/pets/amusement_park/PetsParkMachineButton.h"
+#include "areas/pets/amusement_park/PetsParkMechworkBlue.h"
+#include "areas/pets/amusement_park/PetsParkMechworkYellow.h"
+#include "areas/pets/amusement_park/PetsParkRockingShip.h"
+#include "areas/pets/amusement_park/PetsParkSlingShot.h"
+#include "areas/pets/amusement_park/PetsParkTrainDoor.h"
+#include "content/characters/Animal.h"
+#include "content/characters/AnimalVisual.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "engine/objects/Scenes.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class AmusementParkTest : public LocationTest {
+protected:
+    void EnterPark() {
+        Enter("AmusementPark", {"EnchantedCafe"});
+        Run(1);
+    }
+
+    static Ref<PetsParkFerrisWheel> Wheel() { return Find<PetsParkFerrisWheel>("FerrisWheel"); }
+    static Ref<PetsParkRockingShip> Ship() { return Find<PetsParkRockingShip>("RockingShip"); }
+    static Ref<PetsParkSlingShot> Slingshot() { return Find<PetsParkSlingShot>("Slingshot"); }
+    static AnimalFaceType FaceOf(std::string_view character) {
+        return Item<Animal>(character)->GetAnimalVisual()->GetAnimalFaceType();
+    }
+    static float Angle(std::string_view path) {
+        const float angle = Find(path)->LocalEuler().z;
+        return angle > 180 ? angle - 360 : angle;
+    }
+};
+
+TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmileUntilItStops) {
+    EnterPark();
+    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Violet");
+    const auto lever = Wheel()->Button();
+    EXPECT_TRUE(lever->IsBlinking());
+
+    Drag(Item("Human03"), Find("FerrisWheel/Wheel/Pink"));
+    Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Sky"));
+    EXPECT_FALSE(Wheel()->IsOperating());
+    Drag(Item("Human05"), Find("FerrisWheel/Wheel/Lime"), 0.5f);
+    ASSERT_TRUE(Wheel()->IsOperating());
+    EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_On"));
+    EXPECT_EQ(FaceOf("ChildPig"), AnimalFaceType::Happy);
+    EXPECT_FALSE(lever->IsBlinking());
+
+    // The cabins hang upright however far the wheel has turned.
+    Run(4);
+    EXPECT_GT(Wheel()->CurrentRotateSpeed(), 0);
+    EXPECT_NEAR(Find("FerrisWheel/Wheel/Pink")->Euler().z, 0, 0.01f);
+
+    Run(10);
+    EXPECT_FALSE(Wheel()->IsOperating());
+    EXPECT_EQ(FaceOf("ChildPig"), AnimalFaceType::Normal);
+    EXPECT_TRUE(lever->IsBlinking());
+    Run(4);
+    EXPECT_EQ(Wheel()->CurrentRotateSpeed(), 0);
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Human05")), "Wheel/Lime");
+    EXPECT_FALSE(Wheel()->IsOperating());
+}
+
+TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichCoastsToRestAndNeverFasterThanItsRide) {
+    EnterPark();
+    const Vec2 hub = Find("FerrisWheel/Hub")->Position();
+    LookAt(hub);
+    const float before = Angle("FerrisWheel/Wheel");
+    // A quarter turn, anticlockwise, from the right of the hub to its top, across the wheel's 0.
+    Down(hub + Vec2(6, 0.5f));
+    for (int step = 1; step <= 9; ++step) {
+        const float a = glm::radians(5.f + float(step) * 10);
+        Move(hub + 6.f * Vec2(std::cos(a), std::sin(a)));
+        Run(0.05f);
+    }
+    Up();
+    Run(0.1f);
+    EXPECT_GT(std::abs(DeltaAngle(before, Angle("FerrisWheel/Wheel"))), 45);
+    EXPECT_GT(Wheel()->CurrentRotateSpeed(), 0);
+    EXPECT_LE(Wheel()->CurrentRotateSpeed(), 30);
+    Run(4);
+    EXPECT_EQ(Wheel()->CurrentRotateSpeed(), 0);
+    EXPECT_FALSE(Wheel()->IsOperating());
+}
+
+TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFromWhereAFingerLetsItGo) {
+    EnterPark();
+    Tap(Find("RockingShip/Lever/Knob"));
+    Run(0.6f);
+    ASSERT_TRUE(Ship()->IsOperating());
+    EXPECT_EQ(Item<ItemPet>("Pet")->GetPetVisual()->GetPetFaceType(), ItemPetFaceType::Happy);
+    float highest = 0;
+    for (int i = 0; i < 200 && Ship()->IsOperating(); ++i) {
+        Run(0.1f);
+        highest = std::max(highest, std::abs(Ship()->CurrentAngle()));
+    }
+    EXPECT_FALSE(Ship()->IsOperating());
+    EXPECT_NEAR(highest, 40, 0.5f);
+    EXPECT_TRUE(Ship()->Button()->IsBlinking());
+    EXPECT_NEAR(Angle("RockingShip/Hull"), 0, 0.5f);
+
+    // Pulled to the right by hand and let go, once the lever is back.
+    Run(0.6f);
+    const Vec2 hull = Find("RockingShip/Hull/Picture")->Position();
+    LookAt(hull);
+    Down(hull + Vec2(0, -2.5f));
+    Move(hull + Vec2(6, -2.5f));
+    Run(0.2f);
+    EXPECT_NEAR(Angle("RockingShip/Hull"), 20, 1);
+    Up();
+    Run(0.5f);
+    EXPECT_FALSE(Ship()->Button()->IsBlinking());
+    for (int i = 0; i < 200 && !Ship()->Button()->IsBlinking(); ++i) Run(0.1f);
+    EXPECT_TRUE(Ship()->Button()->IsBlinking());
+    EXPECT_NEAR(Angle("RockingShip/Hull"), 0, 0.5f);
+}
+
+TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFingerCanPullItToo) {
+    EnterPark();
+    const float middle = Slingshot()->Cabin()->Position().y;
+    const float bottom = Find("Slingshot/Bottom")->Position().y;
+    Tap(Find("Slingshot/Lever/Knob"));
+    Run(2.4f);
+    EXPECT_NEAR(Slingshot()->Cabin()->Position().y, bottom, 0.3f);
+    EXPECT_TRUE(WasHeard("AmusementPark_Slingshot_Tension"));
+    Run(0.6f);
+    EXPECT_TRUE(Slingshot()->IsPlaying());
+    for (int i = 0; i < 300 && Slingshot()->IsOperating(); ++i) Run(0.1f);
+    EXPECT_FALSE(Slingshot()->IsOperating());
+    EXPECT_NEAR(Slingshot()->Cabin()->Position().y, middle, 0.01f);
+    EXPECT_NEAR(Angle("Slingshot/LeftColumn"), 0, 10.01f);
+
+    // A pull far below the bottom stops at the bottom, once the lever is back.
+    Run(0.6f);
+    const Vec2 cabin = Slingshot()->Cabin()->Position();
+    LookAt(cabin);
+    Down(cabin + Vec2(2.5f, 2));
+    Move(cabin + Vec2(2, -12));
+    Run(0.2f);
+    EXPECT_NEAR(Slingshot()->Cabin()->Position().y, bottom, 0.01f);
+    Up();
+    Run(0.2f);
+    EXPECT_TRUE(Slingshot()->IsPlaying());
+    for (int i = 0; i < 300 && Slingshot()->IsPlaying(); ++i) Run(0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(Slingshot()->Cabin()->Position().y, middle, 0.01f);
+    EXPECT_TRUE(Slingshot()->Button()->IsBlinking());
+}
+
+TEST_F(AmusementParkTest, ATicketOpensTheGateForAWhileAndIsBackInItsPlaceAfterARelaunch) {
+    EnterPark();
+    const auto gate = Find<PetsParkGate>("Gate");
+    const auto ticket = Item("ParkTicket");
+    const std::string id = ticket->UniqueDataID();
+    const Vec2 start = PlaceOf(ticket);
+    Drag(ticket, Find("Gate/TicketBox/Slot"), 1);
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_NE(ticket->CurrentState(), ObjectState::Active);
+    Run(2);
+    Drag(Item("ParkTicket", 1), Find("Gate/TicketBox/Slot"), 1);
+    Run(2.5f);
+    EXPECT_TRUE(gate->IsOpen());
+    Run(1);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_TRUE(WasHeard("General_Door_Plastic_Swing_Close"));
+
+    Relaunch();
+    const auto tickets = Items("ParkTicket");
+    const auto again = std::ranges::find_if(tickets, [&](const auto& each) { return each->UniqueDataID() == id; });
+    ASSERT_NE(again, tickets.end());
+    EXPECT_NEAR(glm::distance(PlaceOf(*again), start), 0, 0.3f);
+    EXPECT_EQ((*again)->CurrentState(), ObjectState::Active);
+    EXPECT_FALSE(Find<PetsParkGate>("Gate")->IsOpen());
+}
+
+TEST_F(AmusementParkTest, TheLiftBringsUpItsStockTheSpringJumpsAndTheBoxHidesItsGuest) {
+    EnterPark();
+    const auto board = Find<ActionAreaAttach>("BlueLift/Board/Top");
+    const int before = board->PossessedCount();
+    Tap(Find("BlueLift/Board/Touch"));
+    Run(0.5f);
+    Tap(Find("BlueLift/Board/Touch"));
+    Run(2);
+    EXPECT_EQ(board->PossessedCount(), before + 1);
+    EXPECT_FALSE(Find<PetsParkMechworkBlue>("BlueLift")->IsMoving());
+
+    Tap(Find("GreenSpring/Board/Touch"));
+    Run(0.2f);
+    EXPECT_TRUE(WasHeard("General_SpringRider"));
+
+    const auto box = Find<PetsParkMechworkYellow>("YellowBox");
+    ASSERT_TRUE(box->IsOpen());
+    const auto frog = On("YellowBox/Inside");
+    ASSERT_TRUE(frog);
+    Tap(Find("YellowBox/OpenDoor"));
+    Run(0.5f);
+    EXPECT_FALSE(box->IsOpen());
+    EXPECT_EQ(frog->CurrentState(), ObjectState::InActiveAndHiding);
+    Tap(Find("YellowBox/ShutDoor"));
+    Run(0.7f);
+    EXPECT_TRUE(box->IsOpen());
+    EXPECT_EQ(frog->CurrentState(), ObjectState::Active);
+}
+
+TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
+    EnterPark();
+    Drag(Item("Human05"), Find("Train/Train/Car/Front"), 0.5f);
+    const auto door = Find<PetsParkTrainDoor>("Train");
+    ASSERT_TRUE(door->IsDeparting());
+    EXPECT_TRUE(WasHeard("AmusementPark_Train_In"));
+    // Nobody gets off a moving train, and a tap on its door waits for it.
+    EXPECT_NE(Item("Human05")->CurrentState(), ObjectState::Active);
+    Tap(Find("Train/Train/Engine/Door"));
+    Run(3.5f);
+    WaitForLoad();
+    ASSERT_EQ(Scenes::Active()->Name(), "EnchantedCafe");
+    EXPECT_TRUE(Item("Human05"));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The forest as a child plays it: the net and the creatures, the pot over the fire and the extinguisher.
+
+#include "areas/holiday/forest/HolidayForestCampfire.h"
+#include "areas/holiday/forest/ItemHolidayButterflyNet.h"
+#include "areas/holiday/forest/ItemHolidayForestExtinguisher.h"
+#include "areas/holiday/forest/ItemHolidayForestPot.h"
+#include "areas/holiday/forest/ItemWildAnimal.h"
+#include "content/props/animation/StreetSVGAnimator.h"
+#include "engine/drawing/VectorSprite.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class ForestTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        Enter("Forest");
+    }
+
+    static Ref<ItemWildAnimal> Creature(WildAnimalTypes kind) {
+        for (const auto& item : Items("WildAnimal"))
+            if (const auto creature = item.Cast<ItemWildAnimal>(); creature->WildAnimalType() == kind) return creature;
+        return nullptr;
+    }
+    static Ref<HolidayForestCampfire> Fire() { return Find<HolidayForestCampfire>("Campfire"); }
+
+    /// The net's rim goes from the creature's left to its right, and the net is let go far from it.
+    void SweepPast(Ref<ItemDraggable> net, Ref<ItemWildAnimal> creature) {
+        const Vec2 rim = Vec2(net->Self()->FindChild("Rim")->Position()) - PlaceOf(net);
+        const Vec2 at = PlaceOf(creature) + Vec2(0, 0.8f);
+        const Vec2 grip = TouchPoint(net->Self()) - PlaceOf(net);
+        Carry(net, at - rim - Vec2(2.5f, 0));
+        for (int frame = 1; frame <= 20; ++frame) Move(at - rim + Vec2(-2.5f + frame * 0.25f, 0) + grip);
+        Up();
+        Run(1.5f);
+    }
+};
+
+TEST_F(ForestTest, TheNetSweptPastCreaturesCatchesThemIntoItsBagAndTheyAreThereNextTime) {
+    const auto net = Item<ItemHolidayButterflyNet>("ButterflyNet", 1);
+    ASSERT_EQ(HolderOf(net), "SceneRoot");
+    const auto bee = Creature(WildAnimalTypes::Bee);
+    SweepPast(net, bee);
+    ASSERT_EQ(HolderOf(bee), "ButterflyNet/Bag");
+    EXPECT_TRUE(bee->IsBeCatched());
+    EXPECT_EQ(net->Caught(), 1);
+
+    const auto butterfly = Creature(WildAnimalTypes::Butterfly1);
+    SweepPast(net, butterfly);
+    EXPECT_EQ(HolderOf(butterfly), "ButterflyNet/Bag");
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Creature(WildAnimalTypes::Bee)), "ButterflyNet/Bag");
+    EXPECT_EQ(HolderOf(Creature(WildAnimalTypes::Butterfly1)), "ButterflyNet/Bag");
+}
+
+TEST_F(ForestTest, ATappedCreatureLivensUpAtOnceAndABeeBuzzes) {
+    const auto bee = Creature(WildAnimalTypes::Bee);
+    const auto animator = bee->Self()->FindChild("Visual")->Get<StreetSVGAnimator>();
+    for (int wait = 0; wait < 40 && animator->IsPlaying(); ++wait) Run(0.1f);
+    Tap(bee->Self());
+    Run(0.1f);
+    EXPECT_TRUE(bee->IsPlayingActiveAnimation());
+    EXPECT_TRUE(WasHeard("Woods_Bee"));
+    Run(4);
+    EXPECT_FALSE(bee->IsPlayingActiveAnimation() && bee->IsBeCatched());
+}
+
+TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtinguisherPutsTheFireOut) {
+    const auto pot = Item<ItemHolidayForestPot>("Pot");
+    ASSERT_EQ(HolderOf(pot), "Campfire/Hook");
+    ASSERT_TRUE(Fire()->IsBurning());
+    EXPECT_TRUE(pot->IsCooking());
+    const Color clear = pot->GetWaterColor();
+
+    Drag(Item("ItemFood"), PartOf(pot, "Inside"));
+    ASSERT_EQ(HolderOf(Item("ItemFood")), "Pot/Inside");
+    const Color tinted = pot->Self()->FindChild("Water")->Get<VectorSprite>()->Tint();
+    EXPECT_NE(tinted, clear);
+    EXPECT_GT(pot->PendingBubbles(), 0);
+
+    // The spray over the fire puts it out, and the pot stops bubbling.
+    const auto extinguisher = Item<ItemHolidayForestExtinguisher>("Extinguisher");
+    Carry(extinguisher, Vec2(Find("Campfire")->Position()) + Vec2(-1.3f, 3.4f));
+    EXPECT_TRUE(extinguisher->IsSpraying());
+    Run(0.3f);
+    Up();
+    Run(1);
+    EXPECT_FALSE(extinguisher->IsSpraying());
+    EXPECT_FALSE(Fire()->IsBurning());
+    EXPECT_TRUE(WasHeard("Woods_Fire_Out"));
+    EXPECT_FALSE(pot->IsCooking());
+    EXPECT_EQ(pot->PendingBubbles(), 0);
+    EXPECT_EQ(pot->Self()->FindChild("Water")->Get<VectorSprite>()->Tint(), tinted);
+
+    Relaunch();
+    EXPECT_FALSE(Fire()->IsBurning());
+    EXPECT_FALSE(Item<ItemHolidayForestPot>("Pot")->IsCooking());
+    Tap(Find("Campfire/Logs"));
+    EXPECT_TRUE(Fire()->IsBurning());
+    EXPECT_TRUE(Item<ItemHolidayForestPot>("Pot")->IsCooking());
+}
+
+} // namespace

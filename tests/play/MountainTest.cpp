@@ -1,0 +1,178 @@
+// The mountain as a child plays it: hockey on the rink, the ski run, the ice block and the snowman.
+
+#include "areas/holiday/mountain/HolidayMountainFrozenCube.h"
+#include "areas/holiday/mountain/HolidayMountainSkateArea.h"
+#include "areas/holiday/mountain/HolidayMountainSkiReadyArea.h"
+#include "areas/holiday/mountain/ItemHolidayMountainRectangleSki.h"
+#include "areas/holiday/mountain/ItemHolidayMountainSnowManScarf.h"
+#include "core/camera/CameraController.h"
+#include "engine/drawing/VectorSprite.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class MountainTest : public LocationTest {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        Enter("Mountain");
+    }
+
+    static Ref<HolidayMountainSkiReadyArea> Start() { return Find<HolidayMountainSkiReadyArea>("StartDeck/Start"); }
+    /// The stick's blade is carried to `from` and swept to `to` in `frames` steps, then let go.
+    void Sweep(Ref<ItemDraggable> stick, Vec2 from, Vec2 to, int frames) {
+        const Vec2 grip = TouchPoint(stick->Self()) - PlaceOf(stick);
+        Carry(stick, from);
+        for (int frame = 1; frame <= frames; ++frame) Move(from + (to - from) * (float(frame) / frames) + grip);
+        Up();
+        Run(1.5f);
+    }
+
+    static float CameraX() { return Manager()->GetCameraController()->GetCameraTarget()->Position().x; }
+};
+
+TEST_F(MountainTest, AStickSweptOverAPuckOnTheRinkSendsItGlidingAndItStaysOnTheIce) {
+    const auto puck = Item("IceHockey");
+    const auto stick = Item("IceHockeyStick", 1);
+    ASSERT_EQ(HolderOf(puck), "Rink/Ice");
+    const Vec2 before = PlaceOf(puck);
+    const auto rinkArea = Find<HolidayMountainSkateArea>("Rink/Ice");
+    EXPECT_TRUE(rinkArea->IsTargetPositionInsideArea(Vec3(before + Vec2(1, 0), 0)));
+    EXPECT_FALSE(rinkArea->IsTargetPositionInsideArea(Vec3(before + Vec2(30, 0), 0)));
+
+    // A stroke from the left, through the puck.
+    Sweep(stick, before + Vec2(-3, 0.1f), before + Vec2(1.5f, 0.1f), 12);
+    EXPECT_GT(PlaceOf(puck).x, before.x + 0.3f);
+    EXPECT_TRUE(WasHeard("Mountains_HockeyRink_Hockey"));
+    EXPECT_EQ(HolderOf(puck), "Rink/Ice");
+
+    // Swept hard towards the boards, it stops on the ice.
+    const Vec2 rink = Find("Rink")->Position();
+    Sweep(stick, PlaceOf(puck) + Vec2(-2, 0.1f), PlaceOf(puck) + Vec2(6, 0.1f), 5);
+    EXPECT_LT(PlaceOf(puck).x, rink.x + 11.7f);
+
+    // Off the rink, a puck stays where it is.
+    Drag(puck, Vec2(-22, -10.8f));
+    const Vec2 off = PlaceOf(puck);
+    Sweep(stick, off + Vec2(-2, 0.1f), off + Vec2(2, 0.1f), 8);
+    EXPECT_VEC_NEAR(PlaceOf(puck), off, 0.05f);
+}
+
+TEST_F(MountainTest, AnEmptySkiWaitsOnTheStartAndARiderSendsItDownToTheFinishWithTheCamera) {
+    const auto ski = Item<ItemHolidayMountainRectangleSki>("RectangleSki", 1);
+    Drag(ski, Find("StartDeck/Start"));
+    ASSERT_EQ(HolderOf(ski), "StartDeck/Start");
+    Run(3);
+    EXPECT_EQ(HolderOf(ski), "StartDeck/Start");
+
+    const auto rider = Item("HumanChild03");
+    Drag(rider, PartOf(ski, "Seat"));
+    ASSERT_EQ(HolderOf(rider), "RectangleSki/Seat");
+    EXPECT_TRUE(ski->IsAnimalInside());
+    EXPECT_EQ(ski->Size(), ItemDraggableSize::ItemHuge);
+    EXPECT_EQ(Start()->RunsUnderWay(), 1);
+    EXPECT_TRUE(WasHeard("Mountains_Ski_Run"));
+    const float top = CameraX();
+    Run(Start()->RunTime() + 1);
+    EXPECT_EQ(HolderOf(ski), "Finish/Landing");
+    EXPECT_EQ(HolderOf(rider), "RectangleSki/Seat");
+    EXPECT_EQ(Start()->RunsUnderWay(), 0);
+    EXPECT_GT(CameraX(), top);
+
+    // A hand does not take a loaded ski, and a rack refuses it.
+    Drag(ski, PartOf(Item("Human10"), "RightHandArea"));
+    EXPECT_NE(HolderOf(ski), "RightArm/RightHandArea");
+    EXPECT_FALSE(Find<ActionArea>("SkiRack/Upper")->CanItemTriggerArea(ski, false));
+
+    Drag(rider, Vec2(34, -10.6f));
+    EXPECT_FALSE(ski->IsAnimalInside());
+    EXPECT_EQ(ski->Size(), ItemDraggableSize::ItemBig);
+    const Vec2 left = PlaceOf(ski);
+    Relaunch();
+    EXPECT_VEC_NEAR(PlaceOf(Item("RectangleSki", 1)), left, 0.1f);
+}
+
+TEST_F(MountainTest, ACharacterOnTheSnowmobileRidesItDownTheRun) {
+    const auto snowmobile = Item<ItemHolidayMountainRectangleSki>("Snowmobile");
+    ASSERT_EQ(HolderOf(snowmobile), "Garage/Bay");
+    const auto rider = Item("HumanChild02");
+    // In its bay it takes no driver.
+    Drag(rider, PartOf(snowmobile, "Seat"));
+    EXPECT_NE(HolderOf(rider), "Snowmobile/Seat");
+    Drag(snowmobile, Vec2(30, -10.4f));
+    Drag(rider, PartOf(snowmobile, "Seat"));
+    ASSERT_EQ(HolderOf(rider), "Snowmobile/Seat");
+
+    Carry(snowmobile, Find("StartDeck/Start")->Position() + Vec3(0, 1, 0));
+    EXPECT_TRUE(WasHeard("Mountains_Snowmobile_Start"));
+    Up();
+    Run(1);
+    ASSERT_EQ(HolderOf(snowmobile), "StartDeck/Start");
+    EXPECT_EQ(Start()->RunsUnderWay(), 1);
+    Run(Start()->RunTime() + 1);
+    EXPECT_EQ(HolderOf(snowmobile), "Finish/Landing");
+    EXPECT_EQ(HolderOf(rider), "Snowmobile/Seat");
+}
+
+TEST_F(MountainTest, WhatIsPutInTheIceFreezesUntilATapBreaksItAndComesBackFrozen) {
+    const auto cube = Find<HolidayMountainFrozenCube>("FrozenCube/Ice");
+    const auto ball = On("FrozenCube/Ice");
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(cube->CurrentState(), ObjectState::InActive);
+    // The frozen thing cannot be pulled out, and nothing else goes in.
+    EXPECT_ANY_THROW(Drag(ball, Vec2(2, -10.8f)));
+    Up();
+    EXPECT_EQ(HolderOf(ball), "FrozenCube/Ice");
+    EXPECT_FALSE(cube->CanItemTriggerArea(Item("Bolster"), false));
+
+    Tap(Find("FrozenCube/Ice/Glaze"));
+    EXPECT_TRUE(WasHeard("Mountains_Icebreak"));
+    EXPECT_TRUE(cube->IsBreaking());
+    Run(1.5f);
+    EXPECT_FALSE(cube->IsBreaking());
+    Drag(ball, Vec2(11, -11));
+    EXPECT_EQ(HolderOf(ball), "SceneRoot");
+
+    // A ski is wider than the ice and shrinks into it.
+    const auto ski = Item("RectangleSki", 1);
+    Drag(ski, Find("FrozenCube/Ice"));
+    ASSERT_EQ(HolderOf(ski), "FrozenCube/Ice");
+    EXPECT_NEAR(ski->Self()->WorldScale().x, 4.4f / 5.9f, 0.1f);
+    Relaunch();
+    ASSERT_TRUE(On("FrozenCube/Ice"));
+    EXPECT_EQ(On("FrozenCube/Ice")->Self()->Name(), "RectangleSki");
+    EXPECT_EQ(Find<ActionArea>("FrozenCube/Ice")->CurrentState(), ObjectState::InActive);
+}
+
+TEST_F(MountainTest, TheSnowmanIsBuiltFromHeadScarfHandsAndACarrotNoseAndIsThereNextTime) {
+    const auto body = Item("SnowManBody");
+    const auto head = Item("SnowManHead");
+    Drag(head, PartOf(body, "Head"));
+    ASSERT_EQ(HolderOf(head), "SnowManBody/Head");
+    EXPECT_TRUE(WasHeard("Mountains_Snowman_Sparkle"));
+
+    const auto scarf = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
+    Drag(scarf, PartOf(body, "Scarf"));
+    ASSERT_EQ(HolderOf(scarf), "SnowManBody/Scarf");
+    EXPECT_TRUE(scarf->IsWeared());
+    Drag(Item("SnowManLeftHand"), PartOf(body, "LeftHand"));
+    Drag(Item("SnowManRightHand"), PartOf(body, "RightHand"));
+    EXPECT_EQ(HolderOf(Item("SnowManRightHand")), "SnowManBody/RightHand");
+
+    // Only a carrot makes a nose.
+    EXPECT_FALSE(Find<ActionArea>("SnowManHead/Nose")->CanItemTriggerArea(Item("SnowBall"), false));
+    Drag(Item("ItemFood"), PartOf(head, "Nose"));
+    EXPECT_EQ(HolderOf(Item("ItemFood")), "SnowManHead/Nose");
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("SnowManHead")), "SnowManBody/Head");
+    EXPECT_EQ(HolderOf(Item("ItemFood")), "SnowManHead/Nose");
+    const auto worn = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
+    EXPECT_TRUE(worn->IsWeared());
+
+    // Taken off, it hangs loose again.
+    Drag(worn, Vec2(16, -11));
+    EXPECT_FALSE(worn->IsWeared());
+}
+
+} // namespace

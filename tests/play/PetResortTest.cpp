@@ -1,0 +1,191 @@
+// The pet resort, played through touches.
+#include "areas/mall/pet_model/ItemPet.h"
+#include "areas/mall/pet_model/ItemPetPoop.h"
+#include "areas/pets/resort/PetResortBigCakeItem.h"
+#include "areas/pets/resort/PetResortCakeOven.h"
+#include "areas/pets/resort/PetResortHotelRoomBase.h"
+#include "areas/pets/resort/PetResortPetBoxItem.h"
+#include "areas/pets/resort/PetResortPoopBagItem.h"
+#include "areas/pets/resort/PetsResortCakeBowlTool.h"
+#include "areas/pets/resort/PetsResortCakeMoldTool.h"
+#include "areas/pets/resort/PetsResortCupcakeMoldTool.h"
+#include "content/characters/Animal.h"
+#include "content/characters/AnimalVisual.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "core/items/IMudVisual.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class PetResortTest : public LocationTest {
+protected:
+    void EnterResort() {
+        Enter("PetResort");
+        Run(2);
+    }
+
+    static Ref<PetResortHotelRoomBase> Room(std::string_view name) { return Item<PetResortHotelRoomBase>(name); }
+    /// Drags the flour bowl high over to a tool, lowers it there, and lets it fly home.
+    void PourOver(Ref<ItemDraggable> tool) {
+        const auto bowl = Find("FlourBowl");
+        const Vec2 grip = TouchPoint(bowl);
+        const Vec2 lip = Find("FlourBowl/Lip")->Position();
+        const Vec2 target = tool->Self()->Position() + Vec3(0, 0.5f, 0);
+        const Vec2 above = target + Vec2(0, 4);
+        Down(grip);
+        for (int step = 1; step <= 10; ++step) {
+            Move(grip + (above - lip) * (float(step) / 10));
+            Run(0.05f);
+        }
+        for (int step = 1; step <= 6; ++step) {
+            Move(grip + (above - lip) + (target - above) * (float(step) / 6));
+            Run(0.05f);
+        }
+        Run(0.5f);
+        Up();
+        Run(2.5f);
+    }
+};
+
+TEST_F(PetResortTest, AHotelOfSeveralRoomsAndARoofIsBuiltAPetGoesToBedAndAllOfItIsThereAfterARelaunch) {
+    EnterResort();
+    const auto first = Room("HotleRoom01");
+    const auto second = Room("HotleRoom02");
+    ASSERT_EQ(second->Parent(), first);
+    const auto third = Room("HotleRoom03");
+    const auto roof = Room("RoomRoof02");
+    Drag(third, PartOf(second, "Right"));
+    ASSERT_EQ(HolderOf(third), "HotleRoom02/Right");
+    EXPECT_TRUE(WasHeard("PetResort_PetHouse_Attach"));
+    Drag(roof, PartOf(third, "Top"));
+    ASSERT_EQ(HolderOf(roof), "HotleRoom03/Top");
+    EXPECT_EQ(roof->Root(), first);
+
+    // The structure goes with its root room.
+    const Vec2 before = PlaceOf(roof) - PlaceOf(first);
+    Drag(first, PlaceOf(first) + Vec2(-2, -3));
+    EXPECT_NEAR(glm::distance(PlaceOf(roof) - PlaceOf(first), before), 0, 0.05f);
+
+    const auto pet = Item<ItemPet>("Pet");
+    Drag(pet, PartOf(third, "Bed"));
+    ASSERT_EQ(HolderOf(pet), "HotleRoom03/Bed");
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Room("HotleRoom02")), "HotleRoom01/Right");
+    EXPECT_EQ(HolderOf(Room("HotleRoom03")), "HotleRoom02/Right");
+    EXPECT_EQ(HolderOf(Room("RoomRoof02")), "HotleRoom03/Top");
+    EXPECT_EQ(HolderOf(Item("Pet")), "HotleRoom03/Bed");
+}
+
+TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOffTheRoomSlots) {
+    EnterResort();
+    const auto first = Room("HotleRoom01");
+    const auto second = Room("HotleRoom02");
+    const auto wide = Room("HotleRoom13");
+    // The roof stands on the first room's top, where the wide room means to go: move it onto the second.
+    Drag(Room("RoomRoof01"), PartOf(second, "Top"));
+    ASSERT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom02/Top");
+    Drag(wide, PartOf(first, "Top"), 2.5f);
+    EXPECT_NE(wide->Parent(), first);
+    EXPECT_FALSE(wide->ParentArea());
+    EXPECT_TRUE(wide->Self()->IsActiveInScene());
+    EXPECT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom02/Top");
+    EXPECT_GE(glm::distance(wide->Self()->Position(), Room("RoomRoof01")->Self()->Position()),
+              PetResortHotelRoomBase::MinRoomDistance);
+}
+
+TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTheCakeIsIcedAndSprinkled) {
+    EnterResort();
+    const auto bowl = Find<PetsResortCakeBowlTool>("FlourBowl");
+    ASSERT_TRUE(bowl->HasFlour());
+    const auto mould = Item<PetsResortCakeMoldTool>("CakeMold");
+    const auto cup = Item<PetsResortCupcakeMoldTool>("BlueCupCake");
+    PourOver(mould);
+    EXPECT_TRUE(mould->CanBake());
+    PourOver(cup);
+    EXPECT_TRUE(cup->CanBake());
+    EXPECT_LT(bowl->CurrentProgress(), 1);
+
+    const auto oven = Find<PetResortCakeOven>("Oven");
+    Tap(Find("Oven/Door/Handle"));
+    Run(1.5f);
+    Drag(mould, Find("Oven/Rack"));
+    Drag(cup, Find("Oven/Rack"));
+    ASSERT_EQ(oven->State(), PetResortCakeOven::OvenStateEnum::HaveItem);
+    Tap(Find("Oven/Door/Handle"));
+    Run(1.5f);
+    Tap(Find("Oven/Button"));
+    EXPECT_EQ(oven->State(), PetResortCakeOven::OvenStateEnum::Working);
+    Run(4);
+    EXPECT_NE(oven->State(), PetResortCakeOven::OvenStateEnum::Working);
+    const auto cake = mould->CakeArea()[0]->FirstItem().As<PetResortBigCakeItem>();
+    ASSERT_TRUE(cake);
+    ASSERT_TRUE(cup->HaveCupCake());
+
+    Drag(cake, Find("Counter")->Position() + Vec3(-3, 4, 0));
+    Carry(Item("CakePastryBag", 1), PlaceOf(cake) + Vec2(0, 2));
+    Run(0.3f);
+    Up();
+    Run(1);
+    EXPECT_EQ(cake->DecorateIndex(), 1);
+    Carry(Item("CakePastryBag", 4), PlaceOf(cake) + Vec2(0, 2));
+    Up();
+    Run(1);
+    EXPECT_EQ(cake->DecorateIndex(), 1);
+    Carry(Item("CakeCandy"), PlaceOf(cake) + Vec2(0, 2));
+    Run(3);
+    Up();
+    Run(1);
+    EXPECT_EQ(cake->CandyCount(), PetResortBigCakeItem::MaxCandyCount);
+
+    Relaunch();
+    const auto iced = std::ranges::count_if(Items("BigCake"), [](const Ref<ItemDraggable>& item) {
+        const auto cake = item.Cast<PetResortBigCakeItem>();
+        return cake->DecorateIndex() == 1 && cake->CandyCount() == PetResortBigCakeItem::MaxCandyCount;
+    });
+    EXPECT_EQ(iced, 1);
+}
+
+TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) {
+    EnterResort();
+    const auto pig = Item<Animal>("Animal", 0);
+    Drag(pig, Find("DivingBoard/End"), 0.2f);
+    Run(3);
+    EXPECT_EQ(HolderOf(pig), "MudPool/Mud");
+    EXPECT_TRUE(pig->GetAnimalVisual()->HaveMud());
+    Drag(pig, Find("SwimmingPool/Water"));
+    EXPECT_FALSE(pig->GetAnimalVisual()->HaveMud());
+}
+
+TEST_F(PetResortTest, APetOnTheLitterBoxPoopsAndABagFromTheTreeTakesThePoopAndTiesItselfAndStaysTied) {
+    EnterResort();
+    const auto bag = On("BagTree/Hook");
+    ASSERT_TRUE(bag);
+    const auto pet = Item<ItemPet>("Pet");
+    Drag(pet, Find("LitterBox/Sand"));
+    Run(4);
+    const auto poops = Items("PetPoop");
+    ASSERT_FALSE(poops.empty());
+    const auto poop = poops[0];
+    Drag(bag, PlaceOf(Item("HotleRoom12")) + Vec2(-3, -4));
+    Run(1);
+    EXPECT_TRUE(On("BagTree/Hook"));
+    Carry(bag, PlaceOf(poop) + Vec2(0, 0.8f));
+    Run(0.5f);
+    Up();
+    Run(1.5f);
+    const auto tied = bag.Cast<PetResortPoopBagItem>();
+    EXPECT_TRUE(tied->Packed());
+    EXPECT_TRUE(WasHeard("PetResort_Poop_Wrap"));
+
+    Tap(Item("PetBlueBox")->Self());
+    Run(0.5f);
+    EXPECT_FALSE(Item<PetResortPetBoxItem>("PetBlueBox")->IsOpen());
+    Relaunch();
+    EXPECT_FALSE(Item<PetResortPetBoxItem>("PetBlueBox")->IsOpen());
+    bool anyTied = false;
+    for (const auto& item : Items("PoopBag")) anyTied = anyTied || item.Cast<PetResortPoopBagItem>()->Packed();
+    EXPECT_TRUE(anyTied);
+}
+
+} // namespace

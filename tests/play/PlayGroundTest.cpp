@@ -1,0 +1,158 @@
+// A morning at the playground: the dinosaur jigsaw finished, a wind-up dinosaur on the stage, a ball hidden in a toy
+// egg and the tumbler rocked, and all of it still there the next time.
+
+#include "areas/mall/playground/MallPlayGroundCombineEggArea.h"
+#include "areas/mall/playground/MallPlayGroundEggItem.h"
+#include "areas/mall/playground/MallPlayGroundJigsawItem.h"
+#include "areas/mall/playground/MallPlayGroundSmallDinosaurItem.h"
+#include "areas/mall/playground/MallPlayGroundTumblerItem.h"
+#include "areas/mall/playground/PlayGroundJigsawAreaSlot.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Collider.h"
+#include "support/LocationTest.h"
+
+namespace {
+
+class PlayGroundTest : public LocationTest {
+protected:
+    void SetUp() override {
+        Define("ShoppingMall", "from: location");
+        Enter("PlayGround", {"ShoppingMall"});
+        Run(1);
+    }
+
+    static Ref<MallPlayGroundJigsawItem> Piece(int number) {
+        return Item<MallPlayGroundJigsawItem>(fmt::format("RedDinosaurJigSaw0{}", number));
+    }
+    static Ref<Object> Slot(int number) { return Find(fmt::format("Jigsaw/Slot{}", number)); }
+    static bool IsHidden(Ref<ItemDraggable> item) {
+        return !item->Self()->IsActiveInScene() || item->CurrentState() == ObjectState::InActiveAndHiding;
+    }
+};
+
+TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawIsKept) {
+    // In another slot a piece stays movable.
+    Drag(Piece(5), Slot(1));
+    ASSERT_EQ(HolderOf(Piece(5)), "Jigsaw/Slot1");
+    EXPECT_FALSE(Piece(5)->IsInRightPosition());
+    Drag(Piece(5), Vec2(-14, -11.8f));
+    EXPECT_NE(HolderOf(Piece(5)), "Jigsaw/Slot1");
+
+    for (int number = 1; number <= 9; ++number) {
+        Drag(Piece(number), Slot(number));
+        ASSERT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
+        EXPECT_TRUE(Piece(number)->IsInRightPosition());
+        EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::InActive);
+    }
+    EXPECT_TRUE(WasHeard("Playground_Puzzle_Insert"));
+    // A locked piece cannot be taken out again.
+    EXPECT_FALSE(Piece(3)->InputCollider()->IsEnabled());
+
+    Relaunch();
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
+        EXPECT_TRUE(Piece(number)->IsInRightPosition());
+        EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::InActive);
+    }
+
+    // The star on the board scatters the pieces again, out of the slots and free to be picked up.
+    Tap(Find("Jigsaw/Shuffle"));
+    Run(2);
+    EXPECT_TRUE(WasHeard("Playground_Puzzle_Shuffle"));
+    for (int number = 1; number <= 9; ++number) {
+        EXPECT_FALSE(Piece(number)->IsInRightPosition());
+        EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::Active);
+        ASSERT_TRUE(Piece(number)->Holder());
+        EXPECT_FALSE(Piece(number)->Holder().Is<PlayGroundJigsawAreaSlot>()) << number;
+    }
+}
+
+TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
+    const auto dino = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur02");
+    ASSERT_FALSE(dino->IsWandering());
+    const Ref<Object> stage = Find("Stage/Floor/DinoStage");
+    Drag(dino, Vec2(stage->Position()) + Vec2(-3, 0.2f), 0.6f);
+    ASSERT_EQ(HolderOf(dino), "Stage/Floor");
+    ASSERT_TRUE(dino->IsWandering());
+
+    // The farther end of the stage is its right end: it heads there, facing right.
+    const Vec2 start = PlaceOf(dino);
+    Run(1);
+    EXPECT_GT(PlaceOf(dino).x, start.x + 0.1f);
+    EXPECT_NEAR(PlaceOf(dino).y, start.y, 0.01f);
+    EXPECT_GT(dino->Self()->FindChild("Visual")->LocalScale().x, 0);
+
+    // Picked up, it stops at once.
+    Carry(dino, PlaceOf(dino) + Vec2(0, 4));
+    EXPECT_FALSE(dino->IsWandering());
+    Up();
+    Run(1);
+
+    const auto flyer = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03");
+    ASSERT_TRUE(flyer->IsWandering());
+    const Rect box = stage->Get<Collider>()->Bounds();
+    for (int second = 0; second < 6; ++second) {
+        Run(1);
+        EXPECT_TRUE(box.Contains(PlaceOf(flyer))) << second;
+    }
+
+    Relaunch();
+    EXPECT_TRUE(Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03")->IsWandering());
+}
+
+TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
+    const auto egg = Item<MallPlayGroundEggItem>("PetEgg02");
+    const auto ball = Item("OceanBall03", 1);
+    Drag(ball, PartOf(egg, "Inside"));
+    ASSERT_EQ(ball->Holder(), PartOf(egg, "Inside")->Get<ActionArea>());
+
+    // The lid of another egg does not fit.
+    const auto otherLid = Item("PetEggTop01");
+    EXPECT_FALSE(PartOf(egg, "Lid")->Get<ActionArea>()->CanItemTriggerArea(otherLid, false));
+
+    const auto lid = Item("PetEggTop02");
+    Drag(lid, PartOf(egg, "Lid"));
+    ASSERT_EQ(lid->Holder(), PartOf(egg, "Lid")->Get<ActionArea>());
+    EXPECT_EQ(egg->PetEggState(), PetEggStateEnum::Close);
+    EXPECT_TRUE(IsHidden(ball));
+
+    Relaunch();
+    const auto shut = Item<MallPlayGroundEggItem>("PetEgg02");
+    EXPECT_EQ(shut->PetEggState(), PetEggStateEnum::Close);
+    const auto hidden = On(fmt::format("{}/Inside", shut->Self()->Path()));
+    ASSERT_TRUE(hidden);
+    EXPECT_TRUE(IsHidden(hidden));
+
+    Tap(shut->Self());
+    Run(1.5f);
+    EXPECT_TRUE(WasHeard("Item_Egg"));
+    EXPECT_EQ(shut->PetEggState(), PetEggStateEnum::Open);
+    EXPECT_FALSE(IsHidden(hidden));
+    const auto popped = Item("PetEggTop02");
+    EXPECT_FALSE(popped->Holder().Is<MallPlayGroundCombineEggArea>());
+    EXPECT_TRUE(popped->Holder());
+}
+
+TEST_F(PlayGroundTest, TheTumblerRocksWobblesWhenTappedAndRocksAgainFiveSecondsAfterTheLastTap) {
+    const auto tumbler = Item<MallPlayGroundTumblerItem>("Tumbler");
+    const auto clips = tumbler->Get<ClipPlayer>();
+    EXPECT_TRUE(clips->IsPlaying("PlayGroundTumblerIdle"));
+
+    Audio::TakeStartedSounds();
+    Tap(tumbler->Self());
+    Run(3);
+    EXPECT_TRUE(tumbler->IsShaking() || !clips->IsPlaying("PlayGroundTumblerIdle"));
+    Tap(tumbler->Self());
+    Run(0.2f);
+    EXPECT_TRUE(tumbler->IsShaking());
+    const auto heard = Audio::TakeStartedSounds();
+    EXPECT_EQ(std::ranges::count(heard, "Playground_Tumblr"), 2);
+
+    Run(4.5f);
+    EXPECT_FALSE(clips->IsPlaying("PlayGroundTumblerIdle"));
+    Run(0.5f);
+    EXPECT_TRUE(clips->IsPlaying("PlayGroundTumblerIdle"));
+}
+
+} // namespace
