@@ -1,10 +1,13 @@
 // The fairytale ride, played through touches.
+#include "areas/mall/pet_model/ItemPet.h"
+#include "areas/mall/pet_model/PetAccessoryAreas.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBeanStalk.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBigCake.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGiant.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGiantAxeItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGoldEggItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGooseItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideGuard.h"
 #include "areas/pets/fairytale_ride/FairytaleRideHarp.h"
 #include "areas/pets/fairytale_ride/FairytaleRideSpellBook.h"
 #include "content/characters/Animal.h"
@@ -31,6 +34,10 @@ protected:
     /// Also when it is out of sight.
     static Ref<Object> Part(std::string_view owner, std::string_view child) { return Find(owner)->FindChild(child); }
     static Ref<ActionAreaAttach> HideArea() { return Part("Giant", "Root/HideMonster")->Get<ActionAreaAttach>(); }
+    /// A tap reaches her only while she walks.
+    void WaitForWalk(const Ref<FairytaleRideGooseItem>& goose) {
+        for (int i = 0; i < 100 && goose->State() != FairytaleRideGooseItem::GooseStateEnum::Walk; ++i) Run(0.1f);
+    }
     static Ref<ActionAreaAttach> EggPool() { return Find<ActionAreaAttach>("Goose/Body/Eggs"); }
 
     /// Holds the axe against the stalk, moving a little, for that long.
@@ -115,6 +122,48 @@ TEST_F(FairytaleRideTest, TheOpenBookLiftsTheShelfAndAReopeningDuringTheFallKeep
     EXPECT_EQ(HolderOf(potion), "Shelf/High");
 }
 
+TEST_F(FairytaleRideTest, TheGuardPatrolsWhileTheBookIsOpenAndFinishesHisRoundWhenItShuts) {
+    using GuardState = FairytaleRideGuard::MoveStateEnum;
+    EnterRide();
+    const auto guard = Find<FairytaleRideGuard>("Guard");
+    const Vec2 home = guard->Self()->Position();
+    const Vec2 post = Find("GuardPost")->Position();
+
+    Tap(Book()->Self());
+    Run(0.2f);
+    EXPECT_EQ(guard->State(), GuardState::Move);
+    Run(3.5f);
+    EXPECT_NEAR(glm::distance(Vec2(guard->Self()->Position()), post), 0, 0.01f);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Armor_Stop"));
+
+    // Shut while he waits at his post: the walk home that was due still comes, and then he rests.
+    Run(2.5f);
+    Tap(Book()->Self());
+    Run(8);
+    EXPECT_EQ(guard->State(), GuardState::Idle);
+    EXPECT_NEAR(glm::distance(Vec2(guard->Self()->Position()), home), 0, 0.01f);
+}
+
+TEST_F(FairytaleRideTest, TheMirrorShowsAFaceAtATapAndCrownsAPetCarriedPastIt) {
+    EnterRide();
+    const Ref<Object> mirror = Find("Mirror");
+    Tap(mirror);
+    Run(0.5f);
+    EXPECT_TRUE(Part("Mirror", "Smile")->IsActiveSelf() || Part("Mirror", "Laugh")->IsActiveSelf());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Mirror_Appear"));
+    Run(4.5f);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Mirror_Disappear"));
+
+    const auto pet = Item<ItemPet>("Pet");
+    ASSERT_TRUE(pet->HatArea()->PossessedObjects().empty());
+    const Vec2 front = Find<ActionArea>("Mirror/Front")->AreaCollider()->Bounds().Center();
+    Carry(pet, front);
+    for (int frame = 0; frame < 60; ++frame) Move(front + Vec2(0.01f * float(frame % 2), 0));
+    Up();
+    Run(2);
+    EXPECT_EQ(pet->HatArea()->PossessedObjects().size(), 1u);
+}
+
 TEST_F(FairytaleRideTest, TheAxeFellsTheBeanstalkWhoseTreasureBoxComesOutOnceAndStaysAfterARestart) {
     EnterRide();
     const auto stalk = Find<FairytaleRideBeanStalk>("Beanstalk");
@@ -145,6 +194,7 @@ TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWh
     const Ref<ItemDraggable> egg = EggPool()->FirstItem();
     const Color colour = egg.Cast<FairytaleRideGoldEggItem>()->EggColor();
 
+    WaitForWalk(goose);
     Tap(goose->Self());
     Run(4);
     EXPECT_EQ(EggPool()->PossessedObjects().size(), inside - 1);
@@ -152,6 +202,7 @@ TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWh
     EXPECT_TRUE(WasHeard("FairyTailRide_Goose_Laying"));
 
     // The next egg is still on its way down when the child leaves.
+    WaitForWalk(goose);
     Tap(goose->Self());
     Run(0.6f);
     Relaunch();

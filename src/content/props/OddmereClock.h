@@ -16,6 +16,8 @@ public:
     void OnFirstFrame() override;
 
 protected:
+    Ref<Object> HourHand() const { return hourHand; }
+    Ref<Object> MinuteHand() const { return minuteHand; }
     void HandleOnTouch();
     void HandleOnTouchUp();
 

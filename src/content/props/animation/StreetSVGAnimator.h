@@ -43,6 +43,7 @@ public:
     WrapMode GetWrapMode() const { return wrapMode; }
     void SetWrapMode(WrapMode mode) { wrapMode = mode; }
     /// Repetitions after the first run; -1 is endless.
+    int Loops() const { return loops; }
     void SetLoops(int count) { loops = count; }
     void SetRewind(bool rewindsAtEnd) { rewind = rewindsAtEnd; }
     void SetPlayOnAwake(bool plays) { playOnAwake = plays; }
