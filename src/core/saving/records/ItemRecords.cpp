@@ -24,4 +24,3 @@ void WearableSaveData::Describe(Type<WearableSaveData>& type) {
         .StoredAs("QZ.Oddmere.Core.WearableSaveData")
         .Optional("costumeType", &WearableSaveData::costumeType);
 }
-

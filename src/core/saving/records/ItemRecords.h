@@ -35,4 +35,3 @@ struct WearableSaveData : ItemSaveData {
 
     AnimalCostumeType costumeType{};
 };
-
