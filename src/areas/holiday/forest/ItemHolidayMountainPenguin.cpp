@@ -19,10 +19,10 @@ void ItemHolidayMountainPenguin::PlayAnimationFromList(const std::vector<WildAni
     // A penguin's waddle raises no events of an active play.
     ItemWildAnimal::PlayAnimationFromList(list, false);
     if (currentData && &list == &currentData->activeAnimations)
-        svgAnimation->OnFrameChange.Bind(this, &ItemHolidayMountainPenguin::OnFrame);
+        svgAnimation->OnFrameChange.Bind(this, &ItemHolidayMountainPenguin::OnAnimatorFrame);
 }
 
-void ItemHolidayMountainPenguin::OnFrame(Ref<StreetSVGAnimator>, int frame) {
+void ItemHolidayMountainPenguin::OnAnimatorFrame(Ref<StreetSVGAnimator>, int frame) {
     if (frame != bubbleFrame) return;
     svgAnimation->Pause();
     const Ref<Object> bubble = bubbleAnimation->Self();

@@ -16,7 +16,7 @@ protected:
     void OnObjectDestroyed() override;
 
 private:
-    void OnFrame(Ref<StreetSVGAnimator> animator, int frame);
+    void OnAnimatorFrame(Ref<StreetSVGAnimator> animator, int frame);
     void OnBubbleDone();
 
     Ref<StreetSVGAnimator> bubbleAnimation;

@@ -12,7 +12,7 @@ void FairytaleRideAnimationHelper::Describe(Type<FairytaleRideAnimationHelper>& 
         .Optional("disappearSVG", &FairytaleRideAnimationHelper::disappearSVG);
 }
 
-void FairytaleRideAnimationHelper::PlayAnimation(Callback<> callback) {
+void FairytaleRideAnimationHelper::PlayAnimation(const Callback<>& callback) {
     isFinish = false;
     isAppear = true;
     addAlpha = 0;

@@ -12,7 +12,7 @@ public:
 
     void OnFrame() override;
 
-    void PlayAnimation(Callback<> callback = {});
+    void PlayAnimation(const Callback<>& callback = {});
     void HideAnimation();
     void Disappear();
     bool ChangeSVGState(bool bAppear, float alpha);

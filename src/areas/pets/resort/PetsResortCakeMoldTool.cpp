@@ -53,7 +53,7 @@ bool PetsResortCakeMoldTool::FillWithFlour(int& flourCost) {
     return true;
 }
 
-void PetsResortCakeMoldTool::BakeTheCake(Callback<> callBack) {
+void PetsResortCakeMoldTool::BakeTheCake(const Callback<>& callBack) {
     for (const auto& place : bigCakeArea) place->Self()->SetActive(true);
     SetBakeCakeState(false);
     if (bakeingSVG) bakeingSVG->SetEnabled(true);
@@ -64,7 +64,7 @@ void PetsResortCakeMoldTool::BakeTheCake(Callback<> callBack) {
     CallAfter(seconds, {this, [this, callBack] { FinishBakeAnimation(callBack); }});
 }
 
-void PetsResortCakeMoldTool::FinishBakeAnimation(Callback<> callBack) {
+void PetsResortCakeMoldTool::FinishBakeAnimation(const Callback<>& callBack) {
     if (bakeingSVG) bakeingSVG->SetEnabled(false);
     bakeAnimation->Sample(bakeAnimationName);
     if (callBack) callBack();

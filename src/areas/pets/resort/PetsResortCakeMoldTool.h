@@ -20,8 +20,8 @@ public:
     const std::vector<Ref<ActionAreaAttach>>& CakeArea() const { return bigCakeArea; }
     void SetBakeCakeState(bool active);
     bool HasCake() const;
-    void BakeTheCake(Callback<> callBack);
-    void FinishBakeAnimation(Callback<> callBack);
+    void BakeTheCake(const Callback<>& callBack);
+    void FinishBakeAnimation(const Callback<>& callBack);
 
 protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
