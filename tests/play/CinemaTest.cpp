@@ -153,8 +153,8 @@ TEST_F(CinemaTest, TheLeverJamsOnAnEmptyStoreAndASecondPullStopsABatch) {
 
 TEST_F(CinemaTest, AFillPlacesWhatFitsAndLeavesTheRest) {
     const auto bucket = EmptyBucket();
-    std::vector<Ref<ItemDraggable>> pieces;
-    for (int count = 0; count < 5; ++count) pieces.push_back(Store()->PossessedItems()[std::size_t(count)]);
+    const auto stock = Store()->PossessedItems();
+    const std::vector<Ref<ItemDraggable>> pieces(stock.begin(), stock.begin() + 5);
     std::vector<Ref<ItemDraggable>> first(pieces.begin(), pieces.begin() + 2);
     bucket->Fill(first);
     ASSERT_EQ(bucket->GetEmptySlotCount(), 3);
