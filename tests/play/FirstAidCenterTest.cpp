@@ -10,9 +10,14 @@
 #include "areas/pets/first_aid/FirstAidCenterForfex.h"
 #include "areas/pets/first_aid/FirstAidCenterInjector.h"
 #include "areas/pets/first_aid/FirstAidCenterMedicineChest.h"
+#include "areas/pets/first_aid/FirstAidCenterOrganModelSlot.h"
+#include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
+#include "areas/pets/first_aid/PetsHospitalAmbulanceDoor.h"
 #include "areas/pets/first_aid/PetsHospitalCabinetArea.h"
+#include "areas/pets/first_aid/PetsHospitalSwingSlot.h"
 #include "common/drag/QZDrag2D.h"
 #include "content/characters/Animal.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -281,6 +286,55 @@ TEST_F(FirstAidCenterTest, AClosedDrawerHidesItsThingsAndALowerOneTakesNothingWh
     Run(0.6f);
     EXPECT_FALSE(top->IsOpen());
     EXPECT_EQ(heart->CurrentState(), ObjectState::InActiveAndHiding);
+}
+
+TEST_F(FirstAidCenterTest, TheBayOpensWingByWingTheSwingDiesOutThePoolFloatsAndSinksAndTheOrganCasePops) {
+    EnterCentre();
+    const auto bay = Find<PetsHospitalAmbulanceDoor>("AmbulanceBay");
+    const Ref<Object> first = Find("AmbulanceBay/RightWing");
+    const Ref<Object> second = Find("AmbulanceBay/LeftWing");
+    const float secondShut = second->LocalPosition().x;
+    Tap(Find("AmbulanceBay/ShutLeaf"));
+    EXPECT_TRUE(bay->IsOpen());
+    Run(0.2f);
+    EXPECT_GT(first->LocalPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(second->LocalPosition().x, secondShut) << "the second wing waits for the first";
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(first->LocalPosition().x, 3.1f);
+    EXPECT_FLOAT_EQ(second->LocalPosition().x, 2.8f);
+    EXPECT_FLOAT_EQ(PetsHospitalAmbulanceDoor::SlideSeconds(2), 0.3f);
+
+    const auto swing = Find<PetsHospitalSwingSlot>("Swing/Pivot/Slot");
+    EXPECT_TRUE(swing->IsSwinging());
+    Drag(swing->FirstItem(), Vec2(21, -10.5f), 0.2f);
+    Run(6);
+    EXPECT_FALSE(swing->IsSwinging()) << "an empty swing dies out";
+    EXPECT_LE(swing->TargetAngle(), 0);
+
+    const auto pool = Find<FirstAidCenterSwimmingPoolArea>("TherapyPool/Water");
+    const Vec2 water = pool->AreaCollider()->Bounds().Center();
+    const auto bear = Item<Animal>("Bear");
+    Drag(bear, water);
+    ASSERT_EQ(HolderOf(bear), "TherapyPool/Water");
+    EXPECT_NEAR(bear->Self()->Position().y, Find("TherapyPool/Water/Bottom")->Position().y, 0.05f);
+    EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemSmall));
+    EXPECT_FALSE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
+    const auto ring = Item("SwimRing");
+    EXPECT_GT(ring->Self()->Position().y, bear->Self()->Position().y);
+    Drag(bear, Vec2(22, -10.5f));
+    EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
+
+    const auto organs = Find<FirstAidCenterOrganModelSlot>("OrganModel/Case");
+    Drag(Item("Lungs"), Find("OrganModel/Case"), 0.1f);
+    EXPECT_TRUE(organs->IsOpened());
+    EXPECT_TRUE(WasHeard("FirstAidCenter_OrganCase_Open"));
+    Run(1.2f);
+    EXPECT_FALSE(organs->IsOpened());
+    EXPECT_EQ(HolderOf(Item("Lungs")), "OrganModel/Case");
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Lungs")), "OrganModel/Case");
+    EXPECT_FALSE(Find<FirstAidCenterOrganModelSlot>("OrganModel/Case")->IsOpened())
+        << "a model restored in the case does not pop the lid";
 }
 
 TEST_F(FirstAidCenterTest, SavedIndicesOutOfRangeKeepTheDefaultLook) {
