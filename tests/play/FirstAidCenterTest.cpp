@@ -178,7 +178,7 @@ TEST_F(FirstAidCenterTest, TheSyringeFillsAtABottleInjectsAPetAndKeepsAHalfFillA
     EXPECT_EQ(HolderOf(Item("Injector")), "TreatTable/Top");
 }
 
-TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItSticksOnAPet) {
+TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollAPatchSticksOnAPetABottleDyesItAndItSticksOnACharacter) {
     EnterCentre();
     const auto roll = Item<FirstAidCenterBandage>("Bandage");
     ASSERT_EQ(roll->PatchCount(), 4);
@@ -224,12 +224,12 @@ TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItStick
     EXPECT_EQ(patch->GetColor(), BandagePatchColor::Brown);
     EXPECT_TRUE(WasHeard("FirstAidCenter_BandagePatch_Dye"));
     Run(1.5f);
-    Drag(patch, PartOf(crab, "TreatPoint"));
-    ASSERT_EQ(patch->ParentArea(), PartOf(crab, "TreatPoint")->GetInChildren<ActionArea>());
+    const auto cat = Item<Animal>("ChildCat");
+    Drag(patch, PartOf(cat, "TreatmentArea"));
+    ASSERT_EQ(patch->ParentArea(), PartOf(cat, "TreatmentArea")->GetInChildren<ActionArea>());
 
     Relaunch();
-    const auto stuck =
-        PartOf(PetOfKind(ItemPetType::Crab), "TreatPoint")->GetInChildren<ActionAreaAttach>()->FirstItem();
+    const auto stuck = PartOf(Item("ChildCat"), "TreatmentArea")->GetInChildren<ActionAreaAttach>()->FirstItem();
     ASSERT_TRUE(stuck);
     EXPECT_EQ(stuck.Cast<FirstAidCenterBandagePatch>()->GetColor(), BandagePatchColor::Brown);
     EXPECT_EQ(Item<FirstAidCenterBandage>("Bandage")->PatchCount(), left - 1);
