@@ -14,6 +14,7 @@
 #include "areas/pets/amusement_park/PetsParkTreeRattan.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/objects/Scenes.h"
 #include "support/LocationTest.h"
@@ -71,26 +72,31 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     EXPECT_FALSE(Wheel()->IsOperating());
 }
 
-TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichCoastsToRestAndNeverFasterThanItsRide) {
+TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichClicksAndCoastsToRestAndNeverFasterThanItsRide) {
     EnterPark();
     const Vec2 hub = Find("FerrisWheel/Hub")->Position();
     LookAt(hub);
     const float before = Angle("FerrisWheel/Wheel");
-    // A quarter turn, anticlockwise, from the right of the hub to its top, across the wheel's 0.
-    Down(hub + Vec2(6, 0.5f));
+    ASSERT_GT(before, 0);
+    // A quarter turn, clockwise, from the top of the hub to its right: the wheel crosses its 0 on the way.
+    Down(hub + 6.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
+    EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_Spin"));
     for (int step = 1; step <= 9; ++step) {
-        const float a = glm::radians(5.f + float(step) * 10);
+        const float a = glm::radians(95.f - float(step) * 10);
         Move(hub + 6.f * Vec2(std::cos(a), std::sin(a)));
         Run(0.05f);
     }
     Up();
     Run(0.1f);
+    EXPECT_LT(Angle("FerrisWheel/Wheel"), 0);
     EXPECT_GT(std::abs(DeltaAngle(before, Angle("FerrisWheel/Wheel"))), 45);
-    EXPECT_GT(Wheel()->CurrentRotateSpeed(), 0);
-    EXPECT_LE(Wheel()->CurrentRotateSpeed(), 30);
+    EXPECT_LT(Wheel()->CurrentRotateSpeed(), 0);
+    EXPECT_GE(Wheel()->CurrentRotateSpeed(), -30);
+    EXPECT_TRUE(PropSound::ScenePlayer()->IsSoundPlaying("AmusementPark_FerrisWheel_Spin"));
     Run(4);
     EXPECT_EQ(Wheel()->CurrentRotateSpeed(), 0);
     EXPECT_FALSE(Wheel()->IsOperating());
+    EXPECT_FALSE(PropSound::ScenePlayer()->IsSoundPlaying("AmusementPark_FerrisWheel_Spin"));
 }
 
 TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFromWhereAFingerLetsItGo) {
