@@ -131,6 +131,25 @@ TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFr
     EXPECT_NEAR(Angle("RockingShip/Hull"), 0, 0.5f);
 }
 
+TEST_F(AmusementParkTest, AShipWhoseSwingArrivesEarlyStillStopsAndGivesItsLeverBack) {
+    // Its curve reaches the end of each swing half way through it.
+    EnterInline(R"(
+from: location
+props:
+  RockingShip: {from: AmusementPark/rocking-ship, at: [0, -5.3], PetsParkRockingShip: {moveCurve: [[0, 0], [0.5, 1], [1, 1]], playDuration: 1}}
+)",
+                "AmusementPark");
+    Run(1);
+    Tap(Find("RockingShip/Lever/Knob"));
+    Run(0.6f);
+    ASSERT_TRUE(Ship()->IsOperating());
+    for (int i = 0; i < 200 && Ship()->IsOperating(); ++i) Run(0.1f);
+    EXPECT_FALSE(Ship()->IsOperating());
+    Run(0.6f);
+    EXPECT_TRUE(Ship()->Button()->IsBlinking());
+    EXPECT_EQ(Ship()->CurrentAngle(), 0);
+}
+
 TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFingerCanPullItToo) {
     EnterPark();
     const float middle = Slingshot()->Cabin()->Position().y;
