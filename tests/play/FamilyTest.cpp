@@ -7,6 +7,7 @@
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/device/Device.h"
@@ -179,6 +180,93 @@ TEST_F(FamilyAppsTest, EachTitleLeadsToItsMainSceneAndItsHubToEveryLocationOfThe
             Start(other, location);
             ASSERT_TRUE(ArrivesIn(location));
         }
+    }
+}
+
+template <class T> Ref<T> WithId(const std::string& id) {
+    for (const Ref<T>& each : Object::FindAll<T>())
+        if (each->UniqueDataID() == id) return each;
+    return nullptr;
+}
+
+TEST_F(FamilyAppsTest, WhatACharacterCarriesOutOfEachAppIsInHerHandsInEveryOther) {
+    // The pets' app first, where the pet comes from; it then goes from hand to hand round the family.
+    std::vector<Games> areas = BuiltAreas();
+    std::ranges::stable_partition(areas, [](Games area) { return area == Games::Pets; });
+    // Every app has been played before, so that its world is in the file.
+    std::map<Games, std::string> mains;
+    for (const Games area : areas) {
+        Start(area);
+        mains[area] = ItemTypeHelper::GetSceneName(OddmereGameName::MainSceneID());
+        ASSERT_TRUE(ArrivesIn("start"));
+        ASSERT_NO_FATAL_FAILURE(Tap("PlayButton"));
+        ASSERT_TRUE(ArrivesIn(mains[area]));
+        game->Quit();
+    }
+
+    std::string petId, lastCarrierId;
+    for (const Games from : areas) {
+        SCOPED_TRACE("from " + AppFamily::AppName(from));
+        Start(from, mains[from]);
+        ASSERT_TRUE(ArrivesIn(mains[from]));
+        Ref<ItemPet> pet = petId.empty() ? nullptr : WithId<ItemPet>(petId);
+        if (!pet)
+            for (const Ref<ItemPet>& each : Object::FindAll<ItemPet>())
+                if (!each->GetInParents<AnimalDock>()) pet = each;
+        ASSERT_TRUE(pet);
+        petId = pet->UniqueDataID();
+        if (!lastCarrierId.empty()) {
+            EXPECT_EQ(pet->GetInParents<Animal>(), WithId<Animal>(lastCarrierId));
+        }
+
+        // A character with both hands free comes out onto this place's floor, and takes the pet and a thing of here.
+        Ref<Animal> carrier;
+        for (const Ref<Animal>& each : Object::FindAll<Animal>())
+            if (!each->LeftHandArea()->FirstItem() && !each->RightHandArea()->FirstItem() &&
+                (!carrier || !each->GetInParents<AnimalDock>()))
+                carrier = each;
+        ASSERT_TRUE(carrier);
+        if (carrier->GetInParents<AnimalDock>()) {
+            carrier->Holder()->InterruptAction(carrier);
+            ASSERT_TRUE(LocalSceneManager::Instance()->FloorArea()->TriggerAction(carrier, false));
+        }
+        pet->Holder()->InterruptAction(pet);
+        ASSERT_TRUE(carrier->LeftHandArea()->TriggerAction(pet, false));
+        Ref<ItemDraggable> thing;
+        for (const Ref<ItemDraggable>& each : Object::FindAll<ItemDraggable>()) {
+            if (each.Is<Animal>() || each.Is<ItemPet>() || each->GetInParents<AnimalDock>() || !each->Holder() ||
+                !carrier->RightHandArea()->CanItemTriggerArea(each, false))
+                continue;
+            each->Holder()->InterruptAction(each);
+            if (carrier->RightHandArea()->TriggerAction(each, false)) {
+                thing = each;
+                break;
+            }
+        }
+        ASSERT_TRUE(thing);
+        const std::string carrierId = carrier->UniqueDataID(), thingId = thing->UniqueDataID();
+        const int thingKind = thing->ItemId();
+        game->Wait(1);
+        game->Quit();
+
+        for (const Games to : areas) {
+            if (to == from) continue;
+            SCOPED_TRACE("in " + AppFamily::AppName(to));
+            Start(to, mains[to]);
+            ASSERT_TRUE(ArrivesIn(mains[to]));
+            const Ref<Animal> visitor = WithId<Animal>(carrierId);
+            ASSERT_TRUE(visitor);
+            EXPECT_TRUE(visitor->GetInParents<AnimalDock>());
+            const Ref<ItemDraggable> left = visitor->LeftHandArea()->FirstItem();
+            const Ref<ItemDraggable> right = visitor->RightHandArea()->FirstItem();
+            ASSERT_TRUE(left && right);
+            EXPECT_EQ(left->UniqueDataID(), petId);
+            EXPECT_TRUE(left.Is<ItemPet>());
+            EXPECT_EQ(right->UniqueDataID(), thingId);
+            EXPECT_EQ(right->ItemId(), thingKind);
+            game->Quit();
+        }
+        lastCarrierId = carrierId;
     }
 }
 
