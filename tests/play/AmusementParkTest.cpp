@@ -120,6 +120,7 @@ TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFr
     const Vec2 hull = Find("RockingShip/Hull/Picture")->Position();
     LookAt(hull);
     Down(hull + Vec2(0, -2.5f));
+    EXPECT_TRUE(WasHeard("AmusementPark_RockingBoat_Pull"));
     Move(hull + Vec2(6, -2.5f));
     Run(0.2f);
     EXPECT_NEAR(Angle("RockingShip/Hull"), 20, 1);
