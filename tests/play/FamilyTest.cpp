@@ -16,6 +16,7 @@
 #include "shell/game/family/OddmereGameName.h"
 #include "shell/game/hub/SharedStreetPortal.h"
 #include "shell/game/loading/OddmereLoader.h"
+#include "shell/game/services/OddmerePlayerPrefsHelper.h"
 #include "shell/starter/QZStarter.h"
 #include "support/EngineTest.h"
 #include "support/LocationTest.h"
@@ -81,11 +82,12 @@ protected:
         Tap(path);
     }
 
-    /// The first few times, the map shows the family round before it takes a touch.
+    /// The first few times, the map shows the family round before it takes a touch, and counts that.
     void OpenHub() {
+        const int shown = OddmerePlayerPrefsHelper::Instance().lookPetsShareMapTimes;
         ASSERT_NO_FATAL_FAILURE(TapTwice("SharedStreetButton"));
         ASSERT_TRUE(ArrivesIn("SharedStreet"));
-        game->Wait(3.2);
+        if (OddmerePlayerPrefsHelper::Instance().lookPetsShareMapTimes != shown) game->Wait(3.2);
     }
 
     /// Puts the map over the island of a location, as a swipe would, once the map has shown itself round, and taps
