@@ -14,6 +14,7 @@
 #include "engine/objects/Scenes.h"
 #include "shell/game/family/AppFamily.h"
 #include "shell/game/family/OddmereGameName.h"
+#include "shell/game/hub/ComingSoonSign.h"
 #include "shell/game/hub/SharedStreetPortal.h"
 #include "shell/game/loading/OddmereLoader.h"
 #include "shell/game/services/OddmerePlayerPrefsHelper.h"
@@ -141,6 +142,7 @@ TEST_F(FamilyAppsTest, EachTitleLeadsToItsMainSceneAndItsHubToEveryLocationOfThe
         for (const Games each : areas)
             for (const int id : AppFamily::Locations(each))
                 EXPECT_TRUE(Contains(onTheMap, ItemTypeHelper::GetSceneName(id))) << "no way to " << id;
+        EXPECT_TRUE(Object::FindAll<ComingSoonSign>().empty()) << "an area of the map is still coming";
 
         // This app's own locations open at once; and the map button leads back.
         for (const int id : AppFamily::Locations(area)) {
