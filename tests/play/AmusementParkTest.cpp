@@ -284,7 +284,9 @@ TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
     Run(3.5f);
     WaitForLoad();
     ASSERT_EQ(Scenes::Active()->Name(), "EnchantedCafe");
-    EXPECT_TRUE(Item("Human05"));
+    // She gets off at the cafe's door to the park.
+    ASSERT_TRUE(Item("Human05"));
+    EXPECT_LT(glm::distance(PlaceOf(Item("Human05")), Vec2(Find("ParkGate")->Position())), 4);
 }
 
 } // namespace
