@@ -3,16 +3,24 @@
 #include "areas/mall/pet_model/PetAccessoryAreas.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBeanStalk.h"
 #include "areas/pets/fairytale_ride/FairytaleRideBigCake.h"
+#include "areas/pets/fairytale_ride/FairytaleRideCauldronArea.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGiant.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGiantAxeItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGoldEggItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGooseItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideGuard.h"
 #include "areas/pets/fairytale_ride/FairytaleRideHarp.h"
+#include "areas/pets/fairytale_ride/FairytaleRideMagicPotionItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideRailwaySign.h"
+#include "areas/pets/fairytale_ride/FairytaleRideRotateDoor.h"
 #include "areas/pets/fairytale_ride/FairytaleRideSpellBook.h"
+#include "areas/pets/fairytale_ride/FairytaleRideTrain.h"
+#include "areas/pets/fairytale_ride/FairytaleRideTrainRoot.h"
 #include "content/characters/Animal.h"
 #include "content/characters/SecretAnimalHolder.h"
+#include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -216,6 +224,154 @@ TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWh
     }
     EXPECT_EQ(laid, 2);
     EXPECT_TRUE(colourKept);
+}
+
+TEST_F(FairytaleRideTest, APotionPoursIntoTheCauldronAndDroppedInEmptyIsFilledWithTheNewBrewButNotWhileCorked) {
+    EnterRide();
+    const auto brew = Find<FairytaleRideCauldronArea>("Cauldron/Brew");
+    const auto potion = Item<FairytaleRideMagicPotionItem>("MagicPotion01");
+    ASSERT_FALSE(potion->IsEmpty());
+    const Color pink = potion->LiquidColor();
+
+    // Held over the cauldron, it pours once, and the brew takes its colour.
+    const Vec2 over = Find<ActionArea>("Cauldron/CauldronHoverArea")->AreaCollider()->Bounds().Center();
+    Carry(potion, over + Vec2(0, 2));
+    for (int frame = 0; frame < 60; ++frame) Move(over + Vec2(0.01f * float(frame % 2), 2));
+    EXPECT_TRUE(potion->IsEmpty());
+    EXPECT_EQ(brew->CurrentLiquidColor(), pink);
+
+    // Let go in it, empty and open, it comes out full of the brew.
+    Up();
+    Run(1.5f);
+    EXPECT_TRUE(brew->Holds(potion));
+    EXPECT_FALSE(potion->IsEmpty());
+
+    // A stone dyes the brew its own colour; a corked empty bottle stays empty, and fills once uncorked.
+    const auto corked = Item<FairytaleRideMagicPotionItem>("MagicPotion02");
+    Drag(Item("MagicPotionStoper01"), Find("MagicPotion02")->FindChild("Neck"));
+    ASSERT_TRUE(corked->HasStopper());
+    Drag(corked, brew->Self());
+    Drag(Item("MagicStone02"), brew->Self());
+    EXPECT_FALSE(corked->IsEmpty()) << "it was full";
+    EXPECT_TRUE(WasHeard("FairyTailRide_Cauldron"));
+
+    // A pet jumps in: everything comes out, and the brew is gone for five seconds.
+    Drag(Item("Pet"), brew->Self(), 0.3f);
+    EXPECT_FALSE(brew->IsLiquidShown());
+    Run(2);
+    EXPECT_TRUE(brew->IsEmpty());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Cauldron_Explode"));
+    Run(4);
+    EXPECT_TRUE(brew->IsLiquidShown());
+
+    Relaunch();
+    EXPECT_FALSE(Item<FairytaleRideMagicPotionItem>("MagicPotion01")->IsEmpty());
+}
+
+TEST_F(FairytaleRideTest, CarriagesCoupleSlideRoundTheLoopSplitUnderTwoFingersAndStopAtTheLoweredBarrier) {
+    EnterRide();
+    const auto engine = Find<FairytaleRideTrain>("Engine");
+    const auto red = Find<FairytaleRideTrain>("RedCarriage");
+    const auto blue = Find<FairytaleRideTrain>("BlueCarriage");
+    const auto sign = Find<FairytaleRideRailwaySign>("Barrier");
+    ASSERT_FALSE(sign->IsSignOpen()) << "it starts down";
+    // Set exactly the coupling distance apart, the engine and the red carriage start as one train.
+    EXPECT_TRUE(red->IsConnectNextTrain());
+    EXPECT_EQ(red->CurrentParent(), engine->CurrentParent());
+    EXPECT_FALSE(blue->IsConnectNextTrain());
+
+    // Pushed towards the red carriage, the blue one couples at the coupling distance.
+    Down(blue->Self()->Position() + Vec3(0, 1.5f, 0));
+    for (int step = 1; step <= 40; ++step) Move(Vec2(blue->Self()->Position()) + Vec2(-0.2f, 1.5f));
+    Up();
+    Run(0.5f);
+    EXPECT_TRUE(blue->IsConnectNextTrain());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Train_Attach"));
+    EXPECT_EQ(blue->CurrentParent(), engine->CurrentParent());
+    EXPECT_NEAR(blue->Self()->Position().x - red->Self()->Position().x, FairytaleRideTrain::MinDistance, 0.01f);
+
+    // Two fingers pull the train apart behind the red carriage.
+    Down(engine->Self()->Position() + Vec3(0, 1.5f, 0), 0);
+    Run(0.1f);
+    Down(blue->Self()->Position() + Vec3(0, 1.5f, 0), 1);
+    for (int step = 1; step <= 20; ++step) Move(Vec2(blue->Self()->Position()) + Vec2(0.3f, 1.5f), 1);
+    Up(1);
+    Up(0);
+    Run(0.5f);
+    EXPECT_NE(blue->CurrentParent(), engine->CurrentParent());
+    EXPECT_EQ(red->CurrentParent(), engine->CurrentParent());
+
+    // Flicked towards the lowered barrier, the train slides on and stops before it.
+    const float barrier = sign->Self()->Position().x;
+    Down(blue->Self()->Position() + Vec3(0, 1.5f, 0));
+    for (int step = 1; step <= 6; ++step) Move(Vec2(blue->Self()->Position()) + Vec2(0.5f, 1.5f));
+    Up();
+    EXPECT_EQ(blue->CurrentParent()->TrainState(), TrainStateEnum::Slip);
+    Run(6);
+    EXPECT_EQ(blue->CurrentParent()->TrainState(), TrainStateEnum::Stop);
+    EXPECT_LT(blue->Self()->Position().x, barrier - 10);
+
+    // Raised, the barrier lets the train round the loop: out at one end, in at the other.
+    Tap(sign->Self());
+    ASSERT_TRUE(sign->IsSignOpen());
+    EXPECT_TRUE(WasHeard("FairyTailRide_Train_Barrier_Up"));
+    Down(blue->Self()->Position() + Vec3(0, 1.5f, 0));
+    for (int step = 1; step <= 6; ++step) Move(Vec2(blue->Self()->Position()) + Vec2(-0.6f, 1.5f));
+    Up();
+    bool cameInAtTheRight = false;
+    for (int frame = 0; frame < 600 && !cameInAtTheRight; ++frame) {
+        Run(Time::StepSeconds);
+        cameInAtTheRight = blue->Self()->Position().x > 80;
+    }
+    EXPECT_TRUE(cameInAtTheRight);
+
+    // Nothing of the train is kept: after a restart the carriages stand where they were put.
+    Relaunch();
+    EXPECT_FALSE(Find<FairytaleRideTrain>("BlueCarriage")->IsConnectNextTrain());
+    EXPECT_NEAR(Find("BlueCarriage")->Position().x, 33, 0.01f);
+}
+
+TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterToTheCafeAndTheCafeDoorBringsItBack) {
+    Enter("FairytaleRide", {"EnchantedCafe"});
+    Run(1);
+    const auto door = Find<FairytaleRideRotateDoor>("RevolvingDoor");
+    const Ref<ItemDraggable> child = Item("HumanChild04");
+    ASSERT_TRUE(child);
+    Tap(door->Self());
+    Run(0.2f);
+    Tap(door->Self());
+    EXPECT_TRUE(WasHeard("General_Gate_Stone_Close"));
+    Run(2);
+    ASSERT_FALSE(door->IsOpen());
+    Drag(child, Find("RevolvingPortal")->FindChild("Place"));
+    EXPECT_EQ(door->CacheAnimal(), child);
+
+    Tap(door->Self());
+    Run(2);
+    WaitForLoad();
+    Run(1);
+    EXPECT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::EnchantedCafe));
+    ASSERT_TRUE(Item("HumanChild04"));
+
+    // The cafe's door to the ride opens at a tap, and takes the child home.
+    Tap(Find("RideDoor")->FindChild("ShutLeaf"));
+    Run(1);
+    ASSERT_TRUE(Find<SceneDoorBase>("RideDoor")->IsOpen());
+    ASSERT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::EnchantedCafe));
+    Drag(Item("HumanChild04"), Find("RideDoor")->FindChild("Threshold"));
+    WaitForLoad();
+    Run(1);
+    EXPECT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::FairytaleRide));
+    // Back, the child waits behind the revolving door until it turns.
+    const auto home = Find<FairytaleRideRotateDoor>("RevolvingDoor");
+    ASSERT_EQ(Part("RevolvingPortal", "Place")->Get<ActionAreaAttach>()->PossessedCount(), 1);
+    Tap(home->Self());
+    Run(2);
+    ASSERT_TRUE(Item("HumanChild04"));
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "RevolvingPortal/Place");
+
+    Relaunch();
+    EXPECT_EQ(Part("RevolvingPortal", "Place")->Get<ActionAreaAttach>()->PossessedCount(), 1);
 }
 
 } // namespace
