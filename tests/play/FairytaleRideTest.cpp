@@ -13,9 +13,12 @@
 #include "areas/pets/fairytale_ride/FairytaleRideMagicPotionItem.h"
 #include "areas/pets/fairytale_ride/FairytaleRideRailwaySign.h"
 #include "areas/pets/fairytale_ride/FairytaleRideRotateDoor.h"
+#include "areas/pets/fairytale_ride/FairytaleRideSmallBlackBall.h"
 #include "areas/pets/fairytale_ride/FairytaleRideSpellBook.h"
 #include "areas/pets/fairytale_ride/FairytaleRideTrain.h"
 #include "areas/pets/fairytale_ride/FairytaleRideTrainRoot.h"
+#include "areas/pets/fairytale_ride/FairytaleRideWindows.h"
+#include "areas/pets/fairytale_ride/FairytaleRideWoodPileItem.h"
 #include "content/characters/Animal.h"
 #include "content/characters/SecretAnimalHolder.h"
 #include "content/props/portals/SceneDoorBase.h"
@@ -325,10 +328,13 @@ TEST_F(FairytaleRideTest, CarriagesCoupleSlideRoundTheLoopSplitUnderTwoFingersAn
     }
     EXPECT_TRUE(cameInAtTheRight);
 
-    // Nothing of the train is kept: after a restart the carriages stand where they were put.
+    // Nothing of the train is kept but its passengers: after a restart the carriages stand where they were put.
+    const Ref<ItemDraggable> passenger = Find<ActionAreaAttach>("RedCarriage/Seat")->FirstItem();
+    ASSERT_TRUE(passenger);
     Relaunch();
     EXPECT_FALSE(Find<FairytaleRideTrain>("BlueCarriage")->IsConnectNextTrain());
     EXPECT_NEAR(Find("BlueCarriage")->Position().x, 33, 0.01f);
+    EXPECT_TRUE(Find<ActionAreaAttach>("RedCarriage/Seat")->FirstItem());
 }
 
 TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterToTheCafeAndTheCafeDoorBringsItBack) {
@@ -372,6 +378,74 @@ TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterToTheCafeAndTheCafeDo
 
     Relaunch();
     EXPECT_EQ(Part("RevolvingPortal", "Place")->Get<ActionAreaAttach>()->PossessedCount(), 1);
+}
+
+TEST_F(FairytaleRideTest, TheGateHousePropsAnswer) {
+    EnterRide();
+    // A pull on the bell rope turns the revolving door; its handle goes no lower than its reach.
+    const auto door = Find<FairytaleRideRotateDoor>("RevolvingDoor");
+    const Ref<Object> handle = Find("BellRope/Swing/Base/Handle");
+    const float rest = handle->Position().y;
+    LookAt(handle->Position());
+    Down(handle->Position() + Vec3(0, -0.5f, 0));
+    for (int step = 1; step <= 30; ++step) Move(Vec2(handle->Position().x, rest - 0.5f - float(step)));
+    EXPECT_NEAR(handle->Position().y, rest - 12, 0.05f);
+    EXPECT_TRUE(door->IsPlayingAnimation());
+    EXPECT_FALSE(door->IsOpen());
+    Up();
+    Run(2);
+    EXPECT_NEAR(handle->Position().y, rest, 0.01f);
+
+    // The black ball rolls out at a touch, and home again five seconds later.
+    const auto ball = Find<FairytaleRideSmallBlackBall>("BlackBall");
+    const float home = Find("BlackBall/Ball")->Position().x;
+    Tap(Find("BlackBall/Ball"));
+    Run(1.5f);
+    EXPECT_TRUE(ball->IsPlaying());
+    EXPECT_LT(Find("BlackBall/Ball")->Position().x, home - 3);
+    Run(5);
+    EXPECT_FALSE(ball->IsPlaying());
+    EXPECT_NEAR(Find("BlackBall/Ball")->Position().x, home, 0.05f);
+
+    // The windows open onto twinkling stars.
+    const auto windows = Find<FairytaleRideWindows>("Windows");
+    EXPECT_EQ(Find("Windows")->FindChild("Stars/A")->LocalScale().x, 0);
+    Tap(Find("Windows"));
+    Run(1.5f);
+    EXPECT_TRUE(windows->IsOpen());
+    EXPECT_GT(Find("Windows")->FindChild("Stars/A")->LocalScale().x, 0);
+
+    // The sword stands point down in its holder; a lid on the box hides what it holds.
+    EXPECT_NEAR(std::abs(Item("TreasuredSword")->Self()->LocalEuler().z), 180, 0.5f);
+    const Ref<ItemDraggable> toy = Find<ActionAreaAttach>("LiddedBox/Inside")->FirstItem();
+    ASSERT_TRUE(toy);
+    Drag(Item("BoxCap03"), Find("LiddedBox")->FindChild("Lid"));
+    EXPECT_EQ(toy->CurrentState(), ObjectState::InActiveAndHiding);
+    Drag(Item("BoxCap03"), Vec2(88, -10.5f));
+    EXPECT_EQ(toy->CurrentState(), ObjectState::Active);
+
+    // The wooden toy ticks once it is unpacked, and not while a character holds it.
+    const auto wooden = Item<FairytaleRideWoodPileItem>("WoodPile02");
+    EXPECT_FALSE(wooden->IsTicking());
+    Tap(wooden->Self());
+    Run(0.5f);
+    EXPECT_FALSE(wooden->IsPacked());
+    EXPECT_TRUE(wooden->IsTicking());
+    Relaunch();
+    EXPECT_FALSE(Item<FairytaleRideWoodPileItem>("WoodPile02")->IsPacked());
+}
+
+TEST_F(FairytaleRideTest, APetOnTheThroneBringsUpTheMirrorAndACharacterCallsOutTheGuards) {
+    EnterRide();
+    const auto guard = Find<FairytaleRideGuard>("Guard");
+    Drag(Item("Pet"), Find("Throne")->FindChild("Seat"));
+    EXPECT_TRUE(WasHeard("FairyTailRide_Throne_GloriousRejoice"));
+    EXPECT_TRUE(Part("Mirror", "Smile")->IsActiveSelf() || Part("Mirror", "Laugh")->IsActiveSelf());
+    EXPECT_EQ(guard->State(), FairytaleRideGuard::MoveStateEnum::Idle);
+    Drag(Item("Pet"), Vec2(-66, -10.5f));
+
+    Drag(Item("HumanChild05"), Find("Throne")->FindChild("Seat"));
+    EXPECT_EQ(guard->State(), FairytaleRideGuard::MoveStateEnum::Move);
 }
 
 } // namespace
