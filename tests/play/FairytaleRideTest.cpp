@@ -263,6 +263,8 @@ TEST_F(FairytaleRideTest, APotionPoursIntoTheCauldronAndDroppedInEmptyIsFilledWi
     EXPECT_FALSE(brew->IsLiquidShown());
     Run(2);
     EXPECT_TRUE(brew->IsEmpty());
+    EXPECT_EQ(Item("Pet")->CurrentState(), ObjectState::Active);
+    EXPECT_EQ(HolderOf(Item("Pet")), "SceneRoot");
     EXPECT_TRUE(WasHeard("FairyTailRide_Cauldron_Explode"));
     Run(4);
     EXPECT_TRUE(brew->IsLiquidShown());
@@ -337,8 +339,8 @@ TEST_F(FairytaleRideTest, CarriagesCoupleSlideRoundTheLoopSplitUnderTwoFingersAn
     EXPECT_TRUE(Find<ActionAreaAttach>("RedCarriage/Seat")->FirstItem());
 }
 
-TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterToTheCafeAndTheCafeDoorBringsItBack) {
-    Enter("FairytaleRide", {"EnchantedCafe"});
+TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterIntoTheParkAndTheParkDoorBringsItBack) {
+    Enter("FairytaleRide", {"AmusementPark"});
     Run(1);
     const auto door = Find<FairytaleRideRotateDoor>("RevolvingDoor");
     const Ref<ItemDraggable> child = Item("HumanChild04");
@@ -356,14 +358,14 @@ TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterToTheCafeAndTheCafeDo
     Run(2);
     WaitForLoad();
     Run(1);
-    EXPECT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::EnchantedCafe));
+    EXPECT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::AmusementPark));
     ASSERT_TRUE(Item("HumanChild04"));
 
-    // The cafe's door to the ride opens at a tap, and takes the child home.
+    // The park's door to the ride opens at a tap, and takes the child home.
     Tap(Find("RideDoor")->FindChild("ShutLeaf"));
     Run(1);
     ASSERT_TRUE(Find<SceneDoorBase>("RideDoor")->IsOpen());
-    ASSERT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::EnchantedCafe));
+    ASSERT_EQ(LocationTypeHelper::GetCurrentLocationId(), LocationIdOf(PetsScenes::AmusementPark));
     Drag(Item("HumanChild04"), Find("RideDoor")->FindChild("Threshold"));
     WaitForLoad();
     Run(1);
