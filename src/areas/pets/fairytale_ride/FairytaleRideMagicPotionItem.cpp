@@ -75,6 +75,7 @@ void FairytaleRideMagicPotionItem::OnHoveringOverArea(Ref<ActionArea> area) {
                                                         if (cauldron) cauldron->SetLiquidColor(color);
                                                     }});
         Consume();
+        ItemSoundManager::Instance()->PlayCustomItemSound("FairyTailRide_Potion_Pour"_sound, Self());
         if (pourEffect) pourEffect->Play();
     }
     Rotate();
