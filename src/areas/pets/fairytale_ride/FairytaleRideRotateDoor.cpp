@@ -76,6 +76,11 @@ void FairytaleRideRotateDoor::OnDestroyed() {
 
 void FairytaleRideRotateDoor::OnSceneInitialized() {
     LocalSceneManager::Find()->OnSceneInitialized.Remove(this, &FairytaleRideRotateDoor::OnSceneInitialized);
+    // Without sorting from the data, the character stands at the door's own.
+    if (orderValue == 0 && layerValue == 0) {
+        layerValue = GetSortingLayerValue();
+        orderValue = GetOrderInLayer();
+    }
     if (const auto held = areaAttach->FirstItem()) RememberSorting(held);
     areaAttach->Self()->SetActive(false);
     ChangeAreaItemOrder(orderValue - BehindTheDoor);
@@ -156,7 +161,10 @@ void FairytaleRideRotateDoor::OnTurnOffFrame(Ref<StreetSVGAnimator>, int frame) 
 }
 
 void FairytaleRideRotateDoor::OnTurnOnFrame(Ref<StreetSVGAnimator>, int frame) {
-    if (frame == TurnOnBehindFrame) ChangeAreaItemOrder(orderValue - BehindTheDoor);
+    if (frame != TurnOnBehindFrame) return;
+    ChangeAreaItemOrder(orderValue - BehindTheDoor);
+    // The stone stands across the doorway from here on; whoever waits there is out of sight behind it.
+    areaAttach->Self()->SetActive(false);
 }
 
 void FairytaleRideRotateDoor::OnTurnOffComplete(Ref<StreetSVGAnimator>) {
