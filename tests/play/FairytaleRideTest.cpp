@@ -404,7 +404,7 @@ TEST_F(FairytaleRideTest, TheGateHousePropsAnswer) {
     Tap(Find("BlackBall/Ball"));
     Run(1.5f);
     EXPECT_TRUE(ball->IsPlaying());
-    EXPECT_LT(Find("BlackBall/Ball")->Position().x, home - 3);
+    EXPECT_LT(Find("BlackBall/Ball")->Position().x, home - 3.5f);
     Run(5);
     EXPECT_FALSE(ball->IsPlaying());
     EXPECT_NEAR(Find("BlackBall/Ball")->Position().x, home, 0.05f);
@@ -423,7 +423,7 @@ TEST_F(FairytaleRideTest, TheGateHousePropsAnswer) {
     ASSERT_TRUE(toy);
     Drag(Item("BoxCap03"), Find("LiddedBox")->FindChild("Lid"));
     EXPECT_EQ(toy->CurrentState(), ObjectState::InActiveAndHiding);
-    Drag(Item("BoxCap03"), Vec2(88, -10.5f));
+    Drag(Item("BoxCap03"), Vec2(83.5f, -10.8f));
     EXPECT_EQ(toy->CurrentState(), ObjectState::Active);
 
     // The wooden toy ticks once it is unpacked, and not while a character holds it.
