@@ -116,12 +116,15 @@ void FairytaleRideRotateDoor::ChangeAreaItemOrder(int order) {
 
 void FairytaleRideRotateDoor::TouchEvent_OnTouch(const QZRaycastHit&) {
     if (isPlayingAnimation) return;
-    areaAttach->Self()->SetActive(true);
     const bool wasOpen = std::exchange(isOpen, !isOpen);
-    if (wasOpen)
+    // Turning to the room, the place shows only once the stone has turned aside: a character waiting there
+    // cannot be drawn behind the stone, so it stays out of sight until then.
+    if (wasOpen) {
         TrunOff();
-    else
+    } else {
+        areaAttach->Self()->SetActive(true);
         TrunOn();
+    }
     isPlayingAnimation = true;
 }
 
@@ -157,7 +160,9 @@ void FairytaleRideRotateDoor::TrunOn() {
 }
 
 void FairytaleRideRotateDoor::OnTurnOffFrame(Ref<StreetSVGAnimator>, int frame) {
-    if (frame == TurnOffFrontFrame) ChangeAreaItemOrder(orderValue);
+    if (frame != TurnOffFrontFrame) return;
+    areaAttach->Self()->SetActive(true);
+    ChangeAreaItemOrder(orderValue);
 }
 
 void FairytaleRideRotateDoor::OnTurnOnFrame(Ref<StreetSVGAnimator>, int frame) {
@@ -168,6 +173,7 @@ void FairytaleRideRotateDoor::OnTurnOnFrame(Ref<StreetSVGAnimator>, int frame) {
 }
 
 void FairytaleRideRotateDoor::OnTurnOffComplete(Ref<StreetSVGAnimator>) {
+    areaAttach->Self()->SetActive(true);
     areaAttach->ToggleArea(ObjectState::Active, true);
     isPlayingAnimation = false;
 }
