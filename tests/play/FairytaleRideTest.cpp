@@ -268,6 +268,13 @@ TEST_F(FairytaleRideTest, APotionPoursIntoTheCauldronAndDroppedInEmptyIsFilledWi
     EXPECT_TRUE(WasHeard("FairyTailRide_Cauldron_Explode"));
     Run(4);
     EXPECT_TRUE(brew->IsLiquidShown());
+    // Bubbling again, it falls silent at the next jump.
+    Run(1);
+    ASSERT_TRUE(Manager()->GetSoundPlayer()->IsSoundPlaying("FairyTailRide_Cauldron"));
+    Drag(Item("Pet"), brew->Self(), 0.3f);
+    Run(1);
+    EXPECT_FALSE(Manager()->GetSoundPlayer()->IsSoundPlaying("FairyTailRide_Cauldron"));
+    Run(6);
 
     Relaunch();
     EXPECT_FALSE(Item<FairytaleRideMagicPotionItem>("MagicPotion01")->IsEmpty());
