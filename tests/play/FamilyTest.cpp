@@ -71,8 +71,10 @@ protected:
 
     void Tap(std::string_view path) {
         Ref<Object> object;
-        for (int tenths = 0; tenths < 150 && !object; ++tenths)
-            if (!(object = Object::Find(path))) game->Wait(0.1);
+        for (int tenths = 0; tenths < 150 && !object; ++tenths) {
+            object = Object::Find(path);
+            if (!object) game->Wait(0.1);
+        }
         ASSERT_TRUE(object) << path;
         Tap(object);
     }

@@ -5,7 +5,7 @@
 class ClipPlayer;
 class FairytaleRideRotateDoor;
 class QZRaycastReceiver;
-class QZTouch;
+struct QZTouch;
 struct QZRaycastHit;
 
 /// The bell rope beside the revolving door: a pull down turns the door, a tap only rings it.

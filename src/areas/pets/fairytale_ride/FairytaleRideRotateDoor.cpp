@@ -95,12 +95,8 @@ void FairytaleRideRotateDoor::RememberSorting(Ref<ItemDraggable> item) {
 
 void FairytaleRideRotateDoor::OnItemInPosition(Ref<ActionAreaAttach>, Ref<ItemDraggable> item) {
     RememberSorting(item);
-    if (item.Is<Animal>())
-        cacheAnimal = item;
-    else if (item.Is<ItemPet>() && !item->IsWrapped())
-        cacheAnimal = item;
-    else
-        cacheAnimal = {};
+    const bool rides = item.Is<Animal>() || (item.Is<ItemPet>() && !item->IsWrapped());
+    cacheAnimal = rides ? item : Ref<ItemDraggable>{};
 }
 
 void FairytaleRideRotateDoor::OnItemDetached(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {

@@ -52,17 +52,17 @@ void FairytaleRideTrain::OnDestroyed() {
 // Set-up
 
 void FairytaleRideTrain::SetLimitPosition(Ref<Object> left, Ref<Object> right) {
-    leftPosition = std::move(left);
-    rightPosition = std::move(right);
+    leftPosition = left;
+    rightPosition = right;
 }
 
 void FairytaleRideTrain::SetAdjacentTrain(Ref<FairytaleRideTrain> next, Ref<FairytaleRideTrain> prev) {
-    nextTrain = std::move(next);
-    prevTrain = std::move(prev);
+    nextTrain = next;
+    prevTrain = prev;
 }
 
 void FairytaleRideTrain::SetCacheRoot(Ref<CachePool> pool, Ref<Object> parent) {
-    currentRootPool = std::move(pool);
+    currentRootPool = pool;
     originalParent = parent;
     const Ref<Object> group = currentRootPool->PopPool();
     group->SetParent(parent);
@@ -75,7 +75,7 @@ void FairytaleRideTrain::SetCacheRoot(Ref<CachePool> pool, Ref<Object> parent) {
 }
 
 void FairytaleRideTrain::SetDragCamera(Ref<Camera> camera) {
-    drag2D->GetSettings().raycastCamera = std::move(camera);
+    drag2D->GetSettings().raycastCamera = camera;
 }
 
 void FairytaleRideTrain::SetParent(Ref<Object> parent, Ref<FairytaleRideTrain> train) {

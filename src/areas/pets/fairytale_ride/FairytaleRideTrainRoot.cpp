@@ -28,8 +28,8 @@ void FairytaleRideTrainRoot::Reset() {
 }
 
 void FairytaleRideTrainRoot::SetLimitPosition(Ref<Object> left, Ref<Object> right) {
-    leftPosition = std::move(left);
-    rightPosition = std::move(right);
+    leftPosition = left;
+    rightPosition = right;
 }
 
 void FairytaleRideTrainRoot::SetRealParent(Ref<Object> parent, Ref<FairytaleRideTrain> connectTrain) {
