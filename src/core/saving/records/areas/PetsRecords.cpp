@@ -19,12 +19,6 @@ void BandagePatchSaveData::Describe(Type<BandagePatchSaveData>& type) {
         .Optional("color", &BandagePatchSaveData::color);
 }
 
-void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Pets.TransfuseBottleData")
-        .Optional("positionIndex", &TransfuseBottleData::positionIndex);
-}
-
 void OddmerePetsSaveData::Describe(Type<OddmerePetsSaveData>& type) {
     type.Base<SaveData>().StoredAs("QZ.Oddmere.Pets.OddmerePetsSaveData");
 }

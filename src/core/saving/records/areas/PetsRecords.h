@@ -23,12 +23,6 @@ struct BandagePatchSaveData : ItemSaveData {
     int color = 0;
 };
 
-struct TransfuseBottleData : SaveData {
-    static void Describe(Type<TransfuseBottleData>& type);
-
-    int positionIndex = 0;
-};
-
 /// Reserved for the Pets app as a whole; nothing writes it.
 struct OddmerePetsSaveData : SaveData {
     static void Describe(Type<OddmerePetsSaveData>& type);
