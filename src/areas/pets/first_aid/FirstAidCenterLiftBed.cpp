@@ -39,6 +39,8 @@ void FirstAidCenterLiftBed::Describe(Type<FirstAidCenterLiftBed>& type) {
 
 void FirstAidCenterLiftBed::Initialize() {
     ActionAreaAttachSlot::Initialize();
+    // A patient on its way in is saved where it will lie.
+    SettleAtEverySave();
     footAnimator->OnComplete.Bind(this, &FirstAidCenterLiftBed::OnFootAnimatorEnd);
     if (const auto scene = LocalSceneManager::Find())
         scene->OnSceneInitialized.Bind(this, &FirstAidCenterLiftBed::TryToPlayNoticFrame);
@@ -49,10 +51,11 @@ void FirstAidCenterLiftBed::PositionItem(Ref<ItemDraggable> item, bool useTween,
     ParentItem(item, ItemParent());
     const Vec3 local = item->Self()->LocalPosition();
     item->Self()->SetLocalPosition(Vec3(local.x, local.y, 0));
-    // Slides in even from the save, and hangs under the mattress so that it tilts with it.
+    // Slides in even from the save, and hangs under the mattress so that it tilts with it. Only the default save,
+    // which no time passes for, has it placed at once.
     const Vec2 target = Vec2(SlotAttachPoint()->Position()) + GetAnimalTargetPositionOffset(item);
-    StartPositionItemSequence(item, target);
-    SortInArea(item, target);
+    const auto scene = LocalSceneManager::Find();
+    PlaceItemAt(item, useTween || !scene || !scene->IsAuthoring(), target);
 }
 
 void FirstAidCenterLiftBed::PlayAt(std::string_view sound, Ref<Object> point) {
