@@ -41,6 +41,10 @@ void FirstAidCenterLiftBed::Initialize() {
     ActionAreaAttachSlot::Initialize();
     // A patient on its way in is saved where it will lie.
     SettleAtEverySave();
+    // Both ends start lowered, whichever way their flip-books were last played.
+    headAnimator->SetDirection(headDirection);
+    footAnimator->SetDirection(footDirection);
+    UpdateAnimatorFrame(true, true, 0);
     footAnimator->OnComplete.Bind(this, &FirstAidCenterLiftBed::OnFootAnimatorEnd);
     if (const auto scene = LocalSceneManager::Find())
         scene->OnSceneInitialized.Bind(this, &FirstAidCenterLiftBed::TryToPlayNoticFrame);
