@@ -23,7 +23,7 @@
 
 namespace {
 
-class FirstAidMachinesTest : public LocationTest {
+class TreatmentMachinesTest : public LocationTest {
 protected:
     void EnterRoom() {
         EnterInline(R"(
@@ -77,7 +77,7 @@ start:
     }
 };
 
-TEST_F(FirstAidMachinesTest, SegmentsCrossOnlyWhereBothReallyPass) {
+TEST_F(TreatmentMachinesTest, SegmentsCrossOnlyWhereBothReallyPass) {
     struct Case {
         Vec2 p1, p2, q1, q2;
         bool crosses;
@@ -95,7 +95,7 @@ TEST_F(FirstAidMachinesTest, SegmentsCrossOnlyWhereBothReallyPass) {
             << "case " << i;
 }
 
-TEST_F(FirstAidMachinesTest, AHeadsTargetStaysWithinItsReachUnderItsCeilingAndOutsideItsOutline) {
+TEST_F(TreatmentMachinesTest, AHeadsTargetStaysWithinItsReachUnderItsCeilingAndOutsideItsOutline) {
     EnterRoom();
     const auto head = Find<FirstAidCenterRopeHead>("Rig/Head");
     const auto tryTo = [&](Vec2 point) {
@@ -111,7 +111,7 @@ TEST_F(FirstAidMachinesTest, AHeadsTargetStaysWithinItsReachUnderItsCeilingAndOu
     EXPECT_EQ(tryTo({-1, 3}), Vec2(-1, 3)) << "back inside";
 }
 
-TEST_F(FirstAidMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHomeWithAClick) {
+TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHomeWithAClick) {
     EnterRoom();
     const auto machine = Machine("BreathingMachine");
     const auto pet = Item<ItemPet>("Pet");
@@ -141,7 +141,7 @@ TEST_F(FirstAidMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHome
     EXPECT_TRUE(WasHeard("FirstAidCenter_Machine_Click"));
 }
 
-TEST_F(FirstAidMachinesTest, TheListeningHeadMakesAPetSpeakOnceAndSmile) {
+TEST_F(TreatmentMachinesTest, TheListeningHeadMakesAPetSpeakOnceAndSmile) {
     EnterRoom();
     const auto pet = Item<ItemPet>("Pet");
     pet->ToggleSleep(false, false);
@@ -156,7 +156,7 @@ TEST_F(FirstAidMachinesTest, TheListeningHeadMakesAPetSpeakOnceAndSmile) {
     Run(1.5f);
 }
 
-TEST_F(FirstAidMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAndKeepsItsHookButNoneBeyondTheList) {
+TEST_F(TreatmentMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAndKeepsItsHookButNoneBeyondTheList) {
     EnterRoom();
     const auto stand = Find<FirstAidCenterTransfuseBottle>("DripStand");
     const Ref<Object> bottle = Find("DripStand/Bottle");
@@ -193,7 +193,7 @@ TEST_F(FirstAidMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAndK
     EXPECT_NEAR(glm::distance(Vec2(Find("DripStand/Bottle")->Position()), hook("Left")), 0, 0.01f);
 }
 
-TEST_F(FirstAidMachinesTest, AQuickTapSwitchesALampAndALongTouchDoesNot) {
+TEST_F(TreatmentMachinesTest, AQuickTapSwitchesALampAndALongTouchDoesNot) {
     EnterRoom();
     const auto toggle = Find<FirstAidCenterAstralLampLightToggle>("Lamp");
     ASSERT_FALSE(toggle->IsOn());
@@ -212,7 +212,7 @@ TEST_F(FirstAidMachinesTest, AQuickTapSwitchesALampAndALongTouchDoesNot) {
     EXPECT_TRUE(WasHeard("General_Light_Off"));
 }
 
-TEST_F(FirstAidMachinesTest, TheNeedleDripsInATreatmentSlotStopsWhenTheBottleMovesAndGoesHomeFromElsewhere) {
+TEST_F(TreatmentMachinesTest, TheNeedleDripsInATreatmentSlotStopsWhenTheBottleMovesAndGoesHomeFromElsewhere) {
     EnterRoom();
     const auto needle = Find<FirstAidCenterTransfuseBottleHead>("DripStand/Needle");
     const Ref<Object> head = needle->Self();
@@ -240,7 +240,7 @@ TEST_F(FirstAidMachinesTest, TheNeedleDripsInATreatmentSlotStopsWhenTheBottleMov
     EXPECT_NEAR(glm::distance(Vec2(head->Position()), Vec2(Find("Board/Slot")->Position())), 0, 0.01f) << "it stays";
 }
 
-TEST_F(FirstAidMachinesTest, TheSwivelLampTurnsSlowlyTowardAFingerBelowItAndIgnoresOneFarOff) {
+TEST_F(TreatmentMachinesTest, TheSwivelLampTurnsSlowlyTowardAFingerBelowItAndIgnoresOneFarOff) {
     EnterRoom();
     const Ref<Object> swivel = Find("Lamp/Swivel");
     const Vec2 pivot = swivel->Position();
@@ -268,7 +268,7 @@ TEST_F(FirstAidMachinesTest, TheSwivelLampTurnsSlowlyTowardAFingerBelowItAndIgno
     EXPECT_FALSE(Find<FirstAidCenterAstralLampRotatingController>("Lamp")->IsSteered());
 }
 
-TEST_F(FirstAidMachinesTest, TheArmLampSwingsAndBendsTowardTheFingerAtTheSpeedTheSceneGivesIt) {
+TEST_F(TreatmentMachinesTest, TheArmLampSwingsAndBendsTowardTheFingerAtTheSpeedTheSceneGivesIt) {
     EnterRoom();
     const Ref<Object> arm = Find("ArmLamp/Arm");
     const Ref<Object> elbow = Find("ArmLamp/Arm/Elbow");
