@@ -130,11 +130,17 @@ TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHom
     ASSERT_EQ(rope->PositionCount(), 2);
     EXPECT_LT(glm::distance(rope->Position(1), Vec2(head->Position())), 1.f) << "the rope reaches the mask";
 
+    // The way home is measured in the world, from where the head is to its place on the machine.
+    const Vec2 home = Item("BreathingMachine")->Self()->LocalToWorld(Vec2(rest));
+    const float seconds = std::sqrt(glm::distance(Vec2(head->Position()), home) / 30);
     Up();
     EXPECT_FALSE(machine->IsScreenOn());
     EXPECT_TRUE(WasHeard("FirstAidCenter_BreathingMachine_Off"));
+    Run(seconds - 0.05f);
     EXPECT_TRUE(machine->IsHeadReturning());
-    Run(1.5f);
+    Run(0.1f);
+    EXPECT_FALSE(machine->IsHeadReturning());
+    Run(0.5f);
     EXPECT_EQ(head->Parent(), Item("BreathingMachine")->Self());
     EXPECT_FALSE(SortingGroup::On(head));
     EXPECT_NEAR(glm::distance(head->LocalPosition(), rest), 0, 0.01f);
@@ -187,10 +193,16 @@ TEST_F(TreatmentMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAnd
     ASSERT_TRUE(Manager()->SaveSceneData());
     const std::string good = SavedText();
     ASSERT_TRUE(ContainsText(good, R"("positionIndex":2)"));
-    Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, R"("positionIndex":2)", R"("positionIndex":7)")); });
-    Run(1);
-    EXPECT_EQ(Find<FirstAidCenterTransfuseBottle>("DripStand")->PositionIndex(), 0);
-    EXPECT_NEAR(glm::distance(Vec2(Find("DripStand/Bottle")->Position()), hook("Left")), 0, 0.01f);
+    // A hook beyond the list, or the record of another class, leaves the bottle on the first hook.
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {R"("positionIndex":2)", R"("positionIndex":7)"}, {"Pets.TransfuseBottleData", "Pets.CTFilmSaveData"}}) {
+        SCOPED_TRACE(to);
+        ASSERT_TRUE(ContainsText(good, from));
+        Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, from, to)); });
+        Run(1);
+        EXPECT_EQ(Find<FirstAidCenterTransfuseBottle>("DripStand")->PositionIndex(), 0);
+        EXPECT_NEAR(glm::distance(Vec2(Find("DripStand/Bottle")->Position()), hook("Left")), 0, 0.01f);
+    }
 }
 
 TEST_F(TreatmentMachinesTest, AQuickTapSwitchesALampAndALongTouchDoesNot) {
