@@ -1,13 +1,16 @@
 #include "areas/pets/first_aid/FirstAidCenterTransfuseBottleHead.h"
 
 #include "common/drag/QZDrag2D.h"
+#include "common/sound/SoundPlayer.h"
 #include "content/items/effects/EffectController.h"
 #include "core/areas/character/ActionAreaForTreatment.h"
 #include "core/items/ItemDraggable.h"
+#include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "engine/tweens/Tweens.h"
+#include "shell/game/loading/OddmereLoader.h"
 
 namespace {
 
@@ -44,6 +47,10 @@ void FirstAidCenterTransfuseBottleHead::OnRelease(Ref<QZTouch> touch) {
     CheckTreatmentArea();
 }
 
+void FirstAidCenterTransfuseBottleHead::PlayTouchSound() {
+    ItemSoundManager::Instance()->PlayGeneralPickUp(Self());
+}
+
 void FirstAidCenterTransfuseBottleHead::CheckTreatmentArea() {
     const Vec2 at = Self()->Position();
     for (const auto& [area, hit] :
@@ -68,6 +75,8 @@ void FirstAidCenterTransfuseBottleHead::OnArrivedAtTreatmentArea() {
 
 void FirstAidCenterTransfuseBottleHead::OnMoveToTreatmentArea(Ref<ActionAreaForTreatment> treatArea) {
     ToggleEffect(true);
+    if (!OddmereLoader::IsLoading())
+        LocalSceneManager::Instance()->GetSoundPlayer()->Play("FirstAidCenter_Drip_Start"_sound, Self());
     StopWatchingPatient();
     patient = treatArea->Parent();
     if (patient) patient->OnItemDragStart.Add(this, &FirstAidCenterTransfuseBottleHead::OnItemDragStart);

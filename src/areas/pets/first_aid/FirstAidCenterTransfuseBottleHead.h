@@ -17,6 +17,7 @@ public:
     void Initialize() override;
     void OnTouch(const QZRaycastHit& hit) override;
     void OnRelease(Ref<QZTouch> touch) override;
+    void PlayTouchSound() override;
     void OnDestroyed() override;
 
     void CheckTreatmentArea();
