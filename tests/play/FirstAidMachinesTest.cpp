@@ -79,7 +79,9 @@ TEST_F(FirstAidMachinesTest, TheArmLampSwingsAfterTheFingerAndATapLightsTheLampO
 TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAndAllIsThereAfterARelaunch) {
     EnterWard({42, 0});
     const auto bed = Find<FirstAidCenterLiftBed>("LiftBed/Bed");
-    ASSERT_EQ(HolderOf(Item("Pet")), "LiftBed/Bed");
+    const Ref<ItemDraggable> hamster = On("LiftBed/Bed");
+    ASSERT_TRUE(hamster);
+    const std::string hamsterId = hamster->UniqueDataID();
     Tap(Find("LiftBed/Bed/BodyTouch"));
     Run(0.6f);
     EXPECT_TRUE(bed->IsUp());
@@ -104,7 +106,8 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
 
     Relaunch();
     Run(2);
-    EXPECT_EQ(HolderOf(Item("Pet")), "LiftBed/Bed");
+    ASSERT_TRUE(On("LiftBed/Bed"));
+    EXPECT_EQ(On("LiftBed/Bed")->UniqueDataID(), hamsterId);
     EXPECT_FALSE(Find<FirstAidCenterLiftBed>("LiftBed/Bed")->IsUp()) << "the bed is lowered again";
     EXPECT_EQ(HolderOf(Item("Hippo")), "Scale/Plate");
     EXPECT_NEAR(Pointer(), 320.5f, 0.1f);
