@@ -3,6 +3,7 @@
 #include "areas/pets/first_aid/FirstAidCenterBreathingMachine.h"
 #include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
 #include "areas/pets/first_aid/FirstAidCenterTransfuseBottle.h"
+#include "areas/pets/first_aid/FirstAidCenterTransfuseBottleHead.h"
 #include "areas/pets/first_aid/FirstAidCenterWheelChair.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
@@ -116,8 +117,19 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
     EXPECT_TRUE(Item<FirstAidCenterWheelChair>("WheelChair")->IsAnimalInside());
 }
 
-TEST_F(FirstAidMachinesTest, TheDripBottleHangsOnTheHookItIsTakenToAndStaysThere) {
-    EnterWard({36, 0});
+TEST_F(FirstAidMachinesTest, TheNeedleDripsIntoAPatientOnTheBedAndTheBottleStaysOnTheHookItIsTakenTo) {
+    EnterWard({38, 0});
+    const auto needle = Find<FirstAidCenterTransfuseBottleHead>("DripStand/Needle");
+    const Ref<ItemDraggable> hamster = On("LiftBed/Bed");
+    ASSERT_TRUE(hamster);
+    Pull(needle->Self(), PartOf(hamster, "TreatPoint")->Position(), 0.3f);
+    Up();
+    Run(1.5f);
+    EXPECT_TRUE(needle->IsDripping());
+    EXPECT_TRUE(WasHeard("FirstAidCenter_Drip_Start"));
+    Drag(hamster, Vec2(46, -10));
+    EXPECT_FALSE(needle->IsDripping()) << "the patient was picked up";
+
     const Ref<Object> bottle = Find("DripStand/Bottle");
     const Vec2 hook = Find("DripStand/Hooks/Right")->Position();
     Pull(bottle, TouchPoint(bottle) + hook - Vec2(bottle->Position()), 0.3f);

@@ -127,6 +127,11 @@ TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHom
     EXPECT_TRUE(WasHeard("FirstAidCenter_BreathingMachine_On"));
     EXPECT_TRUE(pet->GetPetVisual()->IsSleeping());
     EXPECT_TRUE(SortingGroup::On(head)) << "held above the scene";
+    // A second finger neither takes the head nor lets it go.
+    Down(head->Position(), 1);
+    Up(1);
+    EXPECT_TRUE(head->Get<FirstAidCenterRopeHead>()->IsHeld());
+    EXPECT_TRUE(machine->IsScreenOn());
     ASSERT_EQ(rope->PositionCount(), 2);
     EXPECT_LT(glm::distance(rope->Position(1), Vec2(head->Position())), 1.f) << "the rope reaches the mask";
 
