@@ -453,13 +453,23 @@ TEST_F(FirstAidFurnitureTest, AWheelChairWithSomebodyInItIsTakenByNoHandAndIsNev
     EXPECT_FALSE(chair->EffectManager()->CanWrap());
     const auto hand = Item("ChildCat")->Self()->GetInChildren<ActionAreaAnimalHandSlot>();
     ASSERT_TRUE(hand);
+    // A hand that takes a chair of this size, as one that pushes it would.
+    hand->SetAcceptedItemSizes(ItemDraggableSize::ItemSmall | ItemDraggableSize::ItemBig | ItemDraggableSize::ItemHuge);
     EXPECT_FALSE(chair->IsAnimalInside());
+    EXPECT_TRUE(hand->CanItemTriggerArea(chair, false));
     Drag(Item("Cow"), chair->Self()->Position() + Vec3(0, 2.5f, 0));
     ASSERT_EQ(HolderOf(Item("Cow")), "WheelChair/Seat");
     EXPECT_TRUE(chair->IsAnimalInside());
     EXPECT_FALSE(hand->CanItemTriggerArea(chair, false));
     Drag(Item("Cow"), Vec2(14, -9));
     EXPECT_FALSE(chair->IsAnimalInside());
+
+    // Pushed, it keeps its seat shut.
+    const auto seat = Find<ActionArea>("WheelChair/Seat");
+    ASSERT_TRUE(hand->TriggerAction(chair, false));
+    EXPECT_EQ(seat->CurrentState(), ObjectState::InActive);
+    Drag(chair, Vec2(30, -9));
+    EXPECT_EQ(seat->CurrentState(), ObjectState::Active);
 }
 
 } // namespace
