@@ -152,6 +152,22 @@ TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHom
     EXPECT_TRUE(WasHeard("FirstAidCenter_Machine_Click"));
 }
 
+TEST_F(TreatmentMachinesTest, AWrappedMachinesHeadStaysPut) {
+    EnterRoom();
+    const auto machine = Machine("BreathingMachine");
+    machine->EffectManager()->WrapItem(WrapEffectType::TakeAwayBox, false, 0, true);
+    Run(0.5f);
+    ASSERT_TRUE(machine->IsWrapped());
+    const Ref<Object> head = HeadOf("BreathingMachine");
+    const Vec3 rest = head->LocalPosition();
+    Down(head->Position());
+    for (int step = 1; step <= 10; ++step) Move(Vec2(head->Position()) + Vec2(-0.3f * float(step), 0));
+    Run(0.3f);
+    EXPECT_FALSE(machine->IsScreenOn());
+    EXPECT_EQ(head->LocalPosition(), rest);
+    Up();
+}
+
 TEST_F(TreatmentMachinesTest, TheListeningHeadMakesAPetSpeakOnceAndSmile) {
     EnterRoom();
     const auto pet = Item<ItemPet>("Pet");

@@ -4,6 +4,7 @@
 #include "common/drag/QZDrag2D.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
+#include "core/scenes/touch/ObjectTappable.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/tweens/Tweens.h"
 
@@ -92,6 +93,11 @@ void FirstAidCenterBreathingMachine::TryToStopSound(int& soundID) {
     if (soundID == -1 || !sounds->IsSoundPlaying(soundID)) return;
     sounds->StopCustomItemSound(soundID);
     soundID = -1;
+}
+
+void FirstAidCenterBreathingMachine::OnWrapEffectToggled(bool wrapped, bool bySaveData) {
+    ItemDraggable::OnWrapEffectToggled(wrapped, bySaveData);
+    if (const auto tappable = head->Get<ObjectTappable>()) tappable->SetActive(!wrapped);
 }
 
 void FirstAidCenterBreathingMachine::OnObjectDestroyed() {

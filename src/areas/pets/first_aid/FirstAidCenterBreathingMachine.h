@@ -21,6 +21,8 @@ public:
 
 protected:
     void OnObjectDestroyed() override;
+    /// A wrapped machine's head cannot be pulled.
+    void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
 
 private:
     void OnHeadDragStart();
