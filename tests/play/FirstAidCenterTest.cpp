@@ -11,6 +11,7 @@
 #include "areas/pets/first_aid/FirstAidCenterInjector.h"
 #include "areas/pets/first_aid/FirstAidCenterMedicineChest.h"
 #include "areas/pets/first_aid/PetsHospitalCabinetArea.h"
+#include "common/drag/QZDrag2D.h"
 #include "content/characters/Animal.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
@@ -172,7 +173,7 @@ TEST_F(FirstAidCenterTest, TheSyringeFillsAtABottleInjectsAPetAndKeepsAHalfFillA
     EXPECT_EQ(HolderOf(Item("Injector")), "TreatTable/Top");
 }
 
-TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItSticksOnACharacter) {
+TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItSticksOnAPet) {
     EnterCentre();
     const auto roll = Item<FirstAidCenterBandage>("Bandage");
     ASSERT_EQ(roll->PatchCount(), 4);
@@ -190,17 +191,26 @@ TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItStick
     // A finger on the roll's end pulls out a patch and drags it away at once.
     const Vec2 end = TouchPoint(Find("Bandage/Visual/End"));
     Down(end);
-    const auto cat = Item<Animal>("ChildCat");
-    const Vec2 tummy = PartOf(cat, "TreatmentArea")->Position();
-    LookAt(tummy);
-    for (int frame = 0; frame < 40; ++frame) Move(end + (tummy - end) * (float(frame) / 39));
-    for (int frame = 0; frame < 20; ++frame) Move(tummy);
+    Move(end + Vec2(0, 0.5f));
+    const auto dragged = [] {
+        for (const auto& item : Items("BandagePatch"))
+            if (item->Drag()->IsDragging()) return item.Cast<FirstAidCenterBandagePatch>();
+        return Ref<FirstAidCenterBandagePatch>{};
+    }();
+    ASSERT_TRUE(dragged) << "the finger drags the new patch";
+    EXPECT_EQ(roll->PatchCount(), left - 1);
+    const auto crab = PetOfKind(ItemPetType::Crab);
+    const Vec2 spot = PartOf(crab, "TreatPoint")->Position();
+    LookAt(spot);
+    Vec2 finger = end;
+    for (int round = 0; round < 5; ++round) {
+        finger += spot - Vec2(dragged->Self()->Position()) - Vec2(0, 0.55f);
+        for (int frame = 0; frame < 15; ++frame) Move(finger);
+    }
     Up();
     Run(1.5f);
-    EXPECT_EQ(roll->PatchCount(), left - 1);
-    const auto onCat = PartOf(cat, "TreatmentArea")->GetInChildren<ActionAreaAttach>()->FirstItem();
-    ASSERT_TRUE(onCat);
-    const auto patch = onCat.Cast<FirstAidCenterBandagePatch>();
+    const auto patch = dragged;
+    ASSERT_EQ(HolderOf(patch), "Pet/TreatPoint");
 
     // The brown bottle held over it dyes it: the puff at once, the picture a second later.
     Drag(patch, Vec2(-60, -10.5f));
@@ -209,11 +219,12 @@ TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollABottleDyesOneAndItStick
     EXPECT_EQ(patch->GetColor(), BandagePatchColor::Brown);
     EXPECT_TRUE(WasHeard("FirstAidCenter_BandagePatch_Dye"));
     Run(1.5f);
-    Drag(patch, PartOf(cat, "TreatmentArea"));
-    ASSERT_EQ(patch->ParentArea(), PartOf(cat, "TreatmentArea")->GetInChildren<ActionArea>());
+    Drag(patch, PartOf(crab, "TreatPoint"));
+    ASSERT_EQ(patch->ParentArea(), PartOf(crab, "TreatPoint")->GetInChildren<ActionArea>());
 
     Relaunch();
-    const auto stuck = PartOf(Item("ChildCat"), "TreatmentArea")->GetInChildren<ActionAreaAttach>()->FirstItem();
+    const auto stuck =
+        PartOf(PetOfKind(ItemPetType::Crab), "TreatPoint")->GetInChildren<ActionAreaAttach>()->FirstItem();
     ASSERT_TRUE(stuck);
     EXPECT_EQ(stuck.Cast<FirstAidCenterBandagePatch>()->GetColor(), BandagePatchColor::Brown);
     EXPECT_EQ(Item<FirstAidCenterBandage>("Bandage")->PatchCount(), left - 1);
