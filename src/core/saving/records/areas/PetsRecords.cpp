@@ -1,11 +1,5 @@
 #include "core/saving/records/areas/PetsRecords.h"
 
-void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Pets.TransfuseBottleData")
-        .Optional("positionIndex", &TransfuseBottleData::positionIndex);
-}
-
 void OddmerePetsSaveData::Describe(Type<OddmerePetsSaveData>& type) {
     type.Base<SaveData>().StoredAs("QZ.Oddmere.Pets.OddmerePetsSaveData");
 }

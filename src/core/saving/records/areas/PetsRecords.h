@@ -4,12 +4,6 @@
 
 // Records of the Pets area. Every app knows them, since all four read and write one file.
 
-struct TransfuseBottleData : SaveData {
-    static void Describe(Type<TransfuseBottleData>& type);
-
-    int positionIndex = 0;
-};
-
 /// Reserved for the Pets app as a whole; nothing writes it.
 struct OddmerePetsSaveData : SaveData {
     static void Describe(Type<OddmerePetsSaveData>& type);
