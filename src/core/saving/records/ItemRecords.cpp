@@ -1,9 +1,5 @@
 #include "core/saving/records/ItemRecords.h"
 
-void BookSaveData::Describe(Type<BookSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Core.BookSaveData").Optional("bookType", &BookSaveData::bookType);
-}
-
 void ConsumeableSaveData::Describe(Type<ConsumeableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.ConsumeableSaveData")
