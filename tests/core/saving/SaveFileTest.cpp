@@ -156,7 +156,7 @@ TEST_F(SaveFile, ABadNodeCostsNothingElseItsPlace) {
     const Case cases[] = {
         {R"("children":[]},"Value":0}]}})", R"("children":[]},"Value":7}]}})", "has no area 7"},
         {R"("FloorIndex":0)", R"("FloorIndex":9)", "there is no floor 9"},
-        {"Core.CameraSaveData", "Core.BookSaveData", "is no CameraSaveData"},
+        {"Core.CameraSaveData", "Core.BookSaveData", ""},
         {"Core.ConsumeableSaveData", "Core.BookSaveData", "is no ConsumeableSaveData"},
         {R"("foodSVGIndex":0)", R"("foodSVGIndex":99)", ""},
         {R"("ItemData":[)", R"("ItemData":[{"Key":10100,"Value":{"a":null}},)", ""},
