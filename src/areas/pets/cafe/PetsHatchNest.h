@@ -9,14 +9,6 @@ class EffectController;
 class HatchableEgg;
 class PetsCafeGlow;
 
-struct NestSaveData : SaveData {
-    static void Describe(Type<NestSaveData>& type);
-
-    int EggCount = 0;
-    /// Real time since the app started, in seconds, when the egg in the nest was last warmed.
-    float TimeStamp = 0;
-};
-
 /// The nest that hatches the cafe's eggs, in real time, also while the child plays elsewhere. Each pet that has
 /// hatched in it makes the next egg take longer.
 class PetsHatchNest : public SaveableObjectStatic, public IEggGuideInteract {
@@ -29,7 +21,6 @@ public:
 
     void OnFrame() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     void ListenToInteract(InteractDelegate callback) override { interactDelegate = std::move(callback); }
     Vec3 GetPosition() const override;
@@ -70,5 +61,6 @@ private:
     float currentDuration = 1;
     Ref<HatchableEgg> egg;
     std::optional<int> soundID;
+    /// Real time since the app started, in seconds, when the egg in the nest was last warmed.
     float timeStamp = 0;
 };

@@ -28,10 +28,3 @@ void TransfuseBottleData::Describe(Type<TransfuseBottleData>& type) {
 void OddmerePetsSaveData::Describe(Type<OddmerePetsSaveData>& type) {
     type.Base<SaveData>().StoredAs("QZ.Oddmere.Pets.OddmerePetsSaveData");
 }
-
-void CafeIcecreamBallSaveData::Describe(Type<CafeIcecreamBallSaveData>& type) {
-    type.Base<ConsumeableSaveData>()
-        .StoredAs("QZ.Oddmere.Pets.CafeIcecreamBallSaveData")
-        .Optional("Flavor", &CafeIcecreamBallSaveData::Flavor)
-        .Optional("SlotAngle", &CafeIcecreamBallSaveData::SlotAngle);
-}
