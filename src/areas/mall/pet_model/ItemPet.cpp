@@ -8,7 +8,6 @@
 #include "common/sound/SoundName.h"
 #include "common/timing/InvokeHelper.h"
 #include "core/items/ItemDraggablePoolManager.h"
-#include "core/items/ItemSoundManager.h"
 
 namespace {
 
@@ -212,10 +211,9 @@ void ItemPet::Brush() {
 }
 
 void ItemPet::PlayOwnVoice(const std::string& name, std::optional<float> pitch) {
-    const auto sounds = ItemSoundManager::Instance();
-    if (sounds->IsSoundPlaying(soundID)) return;
-    soundID = sounds->PlayCustomItemSound(name, Self(), true);
-    if (pitch) sounds->SetPitch(soundID, *pitch);
+    if (voice.IsPlaying()) return;
+    voice.PlayAsItem(std::string_view(name), Self());
+    if (pitch && voice.IsTracked()) voice.Player()->SetPitch(voice.Id(), *pitch);
 }
 
 // Eating and droppings

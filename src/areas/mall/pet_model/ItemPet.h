@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/mall/pet_model/PetTypes.h"
+#include "content/props/PropSound.h"
 #include "core/items/IMudVisual.h"
 #include "core/items/ItemDraggable.h"
 
@@ -68,7 +69,7 @@ private:
     std::vector<Ref<ItemPetPoop>> poopPool;
     /// Droppings on their way after a meal.
     std::vector<Pending> pendingPoops;
-    int soundID = 0;
+    PropSound voice;
     PetVisualSettings visualSettings;
     /// What the visual showed when the pet was saved last.
     ItemPetType savedPetType = ItemPetType::Cat01;

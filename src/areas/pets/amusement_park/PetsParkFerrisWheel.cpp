@@ -27,17 +27,13 @@ void PetsParkFerrisWheel::PlayFunction() {
     targetRotateSpeed = rotateSpeed;
     const auto player = PropSound::ScenePlayer();
     player->Play("AmusementPark_FerrisWheel_On"_sound, Self());
-    if (soundId == SoundPlayer::NoSound || !player->IsSoundPlaying(soundId))
-        soundId = player->Play("AmusementPark_FerrisWheel_Running"_sound, Self());
+    if (!running.IsPlaying()) running.Play(player, "AmusementPark_FerrisWheel_Running"_sound, Self());
 }
 
 void PetsParkFerrisWheel::StopFunction() {
     stopCountdown = 0;
     targetRotateSpeed = 0;
-    if (soundId != SoundPlayer::NoSound) {
-        PropSound::ScenePlayer()->Stop(soundId);
-        soundId = SoundPlayer::NoSound;
-    }
+    running.Stop();
 }
 
 void PetsParkFerrisWheel::OnFrame() {

@@ -79,9 +79,7 @@ void PetsHatchNest::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<
     egg = arrived;
     currentDuration = GetHatchDuration();
     if (!IsRestoring()) timeStamp = Time::RealNow();
-    const auto player = PropSound::ScenePlayer();
-    if (!soundID || !player->IsSoundPlaying(*soundID))
-        soundID = player->Play("EnchantedCafe_Egg_Hatching"_sound, Self());
+    if (!hatching.IsPlaying()) hatching.Play("EnchantedCafe_Egg_Hatching"_sound, Self());
     ToggleHatchEffect(true);
 }
 
@@ -143,5 +141,5 @@ void PetsHatchNest::ToggleHatchEffect(bool on) {
 }
 
 void PetsHatchNest::StopHatchingSound() {
-    if (const auto id = std::exchange(soundID, std::nullopt)) PropSound::ScenePlayer()->Stop(*id);
+    hatching.Stop();
 }

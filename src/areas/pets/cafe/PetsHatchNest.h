@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/pets/cafe/IEggGuideInteract.h"
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 #include "engine/tweens/Ease.h"
 
@@ -60,7 +61,7 @@ private:
     int currentEggCount = 0;
     float currentDuration = 1;
     Ref<HatchableEgg> egg;
-    std::optional<int> soundID;
+    PropSound hatching;
     /// Real time since the app started, in seconds, when the egg in the nest was last warmed.
     float timeStamp = 0;
 };
