@@ -23,6 +23,7 @@ void PetsParkFerrisWheel::Initialize() {
 }
 
 void PetsParkFerrisWheel::PlayFunction() {
+    ToggleSpinSound(false);
     stopCountdown = playDuration;
     targetRotateSpeed = rotateSpeed;
     const auto player = PropSound::ScenePlayer();
@@ -43,9 +44,19 @@ void PetsParkFerrisWheel::OnFrame() {
         if (stopCountdown > 0) stopCountdown -= delta;
         if (stopCountdown <= 0) ToggleOperation(false);
     }
-    if (targetRotateSpeed == 0 && currentRotateSpeed == 0) return;
+    if (targetRotateSpeed == 0 && currentRotateSpeed == 0) {
+        if (!IsDragging()) ToggleSpinSound(false);
+        return;
+    }
     currentRotateSpeed = MoveTowards(currentRotateSpeed, targetRotateSpeed, rotateAcceleration * delta);
     Rotate();
+}
+
+void PetsParkFerrisWheel::ToggleSpinSound(bool on) {
+    if (!on)
+        spin.Stop();
+    else if (!spin.IsPlaying())
+        spin.Play("AmusementPark_FerrisWheel_Spin"_sound, Self());
 }
 
 void PetsParkFerrisWheel::Rotate() {
@@ -58,6 +69,7 @@ void PetsParkFerrisWheel::OnDragStart() {
     dragOffset = rotateTransform->LocalEuler() - dragReference->LocalEuler();
     dragSpeed.Clear();
     currentRotateSpeed = 0;
+    ToggleSpinSound(true);
 }
 
 void PetsParkFerrisWheel::OnDragging() {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void Rotate();
+    /// The clicking of a wheel that turns by hand: it starts with the finger and ends when the wheel comes to rest.
+    void ToggleSpinSound(bool on);
 
     Ref<Object> rotateTransform;
     Ref<Object> dragReference;
@@ -40,4 +42,5 @@ private:
     Vec3 dragOffset{0};
     DataStatistics dragSpeed{5};
     PropSound running;
+    PropSound spin;
 };
