@@ -14,9 +14,3 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("liquidColor", &DrinkableSaveData::liquidColor)
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
 }
-
-void WearableSaveData::Describe(Type<WearableSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.WearableSaveData")
-        .Optional("costumeType", &WearableSaveData::costumeType);
-}

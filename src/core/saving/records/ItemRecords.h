@@ -22,9 +22,3 @@ struct DrinkableSaveData : ItemSaveData {
     Color liquidColor = Color::Clear();
     DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
 };
-
-struct WearableSaveData : ItemSaveData {
-    static void Describe(Type<WearableSaveData>& type);
-
-    AnimalCostumeType costumeType{};
-};

@@ -251,7 +251,8 @@ void QATestUIController::SpawnAllClothes() {
     for (const AnimalCostumeType costume : EnumValues<AnimalCostumeType>()) {
         if (costume == AnimalCostumeType::None) continue;
         SpawnShared(SharedType::ItemCloth, floor, [&](SaveData& record) {
-            if (auto* wearable = dynamic_cast<WearableSaveData*>(&record)) wearable->costumeType = costume;
+            if (record.declared.values.Has("costumeType"))
+                record.declared.values.Set("costumeType", std::string(EnumName(costume)));
         });
     }
 }
