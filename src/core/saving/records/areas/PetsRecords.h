@@ -8,15 +8,3 @@
 struct OddmerePetsSaveData : SaveData {
     static void Describe(Type<OddmerePetsSaveData>& type);
 };
-
-/// The syrup on a ball of the enchanted cafe's ice cream.
-NAMED_ENUM(SyrupFlavor, Pink, Blue, Green, None = -1);
-
-struct CafeIcecreamBallSaveData : ConsumeableSaveData {
-    static void Describe(Type<CafeIcecreamBallSaveData>& type);
-    using Extensible = ConsumeableSaveData;
-
-    SyrupFlavor Flavor = SyrupFlavor::None;
-    /// Of the topping's slot, as the engine reports it: 0 to 360.
-    float SlotAngle = 0;
-};
