@@ -2,8 +2,6 @@
 
 #include "areas/pets/first_aid/FirstAidCenterAstralLampAngles.h"
 #include "areas/pets/first_aid/FirstAidCenterDraggableTarget.h"
-#include "common/sound/SoundPlayer.h"
-#include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/touch/ObjectTappable.h"
 
 namespace {
@@ -52,8 +50,7 @@ void FirstAidCenterAstralLampMovingController::OnTouch(const QZRaycastHit& hit) 
 void FirstAidCenterAstralLampMovingController::OnRelease(Ref<QZTouch> touch) {
     if (!touch || touch->fingerId != fingerID) return;
     fingerID = -1;
-    LocalSceneManager::Instance()->GetSoundPlayer()->Stop(soundID);
-    soundID = -1;
+    creakSound.Stop();
 }
 
 void FirstAidCenterAstralLampMovingController::OnTargetDraging(Ref<Object> target) {
@@ -80,9 +77,7 @@ void FirstAidCenterAstralLampMovingController::UpdateLightPosition(Vec3 position
     }
 
     if (AngleBetween(Vec2(position) - top, Vec2(middleRoot->Position()) - top) > CreakAngle) {
-        const Ref<SoundPlayer> sounds = LocalSceneManager::Instance()->GetSoundPlayer();
-        if (!sounds->IsSoundPlaying(soundID))
-            soundID = sounds->Play("FirstAidCenter_AstralLamp_Arm_01"_sound, middleRoot);
+        if (!creakSound.IsPlaying()) creakSound.Play("FirstAidCenter_AstralLamp_Arm_01"_sound, middleRoot);
     }
 }
 

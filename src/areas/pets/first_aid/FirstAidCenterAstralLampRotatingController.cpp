@@ -2,8 +2,6 @@
 
 #include "areas/pets/first_aid/FirstAidCenterAstralLampAngles.h"
 #include "areas/pets/first_aid/FirstAidCenterDraggableTarget.h"
-#include "common/sound/SoundPlayer.h"
-#include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/touch/ObjectTappable.h"
 
 namespace {
@@ -37,8 +35,7 @@ void FirstAidCenterAstralLampRotatingController::OnTouch(const QZRaycastHit& hit
 void FirstAidCenterAstralLampRotatingController::OnRelease(Ref<QZTouch> touch) {
     if (!touch || touch->fingerId != fingerID) return;
     fingerID = -1;
-    LocalSceneManager::Instance()->GetSoundPlayer()->Stop(soundID);
-    soundID = -1;
+    creakSound.Stop();
 }
 
 void FirstAidCenterAstralLampRotatingController::OnTargetDraging(Ref<Object> target) {
@@ -52,8 +49,7 @@ void FirstAidCenterAstralLampRotatingController::UpdateLightAngle(Vec3 position)
     if (current > 180) current -= 360;
     const float wanted = AstralLampAngles::SignedAngle(position, pivot);
     if (std::abs(current - wanted) > CreakAngle) {
-        const Ref<SoundPlayer> sounds = LocalSceneManager::Instance()->GetSoundPlayer();
-        if (!sounds->IsSoundPlaying(soundID)) soundID = sounds->Play("FirstAidCenter_AstralLamp_Arm_02"_sound, Self());
+        if (!creakSound.IsPlaying()) creakSound.Play("FirstAidCenter_AstralLamp_Arm_02"_sound, Self());
     }
     const float step = std::min(speed * Time::Delta(), 1.f);
     rotateRoot->SetEuler({0, 0, current + (wanted - current) * step});

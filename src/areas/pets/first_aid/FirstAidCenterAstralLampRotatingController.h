@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/input/QZRaycastHit.h"
+#include "content/props/PropSound.h"
 #include "core/camera/ICameraBlocker.h"
 #include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
@@ -29,5 +30,5 @@ private:
     float maxAngle = 40;
     float speed = 2;
     int fingerID = 0;
-    int soundID = -1;
+    PropSound creakSound;
 };

@@ -2,7 +2,6 @@
 
 #include "areas/pets/first_aid/FirstAidCenterDraggableTarget.h"
 #include "common/drag/QZDrag2D.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
 #include "core/scenes/touch/ObjectTappable.h"
 #include "engine/drawing/Renderer.h"
@@ -55,18 +54,14 @@ void FirstAidCenterBreathingMachine::RaiseOrders(int by) {
     for (const Ref<Renderer>& renderer : {headSvgRenderer, ropeRenderer}) renderer->SetOrder(renderer->Order() + by);
 }
 
-int FirstAidCenterBreathingMachine::PlaySound(const SoundInfo& sound, Ref<Object> at) {
-    return ItemSoundManager::Instance()->PlayCustomItemSound(sound.Name(), at, true);
-}
-
 void FirstAidCenterBreathingMachine::OnHeadDragStart() {
     moveBackTween.Kill();
     RaiseOrders(HeldOrderRise);
     screen->SetActive(true);
-    TryToStopSound(turnOffSoundID);
-    TryToStopSound(headResetSoundID);
-    turnOnSoundID = PlaySound(turnOnSound, screen);
-    runningSoundID = PlaySound(runningSound, Self());
+    turningOff.StopAsItem();
+    headReset.StopAsItem();
+    turningOn.PlayAsItem(turnOnSound, screen);
+    running.PlayAsItem(runningSound, Self());
 }
 
 void FirstAidCenterBreathingMachine::OnHeadDragEnd() {
@@ -79,20 +74,13 @@ void FirstAidCenterBreathingMachine::OnHeadDragEnd() {
     moveBackTween = Tweens::Move(head, headPosition, seconds, Space::Local)
                         .SetOwner(this)
                         .OnComplete({this, &FirstAidCenterBreathingMachine::OnHeadReset});
-    TryToStopSound(turnOnSoundID);
-    TryToStopSound(runningSoundID);
-    turnOffSoundID = PlaySound(turnOffSound, screen);
+    turningOn.StopAsItem();
+    running.StopAsItem();
+    turningOff.PlayAsItem(turnOffSound, screen);
 }
 
 void FirstAidCenterBreathingMachine::OnHeadReset() {
-    headResetSoundID = PlaySound(headResetSound, head);
-}
-
-void FirstAidCenterBreathingMachine::TryToStopSound(int& soundID) {
-    const Ref<ItemSoundManager> sounds = ItemSoundManager::Instance();
-    if (soundID == -1 || !sounds->IsSoundPlaying(soundID)) return;
-    sounds->StopCustomItemSound(soundID);
-    soundID = -1;
+    headReset.PlayAsItem(headResetSound, head);
 }
 
 void FirstAidCenterBreathingMachine::OnWrapEffectToggled(bool wrapped, bool bySaveData) {

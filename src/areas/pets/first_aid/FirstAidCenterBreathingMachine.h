@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class FirstAidCenterDraggableTarget;
@@ -28,9 +29,6 @@ private:
     void OnHeadDragStart();
     void OnHeadDragEnd();
     void OnHeadReset();
-    /// Stops the sound while it plays; an id whose sound has ended is kept.
-    void TryToStopSound(int& soundID);
-    int PlaySound(const SoundInfo& sound, Ref<Object> at);
     void RaiseOrders(int by);
 
     Ref<Object> screen;
@@ -47,8 +45,8 @@ private:
     /// What the head hangs under at rest; the front plane may hold it while it is pulled.
     Ref<Object> headParent;
     Tween moveBackTween;
-    int turnOnSoundID = -1;
-    int runningSoundID = -1;
-    int turnOffSoundID = -1;
-    int headResetSoundID = -1;
+    PropSound turningOn;
+    PropSound running;
+    PropSound turningOff;
+    PropSound headReset;
 };

@@ -2,7 +2,6 @@
 
 #include "areas/street/house/aquarium/StreetHouse1FishFood.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 
 namespace {
@@ -36,7 +35,7 @@ void FirstAidCenterFishFood::RotateToPouring() {
     Tweens::Kill(itemmodel);
     Tweens::Rotate(itemmodel, {0, 0, pouringRotation}, TiltSeconds, Turn::Shortest, Space::Local);
     particle->Play();
-    soundID = ItemSoundManager::Instance()->PlayCustomItemSound("FishFood"_sound, Self(), false);
+    pourSound.PlayAsItem("FishFood"_sound, Self(), false);
     pouring = true;
 }
 
@@ -45,7 +44,7 @@ void FirstAidCenterFishFood::RotateToDefault() {
     Tweens::Kill(itemmodel);
     Tweens::Rotate(itemmodel, Vec3(0), TiltSeconds, Turn::Shortest, Space::Local);
     particle->Stop();
-    ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    pourSound.StopAsItem();
     pouring = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -22,5 +23,5 @@ private:
     float pouringRotation = 120;
     Ref<EffectController> particle;
     bool pouring = false;
-    int soundID = -1;
+    PropSound pourSound;
 };

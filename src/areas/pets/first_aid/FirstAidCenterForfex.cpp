@@ -1,7 +1,6 @@
 #include "areas/pets/first_aid/FirstAidCenterForfex.h"
 
 #include "areas/pets/first_aid/FirstAidCenterBandage.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 
 namespace {
@@ -27,7 +26,7 @@ void FirstAidCenterForfex::HandleOnDragStartSpecificActions() {
 
 void FirstAidCenterForfex::TryToStartCutSequence() {
     if (cutSequence.IsActive()) return;
-    if (!soundId) soundId = ItemSoundManager::Instance()->PlayCustomItemSound("Item_Scissors"_sound, Self(), true);
+    if (!snipSound.IsTracked()) snipSound.PlayAsItem("Item_Scissors"_sound, Self());
     cutSequence = Tweens::Sequence(this)
                       .Append(Tweens::Rotate(left, {0, 0, -BladeAngle}, HalfSnipSeconds, Turn::Shortest, Space::Local))
                       .Join(Tweens::Rotate(right, {0, 0, BladeAngle}, HalfSnipSeconds, Turn::Shortest, Space::Local))
@@ -76,7 +75,7 @@ void FirstAidCenterForfex::TryToKillCutSequence() {
 }
 
 void FirstAidCenterForfex::StopSound() {
-    if (soundId) ItemSoundManager::Instance()->StopCustomItemSound(*std::exchange(soundId, std::nullopt));
+    snipSound.StopAsItem();
 }
 
 void FirstAidCenterForfex::OnObjectDestroyed() {

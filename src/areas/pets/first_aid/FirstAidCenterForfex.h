@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 /// The scissors. While they are dragged they snip, and each snip over a bandage roll cuts a patch off it.
@@ -27,7 +28,7 @@ private:
     Ref<Object> left, right;
     bool isCutting = false;
     Tween cutSequence;
-    std::optional<int> soundId;
+    PropSound snipSound;
 };
 
 /// The big scissors: they are carried about and do nothing else.

@@ -37,7 +37,7 @@ void PetsHospitalAmbulanceDoor::ToggleDoorVisual(bool on) {
 void PetsHospitalAmbulanceDoor::DoLocalMove(Ref<Object> door, float targetX, std::function<void()> callback) {
     const float seconds = SlideSeconds(door->LocalPosition().x - targetX);
     Tween slide = Tweens::Move(door, Axis::X, targetX, seconds, Space::Local).SetEase(Ease::Linear).SetOwner(this);
-    if (callback) slide.OnComplete({this, [callback] { callback(); }});
+    if (callback) slide.OnComplete({this, [callback = std::move(callback)] { callback(); }});
 }
 
 void PetsHospitalAmbulanceDoor::KillTween() {
