@@ -95,6 +95,7 @@ public:
 
 private:
     friend class WriteContext;
+    friend class JsonPrinter;
     [[noreturn]] void Expected(std::string_view what) const;
 
     Kind kind = Kind::Null;
