@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/UnknownMembers.h"
 
+#include <bit>
 #include <span>
 
 namespace {
@@ -255,7 +256,7 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
         const Data* name = data.Find("$type");
         if (name) {
-            type = declared.FindStored(name->AsText());
+            type = declared.FindStored(name->TextView());
             // A record that a class declares extends a record type, and carries the class's fields beside it.
             if (!type) declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText());
             if (declaredRecord) type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
@@ -293,9 +294,33 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
     return holder;
 }
 
+namespace {
+
+/// Where the probe for an address starts in a table of `size` slots, a power of two: the high bits of a product,
+/// since the low bits of an address are those of its alignment.
+size_t HomeOf(const void* instance, size_t size) {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15ull;
+    return size_t((std::uint64_t(std::uintptr_t(instance)) * Spread) >> (64 - std::countr_zero(size)));
+}
+
+} // namespace
+
 std::pair<int, bool> WriteContext::Reach(const void* instance) {
-    const auto [place, isNew] = numbers.try_emplace(instance, int(numbers.size()) + 1);
-    return {place->second, isNew};
+    if (size_t(count + 1) * 2 > slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(1024, slots.size() * 2));
+        old.swap(slots);
+        for (const Slot& slot : old) {
+            if (!slot.instance) continue;
+            size_t at = HomeOf(slot.instance, slots.size());
+            while (slots[at].instance) at = (at + 1) & (slots.size() - 1);
+            slots[at] = slot;
+        }
+    }
+    size_t at = HomeOf(instance, slots.size());
+    for (; slots[at].instance; at = (at + 1) & (slots.size() - 1))
+        if (slots[at].instance == instance) return {slots[at].number, false};
+    slots[at] = {instance, ++count};
+    return {count, true};
 }
 
 std::string WriteContext::IdOf(int number) {

@@ -64,7 +64,14 @@ public:
     bool HasIds() const { return !ids.empty(); }
 
 private:
-    std::unordered_map<const void*, int> numbers;
+    /// A save reaches every record and node of the world, most of them once: an open table of addresses costs one
+    /// probe and no allocation for each.
+    struct Slot {
+        const void* instance = nullptr;
+        int number = 0;
+    };
+    std::vector<Slot> slots;
+    int count = 0;
     std::unordered_map<int, int> ids;
 };
 
@@ -103,6 +110,7 @@ public:
 
     /// For a codec that can only write a value: the records that it reaches are counted with those printed here.
     WriteContext& Context() { return context; }
+    void Reserve(size_t size) { out.reserve(size); }
     /// The text, with the "$id"s. The printer is spent.
     std::string Finish();
 
@@ -440,9 +448,15 @@ template <class T> T DecodeStrictly(const Data& data) {
 
 /// The JSON text of a value: what Json::Write makes of Encode(value).
 template <class T> std::string Print(const T& value, bool isIndented = false) {
+    // Texts of a kind tend to keep their size, and growing one of some megabytes step by step copies it again and
+    // again.
+    static std::atomic<size_t> lastSize = 0;
     JsonPrinter out(isIndented);
+    out.Reserve(lastSize + lastSize / 8);
     PrintWith<T>(value, out);
-    return out.Finish();
+    std::string text = out.Finish();
+    lastSize = text.size();
+    return text;
 }
 
 template <class T> Data Encode(const T& value) {
