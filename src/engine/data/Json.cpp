@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -27,11 +26,10 @@ bool IsPlain(char c) {
 
 /// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
 /// short texts, and a reader that goes character by character through a general lexer took longer than the rest
-/// of loading together. The members of a map and the entries of a list gather in a scratch list of their depth
-/// first, so that each container is allocated once, at its size.
+/// of loading together.
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view text) : text(text), scratch(DeepestNesting + 1) {
+    explicit JsonReader(std::string_view text) : text(text) {
         // A byte order mark is tolerated, as many editors write one.
         if (text.starts_with("\xEF\xBB\xBF")) at = 3;
     }
@@ -88,43 +86,29 @@ private:
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
         Data map = Data::Map();
+        map.Reserve(4);
         if (Take('}')) return map;
-        std::vector<Data>& members = scratch[depth];
-        const size_t first = members.size();
         while (true) {
             if (Peek() != '"') Malformed();
             std::string name = String();
             Expect(':');
-            members.push_back(Value(depth + 1));
-            members.back().key = std::move(name);
-            if (Take('}')) break;
+            map.Append(std::move(name), Value(depth + 1));
+            if (Take('}')) return map;
             Expect(',');
         }
-        MoveInto(map, members, first);
-        return map;
     }
 
     Data Array(size_t depth) {
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
         Data list = Data::List();
+        list.Reserve(4);
         if (Take(']')) return list;
-        std::vector<Data>& entries = scratch[depth];
-        const size_t first = entries.size();
         while (true) {
-            entries.push_back(Value(depth + 1));
-            if (Take(']')) break;
+            list.Add(Value(depth + 1));
+            if (Take(']')) return list;
             Expect(',');
         }
-        MoveInto(list, entries, first);
-        return list;
-    }
-
-    /// The entries of the scratch list from `first` on become the container's.
-    static void MoveInto(Data& container, std::vector<Data>& gathered, size_t first) {
-        container.items.reserve(gathered.size() - first);
-        std::move(gathered.begin() + std::ptrdiff_t(first), gathered.end(), std::back_inserter(container.items));
-        gathered.resize(first);
     }
 
     /// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
@@ -265,7 +249,6 @@ private:
 
     std::string_view text;
     size_t at = 0;
-    std::vector<std::vector<Data>> scratch;
 };
 
 Data Json::Parse(std::string_view text) {
