@@ -1,4 +1,5 @@
 #include "engine/data/Json.h"
+#include "engine/data/KeepingMap.h"
 #include "engine/data/Yaml.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
@@ -43,6 +44,106 @@ TEST(JsonTest, RecordsKeepTheirClassOrderAndSharing) {
     const auto read = Json::Read<Board>(Json::WriteValue(board, Json::Layout::Indented));
     EXPECT_EQ(read.notes.at(7), read.notes.at(3));
     EXPECT_EQ(Json::WriteValue(read), text);
+}
+
+struct Card {
+    static void Describe(Type<Card>& type) {
+        type.StoredAs("Shelf.Card")
+            .Optional("title", &Card::title)
+            .Optional("at", &Card::at)
+            .Optional("next", &Card::next)
+            .KeepsUnknownMembers(&Card::unknown);
+    }
+    static std::shared_ptr<Card> KeepUnreadable(const Data& original, const std::string& problem);
+    virtual ~Card() = default;
+
+    std::string title;
+    Vec3 at{0};
+    std::shared_ptr<Card> next;
+    UnknownMembers unknown;
+};
+
+struct UnreadCard : Card, KeptAsRead {
+    explicit UnreadCard(Data original) : original(std::move(original)) {}
+    const Data& Original() const override { return original; }
+    Data original;
+};
+
+std::shared_ptr<Card> Card::KeepUnreadable(const Data& original, const std::string&) {
+    return std::make_shared<UnreadCard>(original);
+}
+
+struct Token {
+    static void Describe(Type<Token>&) {}
+};
+
+struct Shelf {
+    static void Describe(Type<Shelf>& type) {
+        type.Optional("cards", &Shelf::cards)
+            .Optional("byMood", &Shelf::byMood)
+            .Optional("counts", &Shelf::counts)
+            .Optional("tokens", &Shelf::tokens)
+            .Optional("weights", &Shelf::weights)
+            .Optional("turn", &Shelf::turn)
+            .Optional("frame", &Shelf::frame)
+            .Optional("tint", &Shelf::tint)
+            .KeepsUnknownMembers(&Shelf::unknown);
+    }
+
+    KeepingMap<int, std::shared_ptr<Card>> cards;
+    KeepingMap<Mood, std::shared_ptr<Card>> byMood;
+    KeepingMap<int, int> counts;
+    std::vector<std::shared_ptr<Token>> tokens;
+    OrderedMap<Mood, double> weights;
+    std::optional<Quat> turn;
+    Rect frame;
+    Color tint;
+    UnknownMembers unknown;
+};
+
+TEST(JsonTest, ThePrintedTextIsTheWrittenTreesByteForByte) {
+    // What a newer program may have written: unknown members, classes and keys, and records shared or not.
+    auto shelf = Json::Read<Shelf>(R"({"first":1,
+        "cards":[{"Key":1,"Value":{"glow":[1,{"a":null}],"title":"tab\there","$id":"5"}},
+                 {"Key":"two","Value":null},
+                 {"Key":2,"Value":{"title":"holo","$type":"Shelf.Hologram","$id":"6"}},
+                 {"Key":3,"Value":{"$ref":"5"}},
+                 {"Key":4,"Value":{"$ref":"6"}},
+                 {"Key":5,"Value":{"next":{"title":"inner","at":{"x":1e-7,"y":-0.0,"z":3e38}},"late":true}}],
+        "byMood":{"Sleepy":{"title":"z"},"Wild":{"title":"w"},"Calm":null},
+        "counts":[{"Key":1,"Value":"one"},{"Key":2,"Value":2},{"Key":3,"Value":"three"}],
+        "weights":{"Glad":1.5},
+        "middle":{"deep":[[],{}]},
+        "tint":{"r":0.5,"g":0.25,"b":1,"a":1},
+        "last":"\u00e9"})");
+    ASSERT_EQ(shelf.cards.unread.size(), 1u);
+    ASSERT_EQ(shelf.byMood.unread.size(), 1u);
+    ASSERT_EQ(shelf.counts.unread.size(), 2u);
+    // Then some of it changes, as in play.
+    shelf.counts[3] = 30;
+    shelf.weights[Mood::Wild] = std::numeric_limits<double>::infinity();
+    shelf.weights[Mood::Calm] = 1.0 / 3;
+    shelf.turn = Quat(1, 0, 0, 0);
+    shelf.frame = {{-1, -2}, {3.25f, 4}};
+    const auto token = std::make_shared<Token>();
+    shelf.tokens = {token, std::make_shared<Token>(), token};
+    shelf.cards[6] = shelf.cards.at(5)->next;
+    shelf.cards[7] = shelf.cards.at(5);
+
+    for (const Json::Layout layout : {Json::Layout::Compact, Json::Layout::Indented}) {
+        const std::string printed = Json::WriteValue(shelf, layout);
+        EXPECT_EQ(printed, Json::Write(Encode(shelf), layout));
+        EXPECT_EQ(Json::WriteValue(Json::Read<Shelf>(printed), layout), printed);
+    }
+    const std::string compact = Json::WriteValue(shelf);
+    for (const char* part : {R"({"first":1,"cards":[{"Key":1,"Value":{"glow":[1,{"a":null}],"title":"tab\there","at":)",
+                             R"({"Key":"two","Value":null})", R"("$type":"Shelf.Hologram","$id":"1"})",
+                             R"({"Key":3,"Value":{"$ref":"0"}})", R"("next":null,"$id":"2"},"late":true,"$id":"3"})",
+                             R"("tokens":[{"$id":"4"},{},{"$ref":"4"}])", R"("Sleepy":{"title":"z"})",
+                             R"({"Key":2,"Value":2},{"Key":3,"Value":30}])",
+                             R"("weights":{"Glad":1.5,"Wild":0.0,"Calm":0.3333333333333333})",
+                             R"("middle":{"deep":[[],{}]},"turn")", R"("last":"é"})"})
+        EXPECT_TRUE(ContainsText(compact, part)) << part << "\n" << compact;
 }
 
 TEST(JsonTest, BadTextsAreRefused) {

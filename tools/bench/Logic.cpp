@@ -2,10 +2,14 @@
 #include "app/Look.h"
 #include "common/drag/QZDrag.h"
 #include "core/items/ItemDraggable.h"
+#include "core/saving/DataStorage.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
+#include "shell/game/family/AppFamily.h"
+#include "shell/game/family/OddmereGameName.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -65,6 +69,51 @@ void LoadWorld(benchmark::State& state) {
     for (auto _ : state) SaveDataManager::LoadData(true);
 }
 BENCHMARK(LoadWorld)->Arg(1000)->Arg(5000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// The world of a child who has played every app of the family: each app adds its locations' starting things to
+/// the shared file as it does on its first run. Those of this build, so that a new location is counted by itself.
+void AddEveryLocation() {
+    const std::shared_ptr<SaveDatabase> database = SaveDataManager::LoadData();
+    for (const Games area : AppFamily::Areas()) {
+        if (area == OddmereGameName::GameName()) continue;
+        const std::string file = fmt::format("defaultsavedata{}.json", EnumName(area));
+        const auto defaults = DataStorage::LoadObjectFromString<SaveDatabase>(Assets::ReadText(file).value_or(""));
+        if (!defaults) Fail("{} cannot be read", file);
+        database->InsertDefaultGameData(std::move(*defaults));
+    }
+}
+
+int RecordCount() {
+    int count = 0;
+    for (const auto& [location, records] : SaveDataManager::LoadData()->ItemData) count += int(records.size());
+    return count;
+}
+
+/// Every location's starting things, and so many more items in the house.
+void FamilyWorld(Playroom& room, int extra) {
+    AddEveryLocation();
+    room.Crowd(int(Object::FindAll<ItemDraggable>().size()) + extra);
+}
+
+void SaveFamily(benchmark::State& state) {
+    Playroom room;
+    FamilyWorld(room, int(state.range(0)));
+    for (auto _ : state) LocalSceneManager::Instance()->SaveSceneData();
+    state.counters["records"] = RecordCount();
+    state.counters["locations"] = double(std::ranges::count_if(
+        SaveDataManager::LoadData()->HierarchyData, [](const auto& entry) { return entry.first != DockLocationId; }));
+    state.counters["file_kb"] = double(std::filesystem::file_size(SaveDataManager::GetSavePath())) / 1024;
+}
+BENCHMARK(SaveFamily)->Arg(5000)->Arg(10000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void LoadFamily(benchmark::State& state) {
+    Playroom room;
+    FamilyWorld(room, int(state.range(0)));
+    LocalSceneManager::Instance()->SaveSceneData();
+    for (auto _ : state) SaveDataManager::LoadData(true);
+    state.counters["records"] = RecordCount();
+}
+BENCHMARK(LoadFamily)->Arg(5000)->Arg(10000)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 /// Saving, emptying and rebuilding a location that holds all those items.
 void ReenterCrowdedLocation(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/UnknownMembers.h"
 
+#include <bit>
 #include <span>
 
 namespace {
@@ -30,6 +31,16 @@ Data WriteNumbers(std::initializer_list<float> numbers, std::span<const std::str
     return data;
 }
 
+void PrintNumbers(std::initializer_list<float> numbers, std::span<const std::string_view> names, JsonPrinter& out) {
+    out.BeginMap();
+    const std::string_view* name = names.data();
+    for (const float number : numbers) {
+        out.Key(*name++);
+        out.Real(number);
+    }
+    out.EndMap();
+}
+
 Color NamedColor(const Data& name) {
     const auto color = ParseColor(name.AsText());
     if (!color) name.Reject(fmt::format("unknown colour '{}'", name.AsText()));
@@ -44,6 +55,9 @@ void Codec<bool>::Read(bool& value, const Data& data, ReadContext&) {
 Data Codec<bool>::Write(const bool& value, WriteContext&) {
     return value;
 }
+void Codec<bool>::Print(const bool& value, JsonPrinter& out) {
+    out.Bool(value);
+}
 
 void Codec<std::uint8_t>::Read(std::uint8_t& value, const Data& data, ReadContext&) {
     if (data.AsInt() < 0 || data.AsInt() > 255) data.Reject("expected a number from 0 to 255");
@@ -52,12 +66,18 @@ void Codec<std::uint8_t>::Read(std::uint8_t& value, const Data& data, ReadContex
 Data Codec<std::uint8_t>::Write(const std::uint8_t& value, WriteContext&) {
     return int(value);
 }
+void Codec<std::uint8_t>::Print(const std::uint8_t& value, JsonPrinter& out) {
+    out.Whole(value);
+}
 
 void Codec<int>::Read(int& value, const Data& data, ReadContext&) {
     value = data.AsInt();
 }
 Data Codec<int>::Write(const int& value, WriteContext&) {
     return value;
+}
+void Codec<int>::Print(const int& value, JsonPrinter& out) {
+    out.Whole(value);
 }
 
 void Codec<std::int64_t>::Read(std::int64_t& value, const Data& data, ReadContext&) {
@@ -66,12 +86,18 @@ void Codec<std::int64_t>::Read(std::int64_t& value, const Data& data, ReadContex
 Data Codec<std::int64_t>::Write(const std::int64_t& value, WriteContext&) {
     return value;
 }
+void Codec<std::int64_t>::Print(const std::int64_t& value, JsonPrinter& out) {
+    out.Whole(value);
+}
 
 void Codec<float>::Read(float& value, const Data& data, ReadContext&) {
     value = data.AsFloat();
 }
 Data Codec<float>::Write(const float& value, WriteContext&) {
     return value;
+}
+void Codec<float>::Print(const float& value, JsonPrinter& out) {
+    out.Real(value);
 }
 
 void Codec<double>::Read(double& value, const Data& data, ReadContext&) {
@@ -80,6 +106,9 @@ void Codec<double>::Read(double& value, const Data& data, ReadContext&) {
 Data Codec<double>::Write(const double& value, WriteContext&) {
     return value;
 }
+void Codec<double>::Print(const double& value, JsonPrinter& out) {
+    out.Real(value);
+}
 
 void Codec<std::string>::Read(std::string& value, const Data& data, ReadContext&) {
     value = data.IsNull() ? std::string() : data.AsText();
@@ -87,12 +116,18 @@ void Codec<std::string>::Read(std::string& value, const Data& data, ReadContext&
 Data Codec<std::string>::Write(const std::string& value, WriteContext&) {
     return value;
 }
+void Codec<std::string>::Print(const std::string& value, JsonPrinter& out) {
+    out.Text(value);
+}
 
 void Codec<Data>::Read(Data& value, const Data& data, ReadContext&) {
     value = data;
 }
 Data Codec<Data>::Write(const Data& value, WriteContext&) {
     return value;
+}
+void Codec<Data>::Print(const Data& value, JsonPrinter& out) {
+    out.Value(value);
 }
 
 void Codec<Vec2>::Read(Vec2& value, const Data& data, ReadContext& context) {
@@ -104,6 +139,9 @@ void Codec<Vec2>::Read(Vec2& value, const Data& data, ReadContext& context) {
 Data Codec<Vec2>::Write(const Vec2& value, WriteContext&) {
     return WriteNumbers({value.x, value.y}, Axes);
 }
+void Codec<Vec2>::Print(const Vec2& value, JsonPrinter& out) {
+    PrintNumbers({value.x, value.y}, Axes, out);
+}
 
 void Codec<Vec3>::Read(Vec3& value, const Data& data, ReadContext& context) {
     if (data.IsNumber() && context.isStrict)
@@ -114,12 +152,18 @@ void Codec<Vec3>::Read(Vec3& value, const Data& data, ReadContext& context) {
 Data Codec<Vec3>::Write(const Vec3& value, WriteContext&) {
     return WriteNumbers({value.x, value.y, value.z}, Axes);
 }
+void Codec<Vec3>::Print(const Vec3& value, JsonPrinter& out) {
+    PrintNumbers({value.x, value.y, value.z}, Axes, out);
+}
 
 void Codec<Quat>::Read(Quat& value, const Data& data, ReadContext&) {
     ReadNumbers({&value.x, &value.y, &value.z, &value.w}, Axes, data);
 }
 Data Codec<Quat>::Write(const Quat& value, WriteContext&) {
     return WriteNumbers({value.x, value.y, value.z, value.w}, Axes);
+}
+void Codec<Quat>::Print(const Quat& value, JsonPrinter& out) {
+    PrintNumbers({value.x, value.y, value.z, value.w}, Axes, out);
 }
 
 void Codec<Color>::Read(Color& value, const Data& data, ReadContext&) {
@@ -133,6 +177,9 @@ void Codec<Color>::Read(Color& value, const Data& data, ReadContext&) {
 Data Codec<Color>::Write(const Color& value, WriteContext&) {
     return WriteNumbers({value.r, value.g, value.b, value.a}, Channels);
 }
+void Codec<Color>::Print(const Color& value, JsonPrinter& out) {
+    PrintNumbers({value.r, value.g, value.b, value.a}, Channels, out);
+}
 
 void Codec<Rect>::Read(Rect& value, const Data& data, ReadContext&) {
     if (!data.IsList() || data.Size() != 4) data.Reject("expected [left, bottom, right, top]");
@@ -141,6 +188,14 @@ void Codec<Rect>::Read(Rect& value, const Data& data, ReadContext&) {
 Data Codec<Rect>::Write(const Rect& value, WriteContext&) {
     return Data::List({value.min.x, value.min.y, value.max.x, value.max.y});
 }
+void Codec<Rect>::Print(const Rect& value, JsonPrinter& out) {
+    out.BeginList();
+    for (const float number : {value.min.x, value.min.y, value.max.x, value.max.y}) {
+        out.Entry();
+        out.Real(number);
+    }
+    out.EndList();
+}
 
 void Codec<const TypeInfo*>::Read(const TypeInfo*& value, const Data& data, ReadContext&) {
     value = TypeInfo::Find(data.AsText());
@@ -148,6 +203,12 @@ void Codec<const TypeInfo*>::Read(const TypeInfo*& value, const Data& data, Read
 }
 Data Codec<const TypeInfo*>::Write(const TypeInfo* const& value, WriteContext&) {
     return value ? Data(value->Name()) : Data();
+}
+void Codec<const TypeInfo*>::Print(const TypeInfo* const& value, JsonPrinter& out) {
+    if (value)
+        out.Text(value->Name());
+    else
+        out.Null();
 }
 
 int detail::ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& context) {
@@ -165,6 +226,13 @@ int detail::ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& 
 Data detail::WriteEnum(const EnumInfo& info, int value) {
     const auto* entry = info.Find(value);
     return entry ? Data(entry->name) : Data(value);
+}
+
+void detail::PrintEnum(const EnumInfo& info, int value, JsonPrinter& out) {
+    if (const auto* entry = info.Find(value))
+        out.Text(entry->name);
+    else
+        out.Whole(value);
 }
 
 std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& declared,
@@ -188,7 +256,7 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
         const Data* name = data.Find("$type");
         if (name) {
-            type = declared.FindStored(name->AsText());
+            type = declared.FindStored(name->TextView());
             // A record that a class declares extends a record type, and carries the class's fields beside it.
             if (!type) declaredRecord = TypeInfo::FindDeclaredRecord(name->AsText());
             if (declaredRecord) type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
@@ -226,21 +294,57 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
     return holder;
 }
 
+namespace {
+
+/// Where the probe for an address starts in a table of `size` slots, a power of two: the high bits of a product,
+/// since the low bits of an address are those of its alignment.
+size_t HomeOf(const void* instance, size_t size) {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15ull;
+    return size_t((std::uint64_t(std::uintptr_t(instance)) * Spread) >> (64 - std::countr_zero(size)));
+}
+
+} // namespace
+
+std::pair<int, bool> WriteContext::Reach(const void* instance) {
+    if (size_t(count + 1) * 2 > slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(1024, slots.size() * 2));
+        old.swap(slots);
+        for (const Slot& slot : old) {
+            if (!slot.instance) continue;
+            size_t at = HomeOf(slot.instance, slots.size());
+            while (slots[at].instance) at = (at + 1) & (slots.size() - 1);
+            slots[at] = slot;
+        }
+    }
+    size_t at = HomeOf(instance, slots.size());
+    for (; slots[at].instance; at = (at + 1) & (slots.size() - 1))
+        if (slots[at].instance == instance) return {slots[at].number, false};
+    slots[at] = {instance, ++count};
+    return {count, true};
+}
+
+std::string WriteContext::IdOf(int number) {
+    return std::to_string(ids.try_emplace(number, int(ids.size())).first->second);
+}
+
+const int* WriteContext::FindId(int number) const {
+    const auto found = ids.find(number);
+    return found == ids.end() ? nullptr : &found->second;
+}
+
 Data WriteContext::WriteKept(const void* instance, const KeptAsRead& kept) {
     Data data = kept.Original();
     // Only a map can carry the "$id" that a second place would refer to.
     if (!data.IsMap()) return data;
-    const auto [place, isNew] = numbers.try_emplace(instance, int(numbers.size()) + 1);
-    if (!isNew)
-        return Data::Map({{"$ref", std::to_string(ids.try_emplace(place->second, int(ids.size())).first->second)}});
-    data.whole = place->second;
+    const auto [number, isNew] = Reach(instance);
+    if (!isNew) return Data::Map({{"$ref", IdOf(number)}});
+    data.whole = number;
     return data;
 }
 
 Data WriteContext::WriteShared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {
-    const auto [place, isNew] = numbers.try_emplace(instance, int(numbers.size()) + 1);
-    const int number = place->second;
-    if (!isNew) return Data::Map({{"$ref", std::to_string(ids.try_emplace(number, int(ids.size())).first->second)}});
+    const auto [number, isNew] = Reach(instance);
+    if (!isNew) return Data::Map({{"$ref", IdOf(number)}});
 
     const TypeInfo* type = TypeInfo::Find(actual);
     if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));

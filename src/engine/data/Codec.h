@@ -55,10 +55,113 @@ public:
     /// Gives an "$id" to each record that was reached twice.
     void Finish(Data& root) const;
 
+    /// The number of a record, from 1 in the order of writing, and whether it is reached for the first time.
+    std::pair<int, bool> Reach(const void* instance);
+    /// The "$id" by which a record that is reached again is referred to, from 0 in the order of those second visits.
+    std::string IdOf(int number);
+    /// Null for a record that was reached only once.
+    const int* FindId(int number) const;
+    bool HasIds() const { return !ids.empty(); }
+
 private:
-    std::unordered_map<const void*, int> numbers;
+    /// A save reaches every record and node of the world, most of them once: an open table of addresses costs one
+    /// probe and no allocation for each.
+    struct Slot {
+        const void* instance = nullptr;
+        int number = 0;
+    };
+    std::vector<Slot> slots;
+    int count = 0;
     std::unordered_map<int, int> ids;
 };
+
+/// Writes JSON straight into its text as the codecs describe each value, with no tree of values in between. The
+/// text is the one that Json::Write gives for the tree that Encode would build, byte for byte, "$id"s and all:
+/// where a record ends is noted, and the "$id" of one that is reached again goes in there at the end.
+class JsonPrinter {
+public:
+    explicit JsonPrinter(bool isIndented = false) : isIndented(isIndented) {}
+
+    void BeginMap() { Open('{'); }
+    void EndMap() { Close('}'); }
+    void BeginList() { Open('['); }
+    void EndList() { Close(']'); }
+    /// Starts the next member of the map that is open.
+    void Key(std::string_view name) {
+        Next();
+        Text(name);
+        out.append(isIndented ? ": " : ":");
+    }
+    /// Starts the next entry of the list that is open.
+    void Entry() { Next(); }
+
+    void Null() { out.append("null"); }
+    void Bool(bool value) { out.append(value ? "true" : "false"); }
+    void Whole(std::int64_t number);
+    void Real(float number);
+    void Real(double number);
+    void Text(std::string_view text);
+    void Value(const Data& data);
+
+    /// As WriteContext::WriteShared.
+    void Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared);
+    /// As WriteContext::WriteKept.
+    void Kept(const void* instance, const KeptAsRead& kept);
+
+    /// For a codec that can only write a value: the records that it reaches are counted with those printed here.
+    WriteContext& Context() { return context; }
+    void Reserve(size_t size) { out.reserve(size); }
+    /// The text, with the "$id"s. The printer is spent.
+    std::string Finish();
+
+private:
+    /// Where the "$id" of a record would go: at the end of its map.
+    struct Place {
+        size_t at;
+        int number;
+        int depth;
+        bool isEmpty;
+    };
+
+    void Open(char opening) {
+        out.push_back(opening);
+        isFirst.push_back(1);
+    }
+    void Close(char closing) {
+        const bool isEmpty = isFirst.back() != 0;
+        isFirst.pop_back();
+        if (!isEmpty) NewLine(isFirst.size());
+        out.push_back(closing);
+    }
+    void Next() {
+        if (isFirst.back() == 0) out.push_back(',');
+        isFirst.back() = 0;
+        NewLine(isFirst.size());
+    }
+    void NewLine(size_t depth) {
+        if (isIndented) out.append(1, '\n').append(depth * 4, ' ');
+    }
+    /// At the end of the map of record `number`, before it closes.
+    void NotePlace(int number) { places.push_back({out.size(), number, int(isFirst.size()), isFirst.back() != 0}); }
+    void Members(const Data& map);
+
+    std::string out;
+    bool isIndented;
+    /// For each map and list that is open, whether nothing has gone into it yet.
+    std::vector<char> isFirst;
+    WriteContext context;
+    std::vector<Place> places;
+};
+
+template <class T> struct Codec;
+
+/// Prints a value with its codec, or, for a codec that can only write, the value that it writes.
+template <class T> void PrintWith(const T& value, JsonPrinter& out) {
+    if constexpr (requires { Codec<T>::Print(value, out); })
+        Codec<T>::Print(value, out);
+    else
+        out.Value(Codec<T>::Write(value, out.Context()));
+}
 
 /// Originals and their clones.
 class CloneMap : public std::unordered_map<const Tracked*, Tracked*> {};
@@ -80,6 +183,12 @@ template <class T> struct Codec {
         else
             return TypeOf<T>().Write(&value, context);
     }
+    static void Print(const T& value, JsonPrinter& out) {
+        if constexpr (requires { value.ToData(); })
+            out.Value(value.ToData());
+        else
+            TypeOf<T>().Print(&value, out);
+    }
     static void Remap([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& clones) {
         if constexpr (Describable<T>) TypeOf<T>().Remap(&value, clones);
     }
@@ -96,6 +205,7 @@ struct PlainCodec {
     template <> struct Codec<T> : PlainCodec {                                                                         \
         static void Read(T& value, const Data& data, ReadContext& context);                                            \
         static Data Write(T const& value, WriteContext& context);                                                      \
+        static void Print(T const& value, JsonPrinter& out);                                                           \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 DETAIL_PLAIN_CODEC(bool);
@@ -116,6 +226,7 @@ DETAIL_PLAIN_CODEC(const TypeInfo*); // a class's name
 namespace detail {
 int ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& context);
 Data WriteEnum(const EnumInfo& info, int value);
+void PrintEnum(const EnumInfo& info, int value, JsonPrinter& out);
 } // namespace detail
 
 template <NamedEnum E> struct Codec<E> : PlainCodec {
@@ -123,6 +234,7 @@ template <NamedEnum E> struct Codec<E> : PlainCodec {
         value = E(detail::ReadEnum(DescribeEnum(value), data, context));
     }
     static Data Write(E value, WriteContext&) { return detail::WriteEnum(DescribeEnum(value), int(value)); }
+    static void Print(E value, JsonPrinter& out) { detail::PrintEnum(DescribeEnum(value), int(value), out); }
 };
 
 template <class T> struct Codec<Ref<T>> {
@@ -135,6 +247,7 @@ template <class T> struct Codec<Ref<T>> {
         return bool(value);
     }
     static Data Write(const Ref<T>&, WriteContext&) { return {}; }
+    static void Print(const Ref<T>&, JsonPrinter& out) { out.Null(); }
     static void Remap(Ref<T>& value, const CloneMap& clones) {
         if (const auto found = clones.find(value.GetLife().Target()); found != clones.end())
             value = dynamic_cast<T*>(found->second);
@@ -149,6 +262,12 @@ template <class T> struct Codec<std::optional<T>> {
     }
     static Data Write(const std::optional<T>& value, WriteContext& context) {
         return value ? Codec<T>::Write(*value, context) : Data();
+    }
+    static void Print(const std::optional<T>& value, JsonPrinter& out) {
+        if (value)
+            PrintWith<T>(*value, out);
+        else
+            out.Null();
     }
     static void Remap(std::optional<T>& value, const CloneMap& clones) {
         if (value) Codec<T>::Remap(*value, clones);
@@ -182,6 +301,17 @@ template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
         else
             return context.WriteShared(&record, typeid(T), TypeOf<T>());
     }
+    static void Print(const std::shared_ptr<T>& value, JsonPrinter& out) {
+        if (!value) return out.Null();
+        const T& record = *value;
+        if constexpr (KeepsUnreadable<T>)
+            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
+                return out.Kept(dynamic_cast<const void*>(&record), *kept);
+        if constexpr (std::is_polymorphic_v<T>)
+            out.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
+        else
+            out.Shared(&record, typeid(T), TypeOf<T>());
+    }
 };
 
 /// Hand-written data may give a list of one without its brackets.
@@ -205,6 +335,14 @@ template <class T> struct Codec<std::vector<T>> {
         list.Reserve(int(values.size()));
         for (const T& value : values) list.Add(Codec<T>::Write(value, context));
         return list;
+    }
+    static void Print(const std::vector<T>& values, JsonPrinter& out) {
+        out.BeginList();
+        for (const T& value : values) {
+            out.Entry();
+            PrintWith<T>(value, out);
+        }
+        out.EndList();
     }
     static void Remap([[maybe_unused]] std::vector<T>& values, [[maybe_unused]] const CloneMap& clones) {
         if constexpr (std::is_class_v<T>)
@@ -236,8 +374,9 @@ struct Codec<M> {
         return key;
     }
     static const Data& Value(const Data& data, const Data& entry) { return data.IsMap() ? entry : entry["Value"]; }
+    static constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
+
     static Data Write(const M& map, WriteContext& context) {
-        constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
         Data data = HasNames ? Data::Map() : Data::List();
         data.Reserve(int(map.size()));
         for (const auto& [key, value] : map) {
@@ -253,6 +392,33 @@ struct Codec<M> {
             }
         }
         return data;
+    }
+    static void Print(const M& map, JsonPrinter& out) {
+        if constexpr (HasNames) {
+            out.BeginMap();
+            for (const auto& [key, value] : map) {
+                if constexpr (std::is_enum_v<K>)
+                    out.Key(EnumName(key));
+                else
+                    out.Key(key);
+                PrintWith<V>(value, out);
+            }
+            out.EndMap();
+        } else {
+            out.BeginList();
+            for (const auto& [key, value] : map) PrintPair(key, value, out);
+            out.EndList();
+        }
+    }
+    /// One {"Key", "Value"} pair of a list.
+    static void PrintPair(const K& key, const V& value, JsonPrinter& out) {
+        out.Entry();
+        out.BeginMap();
+        out.Key("Key");
+        PrintWith<K>(key, out);
+        out.Key("Value");
+        PrintWith<V>(value, out);
+        out.EndMap();
     }
     static void Remap(M& map, const CloneMap& clones) {
         for (auto& [key, value] : map) Codec<V>::Remap(value, clones);
@@ -278,6 +444,19 @@ template <class T> T DecodeStrictly(const Data& data) {
     T value = T();
     Codec<T>::Read(value, data, context);
     return value;
+}
+
+/// The JSON text of a value: what Json::Write makes of Encode(value).
+template <class T> std::string Print(const T& value, bool isIndented = false) {
+    // Texts of a kind tend to keep their size, and growing one of some megabytes step by step copies it again and
+    // again.
+    static std::atomic<size_t> lastSize = 0;
+    JsonPrinter out(isIndented);
+    out.Reserve(lastSize + lastSize / 8);
+    PrintWith<T>(value, out);
+    std::string text = out.Finish();
+    lastSize = text.size();
+    return text;
 }
 
 template <class T> Data Encode(const T& value) {

@@ -95,6 +95,8 @@ public:
 
 private:
     friend class WriteContext;
+    friend class JsonPrinter;
+    friend class JsonReader;
     [[noreturn]] void Expected(std::string_view what) const;
 
     Kind kind = Kind::Null;

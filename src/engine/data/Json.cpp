@@ -1,5 +1,6 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,12 +22,14 @@ bool IsPlain(char c) {
     return PlainBytes[static_cast<unsigned char>(c)];
 }
 
+} // namespace
+
 /// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
 /// short texts, and a reader that goes character by character through a general lexer took longer than the rest
 /// of loading together.
-class Reader {
+class JsonReader {
 public:
-    explicit Reader(std::string_view text) : text(text) {
+    explicit JsonReader(std::string_view text) : text(text) {
         // A byte order mark is tolerated, as many editors write one.
         if (text.starts_with("\xEF\xBB\xBF")) at = 3;
     }
@@ -248,75 +251,8 @@ private:
     size_t at = 0;
 };
 
-class Writer {
-public:
-    explicit Writer(Json::Layout layout) : isIndented(layout == Json::Layout::Indented) {}
-
-    void Value(const Data& data, int depth) {
-        switch (data.GetKind()) {
-        case Data::Kind::Null: out += "null"; break;
-        case Data::Kind::Bool: out += data.AsBool() ? "true" : "false"; break;
-        case Data::Kind::Integer: Whole(data.AsLong()); break;
-        case Data::Kind::Float: Real(float(data.AsDouble())); break;
-        case Data::Kind::Double: Real(data.AsDouble()); break;
-        case Data::Kind::Text: Text(data.TextView()); break;
-        case Data::Kind::List: Container(data, '[', ']', depth); break;
-        case Data::Kind::Map: Container(data, '{', '}', depth); break;
-        }
-    }
-
-    std::string out;
-
-private:
-    void Whole(std::int64_t number) {
-        char digits[24];
-        out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-    }
-
-    template <class T> void Real(T number) {
-        char digits[40];
-        // JSON cannot spell these, and a file that does not parse again is worse than a wrong number.
-        if (!std::isfinite(number)) number = 0;
-        const std::string_view text(digits, std::to_chars(digits, std::end(digits), number).ptr);
-        out += text;
-        if (text.find_first_of(".e") == text.npos) out += ".0";
-    }
-
-    void Text(std::string_view text) {
-        if (std::ranges::all_of(text, IsPlain)) {
-            out.append(1, '"').append(text).append(1, '"');
-        } else {
-            out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        }
-    }
-
-    void NewLine(int depth) {
-        if (isIndented) out.append(1, '\n').append(size_t(depth) * 4, ' ');
-    }
-
-    void Container(const Data& data, char opening, char closing, int depth) {
-        out += opening;
-        bool isFirst = true;
-        for (const Data& entry : data) {
-            if (!std::exchange(isFirst, false)) out += ',';
-            NewLine(depth + 1);
-            if (data.IsMap()) {
-                Text(entry.Key());
-                out.append(isIndented ? ": " : ":");
-            }
-            Value(entry, depth + 1);
-        }
-        if (!isFirst) NewLine(depth);
-        out += closing;
-    }
-
-    bool isIndented;
-};
-
-} // namespace
-
 Data Json::Parse(std::string_view text) {
-    return Reader(text).Document();
+    return JsonReader(text).Document();
 }
 
 std::optional<Data> Json::TryParse(std::string_view text) {
@@ -328,7 +264,137 @@ std::optional<Data> Json::TryParse(std::string_view text) {
 }
 
 std::string Json::Write(const Data& data, Layout layout) {
-    Writer writer(layout);
-    writer.Value(data, 0);
-    return std::move(writer.out);
+    JsonPrinter out(layout == Layout::Indented);
+    out.Value(data);
+    return out.Finish();
+}
+
+void JsonPrinter::Whole(std::int64_t number) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+}
+
+namespace {
+
+template <class T> void AppendReal(std::string& out, T number) {
+    char digits[40];
+    // JSON cannot spell these, and a file that does not parse again is worse than a wrong number.
+    if (!std::isfinite(number)) number = 0;
+    const std::string_view text(digits, std::to_chars(digits, std::end(digits), number).ptr);
+    out += text;
+    if (text.find_first_of(".e") == text.npos) out += ".0";
+}
+
+} // namespace
+
+void JsonPrinter::Real(float number) {
+    AppendReal(out, number);
+}
+
+void JsonPrinter::Real(double number) {
+    AppendReal(out, number);
+}
+
+void JsonPrinter::Text(std::string_view text) {
+    if (std::ranges::all_of(text, IsPlain))
+        out.append(1, '"').append(text).append(1, '"');
+    else
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonPrinter::Value(const Data& data) {
+    switch (data.GetKind()) {
+    case Data::Kind::Null: Null(); break;
+    case Data::Kind::Bool: Bool(data.AsBool()); break;
+    case Data::Kind::Integer: Whole(data.AsLong()); break;
+    case Data::Kind::Float: Real(float(data.AsDouble())); break;
+    case Data::Kind::Double: Real(data.AsDouble()); break;
+    case Data::Kind::Text: Text(data.TextView()); break;
+    case Data::Kind::List:
+        BeginList();
+        for (const Data& entry : data) {
+            Entry();
+            Value(entry);
+        }
+        EndList();
+        break;
+    case Data::Kind::Map:
+        BeginMap();
+        Members(data);
+        // A record that a codec wrote as a value carries its number.
+        if (data.whole > 0) NotePlace(int(data.whole));
+        EndMap();
+        break;
+    }
+}
+
+void JsonPrinter::Members(const Data& map) {
+    for (const Data& member : map) {
+        Key(member.Key());
+        Value(member);
+    }
+}
+
+void JsonPrinter::Kept(const void* instance, const KeptAsRead& kept) {
+    const Data& original = kept.Original();
+    // Only a map can carry the "$id" that a second place would refer to.
+    if (!original.IsMap()) return Value(original);
+    const auto [number, isNew] = context.Reach(instance);
+    BeginMap();
+    if (isNew) {
+        Members(original);
+        NotePlace(number);
+    } else {
+        Key("$ref");
+        Text(context.IdOf(number));
+    }
+    EndMap();
+}
+
+void JsonPrinter::Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {
+    const auto [number, isNew] = context.Reach(instance);
+    if (!isNew) {
+        BeginMap();
+        Key("$ref");
+        Text(context.IdOf(number));
+        EndMap();
+        return;
+    }
+    const TypeInfo* type = TypeInfo::Find(actual);
+    if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
+    BeginMap();
+    type->PrintMembers(instance, *this);
+    const DeclaredFields* part = type->DeclaredPartOf(const_cast<void*>(instance));
+    if (part && !part->storedName.empty()) {
+        Key("$type");
+        Text(part->storedName);
+    } else if (type != &declared) {
+        Key("$type");
+        Text(type->StoredName());
+    }
+    NotePlace(number);
+    EndMap();
+}
+
+std::string JsonPrinter::Finish() {
+    if (!context.HasIds()) return std::move(out);
+    std::string whole;
+    whole.reserve(out.size() + places.size() * 16);
+    const auto newLine = [&](int depth) {
+        if (isIndented) whole.append(1, '\n').append(size_t(depth) * 4, ' ');
+    };
+    size_t copied = 0;
+    for (const Place& place : places) {
+        const int* id = context.FindId(place.number);
+        if (!id) continue;
+        whole.append(out, copied, place.at - copied);
+        copied = place.at;
+        // The last member of the map.
+        if (!place.isEmpty) whole += ',';
+        newLine(place.depth);
+        whole.append(isIndented ? R"("$id": ")" : R"("$id":")").append(std::to_string(*id)).append(1, '"');
+        if (place.isEmpty) newLine(place.depth - 1);
+    }
+    whole.append(out, copied);
+    return whole;
 }

@@ -19,8 +19,9 @@ template <class T> T Read(std::string_view text) {
     return Decode<T>(Parse(text));
 }
 
+/// As Write(Encode(value)), without building the tree.
 template <class T> std::string WriteValue(const T& value, Layout layout = Layout::Compact) {
-    return Write(Encode(value), layout);
+    return Print(value, layout == Layout::Indented);
 }
 
 } // namespace Json

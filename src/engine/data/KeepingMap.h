@@ -69,5 +69,62 @@ template <class K, class V> struct Codec<KeepingMap<K, V>> {
         return merged;
     }
 
+    /// As Write, entry for entry.
+    static void Print(const Map& map, JsonPrinter& out) {
+        if (map.unread.empty()) return Codec<Plain>::Print(map, out);
+        constexpr bool HasNames = Codec<Plain>::HasNames;
+        // Which unread entries a written one of the same key shadows.
+        std::vector<Data> keys;
+        keys.reserve(map.size());
+        for (const auto& [key, value] : map) {
+            if constexpr (std::is_enum_v<K>)
+                keys.emplace_back(EnumName(key));
+            else if constexpr (HasNames)
+                keys.emplace_back(key);
+            else
+                keys.push_back(Codec<K>::Write(key, out.Context()));
+        }
+        const auto isShadowed = [&](const Data& entry) {
+            if constexpr (HasNames)
+                return std::ranges::any_of(keys, [&](const Data& key) { return key.TextView() == entry.Key(); });
+            else
+                return std::ranges::any_of(keys, [&](const Data& key) { return key == entry["Key"]; });
+        };
+        size_t next = 0;
+        const auto keepUpTo = [&](int before) {
+            for (; next < map.unread.size() && map.unread[next].before <= before; ++next) {
+                const Data& entry = map.unread[next].entry;
+                if (isShadowed(entry)) continue;
+                if constexpr (HasNames)
+                    out.Key(entry.Key());
+                else
+                    out.Entry();
+                out.Value(entry);
+            }
+        };
+        if constexpr (HasNames)
+            out.BeginMap();
+        else
+            out.BeginList();
+        int written = 0;
+        for (const auto& [key, value] : map) {
+            keepUpTo(written++);
+            if constexpr (HasNames) {
+                if constexpr (std::is_enum_v<K>)
+                    out.Key(EnumName(key));
+                else
+                    out.Key(key);
+                PrintWith<V>(value, out);
+            } else {
+                Codec<Plain>::PrintPair(key, value, out);
+            }
+        }
+        keepUpTo(std::numeric_limits<int>::max());
+        if constexpr (HasNames)
+            out.EndMap();
+        else
+            out.EndList();
+    }
+
     static void Remap(Map& map, const CloneMap& clones) { Codec<Plain>::Remap(map, clones); }
 };

@@ -233,6 +233,63 @@ Data TypeInfo::Write(const void* instance, WriteContext& context) const {
     return data;
 }
 
+void TypeInfo::Print(const void* instance, JsonPrinter& out) const {
+    out.BeginMap();
+    PrintMembers(instance, out);
+    out.EndMap();
+}
+
+void TypeInfo::PrintMembers(const void* instance, JsonPrinter& out) const {
+    void* const self = const_cast<void*>(instance);
+    const DeclaredFields* declared = DeclaredPartOf(self);
+    const Data* const declaredValues = declared && !declared->storedName.empty() ? &declared->values : nullptr;
+    const UnknownMembers* const unknown = UnknownPlace(self);
+    if (!unknown || unknown->IsEmpty()) {
+        if (declaredValues)
+            for (const Data& value : *declaredValues) {
+                out.Key(value.Key());
+                out.Value(value);
+            }
+        ForEachField(self, [&](const Field& field, const void* value) {
+            out.Key(field.name);
+            field.ops->print(value, out);
+        });
+        return;
+    }
+
+    // The members in the order of Write, for the unknown ones to go back among them.
+    struct Member {
+        const Data* declared;
+        const Field* field;
+        const void* value;
+    };
+    std::vector<Member> members;
+    std::vector<std::string_view> names;
+    if (declaredValues)
+        for (const Data& value : *declaredValues) {
+            members.push_back({&value, nullptr, nullptr});
+            names.push_back(value.Key());
+        }
+    ForEachField(self, [&](const Field& field, const void* value) {
+        members.push_back({nullptr, &field, value});
+        names.push_back(field.name);
+    });
+    unknown->Interleave(
+        names,
+        [&](size_t index) {
+            const Member& member = members[index];
+            out.Key(names[index]);
+            if (member.declared)
+                out.Value(*member.declared);
+            else
+                member.field->ops->print(member.value, out);
+        },
+        [&](const Data& kept) {
+            out.Key(kept.Key());
+            out.Value(kept);
+        });
+}
+
 void TypeInfo::CopyFields(void* to, const void* from) const {
     ForEachField(to, [&](const Field& field, char* value) {
         field.ops->copy(value, static_cast<const char*>(from) + (value - static_cast<char*>(to)));

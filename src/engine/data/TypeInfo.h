@@ -11,6 +11,7 @@
 class Component;
 class ReadContext;
 class WriteContext;
+class JsonPrinter;
 class CloneMap;
 class UnknownMembers;
 template <class T> class Type;
@@ -19,6 +20,8 @@ template <class T> class Type;
 struct FieldOps {
     void (*read)(void* value, const Data& data, ReadContext& context);
     Data (*write)(const void* value, WriteContext& context);
+    /// As `write`, straight into the text.
+    void (*print)(const void* value, JsonPrinter& out);
     void (*copy)(void* to, const void* from);
     /// Points references into a cloned tree at their clones.
     void (*remap)(void* value, const CloneMap& clones);
@@ -109,6 +112,10 @@ public:
     UnknownMembers* UnknownPlace(void* instance) const;
     void Read(void* instance, const Data& data, ReadContext& context) const;
     Data Write(const void* instance, WriteContext& context) const;
+    /// The map that Write gives, straight into the text.
+    void Print(const void* instance, JsonPrinter& out) const;
+    /// Its members only, for a printer that adds some of its own.
+    void PrintMembers(const void* instance, JsonPrinter& out) const;
     void CopyFields(void* to, const void* from) const;
     void Remap(void* instance, const CloneMap& clones) const;
 

@@ -4,23 +4,41 @@
 
 void UnknownMembers::Restore(Data& written) const {
     if (kept.empty() || !written.IsMap()) return;
-    std::vector<bool> isPlaced(kept.size());
+    const std::vector<std::string> names = [&] {
+        std::vector<std::string> all;
+        for (const Data& member : written) all.push_back(member.Key());
+        return all;
+    }();
     Data merged = Data::Map();
     merged.Reserve(written.Size() + int(kept.size()));
-    const auto place = [&](std::string_view after) {
-        for (size_t i = 0; i < kept.size(); ++i)
-            if (!isPlaced[i] && kept[i].after == after && !written.Has(kept[i].member.Key())) {
-                isPlaced[i] = true;
-                merged.Append(kept[i].member.Key(), kept[i].member);
-            }
+    Interleave(
+        {names.begin(), names.end()},
+        [&](size_t index) { merged.Append(names[index], std::move(*(written.begin() + std::ptrdiff_t(index)))); },
+        [&](const Data& member) { merged.Append(member.Key(), member); });
+    written = std::move(merged);
+}
+
+void UnknownMembers::Interleave(const std::vector<std::string_view>& names, const std::function<void(size_t)>& written,
+                                const std::function<void(const Data&)>& keep) const {
+    const auto isWritten = [&](std::string_view name) { return std::ranges::find(names, name) != names.end(); };
+    std::vector<bool> isPlaced(kept.size());
+    std::vector<std::string_view> placed;
+    const auto place = [&](size_t i) {
+        isPlaced[i] = true;
+        placed.push_back(kept[i].member.Key());
+        keep(kept[i].member);
     };
-    place("");
-    for (Data& member : written) {
-        std::string name = member.Key();
-        merged.Append(name, std::move(member));
-        place(name);
+    const auto placeAfter = [&](std::string_view after) {
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (!isPlaced[i] && kept[i].after == after && !isWritten(kept[i].member.Key())) place(i);
+    };
+    placeAfter("");
+    for (size_t index = 0; index < names.size(); ++index) {
+        written(index);
+        placeAfter(names[index]);
     }
     for (size_t i = 0; i < kept.size(); ++i)
-        if (!isPlaced[i] && !merged.Has(kept[i].member.Key())) merged.Append(kept[i].member.Key(), kept[i].member);
-    written = std::move(merged);
+        if (!isPlaced[i] && !isWritten(kept[i].member.Key()) &&
+            std::ranges::find(placed, kept[i].member.Key()) == placed.end())
+            place(i);
 }

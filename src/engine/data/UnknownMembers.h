@@ -2,6 +2,8 @@
 
 #include "engine/data/Data.h"
 
+#include <functional>
+
 /// The members of a map that a class does not know, as a newer program may write them, each noted with the member
 /// that it followed, so that writing puts them back in their places.
 class UnknownMembers {
@@ -16,6 +18,10 @@ public:
     }
     /// Each after the member that it followed, or at the end when that is gone. Members of the same name win.
     void Restore(Data& written) const;
+    /// What Restore does, for members that are not at hand yet: calls `written` with the index of each of the
+    /// members named, in their order, and `keep` with each kept member, where it goes among them.
+    void Interleave(const std::vector<std::string_view>& names, const std::function<void(size_t)>& written,
+                    const std::function<void(const Data&)>& keep) const;
 
     bool operator==(const UnknownMembers&) const = default;
 

@@ -2,6 +2,8 @@
 // the record that holds it, which comes back unchanged in the next file, and the rest of the world is as it was.
 #include "core/saving/SaveDataManager.h"
 #include "engine/data/Json.h"
+#include "engine/services/Files.h"
+#include "support/Fixtures.h"
 #include "support/LocationTest.h"
 
 #include <filesystem>
@@ -283,6 +285,28 @@ TEST_F(SiblingFile, AChangeThatThisAppCannotReadCostsAtMostItsRecord) {
         const auto [expectedAfter, expectedAfterChange] = changedFrom(twice);
         EXPECT_EQ(Difference(Rest(after, changed), Rest(expectedAfter, expectedAfterChange)), "");
         EXPECT_EQ(KeptFiles(), kept);
+    }
+}
+
+TEST_F(SiblingFile, IsPrintedAsItsTreeOfValuesWouldBeByteForByte) {
+    Drag(Item("TeaGlass"), Vec2(-40, -7));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    // Each change on its own, and all of them in one file, which this app then saves again.
+    Data all = Json::Parse(SavedText());
+    std::vector<std::string> texts;
+    for (const Change& change : Changes) {
+        Data file = Json::Parse(SavedText());
+        change.make(file);
+        change.make(all);
+        texts.push_back(Json::Write(file));
+    }
+    texts.push_back(LoadAndSave(Json::Write(all)));
+    texts.push_back(Files::Read(FixtureFile("outside-input/save/character-under-anothers-id.json")).value());
+    for (const std::string& text : texts) {
+        auto database = Json::Read<SaveDatabase>(text);
+        database.Validate();
+        for (const Json::Layout layout : {Json::Layout::Compact, Json::Layout::Indented})
+            ASSERT_EQ(Json::WriteValue(database, layout), Json::Write(Encode(database), layout)) << text.substr(0, 300);
     }
 }
 
