@@ -1,5 +1,6 @@
 // Several fingers at random in every location, with the world checked after every save.
-// ODDMERE_TODDLER_SECONDS and ODDMERE_TODDLER_SEED give a longer round, or another one.
+// ODDMERE_TODDLER_HOURS (of game time) and ODDMERE_TODDLER_SEEDS (a list, each played in a world of its own) give a
+// longer round, or other ones.
 #include "app/Driver.h"
 #include "app/Look.h"
 #include "common/input/QZRaycastReceiver.h"
@@ -25,9 +26,27 @@
 
 namespace {
 
-int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(fallback) : fallback;
+/// A short round for every run of the tests: long enough for a few restarts, saves and trips through doors.
+constexpr double UsualSeconds = 30;
+
+double SecondsToPlay() {
+    const char* hours = std::getenv("ODDMERE_TODDLER_HOURS");
+    if (!hours) return UsualSeconds;
+    const auto given = ParseNumber(hours);
+    if (!given || *given <= 0) Fail("ODDMERE_TODDLER_HOURS is no number of hours: '{}'", hours);
+    return *given * 3600;
+}
+
+std::vector<int> SeedsToPlay() {
+    const char* seeds = std::getenv("ODDMERE_TODDLER_SEEDS");
+    if (!seeds) return {1};
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(seeds, ',')) {
+        const auto seed = ParseInt(piece);
+        if (!seed) Fail("ODDMERE_TODDLER_SEEDS is no list of numbers: '{}'", seeds);
+        numbers.push_back(*seed);
+    }
+    return numbers;
 }
 
 /// What a save file holds, counted by walking its trees.
@@ -75,9 +94,10 @@ struct Census {
     std::map<AnimalType, int> homes, registered;
 };
 
-class ToddlerTest : public testing::TestWithParam<std::string> {
-protected:
-    void Play(const std::string& location, int seconds, int seed) {
+/// One round: a world of its own, played by one seed.
+class Toddler {
+public:
+    void Play(const std::string& location, double seconds, int seed) {
         SCOPED_TRACE(fmt::format("seed {} in {}", seed, location));
         chance.seed(seed);
         options.location = location;
@@ -91,7 +111,8 @@ protected:
         Restart();
 
         int framesAway = 0;
-        for (int frame = 0; frame < seconds * Time::FramesPerSecond && !HasFailure(); ++frame) {
+        const auto frames = std::int64_t(seconds * Time::FramesPerSecond);
+        for (std::int64_t frame = 0; frame < frames && !testing::Test::HasFailure(); ++frame) {
             SCOPED_TRACE(fmt::format("frame {}, in {}", frame, Scenes::Active()->Name()));
             for (int finger = 0; finger < Count(fingers); ++finger) Move(finger);
             driver->Wait(Time::StepSeconds);
@@ -208,9 +229,15 @@ private:
     int saves = 0;
 };
 
+class ToddlerTest : public testing::TestWithParam<std::string> {};
+
 /// The folders under areas/ that have a scene.
 TEST_P(ToddlerTest, NothingBreaksAndNothingIsLost) {
-    Play(GetParam(), FromEnvironment("ODDMERE_TODDLER_SECONDS", 120), FromEnvironment("ODDMERE_TODDLER_SEED", 1));
+    const double seconds = SecondsToPlay();
+    for (const int seed : SeedsToPlay()) {
+        if (HasFailure()) break;
+        Toddler().Play(GetParam(), seconds, seed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ToddlerTest, testing::ValuesIn(PackagedLocations()),

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/objects/Component.h"
 #include "engine/services/Files.h"
 #include "engine/web/WebView.h"
 #include "services/backend/webview/QZBaseWebView.h"
@@ -83,6 +84,75 @@ Data Unstamped(const std::string& text) {
     return file;
 }
 
+/// The default data of every app of the family, which holds the starting records of every location.
+std::vector<std::string> EveryAppsDefaults() {
+    std::vector<std::string> files;
+    for (const Games game : EnumValues<Games>())
+        if (auto text = Assets::ReadText(SaveDataManager::DefaultDataFileName(EnumName(game))))
+            files.push_back(std::move(*text));
+    return files;
+}
+
+void NoteTypes(const Data& data, std::set<std::string, std::less<>>& types) {
+    if (const Data* type = data.IsMap() ? data.Find("$type") : nullptr) types.insert(type->TextOr());
+    for (const Data& entry : data) NoteTypes(entry, types);
+}
+
+/// A record of the class that the record type `kind` extends, with the fields that `declaring` writes by default.
+std::shared_ptr<SaveData> DeclaredSpecimen(const std::string& kind, const TypeInfo& declaring) {
+    const TypeInfo::DeclaredRecord* record = TypeInfo::FindDeclaredRecord(kind);
+    if (!record || !record->extends->CanCreate()) return nullptr;
+    std::shared_ptr<SaveData> specimen(static_cast<SaveData*>(record->extends->Create(TypeOf<SaveData>())));
+    DeclaredFields* part = record->extends->DeclaredPartOf(specimen.get());
+    if (!part) return nullptr;
+    *part = {kind, Data::Map()};
+    if (declaring.CanCreate()) {
+        void* const instance = declaring.Create(declaring);
+        WriteContext context;
+        part->values = declaring.WriteSaved(instance, context).values;
+        delete static_cast<Component*>(declaring.Upcast(instance, TypeOf<Component>()));
+    }
+    return specimen;
+}
+
+/// The first of `seeds` with one record more of each kind that none of them holds: those that are made only in play
+/// and those that a class declares. They lie at the root of a location, as on its floor.
+std::string WithEveryKindOfRecord(const std::vector<std::string>& seeds) {
+    // A record of the base class is written without a type.
+    std::set<std::string, std::less<>> present{TypeOf<SaveData>().StoredName()};
+    for (const std::string& seed : seeds) NoteTypes(Json::Parse(seed), present);
+    std::vector<std::shared_ptr<SaveData>> specimens;
+    for (const TypeInfo* type : TypeOf<SaveData>().Family())
+        if (type->CanCreate() && present.insert(type->StoredName()).second)
+            specimens.emplace_back(static_cast<SaveData*>(type->Create(TypeOf<SaveData>())));
+    for (const TypeInfo* type : TypeInfo::All())
+        if (const std::string& kind = type->RecordName(); !kind.empty() && !present.contains(kind))
+            if (auto specimen = DeclaredSpecimen(kind, *type)) {
+                present.insert(kind);
+                specimens.push_back(std::move(specimen));
+            }
+
+    SaveDatabase world = Json::Read<SaveDatabase>(seeds.front());
+    const auto location = std::ranges::find_if(
+        world.HierarchyData, [](const auto& entry) { return entry.first != DockLocationId && entry.second; });
+    if (location == world.HierarchyData.end()) Fail("the default data has no location");
+    for (const auto& specimen : specimens) {
+        specimen->UniqueId = fmt::format("specimen-{}", world.ItemData[location->first].size());
+        specimen->LocationId = specimen->DefaultLocationId = location->first;
+        location->second->AddChild(HierarchyData::Make(specimen->UniqueId), 0);
+        world.ItemData[location->first][specimen->UniqueId] = specimen;
+    }
+    return Json::WriteValue(world, Json::Layout::Indented);
+}
+
+/// Every app's default data, and a world with every other kind of record.
+std::vector<std::string> SaveFiles() {
+    std::vector<std::string> files = EveryAppsDefaults();
+    if (files.empty()) Fail("no default data is packaged");
+    files.push_back(WithEveryKindOfRecord(files));
+    return files;
+}
+
 /// A run of the engine alone, for the readers that need no scene.
 class BareReader : public Reader {
 protected:
@@ -104,9 +174,7 @@ public:
         Allow("is duplicated! Please resave default data.");
     }
 
-    std::vector<std::string> Seeds() override {
-        return {Json::WriteValue(*SaveDataManager::LoadDefaultData(), Json::Layout::Indented)};
-    }
+    std::vector<std::string> Seeds() override { return SaveFiles(); }
 
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
@@ -142,7 +210,11 @@ public:
         }
     }
 
-    std::vector<std::string> Seeds() override { return {Files::Read(File()).value_or("{}")}; }
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds{Files::Read(File()).value_or("{}")};
+        if (fileName == SaveDataManager::SaveDataName) std::ranges::move(SaveFiles(), std::back_inserter(seeds));
+        return seeds;
+    }
 
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(File(), input); !written) Fail("{}", written.error);
