@@ -13,6 +13,7 @@
 #include "core/items/ItemDraggable.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDatabase.h"
+#include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,7 @@
 #include "support/Locations.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -197,8 +199,8 @@ private:
         ++options.seed;
         driver.emplace(options, [this] {
             errors.Attach();
-            // Those of the app that the location belongs to, which the run knows once it has begun.
-            if (!defaults) defaults.emplace(*SaveDataManager::DefaultData());
+            // The app that the location belongs to, which the run knows once it has begun.
+            games.insert(SaveDataManager::CurrentGameName());
         });
     }
 
@@ -206,11 +208,28 @@ private:
         ++saves;
         const std::string text = folder.Read(fmt::format("shared/{}", SaveDataManager::SaveDataName));
         if (std::exchange(checkedText, text) == text) return;
-        const Census saved(Json::Read<SaveDatabase>(text));
+        const auto world = Json::Read<SaveDatabase>(text);
+        const Census saved(world);
         for (const auto& [id, count] : saved.ids) EXPECT_EQ(count, 1) << id << " is doubled:" << saved.places.at(id);
-        for (const auto& [id, count] : defaults->items)
-            EXPECT_TRUE(saved.ids.contains(id)) << id << " is lost:" << defaults->places.at(id);
-        for (const auto& [type, count] : defaults->characters) {
+        // A door may have led into another app's locations, which brought that app's world in too.
+        games.insert(world.SavedGames.begin(), world.SavedGames.end());
+        for (const std::string& game : games) CheckAgainst(saved, DefaultsOf(game));
+    }
+
+    const Census& DefaultsOf(const std::string& game) {
+        auto place = defaults.find(game);
+        if (place == defaults.end()) {
+            // What all four share has no default data of its own.
+            const auto text = Assets::ReadText(SaveDataManager::DefaultDataFileName(game));
+            place = defaults.emplace(game, Census(text ? Json::Read<SaveDatabase>(*text) : SaveDatabase())).first;
+        }
+        return place->second;
+    }
+
+    static void CheckAgainst(const Census& saved, const Census& defaults) {
+        for (const auto& [id, count] : defaults.items)
+            EXPECT_TRUE(saved.ids.contains(id)) << id << " is lost:" << defaults.places.at(id);
+        for (const auto& [type, count] : defaults.characters) {
             EXPECT_EQ(saved.characters.contains(type) ? saved.characters.at(type) : 0, 1) << EnumName(type);
             if (saved.homes.contains(type) && saved.registered.contains(type)) {
                 EXPECT_EQ(saved.homes.at(type), saved.registered.at(type)) << EnumName(type) << " is elsewhere";
@@ -221,7 +240,8 @@ private:
     TemporaryFolder folder;
     ErrorWatch errors;
     GameOptions options;
-    std::optional<Census> defaults;
+    std::set<std::string> games;
+    std::map<std::string, Census> defaults;
     std::optional<Driver> driver;
     std::mt19937 chance;
     std::array<Finger, 4> fingers;
