@@ -204,6 +204,9 @@ public:
 class InGame : public Reader {
 public:
     explicit InGame(const std::string& folder, std::string fileName) : folder(folder), fileName(std::move(fileName)) {
+        // How the scene builder reports a saved tree that the scene does not match: what hung there lands on the floor.
+        Allow("unable to find scene-area with ID");
+        Allow("Could not find static area with ID");
         for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
             const std::string name = Split(file.Folder(), '/').back();
             if (LocationTypeHelper::FindLocationId(name)) locations.push_back(name);
