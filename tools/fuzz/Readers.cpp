@@ -77,6 +77,19 @@ void CheckKept(const Data& input, const SaveDatabase& world, const std::string& 
     }
 }
 
+/// Removes the copies that the game kept beside `saveFile` of those that it could not read, and tells whether one
+/// held `input`.
+bool TakeKeptCopies(const std::filesystem::path& saveFile, const std::string& input) {
+    bool isKept = false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFile.parent_path(), error)) {
+        if (!entry.path().filename().string().starts_with("savedata.kept-")) continue;
+        isKept = isKept || Files::Read(entry.path()) == input;
+        std::filesystem::remove(entry.path(), error);
+    }
+    return isKept;
+}
+
 /// The file without the time of its writing.
 Data Unstamped(const std::string& text) {
     Data file = Json::Parse(text);
@@ -172,6 +185,8 @@ public:
         // How the save file's reader reports a file that others could not have written so.
         Allow("Problem reading savedata version");
         Allow("is duplicated! Please resave default data.");
+        // A character whose record has no place in its location's tree is shown in the dock.
+        Allow("Cannot find hierarchyData for animal with ID");
     }
 
     std::vector<std::string> Seeds() override { return SaveFiles(); }
@@ -180,6 +195,8 @@ public:
         if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
             Fail("{}", written.error);
         const auto world = SaveDataManager::LoadData(true);
+        // A file that cannot be read at all is kept whole beside the new one, so nothing of it needs to come back.
+        const bool isKeptWhole = TakeKeptCopies(SaveDataManager::GetSavePath(), input);
         CheckCharacters(*world);
         for (const auto& [location, tree] : world->HierarchyData) {
             (void)world->GetDockData(location);
@@ -187,7 +204,7 @@ public:
         }
         SaveDataManager::SaveData(world);
         const std::string written = Files::Read(SaveDataManager::GetSavePath()).value_or("");
-        if (const std::optional<Data> given = Json::TryParse(input); given && given->IsMap())
+        if (const std::optional<Data> given = Json::TryParse(input); given && given->IsMap() && !isKeptWhole)
             CheckKept(*given, *world, written);
 
         // What this app wrote, it reads and writes again the same.
@@ -207,6 +224,8 @@ public:
         // How the scene builder reports a saved tree that the scene does not match: what hung there lands on the floor.
         Allow("unable to find scene-area with ID");
         Allow("Could not find static area with ID");
+        // An item of a kind that this app has no template for waits as an orphan, for the app that has.
+        Allow("SceneBuilder: item");
         for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
             const std::string name = Split(file.Folder(), '/').back();
             if (LocationTypeHelper::FindLocationId(name)) locations.push_back(name);
@@ -222,6 +241,7 @@ public:
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(File(), input); !written) Fail("{}", written.error);
         Play(locations[played % locations.size()]);
+        (void)TakeKeptCopies(File(), input);
     }
 
 private:
