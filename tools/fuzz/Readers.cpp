@@ -226,6 +226,8 @@ public:
         Allow("Could not find static area with ID");
         // An item of a kind that this app has no template for waits as an orphan, for the app that has.
         Allow("SceneBuilder: item");
+        // A character whose record has no place in its location's tree is shown in the dock.
+        Allow("Cannot find hierarchyData for animal with ID");
         for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
             const std::string name = Split(file.Folder(), '/').back();
             if (LocationTypeHelper::FindLocationId(name)) locations.push_back(name);
