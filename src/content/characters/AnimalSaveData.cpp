@@ -14,15 +14,3 @@ void AnimalSaveData::Describe(Type<AnimalSaveData>& type) {
         .Optional("orignalDefaultLocation", &AnimalSaveData::orignalDefaultLocation)
         .Optional("HaveMud", &AnimalSaveData::HaveMud);
 }
-
-void AnimalGlassesSaveData::Describe(Type<AnimalGlassesSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.AnimalGlassesSaveData")
-        .Optional("glassType", &AnimalGlassesSaveData::glassType);
-}
-
-void AnimalHatSaveData::Describe(Type<AnimalHatSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.AnimalHatSaveData")
-        .Optional("hatType", &AnimalHatSaveData::hatType);
-}

@@ -24,15 +24,3 @@ struct AnimalSaveData : ItemSaveData {
     int orignalDefaultLocation = 0;
     bool HaveMud = false;
 };
-
-struct AnimalGlassesSaveData : ItemSaveData {
-    static void Describe(Type<AnimalGlassesSaveData>& type);
-
-    int glassType = 0;
-};
-
-struct AnimalHatSaveData : ItemSaveData {
-    static void Describe(Type<AnimalHatSaveData>& type);
-
-    int hatType = 0;
-};

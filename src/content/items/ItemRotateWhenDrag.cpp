@@ -1,7 +1,5 @@
 #include "content/items/ItemRotateWhenDrag.h"
 
-#include "core/items/ItemSoundManager.h"
-
 void ItemRotateWhenDrag::Describe(Type<ItemRotateWhenDrag>& type) {
     type.Base<ItemDraggable>()
         .Required("model", &ItemRotateWhenDrag::model)
@@ -34,7 +32,7 @@ void ItemRotateWhenDrag::HandleOnDragStartSpecificActions() {
 void ItemRotateWhenDrag::HandleOnDragEndSpecificActions() {
     TiltTo(0, rotateToDefaultTime);
     StopParticel();
-    if (soundID) ItemSoundManager::Instance()->StopCustomItemSound(*std::exchange(soundID, std::nullopt));
+    sound.StopAsItem();
     ItemDraggable::HandleOnDragEndSpecificActions();
 }
 
@@ -44,5 +42,5 @@ void ItemRotateWhenDrag::TiltTo(float degrees, float seconds) {
 }
 
 void ItemRotateWhenDrag::PlaySound(const std::string& name) {
-    if (!soundID) soundID = ItemSoundManager::Instance()->PlayCustomItemSound(name, Self());
+    if (!sound.IsTracked()) sound.PlayAsItem(std::string_view(name), Self());
 }

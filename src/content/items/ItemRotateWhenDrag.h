@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 /// A shaker: it tips over and makes its sound while it is dragged.
@@ -27,7 +28,7 @@ protected:
     float rotateToPouringTime = 0.3f;
     float rotateToDefaultTime = 0.3f;
     std::string soundName{"Pepper"_sound};
-    std::optional<int> soundID;
+    PropSound sound;
 
 private:
     void TiltTo(float degrees, float seconds);

@@ -19,16 +19,14 @@ void PlaySoundByDrag::OnFirstFrame() {
 }
 
 void PlaySoundByDrag::StartSound() {
-    if (soundId) return;
-    player = LocalSceneManager::Instance()->GetSoundPlayer();
-    soundId = player->Play(soundName, Self());
+    if (sound.IsTracked()) return;
+    sound.Play(LocalSceneManager::Instance()->GetSoundPlayer(), soundName, Self());
     following = StartRoutine(FollowMotion());
 }
 
 void PlaySoundByDrag::StopSound() {
     following.Cancel();
-    if (soundId && player) player->Stop(*soundId);
-    soundId.reset();
+    sound.Stop();
 }
 
 Routine PlaySoundByDrag::FollowMotion() {
@@ -36,7 +34,7 @@ Routine PlaySoundByDrag::FollowMotion() {
         const Vec3 present = Pose();
         dataStatistics.Append(Change(previous, present));
         previous = present;
-        player->SetVolume(*soundId, Clamp01(dataStatistics.Average()), true);
+        sound.Player()->SetVolume(sound.Id(), Clamp01(dataStatistics.Average()), true);
         co_await NextFrame{};
     }
 }

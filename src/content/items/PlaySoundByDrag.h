@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "engine/objects/Component.h"
 #include "shell/game/timing/DataStatistics.h"
 
@@ -28,8 +29,7 @@ private:
     TriggerType type = TriggerType::Move;
     std::string soundName;
     Ref<QZDrag2D> drag;
-    Ref<SoundPlayer> player;
-    std::optional<int> soundId;
+    PropSound sound;
     DataStatistics dataStatistics{AveragedFrames};
     Pending following;
 };

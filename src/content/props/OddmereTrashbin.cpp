@@ -12,7 +12,6 @@ constexpr float OpenAfterHoverSeconds = 0.5f;
 constexpr float UnitsPerSecond = 30;
 constexpr float ShortestFlightSeconds = 0.15f;
 constexpr float ShrunkScale = 0.3f;
-constexpr float ShrinkSeconds = 0.3f;
 } // namespace
 
 void OddmereTrashbin::Describe(Type<OddmereTrashbin>& type) {
@@ -24,7 +23,9 @@ void OddmereTrashbin::Describe(Type<OddmereTrashbin>& type) {
         .Derived("touchReceiver", &OddmereTrashbin::touchReceiver)
         .Optional("openLidSound", &OddmereTrashbin::openLidSound)
         .Optional("closeLidSound", &OddmereTrashbin::closeLidSound)
+        .Optional("dropSound", &OddmereTrashbin::dropSound)
         .Optional("destroySound", &OddmereTrashbin::destroySound)
+        .Optional("shrinkSeconds", &OddmereTrashbin::shrinkSeconds)
         .Optional("lidOpenSortingOffset", &OddmereTrashbin::lidOpenSortingOffset)
         .Optional("openAngle", &OddmereTrashbin::openAngle);
 }
@@ -34,7 +35,7 @@ void OddmereTrashbin::Initialize() {
     if (animator) animator->OnComplete.Bind(this, &OddmereTrashbin::OnLidAnimationFinish);
     if (!touchReceiver || type == TrashbinType::NoLid) return;
     touchReceiver->OnTouchAndRelease.Bind(this, type == TrashbinType::FlipLid
-                                                    ? &OddmereTrashbin::PlayFlipLidAnimation
+                                                    ? &OddmereTrashbin::FlipLidOnTap
                                                     : &OddmereTrashbin::HandleOnToggleLidTouch);
 }
 
@@ -62,23 +63,33 @@ void OddmereTrashbin::OnFrame() {
 }
 
 void OddmereTrashbin::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
-    if (!useTween || !repositionPoint) return OnItemReadyToPosition(item, useTween, desiredPosition);
+    const std::optional<Vec3> mouth = useTween ? MouthFor(item) : std::nullopt;
+    if (!mouth) return OnItemReadyToPosition(item, useTween, desiredPosition);
 
     if (type == TrashbinType::ToggleLid && lidState == LidState::Closed) {
         lidState = LidState::Transition;
         ToggleLid(true);
     }
-    const Vec2 mouth = repositionPoint->Position();
-    const float seconds = glm::distance(Vec2(item->Self()->Position()), mouth) / UnitsPerSecond + ShortestFlightSeconds;
     const auto fallIn = [=, this] { OnItemReadyToPosition(item, true, desiredPosition); };
-    SetPositionSequence(item, Tweens::Move(item->Self(), mouth, seconds).OnComplete({this, fallIn}));
+    SetPositionSequence(item, FlyToMouth(item, *mouth).OnComplete({this, fallIn}));
+}
+
+std::optional<Vec3> OddmereTrashbin::MouthFor(Ref<ItemDraggable>) const {
+    return repositionPoint ? std::optional(repositionPoint->Position()) : std::nullopt;
+}
+
+Tween OddmereTrashbin::FlyToMouth(Ref<ItemDraggable> item, Vec3 mouth) {
+    const float seconds =
+        glm::distance(Vec2(item->Self()->Position()), Vec2(mouth)) / UnitsPerSecond + ShortestFlightSeconds;
+    return Tweens::Move(item->Self(), Vec2(mouth), seconds);
 }
 
 void OddmereTrashbin::OnItemReadyToPosition(Ref<ItemDraggable> item, bool useTween,
                                             std::optional<Vec2> desiredPosition) {
     ActionAreaDestroy::PositionItem(item, useTween, std::move(desiredPosition));
+    PropSound::PlayOnce(dropSound, Self());
     if (!useTween) return;
-    if (type == TrashbinType::FlipLid) PlayFlipLidAnimation();
+    if (type == TrashbinType::FlipLid) FlipLid();
     if (type == TrashbinType::ToggleLid && lidState == LidState::Transition) {
         RaiseLid(true);
         MoveLidTo(LidState::Closed);
@@ -88,7 +99,7 @@ void OddmereTrashbin::OnItemReadyToPosition(Ref<ItemDraggable> item, bool useTwe
 void OddmereTrashbin::StartPositionItemSequence(Ref<ItemDraggable> item, Vec2 targetPosition) {
     ActionAreaDestroy::StartPositionItemSequence(item, targetPosition);
     item->TryKillScaleSequence();
-    PositionSequence(item).Insert(0, Tweens::Scale(item->Self(), ShrunkScale, ShrinkSeconds));
+    PositionSequence(item).Insert(0, Tweens::Scale(item->Self(), ShrunkScale, shrinkSeconds));
 }
 
 void OddmereTrashbin::OnItemPositioned(Ref<ItemDraggable> item) {
@@ -118,8 +129,8 @@ void OddmereTrashbin::ToggleLid(bool open, Callback<> callback) {
     }
 }
 
-void OddmereTrashbin::PlayFlipLidAnimation() {
-    if (!animationTarget && (!animator || animator->IsPlaying())) return;
+void OddmereTrashbin::FlipLid(bool always) {
+    if (!animationTarget && (!animator || (!always && animator->IsPlaying()))) return;
     if (animator) animator->Restart();
     if (animationTarget) TurnLid(openAngle);
     PropSound::PlayOnce(openLidSound, Self());

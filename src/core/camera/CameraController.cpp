@@ -5,7 +5,6 @@
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
 #include "core/camera/CameraFloorLevel.h"
-#include "core/saving/records/PropRecords.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +35,9 @@ Direction EdgeAt(Vec2 viewport) {
 
 void CameraController::Describe(Type<CameraController>& type) {
     type.Base<SaveableObjectStatic>()
+        .Record("QZ.Oddmere.Core.CameraSaveData")
+        .Saved("Position", &CameraController::savedPosition)
+        .Saved("FloorIndex", &CameraController::savedFloorIndex)
         .Required("mainCamera", &CameraController::mainCamera)
         .Required("floorLevelContainer", &CameraController::floorLevelContainer)
         .Optional("currentFloorLevel", &CameraController::currentFloorLevel)
@@ -67,21 +69,17 @@ void CameraController::Initialize() {
 }
 
 std::shared_ptr<SaveData> CameraController::GetSaveData() {
-    auto record = Extend<CameraSaveData>(SaveableObjectStatic::GetSaveData());
-    if (saveCameraPosition) {
-        record->Position = cameraTarget->Position();
-        record->FloorIndex = floorLevelContainer->GetFloorIndex(currentFloorLevel);
-    }
-    return record;
+    savedPosition = saveCameraPosition ? cameraTarget->Position() : Vec3(0);
+    savedFloorIndex = saveCameraPosition ? floorLevelContainer->GetFloorIndex(currentFloorLevel) : 0;
+    return SaveableObjectStatic::GetSaveData();
 }
 
 void CameraController::ApplySaveData(std::shared_ptr<SaveData> data) {
-    const CameraSaveData& record = RecordAs<CameraSaveData>(data);
-    SaveableObjectStatic::ApplySaveData(data);
+    SaveableObjectStatic::ApplySaveData(std::move(data));
     if (!saveCameraPosition) return;
-    if (!floorLevelContainer->TryGetFloor(record.FloorIndex))
-        Log::Error("CameraController: there is no floor {}.", record.FloorIndex);
-    SetCameraPosition(std::isfinite(record.Position.x) ? Vec2(record.Position) : Vec2(0), record.FloorIndex);
+    if (!floorLevelContainer->TryGetFloor(savedFloorIndex))
+        Log::Error("CameraController: there is no floor {}.", savedFloorIndex);
+    SetCameraPosition(std::isfinite(savedPosition.x) ? Vec2(savedPosition) : Vec2(0), savedFloorIndex);
 }
 
 // Placing

@@ -100,6 +100,9 @@ private:
     float CameraMaxSpeed = 12;
     float RollOutSpeed = 10;
     bool saveCameraPosition = true;
+    /// Where the camera was when it was saved last, and on which floor.
+    Vec3 savedPosition{0};
+    int savedFloorIndex = 0;
 
     Ref<Object> cameraTarget;
     Ref<CameraFloorLevel> targetFloorLevel;

@@ -223,9 +223,10 @@ int ItemDraggable::PlayOwnSound(const SoundInfo& sound) {
 }
 
 void ItemDraggable::ToggleDraggingSound(bool on) {
-    const bool isOn = onDraggingSoundId != -1;
-    if (on && !isOn && onDraggingSound && !IsWrapped()) onDraggingSoundId = PlayOwnSound(onDraggingSound);
-    if (!on && isOn) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(onDraggingSoundId, -1));
+    const bool isOn = onDraggingSoundPlay.IsTracked();
+    if (on && !isOn && onDraggingSound && !IsWrapped())
+        onDraggingSoundPlay.Play(PropSound::ItemPlayer(), onDraggingSound, Self());
+    if (!on && isOn) onDraggingSoundPlay.StopAsItem();
 }
 
 const std::vector<SoundInfo>& ItemDraggable::CustomSounds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 #include "core/camera/ICameraBlocker.h"
 #include "core/items/AnimalHandSide.h"
 #include "core/items/ItemBase.h"
@@ -207,7 +208,7 @@ private:
     Template effectManagerTemplate;
     bool areEffectsHidden = false;
     bool customDragPivot = false;
-    int onDraggingSoundId = -1;
+    PropSound onDraggingSoundPlay;
     bool logItemUsedEvent = true;
     OddmereSeason season = OddmereSeason::Normal;
     Ref<ActionArea> holder;

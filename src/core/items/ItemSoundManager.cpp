@@ -3,12 +3,6 @@
 #include "common/sound/SoundPlayer.h"
 #include "core/items/ItemDraggable.h"
 
-namespace {
-
-constexpr float FadeOutSeconds = 0.5f;
-
-} // namespace
-
 void ItemSoundManager::Describe(Type<ItemSoundManager>& type) {
     type.Base<Component>()
         .Required("soundPlayer", &ItemSoundManager::soundPlayer)

@@ -9,6 +9,9 @@ class SoundPlayer;
 /// Plays the sounds of items. A sound's id is -1 when it was not started.
 class ItemSoundManager : public Component {
 public:
+    /// How long a stopped item sound fades out.
+    static constexpr float FadeOutSeconds = 0.5f;
+
     static void Describe(Type<ItemSoundManager>& type);
 
     static Ref<ItemSoundManager> Instance();

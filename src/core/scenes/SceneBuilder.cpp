@@ -1,4 +1,5 @@
 #include "core/scenes/SceneBuilder.h"
+#include "content/items/wearables/ItemWearable.h"
 
 #include "content/characters/AnimalSaveData.h"
 #include "content/characters/dock/AnimalDock.h"
@@ -183,7 +184,7 @@ bool SceneBuilder::SetUpOrphan(const std::shared_ptr<ItemSaveData>& record) {
         item->Self()->SetActive(true);
         InitializeChecked(*item);
         // Clothes come back as what they last were.
-        const bool keepsState = dynamic_cast<const WearableSaveData*>(record.get());
+        const bool keepsState = item.Is<ItemWearable>() && item->IsOwnRecord(record);
         if (keepsState) item->ApplySaveDataChecked(record);
         isHome = ReturnOrphanToParent(item, !keepsState);
     });

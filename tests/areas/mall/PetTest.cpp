@@ -6,6 +6,7 @@
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/items/ItemDraggablePoolManager.h"
+#include "core/saving/records/ItemSaveData.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/ItemTest.h"
@@ -248,23 +249,25 @@ TEST_F(PetTest, APetKeepsItsKindLookMudAndNecklaceAndARecordThatLacksThemGivesTh
     ASSERT_EQ(Droppings(false).size(), size_t(2 * ItemPet::poopPoolSize));
 
     // A record applied again hands the droppings of the one before back to the pool.
-    const auto record = std::dynamic_pointer_cast<PetSaveData>(again->GetSaveData());
+    const auto record = std::dynamic_pointer_cast<ItemSaveData>(again->GetSaveData());
     again->ApplySaveData(record);
     EXPECT_EQ(Droppings(false).size(), size_t(2 * ItemPet::poopPoolSize));
 
     // One without a look keeps the rest; one of another class restores only where the pet is.
-    record->VisualSettings.reset();
+    record->declared.values.Set("VisualSettings", Data());
     again->ApplySaveData(record);
     EXPECT_EQ(again->VisualSettings(), PetVisualSettings{});
     EXPECT_EQ(PictureOf(again, "Body"), Picture::Find("hatched-pets#Dragon-body-None-None"));
     again->SetVisualSettings({PetColor::Red, PetColor::None, PetPattern::Star});
-    again->ApplySaveData(std::make_shared<ItemSaveData>(static_cast<const ItemSaveData&>(*record)));
+    auto plain = std::make_shared<ItemSaveData>(*record);
+    plain->declared = {};
+    again->ApplySaveData(plain);
     EXPECT_EQ(again->VisualSettings(), PetVisualSettings{});
     EXPECT_EQ(again->GetPetVisual()->GetPetType(), ItemPetType::Dragon);
 
     // A kind that has no pictures is reported, and the pet stays what it was.
     ExpectError("You didn't assign pet SVG of type: 99");
-    record->petType = ItemPetType(99);
+    record->declared.values.Set("petType", 99);
     again->ApplySaveData(record);
     EXPECT_EQ(again->GetPetVisual()->GetPetType(), ItemPetType::Dragon);
     EXPECT_EQ(PictureOf(again, "Head"), Picture::Find("hatched-pets#Dragon-head-None-None"));

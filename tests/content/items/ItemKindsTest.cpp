@@ -79,20 +79,17 @@ TEST_F(ItemKindsTest, ThingsChangeTheirPictureWithTheirPlace) {
 
 TEST_F(ItemKindsTest, ASavedLookThatTheCatalogueLacksKeepsThePresentPicture) {
     EnterRoom("{hat: 2, at: [0, -9]}, {glasses: 1, at: [5, -9]}");
-    const auto keepsItsLook = [](Ref<ItemDraggable> item, auto record, int& index) {
+    const auto keepsItsLook = [](Ref<ItemDraggable> item, std::string_view field) {
         const std::string before = PictureOf(item);
+        const auto record = item->GetSaveData();
         for (const int missing : {-1, 999}) {
-            index = missing;
+            record->declared.values.Set(field, missing);
             item->ApplySaveData(record);
             EXPECT_EQ(PictureOf(item), before) << item->Self()->Name() << " " << missing;
         }
     };
-    const auto hat = Item("ItemHat");
-    const auto hatRecord = std::static_pointer_cast<AnimalHatSaveData>(hat->GetSaveData());
-    keepsItsLook(hat, hatRecord, hatRecord->hatType);
-    const auto glasses = Item("ItemGlasses");
-    const auto glassesRecord = std::static_pointer_cast<AnimalGlassesSaveData>(glasses->GetSaveData());
-    keepsItsLook(glasses, glassesRecord, glassesRecord->glassType);
+    keepsItsLook(Item("ItemHat"), "hatType");
+    keepsItsLook(Item("ItemGlasses"), "glassType");
 }
 
 TEST_F(ItemKindsTest, TheBandKeepsTimeAndASleeperDoesNotSilenceIt) {

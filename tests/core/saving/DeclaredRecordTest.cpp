@@ -4,6 +4,8 @@
 #include "core/scenes/objects/BaseHooks.h"
 #include "engine/data/Json.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/services/Files.h"
+#include "support/Fixtures.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -81,6 +83,39 @@ TEST_F(DeclaredRecord, IsWrittenAsTheRecordStructWasAndReadsBackByteForByte) {
     const auto database = Json::Read<SaveDatabase>(old);
     const std::string again = Json::WriteValue(database);
     EXPECT_TRUE(ContainsText(again, Json::Write(Json::Parse(old)["ItemData"][0]["Value"]))) << again;
+}
+
+TEST_F(DeclaredRecord, RecordsOfBeforeComeBackFromTheirObjectsByteForByte) {
+    // Each as the record struct of before wrote it, with values other than the defaults where the class has them.
+    struct Case {
+        std::string entry, record;
+    };
+    const std::string item = R"("ItemSeason":"Normal","UniqueId":"ID","LocationId":10200,"DefaultLocationId":10200,)";
+    const Case cases[] = {
+        {"{book: Books01, at: [0, -9]}",
+         R"({"bookType":"Books02","ItemId":500,)" + item + R"("$type":"QZ.Oddmere.Core.BookSaveData"})"},
+        {"{hat: 2, at: [0, -9]}",
+         R"({"hatType":9,"ItemId":600,)" + item + R"("$type":"QZ.Oddmere.Core.AnimalHatSaveData"})"},
+        {"{glasses: 1, at: [0, -9]}",
+         R"({"glassType":6,"ItemId":400,)" + item + R"("$type":"QZ.Oddmere.Core.AnimalGlassesSaveData"})"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.entry);
+        EnterInline("{from: location, start: [" + each.entry + "]}");
+        const auto target = Items().front();
+        std::string text = ReplaceAll(each.record, "\"ID\"", "\"" + target->UniqueDataID() + "\"");
+        const auto record = Json::Read<std::shared_ptr<SaveData>>(text);
+        target->ApplySaveDataChecked(record);
+        Data written = Json::Parse(Json::WriteValue(target->GetSaveDataChecked()));
+        for (const char* place : {"Position", "LocalPosition", "EffectSaveData"}) written.Remove(place);
+        EXPECT_EQ(Json::Write(written), text);
+    }
+}
+
+TEST_F(DeclaredRecord, TheKeptFileOfBeforeReadsBackByteForByte) {
+    const std::string kept = *Files::Read(FixtureFile("outside-input/save/character-under-anothers-id.json"));
+    const Data again = Json::Parse(Json::WriteValue(Json::Read<SaveDatabase>(kept)));
+    EXPECT_EQ(Json::Write(again["ItemData"]), Json::Write(Json::Parse(kept)["ItemData"]));
 }
 
 TEST_F(DeclaredRecord, ARecordOfAnotherClassRestoresTheBasePartOnly) {

@@ -1,7 +1,6 @@
 #include "areas/holiday/desert/HolidayDesertDirtBrush.h"
 
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 
 namespace {
 
@@ -29,21 +28,13 @@ void HolidayDesertDirtBrush::HandleOnDraggingSpecificActions() {
     const Vec3 position = Self()->Position();
     if (IsWrapped() || position == lastPosition) return;
     lastPosition = position;
-    const auto sounds = ItemSoundManager::Instance();
-    if (soundID != -1 && sounds->IsSoundPlaying(soundID)) {
-        CancelCalls(StopCall);
-        CallLater(StopCall, StopDelay, {this, &HolidayDesertDirtBrush::OnMovingStop});
-    } else {
-        soundID = sounds->PlayCustomItemSound("Beach_Sand_Wipe", Self(), true);
-        CancelCalls(StopCall);
-        CallLater(StopCall, StopDelay, {this, &HolidayDesertDirtBrush::OnMovingStop});
-    }
+    if (!sound.IsPlaying()) sound.PlayAsItem("Beach_Sand_Wipe"_sound, Self());
+    CancelCalls(StopCall);
+    CallLater(StopCall, StopDelay, {this, &HolidayDesertDirtBrush::OnMovingStop});
 }
 
 void HolidayDesertDirtBrush::OnMovingStop() {
-    if (soundID == -1) return;
-    ItemSoundManager::Instance()->StopCustomItemSound(soundID);
-    soundID = -1;
+    sound.StopAsItem();
 }
 
 void HolidayDesertDirtBrush::HandleOnDragEndSpecificActions() {

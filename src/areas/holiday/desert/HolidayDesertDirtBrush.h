@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -11,7 +12,7 @@ public:
 
     void ToggleOwnedAreas(ObjectState state, bool withChildren = true) override;
     void OnMovingStop();
-    bool IsSounding() const { return soundID != -1; }
+    bool IsSounding() const { return sound.IsTracked(); }
 
 protected:
     void HandleOnDraggingSpecificActions() override;
@@ -20,6 +21,6 @@ protected:
 
 private:
     Ref<EffectController> dirtEffect;
-    int soundID = -1;
+    PropSound sound;
     Vec3 lastPosition{0};
 };

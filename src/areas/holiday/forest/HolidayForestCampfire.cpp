@@ -57,9 +57,8 @@ void HolidayForestCampfire::SetBurning(bool burning, bool withSound) {
     const auto scene = LocalSceneManager::Find();
     const auto player = scene ? scene->GetSoundPlayer() : nullptr;
     if (player) {
-        if (soundID >= 0) player->Stop(soundID);
-        soundID = -1;
-        if (burning) soundID = player->Play("Woods_Fire"_sound, Self());
+        fireSound.Stop();
+        if (burning) fireSound.Play(player, "Woods_Fire"_sound, Self());
         if (withSound) player->Play(burning ? "Woods_Fire_Light"_sound : "Woods_Fire_Out"_sound, Self());
     }
     if (const auto pot = Pot(); pot && pot->IsCooking() != burning) pot->Toggle(burning);

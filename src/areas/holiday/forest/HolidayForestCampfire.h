@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class ItemHolidayForestPot;
@@ -31,5 +32,5 @@ private:
     Ref<Object> fire;
     Ref<ActionAreaAttach> potSlot;
     bool isBurning = true;
-    int soundID = -1;
+    PropSound fireSound;
 };

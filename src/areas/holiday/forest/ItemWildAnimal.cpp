@@ -6,7 +6,6 @@
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/animation/StreetSVGAnimator.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/base/Random.h"
 #include "engine/drawing/VectorSprite.h"
@@ -135,7 +134,7 @@ void ItemWildAnimal::PlayActiveSound() {
         sound = "Woods_Bird";
     else if (wildAnimalType == WildAnimalTypes::Bee)
         sound = "Woods_Bee";
-    if (!sound.empty()) soundID = ItemSoundManager::Instance()->PlayCustomItemSound(sound, Self(), true);
+    voice.PlayAsItem(sound, Self());
 }
 
 bool ItemWildAnimal::IsDocked() const {
@@ -205,8 +204,7 @@ void ItemWildAnimal::OnWrapEffectToggled(bool wrapped, bool bySaveData) {
     }
     CancelAnimationInvoke();
     if (normalSVG) visual->SetPicture(normalSVG);
-    if (soundID >= 0) ItemSoundManager::Instance()->StopCustomItemSound(soundID);
-    soundID = -1;
+    voice.StopAsItem();
 }
 
 void ItemWildAnimal::OnItemTap() {

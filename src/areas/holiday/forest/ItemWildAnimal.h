@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/holiday/forest/WildAnimalManager.h"
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class BoxCollider;
@@ -68,7 +69,7 @@ private:
     Pending soundInvoke;
     Picture normalSVG;
     Ref<ActionArea> parentArea;
-    int soundID = -1;
+    PropSound voice;
     Ref<Animal> parentAnimal;
     bool isInited = false;
 };

@@ -25,26 +25,20 @@ void ItemHolidayMountainSnowmobile::UpdateVisual() {
 }
 
 void ItemHolidayMountainSnowmobile::StopAllSound() {
-    for (int* id : {&dragStartSoundID, &dragEndSoundID}) {
-        if (*id >= 0) ItemSoundManager::Instance()->StopCustomItemSound(*id);
-        *id = -1;
-    }
+    dragStartPlay.StopAsItem();
+    dragEndPlay.StopAsItem();
 }
 
 void ItemHolidayMountainSnowmobile::HandleOnDragStartSpecificActions() {
     ItemHolidayMountainRectangleSki::HandleOnDragStartSpecificActions();
-    if (dragEndSoundID >= 0) ItemSoundManager::Instance()->StopCustomItemSound(dragEndSoundID);
-    dragEndSoundID = -1;
-    if (dragStartSound)
-        dragStartSoundID = ItemSoundManager::Instance()->PlayCustomItemSound(dragStartSound.Name(), Self(), true);
+    dragEndPlay.StopAsItem();
+    dragStartPlay.PlayAsItem(dragStartSound, Self());
 }
 
 void ItemHolidayMountainSnowmobile::HandleOnDragEndSpecificActions() {
     ItemHolidayMountainRectangleSki::HandleOnDragEndSpecificActions();
-    if (dragStartSoundID >= 0) ItemSoundManager::Instance()->StopCustomItemSound(dragStartSoundID);
-    dragStartSoundID = -1;
-    if (dragEndSound)
-        dragEndSoundID = ItemSoundManager::Instance()->PlayCustomItemSound(dragEndSound.Name(), Self(), true);
+    dragStartPlay.StopAsItem();
+    dragEndPlay.PlayAsItem(dragEndSound, Self());
 }
 
 void ItemHolidayMountainSnowmobile::OnItemDetachedFromOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {

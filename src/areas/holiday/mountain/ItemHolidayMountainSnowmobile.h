@@ -2,6 +2,7 @@
 
 #include "areas/holiday/mountain/ItemHolidayMountainRectangleSki.h"
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 
 /// A snowmobile: its driver sits between the back and the front, and its engine starts when it is picked up.
 class ItemHolidayMountainSnowmobile : public ItemHolidayMountainRectangleSki {
@@ -25,6 +26,6 @@ private:
     SoundInfo dragStartSound;
     SoundInfo dragEndSound;
     SoundInfo dragAnimalOutSound;
-    int dragStartSoundID = -1;
-    int dragEndSoundID = -1;
+    PropSound dragStartPlay;
+    PropSound dragEndPlay;
 };

@@ -3,7 +3,6 @@
 #include "common/input/QZRaycastReceiver.h"
 #include "content/items/effects/EffectController.h"
 #include "content/props/animation/StreetSVGAnimator.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/physics/Collider.h"
 
 void BeachDriftBottleMap::Describe(Type<BeachDriftBottleMap>& type) {
@@ -43,6 +42,6 @@ void BeachDriftBottleMap::OnItemTap() {
 }
 
 void BeachDriftBottleMap::PlaySound(const SoundInfo& sound) {
-    if (soundId >= 0) ItemSoundManager::Instance()->StopCustomItemSound(soundId);
-    soundId = sound ? ItemSoundManager::Instance()->PlayCustomItemSound(sound.Name(), Self(), true) : -1;
+    playing.StopAsItem();
+    playing.PlayAsItem(sound, Self());
 }

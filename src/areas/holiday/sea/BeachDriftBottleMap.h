@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class BoxCollider;
@@ -29,5 +30,5 @@ private:
     Ref<BoxCollider> currentColliser;
     Vec2 colliderOpenSize{2.4f, 1.8f};
     Vec2 colliderCloseSize{1, 1.2f};
-    int soundId = -1;
+    PropSound playing;
 };

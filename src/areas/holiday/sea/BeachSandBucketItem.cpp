@@ -1,7 +1,6 @@
 #include "areas/holiday/sea/BeachSandBucketItem.h"
 
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/tweens/Tweens.h"
 
@@ -64,8 +63,8 @@ void BeachSandBucketItem::StopRoateTween() {
 }
 
 void BeachSandBucketItem::PlaySound(const SoundInfo& sound) {
-    if (soundId >= 0) ItemSoundManager::Instance()->StopCustomItemSound(soundId);
-    soundId = sound ? ItemSoundManager::Instance()->PlayCustomItemSound(sound.Name(), Self(), true) : -1;
+    playing.StopAsItem();
+    playing.PlayAsItem(sound, Self());
 }
 
 void BeachSandBucketItem::ToggleObject(ObjectState state, bool withChildren) {

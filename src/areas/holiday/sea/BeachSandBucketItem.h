@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 #include "engine/tweens/Tween.h"
 
@@ -41,5 +42,5 @@ private:
     SoundInfo castleSoundName;
     bool isFull = false;
     Tween tween;
-    int soundId = -1;
+    PropSound playing;
 };

@@ -2,7 +2,6 @@
 
 #include "areas/holiday/sea/BeachOnSeaItem.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 
 void BeachSurfboard::Describe(Type<BeachSurfboard>& type) {
     type.Base<ItemDraggable>()
@@ -38,12 +37,11 @@ void BeachSurfboard::StopEffect() {
 
 void BeachSurfboard::PlaySound(const SoundInfo& sound) {
     StopSound();
-    if (sound) soundId = ItemSoundManager::Instance()->PlayCustomItemSound(sound.Name(), Self(), true);
+    playing.PlayAsItem(sound, Self());
 }
 
 void BeachSurfboard::StopSound() {
-    if (soundId >= 0) ItemSoundManager::Instance()->StopCustomItemSound(soundId);
-    soundId = -1;
+    playing.StopAsItem();
 }
 
 void BeachSurfboard::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool) {

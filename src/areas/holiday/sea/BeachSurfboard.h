@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -28,5 +29,5 @@ private:
     std::vector<Ref<EffectController>> boardEffect;
     SoundInfo boardSoundName;
     bool hasAnimal = false;
-    int soundId = -1;
+    PropSound playing;
 };

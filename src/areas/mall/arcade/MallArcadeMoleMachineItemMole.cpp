@@ -109,11 +109,11 @@ void MallArcadeMoleMachineItemMole::OnTop() {
 void MallArcadeMoleMachineItemMole::Laugh() {
     SetFrame(Frame::Laugh);
     if (!IsMachineRunning()) return;
-    if (const auto player = ScenePlayer()) laughSoundID = player->Play("WhackAMole_Mole_Miss"_sound, Self());
+    laugh.Play(ScenePlayer(), "WhackAMole_Mole_Miss"_sound, Self());
 }
 
 void MallArcadeMoleMachineItemMole::MoveDown() {
-    laughSoundID = -1;
+    laugh = {};
     move.Kill();
     move = Tweens::Move(Self(), Axis::Y, bottomY, FallSeconds)
                .SetEase(Ease::Linear)
@@ -170,6 +170,6 @@ void MallArcadeMoleMachineItemMole::OnHit() {
     if (parent) parent->OnMoleBeHit();
     const auto player = ScenePlayer();
     if (!player) return;
-    if (laughSoundID != -1) player->Stop(std::exchange(laughSoundID, -1));
+    laugh.Stop();
     player->Play("WhackAMole_Mole_Hit"_sound, Self());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/ObjectInitializer.h"
 
 class MallArcadeMoleMachine;
@@ -53,5 +54,5 @@ private:
     Pending currentInvoke;
     Tween sequence;
     Tween move;
-    int laughSoundID = -1;
+    PropSound laugh;
 };

@@ -8,7 +8,6 @@
 #include "common/sound/SoundName.h"
 #include "common/timing/InvokeHelper.h"
 #include "core/items/ItemDraggablePoolManager.h"
-#include "core/items/ItemSoundManager.h"
 
 namespace {
 
@@ -60,17 +59,13 @@ std::optional<std::string_view> FindVoice(const std::vector<Voice>& voices, Item
 
 } // namespace
 
-void PetSaveData::Describe(Type<PetSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Mall.PetSaveData")
-        .Optional("VisualSettings", &PetSaveData::VisualSettings)
-        .Optional("petType", &PetSaveData::petType)
-        .Optional("HaveMud", &PetSaveData::HaveMud)
-        .Optional("treatPosition", &PetSaveData::treatPosition);
-}
-
 void ItemPet::Describe(Type<ItemPet>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Mall.PetSaveData")
+        .Saved("VisualSettings", &ItemPet::visualSettings)
+        .Saved("petType", &ItemPet::savedPetType)
+        .Saved("HaveMud", &ItemPet::savedHaveMud)
+        .Saved("treatPosition", &ItemPet::treatPosition)
         .Required("petVisual", &ItemPet::petVisual)
         .Required("poopHole", &ItemPet::poopHole)
         .Required("petMouth", &ItemPet::petMouth)
@@ -90,19 +85,20 @@ void ItemPet::Initialize() {
 // Saving
 
 void ItemPet::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemDraggable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const PetSaveData*>(data.get());
-    visualSettings = record ? record->VisualSettings.value_or(PetVisualSettings{}) : PetVisualSettings{};
-    if (!record) return petVisual->SetPetVisualSettings(visualSettings);
+    // A record without a look, or of another class, leaves the plain one.
+    visualSettings = {};
+    const bool isOwn = IsOwnRecord(data);
+    ItemDraggable::ApplySaveData(std::move(data));
+    if (!isOwn) return petVisual->SetPetVisualSettings(visualSettings);
 
     // A kind that has no pictures is reported once, and the pet stays what it was.
-    const PetSVGs* set = PetVisualManager::GetSVG(record->petType);
+    const PetSVGs* set = PetVisualManager::GetSVG(savedPetType);
     if (set) {
-        petVisual->SetAnimalType(record->petType);
+        petVisual->SetAnimalType(savedPetType);
         treatPoint->SetLocalPosition(set->TreatPosition());
     }
     petVisual->SetPetVisualSettings(visualSettings);
-    if (record->HaveMud)
+    if (savedHaveMud)
         petVisual->LetItemMud();
     else
         petVisual->CleanItemMud();
@@ -114,12 +110,9 @@ void ItemPet::ApplySaveData(std::shared_ptr<SaveData> data) {
 }
 
 std::shared_ptr<SaveData> ItemPet::GetSaveData() {
-    const auto record = Extend<PetSaveData>(ItemDraggable::GetSaveData());
-    record->petType = petVisual->GetPetType();
-    record->VisualSettings = visualSettings;
-    record->HaveMud = petVisual->HaveMud();
-    record->treatPosition = Vec3(0);
-    return record;
+    savedPetType = petVisual->GetPetType();
+    savedHaveMud = petVisual->HaveMud();
+    return ItemDraggable::GetSaveData();
 }
 
 void ItemPet::Reset() {
@@ -218,10 +211,9 @@ void ItemPet::Brush() {
 }
 
 void ItemPet::PlayOwnVoice(const std::string& name, std::optional<float> pitch) {
-    const auto sounds = ItemSoundManager::Instance();
-    if (sounds->IsSoundPlaying(soundID)) return;
-    soundID = sounds->PlayCustomItemSound(name, Self(), true);
-    if (pitch) sounds->SetPitch(soundID, *pitch);
+    if (voice.IsPlaying()) return;
+    voice.PlayAsItem(std::string_view(name), Self());
+    if (pitch && voice.IsTracked()) voice.Player()->SetPitch(voice.Id(), *pitch);
 }
 
 // Eating and droppings

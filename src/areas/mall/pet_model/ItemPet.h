@@ -1,25 +1,14 @@
 #pragma once
 
 #include "areas/mall/pet_model/PetTypes.h"
+#include "content/props/PropSound.h"
 #include "core/items/IMudVisual.h"
 #include "core/items/ItemDraggable.h"
-#include "core/saving/records/ItemSaveData.h"
 
 class ActionAreaPetHat;
 class ActionAreaPetMouth;
 class ItemPetPoop;
 class PetVisual;
-
-struct PetSaveData : ItemSaveData {
-    static void Describe(Type<PetSaveData>& type);
-
-    /// Empty in a record that was written without a look.
-    std::optional<PetVisualSettings> VisualSettings;
-    ItemPetType petType = ItemPetType::Cat01;
-    bool HaveMud = false;
-    /// Always zero: the treat point follows from the kind.
-    Vec3 treatPosition{0};
-};
 
 /// A pet that the child carries about, puts to bed, feeds, brushes and gets dirty. It answers with its face and its
 /// voice, and two seconds after a meal it leaves a dropping.
@@ -80,6 +69,11 @@ private:
     std::vector<Ref<ItemPetPoop>> poopPool;
     /// Droppings on their way after a meal.
     std::vector<Pending> pendingPoops;
-    int soundID = 0;
+    PropSound voice;
     PetVisualSettings visualSettings;
+    /// What the visual showed when the pet was saved last.
+    ItemPetType savedPetType = ItemPetType::Cat01;
+    bool savedHaveMud = false;
+    /// Always zero: the treat point follows from the kind.
+    Vec3 treatPosition{0};
 };

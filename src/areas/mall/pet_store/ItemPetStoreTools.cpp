@@ -2,7 +2,6 @@
 
 #include "areas/mall/pet_model/ItemPet.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 
 void ItemPetStoreTools::Describe(Type<ItemPetStoreTools>& type) {
@@ -47,11 +46,11 @@ void ItemPetStoreTools::TryStop() {
 }
 
 void ItemPetStoreTools::StartState() {
-    if (!soundID) soundID = ItemSoundManager::Instance()->PlayCustomItemSound(itemUseSound, Self());
+    if (!sound.IsTracked()) sound.PlayAsItem(itemUseSound, Self());
     if (effect) effect->Play();
 }
 
 void ItemPetStoreTools::StopState() {
-    if (soundID) ItemSoundManager::Instance()->StopCustomItemSound(*std::exchange(soundID, std::nullopt));
+    sound.StopAsItem();
     if (effect) effect->Stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -24,6 +25,6 @@ protected:
 private:
     std::string itemUseSound = "Item_Sound";
     Ref<EffectController> effect;
-    std::optional<int> soundID;
+    PropSound sound;
     bool isDraggingOverPet = false;
 };

@@ -1,7 +1,6 @@
 #include "areas/mall/pet_store/MallPetStoreBubbleBlower.h"
 
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 
 void MallPetStoreBubbleBlower::Describe(Type<MallPetStoreBubbleBlower>& type) {
     type.Base<ItemDraggable>()
@@ -39,12 +38,11 @@ void MallPetStoreBubbleBlower::ToggleEffect(bool isOn) {
     isPlayingEffect = isOn;
     if (!isOn || IsWrapped()) {
         particle->Stop();
-        if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+        sound.StopAsItem();
         return;
     }
     particle->Play();
-    if (!customSounds.empty() && soundID == -1)
-        soundID = ItemSoundManager::Instance()->PlayCustomItemSound(customSounds.front(), Self());
+    if (!customSounds.empty() && !sound.IsTracked()) sound.Play(PropSound::ItemPlayer(), customSounds.front(), Self());
 }
 
 void MallPetStoreBubbleBlower::ToggleObject(ObjectState state, bool withChildren) {

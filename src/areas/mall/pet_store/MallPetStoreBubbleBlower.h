@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -29,5 +30,5 @@ private:
     bool isPlayingEffect = false;
     std::optional<float> dragStartT;
     float tapTriggerTime = 0.2f;
-    int soundID = -1;
+    PropSound sound;
 };

@@ -4,7 +4,6 @@
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 
 void MallPetStoreHairDryer::Describe(Type<MallPetStoreHairDryer>& type) {
     type.Base<ItemDraggable>()
@@ -30,7 +29,7 @@ void MallPetStoreHairDryer::TryStartPlaying() {
     if (IsWrapped()) return;
     if (!particle->IsPlaying()) particle->Play();
     if (std::exchange(isOn, true)) return;
-    customSound = ItemSoundManager::Instance()->PlayCustomItemSound(soundName, Self());
+    sound.PlayAsItem(soundName, Self());
 }
 
 void MallPetStoreHairDryer::StopPlaying() {
@@ -39,7 +38,7 @@ void MallPetStoreHairDryer::StopPlaying() {
 
 void MallPetStoreHairDryer::ForceStopPlaying() {
     isOn = false;
-    if (customSound != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(customSound, -1));
+    sound.StopAsItem();
     particle->Stop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -33,7 +34,7 @@ private:
 
     Ref<EffectController> particle;
     std::string soundName = "Item_HairDryer";
-    int customSound = -1;
+    PropSound sound;
     Ref<Animal> parentAnimal;
     bool isOn = false;
 };

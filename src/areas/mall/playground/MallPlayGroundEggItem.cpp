@@ -1,7 +1,6 @@
 #include "areas/mall/playground/MallPlayGroundEggItem.h"
 
 #include "areas/mall/playground/MallPlayGroundCombineEggArea.h"
-#include "core/items/ItemSoundManager.h"
 
 void MallPlayGroundEggItem::Describe(Type<MallPlayGroundEggItem>& type) {
     type.Base<ItemDraggable>()
@@ -67,9 +66,8 @@ void MallPlayGroundEggItem::OnItemTap() {
 }
 
 void MallPlayGroundEggItem::OpenTheEgg() {
-    const auto sounds = ItemSoundManager::Instance();
-    if (soundId != -1) sounds->StopCustomItemSound(soundId);
-    soundId = sounds->PlayCustomItemSound(soundName, Self());
+    sound.StopAsItem();
+    sound.PlayAsItem(soundName, Self());
     ToggleInventory(true);
     const Ref<ItemDraggable> lid = eggTopArea->FirstItem();
     if (!lid) return;

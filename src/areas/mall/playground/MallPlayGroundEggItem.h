@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/mall/playground/MallPlayGroundEggTopItem.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaDestroy.h"
 #include "core/items/ItemDraggable.h"
 
@@ -35,6 +36,6 @@ private:
     Ref<ActionAreaAttach> eggTopArea;
     std::string soundName = "Item_Egg";
     PetEggStateEnum petEggState = PetEggStateEnum::Open;
-    int soundId = -1;
+    PropSound sound;
     bool bForceDisplayAreaState = false;
 };

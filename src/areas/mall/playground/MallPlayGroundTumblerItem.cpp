@@ -1,7 +1,6 @@
 #include "areas/mall/playground/MallPlayGroundTumblerItem.h"
 
 #include "common/timing/InvokeHelper.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/animation/ClipPlayer.h"
 
 void MallPlayGroundTumblerItem::Describe(Type<MallPlayGroundTumblerItem>& type) {
@@ -32,9 +31,8 @@ void MallPlayGroundTumblerItem::OnItemTap() {
     ItemDraggable::OnItemTap();
     isTapItem = true;
     currentAnimation->Play(shakeAnimationName);
-    const auto sounds = ItemSoundManager::Instance();
-    if (soundId != -1) sounds->StopCustomItemSound(soundId);
-    soundId = sounds->PlayCustomItemSound(soundName, Self());
+    sound.StopAsItem();
+    sound.PlayAsItem(soundName, Self());
     cacheEnumerator.Cancel();
     cacheEnumerator = InvokeHelper::Invoke({this, &MallPlayGroundTumblerItem::PlayIdle}, ShakeSeconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class ClipPlayer;
@@ -29,5 +30,5 @@ private:
     std::string shakeAnimationName = "PlayGroundTumblerShake";
     bool isTapItem = false;
     Pending cacheEnumerator;
-    int soundId = -1;
+    PropSound sound;
 };

@@ -48,14 +48,11 @@ void MallFloor3SodaMachineArea::FillCup() {
 }
 
 void MallFloor3SodaMachineArea::PlayMachineSound() {
-    const auto player = Player();
-    if (!player || player->IsSoundPlaying(soundID)) return;
-    soundID = player->Play("Item_SodaMachine"_sound, Self(), Vec3(0));
+    if (!machineSound.IsPlaying()) machineSound.Play(Player(), "Item_SodaMachine"_sound, Self());
 }
 
 void MallFloor3SodaMachineArea::StopMachineSound() {
-    if (const auto player = Player(); player && soundID != SoundPlayer::NoSound) player->Stop(soundID);
-    soundID = SoundPlayer::NoSound;
+    machineSound.Stop();
 }
 
 void MallFloor3SodaMachineArea::OnActionInterrupted(Ref<ItemDraggable> item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttachSlot.h"
 
 class EffectController;
@@ -29,7 +30,7 @@ private:
 
     Ref<EffectController> flowOutParticle;
     Color fillColor = Color::White();
-    int soundID = -1;
+    PropSound machineSound;
     bool isInit = false;
     Pending currentInvoke;
     Pending soundInvoke;

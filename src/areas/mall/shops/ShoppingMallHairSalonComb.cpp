@@ -2,7 +2,6 @@
 
 #include "content/items/effects/EffectController.h"
 #include "core/areas/character/ActionAreaChangeHair.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 
 void ShoppingMallHairSalonComb::Describe(Type<ShoppingMallHairSalonComb>& type) {
@@ -24,13 +23,13 @@ void ShoppingMallHairSalonComb::HandleOnDraggingSpecificActions() {
 void ShoppingMallHairSalonComb::Play(Color color) {
     effect->Play(color);
     IsDraggingOverAnimals = true;
-    soundID = ItemSoundManager::Instance()->PlayCustomItemSound(itemUseSound, Self());
+    sound.PlayAsItem(itemUseSound, Self());
 }
 
 void ShoppingMallHairSalonComb::Stop() {
     effect->Stop();
     IsDraggingOverAnimals = false;
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    sound.StopAsItem();
 }
 
 void ShoppingMallHairSalonComb::HandleOnDragEndSpecificActions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class EffectController;
@@ -23,5 +24,5 @@ protected:
 private:
     std::string itemUseSound = "Item_Sound";
     Ref<EffectController> effect;
-    int soundID = -1;
+    PropSound sound;
 };

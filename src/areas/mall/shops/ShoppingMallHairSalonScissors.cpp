@@ -1,7 +1,6 @@
 #include "areas/mall/shops/ShoppingMallHairSalonScissors.h"
 
 #include "core/areas/character/ActionAreaChangeHair.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "engine/base/Log.h"
 #include "engine/tweens/Tweens.h"
@@ -31,7 +30,7 @@ void ShoppingMallHairSalonScissors::HandleOnDraggingSpecificActions() {
     if (overHair && !IsDraggingOverAnimals) {
         Log::Info("startItem_Scissors");
         IsDraggingOverAnimals = true;
-        soundID = ItemSoundManager::Instance()->PlayCustomItemSound(itemUseSound, Self());
+        sound.PlayAsItem(std::string_view(itemUseSound), Self());
     } else if (!overHair && IsDraggingOverAnimals) {
         Log::Info("stopItem_Scissors");
         IsDraggingOverAnimals = false;
@@ -73,7 +72,7 @@ void ShoppingMallHairSalonScissors::Close() {
 }
 
 void ShoppingMallHairSalonScissors::StopSound() {
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    sound.StopAsItem();
 }
 
 void ShoppingMallHairSalonScissors::Reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/wearables/ItemHairCutter.h"
+#include "content/props/PropSound.h"
 #include "engine/tweens/Tween.h"
 
 /// Scissors whose blades snip once a second while they are carried, and that cut the hair they pass over.
@@ -30,7 +31,7 @@ private:
 
     Ref<Object> leftSide;
     Ref<Object> rightSide;
-    int soundID = -1;
+    PropSound sound;
     Tween leftTween;
     Tween rightTween;
     bool animate = false;

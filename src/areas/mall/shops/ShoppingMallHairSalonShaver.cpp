@@ -3,7 +3,6 @@
 #include "content/characters/Animal.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/timing/Time.h"
 #include "engine/tweens/Tweens.h"
 
@@ -22,14 +21,14 @@ void ShoppingMallHairSalonShaver::ToggleAnimation(bool on) {
     svg->SetLocalPosition(Vec3(0));
     if (!on) {
         effect->Stop();
-        if (cachedSoundid != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(cachedSoundid, -1));
+        sound.StopAsItem();
         return;
     }
     shakeTween = Tweens::ShakePosition(svg, Vec3(0.1f, 0.1f, 0), 1, 1000)
                      .SetLoops(Tween::Endless, LoopType::Yoyo)
                      .SetOwner(this);
     effect->Play();
-    cachedSoundid = ItemSoundManager::Instance()->PlayCustomItemSound(soundName, Self());
+    sound.PlayAsItem(std::string_view(soundName), Self());
 }
 
 void ShoppingMallHairSalonShaver::TryStartPlaying() {

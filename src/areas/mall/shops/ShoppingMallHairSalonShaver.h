@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/wearables/ItemHairCutter.h"
+#include "content/props/PropSound.h"
 #include "engine/tweens/Tween.h"
 
 class EffectController;
@@ -40,6 +41,6 @@ private:
     /// When the running drag began; negative without one.
     float dragStartT = -1;
     float tapTriggerTime = 0.2f;
-    int cachedSoundid = -1;
+    PropSound sound;
     Ref<Animal> parentAnimal;
 };

@@ -2,7 +2,6 @@
 
 #include "content/characters/catalogue/AnimalPartsManager.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/tweens/Tweens.h"
 
@@ -54,8 +53,8 @@ void ShoppingMallHairSpray::StartSpraying() {
     rotateTween = Tweens::Rotate(body, Vec3(0, 0, SprayingTilt), TiltSeconds, Turn::Shortest, Space::Local)
                       .SetOwner(this)
                       .OnComplete({this, &ShoppingMallHairSpray::Mist});
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(soundID);
-    soundID = ItemSoundManager::Instance()->PlayCustomItemSound(soundName, Self());
+    sound.StopAsItem();
+    sound.PlayAsItem(std::string_view(soundName), Self());
 }
 
 void ShoppingMallHairSpray::Mist() {
@@ -67,7 +66,7 @@ void ShoppingMallHairSpray::StopSpraying() {
     rotateTween.Kill();
     rotateTween = Tweens::Rotate(body, Vec3(0), TiltSeconds, Turn::Shortest, Space::Local).SetOwner(this);
     effect->Stop();
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    sound.StopAsItem();
 }
 
 void ShoppingMallHairSpray::Reset() {

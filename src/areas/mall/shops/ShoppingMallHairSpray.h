@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/wearables/ItemHairColorChanger.h"
+#include "content/props/PropSound.h"
 #include "engine/tweens/Tween.h"
 
 class EffectController;
@@ -35,6 +36,6 @@ private:
     Ref<VectorSprite> spraySVG;
     Ref<EffectController> effect;
     Tween rotateTween;
-    int soundID = -1;
+    PropSound sound;
     bool spraying = false;
 };

@@ -23,18 +23,17 @@ void PetsParkAmbientPlayer::Initialize() {
 
 void PetsParkAmbientPlayer::Listen() {
     door->OnDoorToggle.Bind({this, &PetsParkAmbientPlayer::OnDoorToggle});
-    soundId = PropSound::ScenePlayer()->Play(ambientCloseDoor, Self());
+    ambient.Play(ambientCloseDoor, Self());
 }
 
 void PetsParkAmbientPlayer::OnDoorToggle(bool open) {
-    const auto player = PropSound::ScenePlayer();
     float fraction = 0;
-    if (soundId != SoundPlayer::NoSound && player->IsSoundPlaying(soundId)) {
-        fraction = player->GetNormalizedTime(soundId);
-        player->Stop(soundId);
+    if (ambient.IsPlaying()) {
+        fraction = ambient.Player()->GetNormalizedTime(ambient.Id());
+        ambient.Stop();
     }
-    soundId = player->Play(open ? ambientOpenDoor : ambientCloseDoor, Self());
-    if (soundId != SoundPlayer::NoSound) player->SetNormalizedTime(soundId, std::clamp(fraction, 0.f, 1.f));
+    ambient.Play(open ? ambientOpenDoor : ambientCloseDoor, Self());
+    if (ambient.IsTracked()) ambient.Player()->SetNormalizedTime(ambient.Id(), std::clamp(fraction, 0.f, 1.f));
 }
 
 void PetsParkAmbientPlayer::OnDestroyed() {

@@ -2,6 +2,7 @@
 
 #include "common/sound/SoundInfo.h"
 #include "common/sound/SoundPlayer.h"
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
@@ -15,7 +16,7 @@ public:
     void Initialize() override;
     void OnDestroyed() override;
 
-    int SoundId() const { return soundId; }
+    int SoundId() const { return ambient.Id(); }
 
 private:
     void Listen();
@@ -24,6 +25,6 @@ private:
     SoundInfo ambientCloseDoor;
     SoundInfo ambientOpenDoor;
     Ref<SceneDoorBase> door;
-    int soundId = SoundPlayer::NoSound;
+    PropSound ambient;
     bool initialized = false;
 };

@@ -28,17 +28,13 @@ void PetsParkFerrisWheel::PlayFunction() {
     targetRotateSpeed = rotateSpeed;
     const auto player = PropSound::ScenePlayer();
     player->Play("AmusementPark_FerrisWheel_On"_sound, Self());
-    if (soundId == SoundPlayer::NoSound || !player->IsSoundPlaying(soundId))
-        soundId = player->Play("AmusementPark_FerrisWheel_Running"_sound, Self());
+    if (!running.IsPlaying()) running.Play(player, "AmusementPark_FerrisWheel_Running"_sound, Self());
 }
 
 void PetsParkFerrisWheel::StopFunction() {
     stopCountdown = 0;
     targetRotateSpeed = 0;
-    if (soundId != SoundPlayer::NoSound) {
-        PropSound::ScenePlayer()->Stop(soundId);
-        soundId = SoundPlayer::NoSound;
-    }
+    running.Stop();
 }
 
 void PetsParkFerrisWheel::OnFrame() {
@@ -57,11 +53,10 @@ void PetsParkFerrisWheel::OnFrame() {
 }
 
 void PetsParkFerrisWheel::ToggleSpinSound(bool on) {
-    const auto player = PropSound::ScenePlayer();
-    const bool playing = spinSoundId != SoundPlayer::NoSound && player->IsSoundPlaying(spinSoundId);
-    if (on && !playing) spinSoundId = player->Play("AmusementPark_FerrisWheel_Spin"_sound, Self());
-    if (!on && playing) player->Stop(spinSoundId);
-    if (!on) spinSoundId = SoundPlayer::NoSound;
+    if (!on)
+        spin.Stop();
+    else if (!spin.IsPlaying())
+        spin.Play("AmusementPark_FerrisWheel_Spin"_sound, Self());
 }
 
 void PetsParkFerrisWheel::Rotate() {

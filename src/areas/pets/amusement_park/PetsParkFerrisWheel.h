@@ -2,6 +2,7 @@
 
 #include "areas/pets/amusement_park/PetsParkMachine.h"
 #include "common/sound/SoundPlayer.h"
+#include "content/props/PropSound.h"
 #include "shell/game/timing/DataStatistics.h"
 
 /// The ferris wheel: a start turns it for a while, and a finger spins it, after which it coasts to rest.
@@ -40,6 +41,6 @@ private:
     float targetRotateSpeed = 0;
     Vec3 dragOffset{0};
     DataStatistics dragSpeed{5};
-    int soundId = SoundPlayer::NoSound;
-    int spinSoundId = SoundPlayer::NoSound;
+    PropSound running;
+    PropSound spin;
 };

@@ -37,24 +37,28 @@ void PetsParkMechworkGreen::HandleOnTap(TapInfo) {
 }
 
 void PetsParkMechworkGreen::KillTween() {
-    if (bounceTweener.IsPlaying()) bounceTweener.Kill();
+    bouncing.Cancel();
+    bounceTweener.Kill();
 }
 
 void PetsParkMechworkGreen::Bounce() {
     ToggleHint(false);
+    bouncing.Cancel();
     bounceTweener.Kill();
     returnTweener.Kill();
     bounceBoard->SetLocalPosition(Vec3(bounceBoard->LocalPosition().x, originalY, bounceBoard->LocalPosition().z));
+    bouncing = StartRoutine(Bouncing());
+    PropSound::ScenePlayer()->Play("General_SpringRider"_sound, Self());
+}
+
+Routine PetsParkMechworkGreen::Bouncing() {
     bounceTweener = Tweens::Move(bounceBoard, Axis::Y, originalY + BounceHeight, BounceSeconds, Space::Local)
                         .SetEase(Ease::OutElastic)
-                        .SetOwner(this)
-                        .OnComplete({this, [this] {
-                                         returnTweener =
-                                             Tweens::Move(bounceBoard, Axis::Y, originalY, BounceSeconds, Space::Local)
-                                                 .SetOwner(this)
-                                                 .OnComplete({this, [this] { ToggleHint(true); }});
-                                     }});
-    PropSound::ScenePlayer()->Play("General_SpringRider"_sound, Self());
+                        .SetOwner(this);
+    co_await bounceTweener;
+    returnTweener = Tweens::Move(bounceBoard, Axis::Y, originalY, BounceSeconds, Space::Local).SetOwner(this);
+    co_await returnTweener;
+    ToggleHint(true);
 }
 
 void PetsParkMechworkGreen::OnDestroyed() {

@@ -22,6 +22,8 @@ public:
 
 private:
     void HandleOnTap(TapInfo tap);
+    /// Up with a spring, back down, and the hint again.
+    Routine Bouncing();
 
     Ref<Object> bounceBoard;
     Ref<PetsParkHint> hint;
@@ -29,4 +31,5 @@ private:
     float originalY = 0;
     Tween bounceTweener;
     Tween returnTweener;
+    Pending bouncing;
 };

@@ -122,15 +122,11 @@ void PetsParkSlingShot::PlaySwingSound() {
 }
 
 void PetsParkSlingShot::StartTensionSound() {
-    const auto player = PropSound::ScenePlayer();
-    if (soundId != SoundPlayer::NoSound && player->IsSoundPlaying(soundId)) return;
-    soundId = player->Play("AmusementPark_Slingshot_Tension"_sound, Self());
+    if (!tension.IsPlaying()) tension.Play("AmusementPark_Slingshot_Tension"_sound, Self());
 }
 
 void PetsParkSlingShot::StopTensionSound() {
-    if (soundId == SoundPlayer::NoSound) return;
-    PropSound::ScenePlayer()->Stop(soundId);
-    soundId = SoundPlayer::NoSound;
+    tension.Stop();
 }
 
 void PetsParkSlingShot::OnDragStart() {

@@ -2,6 +2,7 @@
 
 #include "areas/pets/amusement_park/PetsParkMachine.h"
 #include "common/sound/SoundPlayer.h"
+#include "content/props/PropSound.h"
 #include "engine/tweens/Ease.h"
 #include "engine/tweens/Tween.h"
 
@@ -54,6 +55,6 @@ private:
     Vec3 tempPosition{0};
     bool playing = false;
     float dragOffset = 0;
-    int soundId = SoundPlayer::NoSound;
+    PropSound tension;
     Tween cabinTween;
 };

@@ -80,11 +80,9 @@ void PetsCafeGlow::_ToggleGlow(bool on, bool blink) {
 }
 
 void PetsCafeGlow::OnBlinkStarted() {
-    const auto player = PropSound::ScenePlayer();
-    if (soundID && player->IsSoundPlaying(*soundID)) return;
-    soundID = player->Play("EnchantedCafe_Egg_Glow"_sound, Self());
+    if (!glowSound.IsPlaying()) glowSound.Play("EnchantedCafe_Egg_Glow"_sound, Self());
 }
 
 void PetsCafeGlow::StopSound() {
-    if (const auto id = std::exchange(soundID, std::nullopt)) PropSound::ScenePlayer()->Stop(*id);
+    glowSound.Stop();
 }

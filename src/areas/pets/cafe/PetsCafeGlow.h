@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "engine/Prelude.h"
 
 class EffectController;
@@ -35,6 +36,6 @@ private:
     std::vector<Ref<VectorSprite>> glowRenders;
     float startDelay = 0;
     Tween blinkTweener;
-    std::optional<int> soundID;
+    PropSound glowSound;
     bool enableGlow = true;
 };

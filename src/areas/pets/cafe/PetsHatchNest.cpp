@@ -20,15 +20,11 @@ bool IsRestoring() {
 
 } // namespace
 
-void NestSaveData::Describe(Type<NestSaveData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Pets.NestSaveData")
-        .Optional("EggCount", &NestSaveData::EggCount)
-        .Optional("TimeStamp", &NestSaveData::TimeStamp);
-}
-
 void PetsHatchNest::Describe(Type<PetsHatchNest>& type) {
     type.Base<SaveableObjectStatic>()
+        .Record("QZ.Oddmere.Pets.NestSaveData")
+        .Saved("EggCount", &PetsHatchNest::currentEggCount)
+        .Saved("TimeStamp", &PetsHatchNest::timeStamp)
         .Optional("minHatchTime", &PetsHatchNest::minHatchTime)
         .Optional("maxHatchTime", &PetsHatchNest::maxHatchTime)
         .Required("eggShakeAnimation", &PetsHatchNest::eggShakeAnimation)
@@ -57,20 +53,11 @@ float PetsHatchNest::GetHatchDuration() const {
 
 // Saving
 
-std::shared_ptr<SaveData> PetsHatchNest::GetSaveData() {
-    const auto record = Extend<NestSaveData, SaveData>(SaveableObjectStatic::GetSaveData());
-    record->EggCount = currentEggCount;
-    record->TimeStamp = timeStamp;
-    return record;
-}
-
 void PetsHatchNest::ApplySaveData(std::shared_ptr<SaveData> data) {
-    SaveableObjectStatic::ApplySaveData(data);
-    const auto* record = dynamic_cast<const NestSaveData*>(data.get());
-    if (!record) return;
-    currentEggCount = record->EggCount;
+    const float now = timeStamp;
+    SaveableObjectStatic::ApplySaveData(std::move(data));
     // Only a rebuild carries the time spent away; the egg that is found in the nest then keeps this stamp.
-    if (IsRestoring()) timeStamp = record->TimeStamp;
+    if (!IsRestoring()) timeStamp = now;
 }
 
 // Hatching
@@ -92,9 +79,7 @@ void PetsHatchNest::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<
     egg = arrived;
     currentDuration = GetHatchDuration();
     if (!IsRestoring()) timeStamp = Time::RealNow();
-    const auto player = PropSound::ScenePlayer();
-    if (!soundID || !player->IsSoundPlaying(*soundID))
-        soundID = player->Play("EnchantedCafe_Egg_Hatching"_sound, Self());
+    if (!hatching.IsPlaying()) hatching.Play("EnchantedCafe_Egg_Hatching"_sound, Self());
     ToggleHatchEffect(true);
 }
 
@@ -156,5 +141,5 @@ void PetsHatchNest::ToggleHatchEffect(bool on) {
 }
 
 void PetsHatchNest::StopHatchingSound() {
-    if (const auto id = std::exchange(soundID, std::nullopt)) PropSound::ScenePlayer()->Stop(*id);
+    hatching.Stop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/pets/cafe/IEggGuideInteract.h"
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 #include "engine/tweens/Ease.h"
 
@@ -8,14 +9,6 @@ class ClipPlayer;
 class EffectController;
 class HatchableEgg;
 class PetsCafeGlow;
-
-struct NestSaveData : SaveData {
-    static void Describe(Type<NestSaveData>& type);
-
-    int EggCount = 0;
-    /// Real time since the app started, in seconds, when the egg in the nest was last warmed.
-    float TimeStamp = 0;
-};
 
 /// The nest that hatches the cafe's eggs, in real time, also while the child plays elsewhere. Each pet that has
 /// hatched in it makes the next egg take longer.
@@ -29,7 +22,6 @@ public:
 
     void OnFrame() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     void ListenToInteract(InteractDelegate callback) override { interactDelegate = std::move(callback); }
     Vec3 GetPosition() const override;
@@ -69,6 +61,7 @@ private:
     int currentEggCount = 0;
     float currentDuration = 1;
     Ref<HatchableEgg> egg;
-    std::optional<int> soundID;
+    PropSound hatching;
+    /// Real time since the app started, in seconds, when the egg in the nest was last warmed.
     float timeStamp = 0;
 };

@@ -34,8 +34,7 @@ void PetsTreeHourglass::StartAnimation(float duration, Callback<> callback) {
 
 void PetsTreeHourglass::OnTurnFinished() {
     turnAnimator->OnComplete.Remove(this, &PetsTreeHourglass::OnTurnFinished);
-    const auto player = PropSound::ScenePlayer();
-    if (!player->IsSoundPlaying(soundId)) soundId = player->Play("EnchantedCafe_Tree_Timer_Loop"_sound, Self());
+    if (!sandSound.IsPlaying()) sandSound.Play("EnchantedCafe_Tree_Timer_Loop"_sound, Self());
     sandAnimator->SvgRender()->SetEnabled(true);
     turnAnimator->SvgRender()->SetEnabled(false);
     sandAnimator->SetFramePerSecond(float(sandAnimator->Frames().size()) / sandDuration);
@@ -44,9 +43,8 @@ void PetsTreeHourglass::OnTurnFinished() {
 }
 
 void PetsTreeHourglass::OnSandFinished() {
-    const auto player = PropSound::ScenePlayer();
-    player->Stop(std::exchange(soundId, -1));
-    player->Play("EnchantedCafe_Tree_Timer_End"_sound, Self());
+    sandSound.Stop();
+    PropSound::ScenePlayer()->Play("EnchantedCafe_Tree_Timer_End"_sound, Self());
     sandAnimator->OnComplete.Remove(this, &PetsTreeHourglass::OnSandFinished);
     std::exchange(AnimationFinishDelegate, nullptr)();
 }

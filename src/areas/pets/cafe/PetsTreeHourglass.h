@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "engine/Prelude.h"
 
 class StreetSVGAnimator;
@@ -23,5 +24,5 @@ private:
     Ref<StreetSVGAnimator> sandAnimator;
     Callback<> AnimationFinishDelegate;
     float sandDuration = 1;
-    int soundId = -1;
+    PropSound sandSound;
 };

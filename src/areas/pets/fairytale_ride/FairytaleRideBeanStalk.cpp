@@ -152,8 +152,8 @@ void FairytaleRideBeanStalk::FlyOutTreasureBox() {
 void FairytaleRideBeanStalk::OnDragStart(Ref<QZDrag>) {
     ShowTheTree(0.05f);
     if (growEffect) growEffect->Play();
-    fluteSoundId = PlaySound("FairyTailRide_Beanstalk_Flute"_sound);
-    growSoundId = PlaySound("FairyTailRide_Beanstalk_Grow"_sound);
+    flute.Play("FairyTailRide_Beanstalk_Flute"_sound, Self());
+    growing.Play("FairyTailRide_Beanstalk_Grow"_sound, Self());
 }
 
 void FairytaleRideBeanStalk::OnDragging(Ref<QZDrag>) {
@@ -180,8 +180,7 @@ void FairytaleRideBeanStalk::ShowTheTree(float growValue) {
         const Ref<Object> tip = growEffect->Self();
         tip->SetLocalPosition(tip->LocalPosition() + Vec3(0, growValue * 11.5f, 0));
     }
-    if (fluteSoundId >= 0)
-        PropSound::ScenePlayer()->SetPitch(fluteSoundId, minPitch + currentProgress * (maxPitch - minPitch));
+    if (flute.IsTracked()) flute.Player()->SetPitch(flute.Id(), minPitch + currentProgress * (maxPitch - minPitch));
 }
 
 void FairytaleRideBeanStalk::SetProgress(float progress) {
@@ -195,10 +194,7 @@ int FairytaleRideBeanStalk::PlaySound(std::string_view name) {
 }
 
 void FairytaleRideBeanStalk::StopSound() {
-    const auto player = PropSound::ScenePlayer();
-    if (fluteSoundId >= 0) {
-        player->SetPitch(fluteSoundId, 1);
-        player->Stop(std::exchange(fluteSoundId, -1));
-    }
-    if (growSoundId >= 0) player->Stop(std::exchange(growSoundId, -1));
+    if (flute.IsTracked()) flute.Player()->SetPitch(flute.Id(), 1);
+    flute.Stop();
+    growing.Stop();
 }

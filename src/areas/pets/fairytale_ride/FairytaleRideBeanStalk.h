@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class ActionAreaAttach;
@@ -62,8 +63,8 @@ private:
     float beanStalkAngle = 0;
     bool playDisappearAnimation = false;
     float currentAlpha = 1;
-    int fluteSoundId = -1;
-    int growSoundId = -1;
+    PropSound flute;
+    PropSound growing;
     float cuttingTime = 0.8f;
     bool isFirstCut = true;
     std::string animationName = "TreasureBoxAppear";

@@ -60,11 +60,11 @@ void FairytaleRideCauldronArea::SetLiquidState(bool active) {
 }
 
 void FairytaleRideCauldronArea::PlaySound() {
-    soundId = PropSound::ScenePlayer()->Play("FairyTailRide_Cauldron"_sound, Self());
+    bubbling.Play("FairyTailRide_Cauldron"_sound, Self());
 }
 
 void FairytaleRideCauldronArea::StopSound() {
-    PropSound::ScenePlayer()->Stop(soundId);
+    bubbling.Stop();
 }
 
 Color FairytaleRideCauldronArea::RandomColor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 
 class ClipPlayer;
@@ -44,7 +45,7 @@ private:
     Color defaultColor = Color::White();
     Ref<ClipPlayer> appearWaterAnimation;
     std::string appearWaterAnimationName = "CauldronAppearWater";
-    int soundId = -1;
+    PropSound bubbling;
     Color currentLiquidColor = Color::White();
     Vec3 fallPosition{0};
     bool canActiveArea = true;

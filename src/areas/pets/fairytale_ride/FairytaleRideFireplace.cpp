@@ -33,7 +33,7 @@ void FairytaleRideFireplace::OnDestroyed() {
 
 void FairytaleRideFireplace::OnSceneInitialized() {
     LocalSceneManager::Find()->OnSceneInitialized.Remove(this, &FairytaleRideFireplace::OnSceneInitialized);
-    fireSoundId = PlayFireBurningSound();
+    fireSound.Play("General_Fire_Burning"_sound, Self());
 }
 
 void FairytaleRideFireplace::TouchEvent_OnTouch(const QZRaycastHit&) {
@@ -41,11 +41,11 @@ void FairytaleRideFireplace::TouchEvent_OnTouch(const QZRaycastHit&) {
     isOpen = !isOpen;
     const auto player = PropSound::ScenePlayer();
     if (!isOpen) {
-        player->Stop(fireSoundId);
+        fireSound.Stop();
         player->Play("General_Poof"_sound, Self());
     } else {
         player->Play("General_Magic"_sound, Self());
-        fireSoundId = PlayFireBurningSound();
+        fireSound.Play("General_Fire_Burning"_sound, Self());
     }
     ChangFireScale();
 }
@@ -81,8 +81,4 @@ bool FairytaleRideFireplace::ChangeSVGState(bool bAppear, float alpha) {
 void FairytaleRideFireplace::ChangeFireState() {
     for (const auto& dark : drakSVG) dark->SetEnabled(!isOpen);
     for (const auto& lit : lightSVG) lit->SetEnabled(isOpen);
-}
-
-int FairytaleRideFireplace::PlayFireBurningSound() {
-    return PropSound::ScenePlayer()->Play("General_Fire_Burning"_sound, Self());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class QZRaycastReceiver;
@@ -23,7 +24,6 @@ private:
     void TouchEvent_OnTouch(const QZRaycastHit& hit);
     void ChangFireScale();
     bool ChangeSVGState(bool bAppear, float alpha);
-    int PlayFireBurningSound();
 
     std::vector<Ref<VectorSprite>> drakSVG;
     std::vector<Ref<VectorSprite>> lightSVG;
@@ -35,5 +35,5 @@ private:
     bool isAppear = true;
     float addAlpha = 0;
     bool isOpen = true;
-    int fireSoundId = -1;
+    PropSound fireSound;
 };

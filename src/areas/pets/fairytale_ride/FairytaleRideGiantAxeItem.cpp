@@ -1,7 +1,6 @@
 #include "areas/pets/fairytale_ride/FairytaleRideGiantAxeItem.h"
 
 #include "core/areas/ActionArea.h"
-#include "core/items/ItemSoundManager.h"
 #include "engine/animation/ClipPlayer.h"
 
 namespace {
@@ -39,9 +38,9 @@ void FairytaleRideGiantAxeItem::OnHoveringOverArea(Ref<ActionArea> area) {
     }
     if (!IsSwinging()) {
         cutAnimation->Play(animationName);
-        StopSound(soundCutID);
-    } else if (!IsPlayingSound(soundCutID)) {
-        soundCutID = PlaySound(axeSwordCut);
+        cutSound.StopAsItem();
+    } else if (!cutSound.IsPlaying()) {
+        cutSound.PlayAsItem(axeSwordCut, Self());
     }
     bHovering = true;
 }
@@ -51,21 +50,8 @@ void FairytaleRideGiantAxeItem::HandleOnDragEndSpecificActions() {
     if (IsSwinging()) StopAnimation();
 }
 
-int FairytaleRideGiantAxeItem::PlaySound(std::string_view name) {
-    return ItemSoundManager::Instance()->PlayCustomItemSound(name, Self(), true);
-}
-
-bool FairytaleRideGiantAxeItem::IsPlayingSound(int id) const {
-    return id > 0 && ItemSoundManager::Instance()->IsSoundPlaying(id);
-}
-
-void FairytaleRideGiantAxeItem::StopSound(int id) {
-    if (id > 0) ItemSoundManager::Instance()->StopCustomItemSound(id);
-}
-
 void FairytaleRideGiantAxeItem::StopAnimation() {
-    StopSound(soundSwingID);
-    StopSound(soundCutID);
+    cutSound.StopAsItem();
     cutAnimation->Stop();
     Clip& clip = cutAnimation->GetClip(animationName);
     clip.time = 0;

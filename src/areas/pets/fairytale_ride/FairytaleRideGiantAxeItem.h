@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class ClipPlayer;
@@ -17,9 +18,6 @@ protected:
     void OnHoveringOverArea(Ref<ActionArea> area) override;
 
 private:
-    int PlaySound(std::string_view name);
-    bool IsPlayingSound(int id) const;
-    void StopSound(int id);
     void StopAnimation();
 
     Ref<ClipPlayer> cutAnimation;
@@ -27,6 +25,5 @@ private:
     std::string axeSwordSwing = "FairyTailRide_AxeSword_Swing";
     std::string axeSwordCut = "FairyTailRide_AxeSword_Swing";
     bool bHovering = true;
-    int soundSwingID = -1;
-    int soundCutID = -1;
+    PropSound cutSound;
 };

@@ -74,9 +74,8 @@ void FairytaleRideGooseItem::ChangeSVGState(GooseStateEnum state) {
 }
 
 void FairytaleRideGooseItem::PlaySound(std::string_view name) {
-    const auto player = PropSound::ScenePlayer();
-    if (soundID > 0) player->Stop(soundID);
-    soundID = player->Play(name, Self());
+    voice.Stop();
+    voice.Play(name, Self());
 }
 
 void FairytaleRideGooseItem::ToggleInputCollider(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class ActionAreaAttach;
@@ -57,7 +58,7 @@ private:
     Ref<BoxCollider> tapCollider;
     std::string layAnimationName = "GooseLayEgg";
     float animationTime = 0;
-    int soundID = -1;
+    PropSound voice;
     /// Between leaving the pool and landing, an egg is held by nobody.
     Ref<ItemDraggable> layingEgg;
 };

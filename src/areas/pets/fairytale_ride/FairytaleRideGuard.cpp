@@ -117,7 +117,7 @@ void FairytaleRideGuard::OnCompleteMove() {
     ChangeSVGState(MoveStateEnum::Hit);
     guardHitAnimation->Restart();
     StopSound();
-    soundId = PropSound::ScenePlayer()->Play("FairyTailRide_Armor_Stop"_sound, Self());
+    armour.Play("FairyTailRide_Armor_Stop"_sound, Self());
     CallLater(StepCall, 2, {this, &FairytaleRideGuard::PlayBackStandAnimation});
 }
 
@@ -142,5 +142,5 @@ void FairytaleRideGuard::OnCompleteBack() {
 }
 
 void FairytaleRideGuard::StopSound() {
-    if (soundId > 0) PropSound::ScenePlayer()->Stop(soundId);
+    armour.Stop();
 }

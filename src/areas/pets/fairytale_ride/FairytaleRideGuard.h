@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class FairytaleRideSpellBook;
@@ -44,7 +45,7 @@ private:
     Vec3 originalPosition{0};
     MoveStateEnum currentMoveState = MoveStateEnum::Idle;
     bool isOpenedSpellBook = false;
-    int soundId = -1;
+    PropSound armour;
     int playAnimationCount = 0;
     int maxMoveAnimationCount = 1;
 };

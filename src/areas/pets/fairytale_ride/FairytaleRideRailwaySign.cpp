@@ -53,7 +53,6 @@ void FairytaleRideRailwaySign::SwitchSign() {
 }
 
 void FairytaleRideRailwaySign::PlaySound(std::string_view sound) {
-    const Ref<SoundPlayer> player = PropSound::ScenePlayer();
-    if (soundId >= 0) player->Stop(soundId);
-    soundId = player->Play(sound, Self());
+    barrier.Stop();
+    barrier.Play(sound, Self());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
 class FairytaleRideRailwayLight;
@@ -30,5 +31,5 @@ private:
     Ref<FairytaleRideRailwayLight> railwayLight;
     Ref<FairytaleRideTrainTrack> trainTrack;
     bool isOpenSign = false;
-    int soundId = -1;
+    PropSound barrier;
 };

@@ -22,7 +22,7 @@ void FairytaleRideThroneSeatArea::OnItemPositioned(Ref<ItemDraggable> item) {
         for (const auto& guard : guardsAnimation)
             if (guard) guard->GuardMove(false);
     }
-    soundId = PropSound::ScenePlayer()->Play("FairyTailRide_Throne_GloriousRejoice"_sound, Self());
+    rejoice.Play("FairyTailRide_Throne_GloriousRejoice"_sound, Self());
     if (sunrayEffect) sunrayEffect->Play();
 }
 
@@ -35,5 +35,5 @@ void FairytaleRideThroneSeatArea::OnActionInterrupted(Ref<ItemDraggable> item) {
             if (guard) guard->GuardBack(false);
     }
     if (sunrayEffect) sunrayEffect->Stop();
-    if (soundId >= 0) PropSound::ScenePlayer()->Stop(soundId);
+    rejoice.Stop();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttachSlot.h"
 
 class EffectController;
@@ -20,5 +21,5 @@ private:
     Ref<FairytaleRideMagicMirror> magicMirror;
     Ref<EffectController> sunrayEffect;
     std::vector<Ref<FairytaleRideGuard>> guardsAnimation;
-    int soundId = -1;
+    PropSound rejoice;
 };

@@ -93,9 +93,8 @@ void FairytaleRideTrain::UpdateLogic() {
             isConnectNextTrain = true;
             ConnectNextTrain();
             if (chainObject) chainObject->SetActive(true);
-            const Ref<SoundPlayer> player = PropSound::ScenePlayer();
-            if (soundId >= 0) player->Stop(soundId);
-            soundId = player->Play("FairyTailRide_Train_Attach"_sound, Self());
+            coupling.Stop();
+            coupling.Play("FairyTailRide_Train_Attach"_sound, Self());
         }
     } else if (prevTrain->currentParent->Self()->Name() != currentParent->Self()->Name()) {
         isConnectNextTrain = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/camera/ICameraBlocker.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
@@ -75,5 +76,5 @@ private:
     Ref<Object> originalParent;
     Ref<FairytaleRideTrainRoot> currentParent;
     Vec3 lastPosition{0};
-    int soundId = -1;
+    PropSound coupling;
 };

@@ -111,24 +111,17 @@ void FairytaleRideTrainRoot::SetWheelsSpeed(float speed) {
     for (const Ref<FairytaleRideTrain>& child : childrenItemList)
         if (child)
             for (const auto& wheel : child->GetAllInChildren<FairytaleRideTrainWheel>()) wheel->SetWheelSpeed(speed);
-    const Ref<SoundPlayer> player = PropSound::ScenePlayer();
     if (speed > QuietBelow) {
-        if (soundId >= 0 && !player->IsSoundPlaying(soundId)) {
-            player->SetPitch(soundId, 1);
-            soundId = -1;
-        }
-        if (soundId < 0) soundId = player->Play("FairyTailRide_Train_Rails_Loop"_sound, Self());
-        player->SetPitch(soundId, std::clamp(speed * 0.01f, 0.5f, 1.5f));
-    } else if (soundId >= 0 && player->IsSoundPlaying(soundId)) {
-        player->Stop(soundId);
+        if (!rails.IsPlaying()) rails.Play("FairyTailRide_Train_Rails_Loop"_sound, Self());
+        if (rails.IsTracked()) rails.Player()->SetPitch(rails.Id(), std::clamp(speed * 0.01f, 0.5f, 1.5f));
+    } else if (rails.IsPlaying()) {
+        rails.Stop();
     }
 }
 
 void FairytaleRideTrainRoot::StopSound() {
-    if (soundId < 0) return;
-    const Ref<SoundPlayer> player = PropSound::ScenePlayer();
-    player->Stop(soundId);
-    player->SetPitch(soundId, 1);
+    if (rails.IsTracked()) rails.Player()->SetPitch(rails.Id(), 1);
+    rails.Stop();
 }
 
 void FairytaleRideTrainRoot::OnDestroyed() {

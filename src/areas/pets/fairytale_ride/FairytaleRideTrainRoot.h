@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "engine/objects/Component.h"
 
 class FairytaleRideTrain;
@@ -53,5 +54,5 @@ private:
     Vec3 moveDirection{0};
     Ref<Object> leftPosition;
     Ref<Object> rightPosition;
-    int soundId = -1;
+    PropSound rails;
 };

@@ -1,7 +1,6 @@
 #include "areas/pets/fairytale_ride/FairytaleRideWoodPileItem.h"
 
 #include "content/props/animation/StreetSVGAnimator.h"
-#include "core/items/ItemSoundManager.h"
 
 void FairytaleRideWoodPileItem::Describe(Type<FairytaleRideWoodPileItem>& type) {
     type.Base<ItemPackable>().Required("toyAnimation", &FairytaleRideWoodPileItem::toyAnimation);
@@ -10,13 +9,11 @@ void FairytaleRideWoodPileItem::Describe(Type<FairytaleRideWoodPileItem>& type) 
 void FairytaleRideWoodPileItem::PlaySound() {
     if (inAnimalHand) return;
     StopSound();
-    soundId = ItemSoundManager::Instance()->PlayCustomItemSound("Clock"_sound, Self(), true);
+    ticking.PlayAsItem("Clock"_sound, Self());
 }
 
 void FairytaleRideWoodPileItem::StopSound() {
-    if (soundId < 0) return;
-    ItemSoundManager::Instance()->StopCustomItemSound(soundId);
-    soundId = -1;
+    ticking.StopAsItem();
 }
 
 void FairytaleRideWoodPileItem::UpdateVisual() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/mall/shops/ItemPackable.h"
+#include "content/props/PropSound.h"
 
 class StreetSVGAnimator;
 
@@ -14,7 +15,7 @@ public:
     void UpdateVisual() override;
     void OnDeactivated() override;
 
-    bool IsTicking() const { return soundId >= 0; }
+    bool IsTicking() const { return ticking.IsTracked(); }
     void PlaySound();
     void StopSound();
 
@@ -25,6 +26,6 @@ protected:
 
 private:
     Ref<StreetSVGAnimator> toyAnimation;
-    int soundId = -1;
+    PropSound ticking;
     bool inAnimalHand = false;
 };

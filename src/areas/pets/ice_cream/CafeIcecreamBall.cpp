@@ -6,6 +6,9 @@
 
 void CafeIcecreamBall::Describe(Type<CafeIcecreamBall>& type) {
     type.Base<ItemConsumable>()
+        .Record("QZ.Oddmere.Pets.CafeIcecreamBallSaveData")
+        .Saved("Flavor", &CafeIcecreamBall::currentFlavor)
+        .Saved("SlotAngle", &CafeIcecreamBall::savedSlotAngle)
         .Optional("currentFlavor", &CafeIcecreamBall::currentFlavor)
         .Required("syrupRender", &CafeIcecreamBall::syrupRender)
         .Required("syrupAssets", &CafeIcecreamBall::syrupAssets)
@@ -70,16 +73,14 @@ float CafeIcecreamBall::SlotAngle() const {
 }
 
 void CafeIcecreamBall::ApplySaveData(std::shared_ptr<SaveData> data) {
-    ItemConsumable::ApplySaveData(data);
-    const auto* record = dynamic_cast<const CafeIcecreamBallSaveData*>(data.get());
-    if (!record) return;
-    SetFlavor(record->Flavor);
-    SetSlotRotation(record->SlotAngle);
+    const bool isOwn = IsOwnRecord(data);
+    ItemConsumable::ApplySaveData(std::move(data));
+    if (!isOwn) return;
+    SetFlavorVisual(currentFlavor);
+    SetSlotRotation(savedSlotAngle);
 }
 
 std::shared_ptr<SaveData> CafeIcecreamBall::GetSaveData() {
-    const auto record = Extend<CafeIcecreamBallSaveData>(ItemConsumable::GetSaveData());
-    record->Flavor = currentFlavor;
-    record->SlotAngle = SlotAngle();
-    return record;
+    savedSlotAngle = SlotAngle();
+    return ItemConsumable::GetSaveData();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/items/food/ItemConsumable.h"
-#include "core/saving/records/areas/PetsRecords.h"
 #include "core/scenes/touch/OddmereTrigger.h"
 #include "engine/drawing/Picture.h"
+
+/// The syrup on a ball of the enchanted cafe's ice cream.
+NAMED_ENUM(SyrupFlavor, Pink, Blue, Green, None = -1);
 
 /// A ball of the cafe's ice cream. A syrup flower that it passes gives it its syrup, and the topping's slot on it
 /// leans toward where the topping was put.
@@ -37,6 +39,8 @@ private:
     /// The whole swing, centred on upright.
     float slotRotateAngleLimit = 60;
     Ref<OddmereTrigger> myTrigger;
+    /// Of the topping's slot when the ball was saved last, as the engine reports it: 0 to 360.
+    float savedSlotAngle = 0;
 };
 
 /// A piece of fruit to put on top of a ball of ice cream.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/saving/records/areas/PetsRecords.h"
+#include "areas/pets/ice_cream/CafeIcecreamBall.h"
 #include "core/scenes/objects/IInitializeable.h"
 #include "core/scenes/touch/OddmereTrigger.h"
 

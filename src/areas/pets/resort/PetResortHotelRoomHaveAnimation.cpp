@@ -53,6 +53,6 @@ void PetResortHotelRoomHaveAnimation::OnComplete(Ref<StreetSVGAnimator>) {
 
 void PetResortHotelRoomHaveAnimation::PlaySound(const std::string& soundName) {
     const auto player = LocalSceneManager::Instance()->GetSoundPlayer();
-    if (soundId >= 0) player->Stop(soundId);
-    soundId = player->Play(std::string_view(soundName), Self());
+    sound.Stop();
+    sound.Play(player, std::string_view(soundName), Self());
 }

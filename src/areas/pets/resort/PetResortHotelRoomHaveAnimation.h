@@ -2,6 +2,7 @@
 
 #include "areas/pets/resort/PetResortHotelRoomNormal.h"
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 
 class QZTapChecker;
 
@@ -30,6 +31,6 @@ private:
     Ref<QZTapChecker> doorTapChecker;
     SoundInfo openDoorSound;
     SoundInfo closeDoorSound;
-    int soundId = -1;
+    PropSound sound;
     bool isFinishAnimation = true;
 };

@@ -119,8 +119,8 @@ void PetsResortFish::OnFrame() {
 
 void PetsResortFish::OnDragStart(Ref<QZDrag>) {
     const auto player = LocalSceneManager::Instance()->GetSoundPlayer();
-    if (soundStartId > 0) player->Stop(soundStartId);
-    soundStartId = player->Play(std::string_view(tapSoundName), Self());
+    startSound.Stop();
+    startSound.Play(player, std::string_view(tapSoundName), Self());
     Tweens::Kill(Self());
     idleTween.Kill();
     swimTween.Kill();
@@ -134,8 +134,8 @@ void PetsResortFish::OnDragEnd(Ref<QZDrag>) {
     if (swimTween.IsPlaying()) swimTween.Kill();
     Flee();
     const auto player = LocalSceneManager::Instance()->GetSoundPlayer();
-    if (soundStartId > 0) player->Stop(soundStartId);
-    if (soundEndId > 0) player->Stop(soundEndId);
-    soundEndId = player->Play(std::string_view(releaseSoundName), Self());
+    startSound.Stop();
+    endSound.Stop();
+    endSound.Play(player, std::string_view(releaseSoundName), Self());
     isDraging = false;
 }

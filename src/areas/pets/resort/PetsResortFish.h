@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundName.h"
+#include "content/props/PropSound.h"
 #include "core/camera/ICameraBlocker.h"
 #include "core/scenes/objects/SaveableObjectStatic.h"
 
@@ -56,6 +57,6 @@ private:
     float randomIntervalTime = 0;
     float intervalTime = 30;
     float touchTime = 0;
-    int soundStartId = -1;
-    int soundEndId = -1;
+    PropSound startSound;
+    PropSound endSound;
 };

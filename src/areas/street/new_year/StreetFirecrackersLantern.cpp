@@ -1,7 +1,6 @@
 #include "areas/street/new_year/StreetFirecrackersLantern.h"
 
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/scenes/LocalSceneManager.h"
 
 void StreetFirecrackersLantern::Describe(Type<StreetFirecrackersLantern>& type) {
@@ -17,13 +16,12 @@ void StreetFirecrackersLantern::Initialize() {
 void StreetFirecrackersLantern::ToggleLight(bool lighten) {
     if (const auto scene = LocalSceneManager::Find(); !scene || scene->IsAuthoring()) return;
     isLighten = lighten;
-    const auto sounds = ItemSoundManager::Instance();
     if (isLighten) {
-        if (soundID == -1) soundID = sounds->PlayCustomItemSound(lightOnSound.Name(), Self());
+        if (!lightSound.IsTracked()) lightSound.PlayAsItem(lightOnSound, Self());
         if (!effect->IsPlaying()) effect->Play();
         return;
     }
-    if (soundID != -1) sounds->StopCustomItemSound(std::exchange(soundID, -1));
+    lightSound.StopAsItem();
     if (effect->IsPlaying()) effect->Stop();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/street/new_year/StreetLantern.h"
+#include "content/props/PropSound.h"
 
 class EffectController;
 
@@ -21,5 +22,5 @@ private:
     void RelightAfterLoading() { ToggleLight(isLighten); }
 
     Ref<EffectController> effect;
-    int soundID = -1;
+    PropSound lightSound;
 };

@@ -10,16 +10,15 @@ void StreetFireworks::Describe(Type<StreetFireworks>& type) {
 
 void StreetFireworks::ToggleLight(bool lighted) {
     if (!IsInPlay()) return;
-    const auto sounds = ItemSoundManager::Instance();
     // It never stays lit, so it is saved and comes back unlit.
     if (lighted) {
         if (effect->IsPlaying()) return;
         effect->Play();
-        soundID = sounds->PlayCustomItemSound(sound.Name(), Self());
+        playing.PlayAsItem(sound, Self());
         return;
     }
     effect->Stop();
-    if (soundID != -1) sounds->StopCustomItemSound(soundID);
+    playing.StopAsItem();
 }
 
 void StreetFireworks::OnItemTap() {

@@ -50,14 +50,13 @@ void StreetSparkler::ToggleLight(bool lighted) {
         return;
     }
     isLighted = lighted;
-    const auto sounds = ItemSoundManager::Instance();
     if (isLighted) {
         effect->Play();
-        if (soundID == -1) soundID = sounds->PlayCustomItemSound(sound.Name(), Self());
+        if (!playing.IsTracked()) playing.PlayAsItem(sound, Self());
         return;
     }
     effect->Stop();
-    if (soundID != -1) sounds->StopCustomItemSound(std::exchange(soundID, -1));
+    playing.StopAsItem();
 }
 
 void StreetSparkler::OnItemTap() {

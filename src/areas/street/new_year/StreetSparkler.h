@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 #include "engine/assets/Template.h"
 #include "engine/drawing/Picture.h"
@@ -39,7 +40,7 @@ protected:
     SoundInfo sound;
     bool isLighted = false;
     Ref<Collider> tapCollider;
-    int soundID = -1;
+    PropSound playing;
 
 private:
     void RelightAfterLoading() { ToggleLight(isLighted); }

@@ -32,10 +32,10 @@ void ItemWaterGun::TryPlayEffect() {
     effect->Play();
     const auto sounds = ItemSoundManager::Instance();
     sounds->PlayCustomItemSound("WaterGun"_sound, Self());
-    if (!soundId) soundId = sounds->PlayCustomItemSound("WateringCan"_sound, Self());
+    if (!jet.IsTracked()) jet.PlayAsItem("WateringCan"_sound, Self());
 }
 
 void ItemWaterGun::StopEffect() {
     effect->Stop();
-    if (soundId) ItemSoundManager::Instance()->StopCustomItemSound(*std::exchange(soundId, std::nullopt));
+    jet.StopAsItem();
 }

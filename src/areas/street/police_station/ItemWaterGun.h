@@ -2,6 +2,7 @@
 
 #include "areas/street/police_station/ItemHeldEffect.h"
 #include "areas/street/police_station/RightHandFacing.h"
+#include "content/props/PropSound.h"
 
 /// A water gun that squirts while a character holds it who is awake and out of the dock. It points away in a right
 /// hand.
@@ -14,12 +15,12 @@ public:
     void OnDetachedFromArea(Ref<ActionArea> area) override;
     void TryPlayEffect() override;
     void StopEffect() override;
-    bool IsJetSounding() const { return soundId.has_value(); }
+    bool IsJetSounding() const { return jet.IsTracked(); }
 
 protected:
     void OnWrapEffectToggled(bool wrapped, bool bySaveData) override;
 
 private:
     RightHandFacing facing;
-    std::optional<int> soundId;
+    PropSound jet;
 };

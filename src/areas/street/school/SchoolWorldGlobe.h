@@ -24,5 +24,4 @@ private:
     Ref<QZRaycastReceiver> mReceiver;
     std::string tapSound;
     /// Kept for the record; the sound is never stopped.
-    int soundID = -1;
 };

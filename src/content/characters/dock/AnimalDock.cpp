@@ -8,7 +8,6 @@
 #include "content/characters/dock/AnimalDockAreaWithCategory.h"
 #include "content/characters/dock/AnimalDockButton.h"
 #include "content/characters/dock/AnimalDockable.h"
-#include "content/characters/dock/DockData.h"
 #include "core/camera/CameraController.h"
 #include "core/saving/records/HierarchyData.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -27,6 +26,8 @@ constexpr float RecentreSeconds = 0.2f;
 
 void AnimalDock::Describe(Type<AnimalDock>& type) {
     type.Base<SaveableObjectStatic>()
+        .Record("QZ.Oddmere.Core.DockData")
+        .Saved("Position", &AnimalDock::savedScroll)
         .Required("soundPlayer", &AnimalDock::soundPlayer)
         .Required("receiver", &AnimalDock::receiver)
         .Required("animalDockArea", &AnimalDock::animalDockArea)
@@ -47,17 +48,15 @@ void AnimalDock::Initialize() {
 }
 
 void AnimalDock::OnSceneInitialized() {
-    const auto saved = std::dynamic_pointer_cast<DockData>(OwnRecord());
-    if (saved && saved->Position != Vec3(0)) SetScroll(Clamp(saved->Position.x, -ScrollRange(), ScrollRange()));
+    if (savedScroll != Vec3(0)) SetScroll(Clamp(savedScroll.x, -ScrollRange(), ScrollRange()));
     animalDockButton->ResetScaleTween();
     soundPlayer->Initialize();
 }
 
 std::shared_ptr<SaveData> AnimalDock::GetSaveData() {
     animalDockArea->SaveAnimalDockPosition();
-    const auto record = Extend<DockData>(SaveableObjectStatic::GetSaveData());
-    record->Position = animalDockArea->Self()->LocalPosition();
-    return record;
+    savedScroll = animalDockArea->Self()->LocalPosition();
+    return SaveableObjectStatic::GetSaveData();
 }
 
 std::shared_ptr<HierarchyData> AnimalDock::GetHierarchyData() {

@@ -77,4 +77,6 @@ private:
     float touchingX = 0;
     Pending dockGoDownInvoke;
     Tween dockScrollBackTween;
+    /// Where the row was scrolled to when it was saved last.
+    Vec3 savedScroll{0};
 };

@@ -3,7 +3,6 @@
 #include "common/drag/QZDrag2D.h"
 #include "common/sound/SoundPlayer.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/saving/records/ItemSaveData.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/SortedRendererController.h"
@@ -139,7 +138,7 @@ Routine Effects::RunTimers() {
 void Effects::StartCookingEffect(bool playSound) {
     if (isCooking) return;
     isCooking = true;
-    if (playSound) cookingSoundId = ItemSoundManager::Instance()->PlayGeneralCooking(Self());
+    if (playSound) cookingSound.PlayAsItem("Cooking"_sound, Self());
     StartSteamingEffect(Endless);
 }
 
@@ -152,8 +151,7 @@ void Effects::StopCookingEffect() {
 }
 
 void Effects::StopCookingSound() {
-    if (cookingSoundId == SoundPlayer::NoSound || Engine::IsQuitting()) return;
-    ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(cookingSoundId, SoundPlayer::NoSound));
+    if (cookingSound.IsTracked() && !Engine::IsQuitting()) cookingSound.StopAsItem();
 }
 
 void Effects::SetItemColor(Color color) {
@@ -181,15 +179,14 @@ void Effects::StopSteamingEffect() {
 void Effects::StartDrippingEffect(float time) {
     if (!drip.isOn && drippingEffect) {
         drippingEffect->Play();
-        if (const auto sounds = SceneSounds()) dripSoundId = sounds->Play("WaterDripping"_sound, Self());
+        dripSound.Play(SceneSounds(), "WaterDripping"_sound, Self());
     }
     drip = {true, time};
     WakeTimers();
 }
 
 void Effects::StopDrippingEffect() {
-    const int soundId = std::exchange(dripSoundId, SoundPlayer::NoSound);
-    if (const auto sounds = SceneSounds(); sounds && soundId != SoundPlayer::NoSound) sounds->Stop(soundId);
+    dripSound.Stop();
     StopIfAny(drippingEffect);
     drip.isOn = false;
 }

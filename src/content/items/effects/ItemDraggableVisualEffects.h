@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/effects/WrapEffectType.h"
+#include "content/props/PropSound.h"
 #include "engine/drawing/Picture.h"
 #include "engine/objects/Component.h"
 
@@ -105,7 +106,7 @@ private:
     float bakeTime = 10;
     float bakeTimer = 0;
     bool isCooking = false;
-    int cookingSoundId = -1;
+    PropSound cookingSound;
     /// The tints that the pictures had before they began to brown.
     std::map<Ref<VectorSprite>, Color> rawTints;
 
@@ -113,7 +114,7 @@ private:
     Spell steam;
     Ref<EffectController> drippingEffect;
     Spell drip;
-    int dripSoundId = -1;
+    PropSound dripSound;
     Ref<EffectController> sparkleEffect;
     Ref<EffectController> draggingEffect;
 

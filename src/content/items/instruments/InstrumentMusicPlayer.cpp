@@ -29,23 +29,24 @@ void InstrumentMusicPlayer::AddInstrument(const IInstrument& instrument) {
         ++track->players;
         return;
     }
-    const int soundId = soundPlayer->Play(SoundInfo::Find(GetMusicNameByInstrumentType(type)));
-    soundPlayer->SetNormalizedTime(soundId, GetCurrentNormalizedTime());
-    tracks.push_back({type, soundId, 1});
+    PropSound sound;
+    sound.Play(soundPlayer, SoundInfo::Find(GetMusicNameByInstrumentType(type)));
+    soundPlayer->SetNormalizedTime(sound.Id(), GetCurrentNormalizedTime());
+    tracks.push_back({type, sound, 1});
     if (tracks.size() == 1) OnInstrumentMusicStart.Raise();
 }
 
 void InstrumentMusicPlayer::RemoveInstrument(const IInstrument& instrument) {
     const auto track = FindTrack(instrument.GetInstrumentType());
     if (track == tracks.end() || --track->players > 0) return;
-    soundPlayer->Stop(track->soundId);
+    track->sound.Stop();
     tracks.erase(track);
     if (tracks.empty()) OnInstrumentMusicStop.Raise();
 }
 
 float InstrumentMusicPlayer::GetCurrentNormalizedTime() const {
     for (const Track& track : tracks)
-        if (soundPlayer->IsSoundPlaying(track.soundId)) return soundPlayer->GetNormalizedTime(track.soundId);
+        if (track.sound.IsPlaying()) return soundPlayer->GetNormalizedTime(track.sound.Id());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/instruments/IInstrument.h"
+#include "content/props/PropSound.h"
 #include "engine/objects/Component.h"
 
 class SoundPlayer;
@@ -26,7 +27,7 @@ public:
 private:
     struct Track {
         InstrumentType type;
-        int soundId;
+        PropSound sound;
         int players;
     };
 

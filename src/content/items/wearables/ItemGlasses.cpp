@@ -1,6 +1,5 @@
 #include "content/items/wearables/ItemGlasses.h"
 
-#include "content/characters/AnimalSaveData.h"
 #include "content/characters/catalogue/AnimalPartsManager.h"
 #include "engine/drawing/VectorSprite.h"
 
@@ -13,6 +12,8 @@ constexpr Vec2 TouchBoxScale{1.1f, 1.3f};
 
 void ItemGlasses::Describe(Type<ItemGlasses>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.AnimalGlassesSaveData")
+        .Saved("glassType", &ItemGlasses::glassType)
         .Required("glassSVG", &ItemGlasses::glassSVG)
         .Optional("glassType", &ItemGlasses::glassType);
 }
@@ -37,14 +38,7 @@ float ItemGlasses::GetGlassCenterPoint() const {
     return glassSVG->GetPicture().Size().y / 2 * (above ? above->WorldScale().y : 1);
 }
 
-std::shared_ptr<SaveData> ItemGlasses::GetSaveData() {
-    const auto record = Extend<AnimalGlassesSaveData>(ItemDraggable::GetSaveData());
-    record->glassType = glassType;
-    return record;
-}
-
 void ItemGlasses::ApplySaveData(std::shared_ptr<SaveData> data) {
-    glassType = RecordAs<AnimalGlassesSaveData>(data).glassType;
-    ItemDraggable::ApplySaveData(data);
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

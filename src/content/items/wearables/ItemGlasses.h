@@ -11,7 +11,6 @@ public:
 
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     int GlassType() const { return glassType; }
     /// Shows at the next UpdateVisual.

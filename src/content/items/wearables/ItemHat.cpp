@@ -1,13 +1,16 @@
 #include "content/items/wearables/ItemHat.h"
 
-#include "content/characters/AnimalSaveData.h"
 #include "content/characters/catalogue/AnimalPartsManager.h"
 #include "core/areas/character/ActionAreaClothesHanger.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemHat::Describe(Type<ItemHat>& type) {
-    type.Base<ItemDraggable>().Required("hatSVG", &ItemHat::hatSVG).Optional("hatType", &ItemHat::hatType);
+    type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.AnimalHatSaveData")
+        .Saved("hatType", &ItemHat::hatType)
+        .Required("hatSVG", &ItemHat::hatSVG)
+        .Optional("hatType", &ItemHat::hatType);
 }
 
 void ItemHat::Initialize() {
@@ -39,14 +42,7 @@ void ItemHat::OnItemTriggeredArea(Ref<ActionArea> area) {
     Show(area.Is<ActionAreaHat>() || area.Is<ActionAreaClothesHanger>() ? svg : foldSvg);
 }
 
-std::shared_ptr<SaveData> ItemHat::GetSaveData() {
-    const auto record = Extend<AnimalHatSaveData>(ItemDraggable::GetSaveData());
-    record->hatType = hatType;
-    return record;
-}
-
 void ItemHat::ApplySaveData(std::shared_ptr<SaveData> data) {
-    hatType = RecordAs<AnimalHatSaveData>(data).hatType;
-    ItemDraggable::ApplySaveData(data);
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

@@ -12,7 +12,6 @@ public:
 
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void OnItemTriggeredArea(Ref<ActionArea> area) override;
 
     int HatType() const { return hatType; }

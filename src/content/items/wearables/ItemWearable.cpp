@@ -2,11 +2,12 @@
 
 #include "content/characters/catalogue/AnimalPartsManager.h"
 #include "core/areas/character/ActionAreaClothesHanger.h"
-#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void ItemWearable::Describe(Type<ItemWearable>& type) {
     type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.WearableSaveData")
+        .Saved("costumeType", &ItemWearable::costumeType)
         .Optional("costumeType", &ItemWearable::costumeType)
         .Required("visual", &ItemWearable::visual)
         .Optional("currentClothState", &ItemWearable::currentClothState);
@@ -49,14 +50,7 @@ void ItemWearable::OnItemTriggeredArea(Ref<ActionArea> area) {
     SetClothState(area.Is<ActionAreaClothesHanger>() ? ClothState::Unfolded : ClothState::Folded);
 }
 
-std::shared_ptr<SaveData> ItemWearable::GetSaveData() {
-    const auto record = Extend<WearableSaveData>(ItemDraggable::GetSaveData());
-    record->costumeType = costumeType;
-    return record;
-}
-
 void ItemWearable::ApplySaveData(std::shared_ptr<SaveData> data) {
-    const auto& record = RecordAs<WearableSaveData>(data);
-    ItemDraggable::ApplySaveData(data);
-    SetCostumeType(record.costumeType);
+    ItemDraggable::ApplySaveData(std::move(data));
+    SetCostumeType(costumeType);
 }

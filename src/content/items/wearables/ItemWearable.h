@@ -14,7 +14,6 @@ public:
 
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void OnItemTriggeredArea(Ref<ActionArea> area) override;
 
     AnimalCostumeType CostumeType() const { return costumeType; }

@@ -136,8 +136,7 @@ void DayNightController::ShowSide(bool daySide, bool on) {
 
 void DayNightController::PlayBGM() {
     if (!isSceneInit) return;
-    ambience.Stop();
-    ambience.Play(isDay ? daySound : nightSound, {});
+    ambience.Replace(isDay ? daySound : nightSound, {});
 }
 
 void DayNightController::OnLateFrame() {

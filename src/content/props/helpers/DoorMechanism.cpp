@@ -73,8 +73,7 @@ void DoorMechanism::ToggleAreas() {
 }
 
 void DoorMechanism::ToggleSound() {
-    sound.Stop();
-    sound.Play(isOpen ? openSound : closeSound, Self());
+    sound.Replace(isOpen ? openSound : closeSound, Self());
 }
 
 void DoorMechanism::OnAnimationComplete() {

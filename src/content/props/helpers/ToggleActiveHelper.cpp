@@ -33,12 +33,8 @@ void ToggleActiveHelper::SetGameObjectsActive(bool active) {
 void ToggleActiveHelper::Toggle() {
     SetGameObjectsActive(!isActive);
 
-    sound.Stop(isLoopSound && isStaticItem ? fadeout : SoundPlayer::DefaultFade);
-    const SoundInfo& next = isActive ? activeSoundName : inactiveSoundName;
-    if (isStaticItem)
-        sound.Play(next, Self());
-    else
-        sound.PlayAsItem(next, Self());
+    sound.Replace(isActive ? activeSoundName : inactiveSoundName, Self(), !isStaticItem,
+                  isLoopSound && isStaticItem ? fadeout : SoundPlayer::DefaultFade);
 
     if (!effectController) return;
     if (isActive)

@@ -14,12 +14,7 @@ void ToggleHelper::Describe(Type<ToggleHelper>& type) {
 void ToggleHelper::Toggle() {
     isToggleOn = !isToggleOn;
     (isToggleOn ? ToggleOn : ToggleOff).Raise();
-    sound.Stop();
-    const SoundInfo& next = isToggleOn ? onSound : offSound;
-    if (isItem)
-        sound.PlayAsItem(next, Self());
-    else
-        sound.Play(next, Self());
+    sound.Replace(isToggleOn ? onSound : offSound, Self(), isItem);
 }
 
 void RandomChoice::Describe(Type<RandomChoice>& type) {

@@ -21,8 +21,7 @@ void StreeToggleParticle::Toggle() {
 void StreeToggleParticle::Open() {
     isOpen = true;
     particleWater->Play();
-    sound.Stop();
-    sound.Play(soundName, Self());
+    sound.Replace(soundName, Self());
 }
 
 void StreeToggleParticle::Close() {

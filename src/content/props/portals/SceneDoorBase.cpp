@@ -77,8 +77,7 @@ void SceneDoorBase::ToggleHelpers(bool openLeaf, bool closedLeaf) {
 }
 
 void SceneDoorBase::PlayDoorSound(bool opening) {
-    sound.Stop();
-    sound.Play(opening ? soundOpening : soundClosing, Self());
+    sound.Replace(opening ? soundOpening : soundClosing, Self());
 }
 
 void SceneDoorBase::HandleDoorOnTouch() {

@@ -96,9 +96,9 @@ void ActionAreaAnimalMouth::DoEatAction(Ref<ItemConsumable> food) {
         effects->StopCookingEffect();
         effects->StopSteamingEffect();
     }
-    if (const auto sounds = ItemSoundManager::Instance(); !sounds->IsSoundPlaying(eatingSoundID)) {
+    if (!eatingSound.IsPlaying()) {
         const bool isDrink = Contains(DrinkItemTypes, food->FoodType());
-        eatingSoundID = sounds->PlayCustomItemSound(isDrink ? "Drinking"_sound : "Eating"_sound, Self());
+        eatingSound.PlayAsItem(isDrink ? "Drinking"_sound : "Eating"_sound, Self());
     }
     if (eatEffect && !eatEffect->IsPlaying()) eatEffect->Play(food->FoodColor());
 }

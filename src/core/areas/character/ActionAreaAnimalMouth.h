@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/characters/AnimalLooks.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 
 class Animal;
@@ -60,5 +61,5 @@ private:
     Pending toothBrushOff;
     /// Shrinking food and falling holders.
     std::vector<Tween> mealTweens;
-    int eatingSoundID = -1;
+    PropSound eatingSound;
 };

@@ -2,7 +2,6 @@
 
 #include "content/items/BookManager.h"
 #include "core/items/ItemSoundManager.h"
-#include "core/saving/records/ItemRecords.h"
 #include "engine/drawing/VectorSprite.h"
 #include "shell/game/loading/OddmereLoader.h"
 
@@ -17,7 +16,11 @@ std::string_view PageSound(BookItemTypes type, bool isOpen) {
 } // namespace
 
 void ItemBook::Describe(Type<ItemBook>& type) {
-    type.Base<ItemDraggable>().Optional("bookType", &ItemBook::bookType).Required("visual", &ItemBook::visual);
+    type.Base<ItemDraggable>()
+        .Record("QZ.Oddmere.Core.BookSaveData")
+        .Saved("bookType", &ItemBook::bookType)
+        .Optional("bookType", &ItemBook::bookType)
+        .Required("visual", &ItemBook::visual);
 }
 
 void ItemBook::OnLoaded() {
@@ -49,14 +52,7 @@ void ItemBook::PlayOpenCloseSound(bool isOpen) {
     ItemSoundManager::Instance()->PlayCustomItemSound(PageSound(bookType, isOpen), Self());
 }
 
-std::shared_ptr<SaveData> ItemBook::GetSaveData() {
-    const auto record = Extend<BookSaveData>(ItemDraggable::GetSaveData());
-    record->bookType = bookType;
-    return record;
-}
-
 void ItemBook::ApplySaveData(std::shared_ptr<SaveData> data) {
-    bookType = RecordAs<BookSaveData>(data).bookType;
-    ItemDraggable::ApplySaveData(data);
+    ItemDraggable::ApplySaveData(std::move(data));
     UpdateVisual();
 }

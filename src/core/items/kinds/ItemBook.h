@@ -12,7 +12,6 @@ public:
 
     void Reset() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
-    std::shared_ptr<SaveData> GetSaveData() override;
 
     void OnLoaded() override;
 

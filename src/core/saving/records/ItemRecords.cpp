@@ -1,9 +1,5 @@
 #include "core/saving/records/ItemRecords.h"
 
-void BookSaveData::Describe(Type<BookSaveData>& type) {
-    type.Base<ItemSaveData>().StoredAs("QZ.Oddmere.Core.BookSaveData").Optional("bookType", &BookSaveData::bookType);
-}
-
 void ConsumeableSaveData::Describe(Type<ConsumeableSaveData>& type) {
     type.Base<ItemSaveData>()
         .StoredAs("QZ.Oddmere.Core.ConsumeableSaveData")
@@ -17,10 +13,4 @@ void DrinkableSaveData::Describe(Type<DrinkableSaveData>& type) {
         .Optional("isEmpty", &DrinkableSaveData::isEmpty)
         .Optional("liquidColor", &DrinkableSaveData::liquidColor)
         .Optional("DrinkEffectType", &DrinkableSaveData::DrinkEffectType);
-}
-
-void WearableSaveData::Describe(Type<WearableSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Core.WearableSaveData")
-        .Optional("costumeType", &WearableSaveData::costumeType);
 }

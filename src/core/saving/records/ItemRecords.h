@@ -3,17 +3,10 @@
 #include "content/characters/AnimalLooks.h"
 #include "content/items/drinks/DrinkSpecialEffectType.h"
 #include "core/items/food/FoodItemTypes.h"
-#include "core/items/kinds/BookItemTypes.h"
 #include "core/items/kinds/FlowerTypeEnum.h"
 #include "core/saving/records/ItemSaveData.h"
 
 // The records of the item kinds that have something of their own to save.
-
-struct BookSaveData : ItemSaveData {
-    static void Describe(Type<BookSaveData>& type);
-
-    BookItemTypes bookType{};
-};
 
 struct ConsumeableSaveData : ItemSaveData {
     static void Describe(Type<ConsumeableSaveData>& type);
@@ -28,10 +21,4 @@ struct DrinkableSaveData : ItemSaveData {
     bool isEmpty = false;
     Color liquidColor = Color::Clear();
     DrinkSpecialEffectType DrinkEffectType = DrinkSpecialEffectType::None;
-};
-
-struct WearableSaveData : ItemSaveData {
-    static void Describe(Type<WearableSaveData>& type);
-
-    AnimalCostumeType costumeType{};
 };

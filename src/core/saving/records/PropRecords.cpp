@@ -1,12 +1,5 @@
 #include "core/saving/records/PropRecords.h"
 
-void CameraSaveData::Describe(Type<CameraSaveData>& type) {
-    type.Base<SaveData>()
-        .StoredAs("QZ.Oddmere.Core.CameraSaveData")
-        .Optional("Position", &CameraSaveData::Position)
-        .Optional("FloorIndex", &CameraSaveData::FloorIndex);
-}
-
 void SkeletonSaveData::Describe(Type<SkeletonSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Core.SkeletonSaveData")

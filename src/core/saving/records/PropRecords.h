@@ -7,14 +7,7 @@
 
 NAMED_ENUM(JigsawTypeEnum, RedDinosaur, GreenDinosaur, SkyFlyer);
 
-struct CameraSaveData : SaveData {
-    static void Describe(Type<CameraSaveData>& type);
-
-    Vec3 Position{0};
-    int FloorIndex = 0;
-};
-
-// Nothing writes the rest any more; files that hold them must still read back whole.
+// Nothing writes these any more; files that hold them must still read back whole.
 
 struct SkeletonSaveData : SaveData {
     static void Describe(Type<SkeletonSaveData>& type);

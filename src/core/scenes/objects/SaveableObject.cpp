@@ -144,6 +144,10 @@ std::shared_ptr<SaveData> SaveableObject::GetSaveData() {
     return record;
 }
 
+bool SaveableObject::IsOwnRecord(const std::shared_ptr<SaveData>& data) const {
+    return data && !data->declared.storedName.empty() && data->declared.storedName == GetType().RecordName();
+}
+
 void SaveableObject::ApplySaveDataChecked(std::shared_ptr<SaveData> data) {
     Calls().Expect(*this, int(BaseHook::ApplySaveData), "ApplySaveData", [&] { ApplySaveData(std::move(data)); });
 }

@@ -63,6 +63,8 @@ public:
     std::shared_ptr<SaveData> GetSaveDataChecked();
     /// This object's node of the saved tree, without children.
     virtual std::shared_ptr<HierarchyData> GetHierarchyData();
+    /// Whether the record is of this class's own `Record`, so that ApplySaveData reads its `Saved` fields back.
+    bool IsOwnRecord(const std::shared_ptr<SaveData>& data) const;
     /// Whether the record is saved as well as the node.
     virtual bool MarkedForSaving() const { return true; }
 

@@ -251,7 +251,8 @@ void QATestUIController::SpawnAllClothes() {
     for (const AnimalCostumeType costume : EnumValues<AnimalCostumeType>()) {
         if (costume == AnimalCostumeType::None) continue;
         SpawnShared(SharedType::ItemCloth, floor, [&](SaveData& record) {
-            if (auto* wearable = dynamic_cast<WearableSaveData*>(&record)) wearable->costumeType = costume;
+            if (record.declared.values.Has("costumeType"))
+                record.declared.values.Set("costumeType", std::string(EnumName(costume)));
         });
     }
 }
@@ -273,11 +274,11 @@ void QATestUIController::SpawnAllAccessoires() {
     if (!floor) return;
     for (int i = 0; i < Count(AnimalPartsManager::GetAllGlasses()); ++i)
         SpawnShared(SharedType::ItemGlasses, floor, [&](SaveData& record) {
-            if (auto* glasses = dynamic_cast<AnimalGlassesSaveData*>(&record)) glasses->glassType = i;
+            if (record.declared.values.Has("glassType")) record.declared.values.Set("glassType", i);
         });
     for (int i = 0; i < Count(AnimalPartsManager::GetAllHats()); ++i)
         SpawnShared(SharedType::ItemHat, floor, [&](SaveData& record) {
-            if (auto* hat = dynamic_cast<AnimalHatSaveData*>(&record)) hat->hatType = i;
+            if (record.declared.values.Has("hatType")) record.declared.values.Set("hatType", i);
         });
 }
 

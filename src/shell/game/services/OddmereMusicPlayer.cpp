@@ -76,13 +76,11 @@ void OddmereMusicPlayer::ToggleToSound(std::string_view sound) {
 }
 
 void OddmereMusicPlayer::PlayCurrentMusic() {
-    if (!playingInstrument && !currentSoundID && !currentSoundName.empty())
-        currentSoundID = soundPlayer->Play(currentSoundName);
+    if (!playingInstrument && !currentSound.IsTracked()) currentSound.Play(soundPlayer, currentSoundName);
 }
 
 void OddmereMusicPlayer::StopCurrentMusic(bool cleanSoundName) {
-    if (currentSoundID) soundPlayer->Stop(*currentSoundID);
-    currentSoundID.reset();
+    currentSound.Stop();
     if (cleanSoundName) currentSoundName.clear();
 }
 

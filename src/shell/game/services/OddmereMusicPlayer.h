@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/sound/SoundInfo.h"
+#include "content/props/PropSound.h"
 #include "engine/objects/Component.h"
 
 class SoundPlayer;
@@ -54,7 +55,7 @@ private:
     /// By scene name: the locations with a day tune of their own.
     std::map<std::string, SoundInfo> locationTunes;
 
-    std::optional<int> currentSoundID;
+    PropSound currentSound;
     std::string currentSoundName;
     bool playingInstrument = false;
     bool day = true;

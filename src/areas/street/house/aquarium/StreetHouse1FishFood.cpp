@@ -2,7 +2,6 @@
 
 #include "areas/street/house/aquarium/StreetHouse1Fish.h"
 #include "content/items/effects/EffectController.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/sorting/SortedRaycaster.h"
 
 namespace {
@@ -46,13 +45,13 @@ void StreetHouse1FishFood::HandleOnDraggingSpecificActions() {
 void StreetHouse1FishFood::RotateToPouring() {
     TiltTo(pouringRotation);
     particle->Play();
-    soundID = ItemSoundManager::Instance()->PlayCustomItemSound("FishFood"_sound, Self(), false);
+    pourSound.PlayAsItem("FishFood"_sound, Self(), false);
 }
 
 void StreetHouse1FishFood::RotateToDefault() {
     TiltTo(0);
     particle->Stop();
-    ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    pourSound.StopAsItem();
 }
 
 void StreetHouse1FishFood::TiltTo(float degrees) {

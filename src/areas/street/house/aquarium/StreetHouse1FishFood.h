@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/items/ItemDraggableStatic.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionArea.h"
 
 class EffectController;
@@ -38,5 +39,5 @@ private:
 
     /// Pending while the tin pours.
     Pending endOfPouring;
-    int soundID = -1;
+    PropSound pourSound;
 };

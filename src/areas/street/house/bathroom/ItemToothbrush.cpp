@@ -5,7 +5,6 @@
 #include "content/props/particles/SimpleParticlePlayer.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/areas/character/ActionAreaAnimalMouth.h"
-#include "core/items/ItemSoundManager.h"
 #include "core/saving/records/areas/HouseRecords.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "core/sorting/SortedRendererController.h"
@@ -53,15 +52,14 @@ void StreetHouse1ToothBursh::OnHoveringOverArea(Ref<ActionArea> area) {
     const auto mouth = area.As<ActionAreaAnimalMouth>();
     if (!mouth || !CanBrush()) return;
     mouth->ToggleToothBrushEffect(true);
-    if (soundID == -1)
-        soundID = ItemSoundManager::Instance()->PlayCustomItemSound("ToothbrushBrush"_sound, Self(), false);
+    if (!brushSound.IsTracked()) brushSound.PlayAsItem("ToothbrushBrush"_sound, Self(), false);
     endOfBrushing.Cancel();
     endOfBrushing = CallAfter(LingerSeconds, {this, &StreetHouse1ToothBursh::StopBrushSound});
 }
 
 void StreetHouse1ToothBursh::StopBrushSound() {
     endOfBrushing.Cancel();
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    brushSound.StopAsItem();
 }
 
 void ItemToothbrush::Describe(Type<ItemToothbrush>& type) {

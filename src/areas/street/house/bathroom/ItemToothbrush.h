@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class SimpleParticlePlayer;
@@ -29,7 +30,7 @@ private:
 
     Tween turn;
     Pending endOfBrushing;
-    int soundID = -1;
+    PropSound brushSound;
 };
 
 /// A toothbrush that works only after a tap has unpacked it. Its `raycastTransforms` are the bristles.

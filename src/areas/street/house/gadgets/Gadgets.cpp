@@ -44,7 +44,7 @@ void StreetHouse1Phone::SetOn() {
     isOn = true;
     particleEffect->Play();
     onScreenEffect->SetActive(true);
-    soundID = ItemSoundManager::Instance()->PlayCustomItemSound("Phone"_sound, Self());
+    ring.PlayAsItem("Phone"_sound, Self());
 }
 
 void StreetHouse1Phone::SetOff() {
@@ -55,7 +55,7 @@ void StreetHouse1Phone::SetOff() {
 }
 
 void StreetHouse1Phone::StopRinging() {
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    ring.StopAsItem();
 }
 
 // The robot
@@ -96,7 +96,7 @@ void StreetHouse1AlramClock::PlayAnimation() {
     const SoundInfo& bell = customSounds.at(0);
     animation->Play();
     particle->Play();
-    soundID = PlayOwnSound(bell);
+    bellSound.Play(PropSound::ItemPlayer(), bell, Self());
     CallLater("StopAnimation", bell.AudioClips().at(0).Length(), {this, &StreetHouse1AlramClock::StopAnimation});
 }
 
@@ -104,12 +104,12 @@ void StreetHouse1AlramClock::StopAnimation() {
     animation->Stop();
     particle->Stop();
     animation->Self()->SetLocalEuler(Vec3(0));
-    soundID = -1;
+    bellSound = {};
 }
 
 void StreetHouse1AlramClock::OnDeactivated() {
     CancelCalls("PlayAnimation");
-    if (soundID != -1) ItemSoundManager::Instance()->StopCustomItemSound(std::exchange(soundID, -1));
+    bellSound.StopAsItem();
 }
 
 // The umbrella

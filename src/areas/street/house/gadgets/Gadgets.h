@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
 class ClipPlayer;
@@ -28,7 +29,7 @@ private:
     Ref<Object> onScreenEffect;
 
     bool isOn = false;
-    int soundID = -1;
+    PropSound ring;
 };
 
 /// A toy robot that waves and beeps when it is picked up.
@@ -62,7 +63,7 @@ private:
     Ref<ClipPlayer> animation;
     Ref<EffectController> particle;
 
-    int soundID = -1;
+    PropSound bellSound;
 };
 
 /// An umbrella, which is open while a character holds it.

@@ -1,7 +1,6 @@
 #include "areas/street/house/kitchen/Tableware.h"
 
 #include "content/items/effects/EffectController.h"
-#include "core/saving/records/areas/HouseRecords.h"
 #include "engine/drawing/VectorSprite.h"
 
 void Tableware::Describe(Type<Tableware>& type) {
@@ -15,47 +14,37 @@ void Tableware::ShowDesign(int index) {
 }
 
 void StreetHouse1Fork::Describe(Type<StreetHouse1Fork>& type) {
-    type.Base<Tableware>().Optional("currentForkType", &StreetHouse1Fork::currentForkType);
+    type.Base<Tableware>()
+        .Record("QZ.Oddmere.Street.StreetHouse1ForkSaveData")
+        .Saved("forkType", &StreetHouse1Fork::currentForkType)
+        .Optional("currentForkType", &StreetHouse1Fork::currentForkType);
 }
 
 void StreetHouse1Fork::Initialize() {
     Tableware::Initialize();
-    ShowDesign(int(currentForkType));
-}
-
-std::shared_ptr<SaveData> StreetHouse1Fork::GetSaveData() {
-    const auto record = Extend<StreetHouse1ForkSaveData>(Tableware::GetSaveData());
-    record->forkType = int(currentForkType);
-    return record;
+    ShowDesign(currentForkType);
 }
 
 void StreetHouse1Fork::ApplySaveData(std::shared_ptr<SaveData> data) {
-    Tableware::ApplySaveData(data);
-    if (const auto record = std::dynamic_pointer_cast<StreetHouse1ForkSaveData>(data))
-        currentForkType = ForkType(record->forkType);
-    ShowDesign(int(currentForkType));
+    Tableware::ApplySaveData(std::move(data));
+    ShowDesign(currentForkType);
 }
 
 void StreetHouse1Plate::Describe(Type<StreetHouse1Plate>& type) {
-    type.Base<Tableware>().Optional("currentPlateType", &StreetHouse1Plate::currentPlateType);
+    type.Base<Tableware>()
+        .Record("QZ.Oddmere.Street.StreetHouse1PlateSaveData")
+        .Saved("plateType", &StreetHouse1Plate::currentPlateType)
+        .Optional("currentPlateType", &StreetHouse1Plate::currentPlateType);
 }
 
 void StreetHouse1Plate::Initialize() {
     Tableware::Initialize();
-    ShowDesign(int(currentPlateType));
-}
-
-std::shared_ptr<SaveData> StreetHouse1Plate::GetSaveData() {
-    const auto record = Extend<StreetHouse1PlateSaveData>(Tableware::GetSaveData());
-    record->plateType = int(currentPlateType);
-    return record;
+    ShowDesign(currentPlateType);
 }
 
 void StreetHouse1Plate::ApplySaveData(std::shared_ptr<SaveData> data) {
-    Tableware::ApplySaveData(data);
-    if (const auto record = std::dynamic_pointer_cast<StreetHouse1PlateSaveData>(data))
-        currentPlateType = PlateType(record->plateType);
-    ShowDesign(int(currentPlateType));
+    Tableware::ApplySaveData(std::move(data));
+    ShowDesign(currentPlateType);
 }
 
 void StreetHouse1SaltPepperBottle::Describe(Type<StreetHouse1SaltPepperBottle>& type) {

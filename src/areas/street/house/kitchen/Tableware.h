@@ -27,11 +27,11 @@ public:
     static void Describe(Type<StreetHouse1Fork>& type);
 
     void Initialize() override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
 
 private:
-    ForkType currentForkType = ForkType::Fork01;
+    /// A ForkType, saved as its number.
+    int currentForkType = int(ForkType::Fork01);
 };
 
 class StreetHouse1Plate : public Tableware {
@@ -41,11 +41,11 @@ public:
     static void Describe(Type<StreetHouse1Plate>& type);
 
     void Initialize() override;
-    std::shared_ptr<SaveData> GetSaveData() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
 
 private:
-    PlateType currentPlateType = PlateType::Plate01;
+    /// A PlateType, saved as its number.
+    int currentPlateType = int(PlateType::Plate01);
 };
 
 /// The salt or the pepper; both sound like pepper.

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "core/areas/ActionAreaDestroy.h"
+#include "content/props/OddmereTrashbin.h"
 
 class QZRaycastReceiver;
-class StreetSVGAnimator;
-
-/// A bin in which things shrink as they go in.
-class WasteBin : public ActionAreaDestroy {
-public:
-    static void Describe(Type<WasteBin>& type) { type.Base<ActionAreaDestroy>(); }
-
-protected:
-    void StartPositionItemSequence(Ref<ItemDraggable> item, Vec2 targetPosition) override;
-    void PlayClatter();
-};
 
 /// The kitchen's pedal bin: things hop to its mouth, and the lid snaps at them. A touch works the lid too.
-class StreetHouse1TrashBinArea : public WasteBin {
+class StreetHouse1TrashBinArea : public OddmereTrashbin {
 public:
     static void Describe(Type<StreetHouse1TrashBinArea>& type);
 
@@ -25,20 +14,19 @@ public:
 
 private:
     void OnItemOnDestroyPoint(Ref<ItemDraggable> item);
-    void HandleOnTouch();
-    void PlayAnimation();
+    void HandleOnTouch() { FlipLid(); }
 
-    Ref<StreetSVGAnimator> animation;
     Ref<QZRaycastReceiver> receiver;
 };
 
 /// The street's litter bin: what is let go below its rim is lifted over it first.
-class StreetStreet1TrashCan : public WasteBin {
+class StreetStreet1TrashCan : public OddmereTrashbin {
 public:
     static void Describe(Type<StreetStreet1TrashCan>& type);
 
 protected:
-    void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
+    std::optional<Vec3> MouthFor(Ref<ItemDraggable> item) const override;
+    Tween FlyToMouth(Ref<ItemDraggable> item, Vec3 mouth) override;
 
 private:
     Ref<Object> topPoint;

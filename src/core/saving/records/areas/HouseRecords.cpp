@@ -2,18 +2,6 @@
 
 #include "engine/Prelude.h"
 
-void StreetHouse1ForkSaveData::Describe(Type<StreetHouse1ForkSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Street.StreetHouse1ForkSaveData")
-        .Optional("forkType", &StreetHouse1ForkSaveData::forkType);
-}
-
-void StreetHouse1PlateSaveData::Describe(Type<StreetHouse1PlateSaveData>& type) {
-    type.Base<ItemSaveData>()
-        .StoredAs("QZ.Oddmere.Street.StreetHouse1PlateSaveData")
-        .Optional("plateType", &StreetHouse1PlateSaveData::plateType);
-}
-
 void StreetHouse1SofaSaveData::Describe(Type<StreetHouse1SofaSaveData>& type) {
     type.Base<SaveData>()
         .StoredAs("QZ.Oddmere.Street.StreetHouse1SofaSaveData")

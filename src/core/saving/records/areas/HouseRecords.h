@@ -6,19 +6,7 @@
 
 // Records of the Street's house. Every app knows them, since all four read and write one file.
 
-struct StreetHouse1ForkSaveData : ItemSaveData {
-    static void Describe(Type<StreetHouse1ForkSaveData>& type);
-
-    int forkType = 0;
-};
-
-struct StreetHouse1PlateSaveData : ItemSaveData {
-    static void Describe(Type<StreetHouse1PlateSaveData>& type);
-
-    int plateType = 0;
-};
-
-// Nothing writes or uses the three below any more. They are here so that the files which have them still load.
+// Nothing writes or uses these any more. They are here so that the files which have them still load.
 
 struct StreetHouse1SofaSaveData : SaveData {
     static void Describe(Type<StreetHouse1SofaSaveData>& type);

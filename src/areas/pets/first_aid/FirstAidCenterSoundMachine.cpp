@@ -1,0 +1,5 @@
+#include "areas/pets/first_aid/FirstAidCenterSoundMachine.h"
+
+void FirstAidCenterSoundMachine::Describe(Type<FirstAidCenterSoundMachine>& type) {
+    type.Base<FirstAidCenterBreathingMachine>();
+}
