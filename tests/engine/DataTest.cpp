@@ -177,6 +177,15 @@ TEST(JsonTest, TextsAndNumbersReadAsTheyAreSpelt) {
     EXPECT_TRUE(numbers[12].IsList());
 }
 
+TEST(JsonTest, MapsAreEqualInAnyOrderAndWithAKeyTwice) {
+    const Data twice = Json::Parse(R"({"id":1,"at":[1,2],"id":"other"})");
+    EXPECT_EQ(twice, Json::Parse(R"({"id":1,"at":[1,2],"id":"other"})"));
+    EXPECT_EQ(twice, Json::Parse(R"({"at":[1,2.0],"id":1,"id":"other"})"));
+    for (const char* unlike : {R"({"id":"other","at":[1,2],"id":1})", R"({"id":1,"at":[1,2],"id":1})",
+                               R"({"id":1,"at":[2,1],"id":"other"})", R"({"id":1,"at":[1,2],"ids":"other"})"})
+        EXPECT_NE(twice, Json::Parse(unlike)) << unlike;
+}
+
 TEST(JsonTest, MalformedTextsAreRefused) {
     for (const std::string_view text : {"",
                                         " ",

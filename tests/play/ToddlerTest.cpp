@@ -1,5 +1,6 @@
 // Several fingers at random in every location, with the world checked after every save.
-// ODDMERE_TODDLER_SECONDS and ODDMERE_TODDLER_SEED give a longer round, or another one.
+// ODDMERE_TODDLER_HOURS (of game time) and ODDMERE_TODDLER_SEEDS (a list, each played in a world of its own) give a
+// longer round, or other ones.
 #include "app/Driver.h"
 #include "app/Look.h"
 #include "common/input/QZRaycastReceiver.h"
@@ -12,6 +13,7 @@
 #include "core/items/ItemDraggable.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDatabase.h"
+#include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
@@ -22,12 +24,31 @@
 #include "support/Locations.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
-int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(fallback) : fallback;
+/// A short round for every run of the tests: long enough for a few restarts, saves and trips through doors.
+constexpr double UsualSeconds = 30;
+
+double SecondsToPlay() {
+    const char* hours = std::getenv("ODDMERE_TODDLER_HOURS");
+    if (!hours) return UsualSeconds;
+    const auto given = ParseNumber(hours);
+    if (!given || *given <= 0) Fail("ODDMERE_TODDLER_HOURS is no number of hours: '{}'", hours);
+    return *given * 3600;
+}
+
+std::vector<int> SeedsToPlay() {
+    const char* seeds = std::getenv("ODDMERE_TODDLER_SEEDS");
+    if (!seeds) return {1};
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(seeds, ',')) {
+        const auto seed = ParseInt(piece);
+        if (!seed) Fail("ODDMERE_TODDLER_SEEDS is no list of numbers: '{}'", seeds);
+        numbers.push_back(*seed);
+    }
+    return numbers;
 }
 
 /// What a save file holds, counted by walking its trees.
@@ -75,9 +96,10 @@ struct Census {
     std::map<AnimalType, int> homes, registered;
 };
 
-class ToddlerTest : public testing::TestWithParam<std::string> {
-protected:
-    void Play(const std::string& location, int seconds, int seed) {
+/// One round: a world of its own, played by one seed.
+class Toddler {
+public:
+    void Play(const std::string& location, double seconds, int seed) {
         SCOPED_TRACE(fmt::format("seed {} in {}", seed, location));
         chance.seed(seed);
         options.location = location;
@@ -91,7 +113,8 @@ protected:
         Restart();
 
         int framesAway = 0;
-        for (int frame = 0; frame < seconds * Time::FramesPerSecond && !HasFailure(); ++frame) {
+        const auto frames = std::int64_t(seconds * Time::FramesPerSecond);
+        for (std::int64_t frame = 0; frame < frames && !testing::Test::HasFailure(); ++frame) {
             SCOPED_TRACE(fmt::format("frame {}, in {}", frame, Scenes::Active()->Name()));
             for (int finger = 0; finger < Count(fingers); ++finger) Move(finger);
             driver->Wait(Time::StepSeconds);
@@ -176,8 +199,8 @@ private:
         ++options.seed;
         driver.emplace(options, [this] {
             errors.Attach();
-            // Those of the app that the location belongs to, which the run knows once it has begun.
-            if (!defaults) defaults.emplace(*SaveDataManager::DefaultData());
+            // The app that the location belongs to, which the run knows once it has begun.
+            games.insert(SaveDataManager::CurrentGameName());
         });
     }
 
@@ -185,11 +208,28 @@ private:
         ++saves;
         const std::string text = folder.Read(fmt::format("shared/{}", SaveDataManager::SaveDataName));
         if (std::exchange(checkedText, text) == text) return;
-        const Census saved(Json::Read<SaveDatabase>(text));
+        const auto world = Json::Read<SaveDatabase>(text);
+        const Census saved(world);
         for (const auto& [id, count] : saved.ids) EXPECT_EQ(count, 1) << id << " is doubled:" << saved.places.at(id);
-        for (const auto& [id, count] : defaults->items)
-            EXPECT_TRUE(saved.ids.contains(id)) << id << " is lost:" << defaults->places.at(id);
-        for (const auto& [type, count] : defaults->characters) {
+        // A door may have led into another app's locations, which brought that app's world in too.
+        games.insert(world.SavedGames.begin(), world.SavedGames.end());
+        for (const std::string& game : games) CheckAgainst(saved, DefaultsOf(game));
+    }
+
+    const Census& DefaultsOf(const std::string& game) {
+        auto place = defaults.find(game);
+        if (place == defaults.end()) {
+            // What all four share has no default data of its own.
+            const auto text = Assets::ReadText(SaveDataManager::DefaultDataFileName(game));
+            place = defaults.emplace(game, Census(text ? Json::Read<SaveDatabase>(*text) : SaveDatabase())).first;
+        }
+        return place->second;
+    }
+
+    static void CheckAgainst(const Census& saved, const Census& defaults) {
+        for (const auto& [id, count] : defaults.items)
+            EXPECT_TRUE(saved.ids.contains(id)) << id << " is lost:" << defaults.places.at(id);
+        for (const auto& [type, count] : defaults.characters) {
             EXPECT_EQ(saved.characters.contains(type) ? saved.characters.at(type) : 0, 1) << EnumName(type);
             if (saved.homes.contains(type) && saved.registered.contains(type)) {
                 EXPECT_EQ(saved.homes.at(type), saved.registered.at(type)) << EnumName(type) << " is elsewhere";
@@ -200,7 +240,8 @@ private:
     TemporaryFolder folder;
     ErrorWatch errors;
     GameOptions options;
-    std::optional<Census> defaults;
+    std::set<std::string> games;
+    std::map<std::string, Census> defaults;
     std::optional<Driver> driver;
     std::mt19937 chance;
     std::array<Finger, 4> fingers;
@@ -208,9 +249,15 @@ private:
     int saves = 0;
 };
 
+class ToddlerTest : public testing::TestWithParam<std::string> {};
+
 /// The folders under areas/ that have a scene.
 TEST_P(ToddlerTest, NothingBreaksAndNothingIsLost) {
-    Play(GetParam(), FromEnvironment("ODDMERE_TODDLER_SECONDS", 120), FromEnvironment("ODDMERE_TODDLER_SEED", 1));
+    const double seconds = SecondsToPlay();
+    for (const int seed : SeedsToPlay()) {
+        if (HasFailure()) break;
+        Toddler().Play(GetParam(), seconds, seed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ToddlerTest, testing::ValuesIn(PackagedLocations()),

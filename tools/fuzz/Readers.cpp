@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/objects/Component.h"
 #include "engine/services/Files.h"
 #include "engine/web/WebView.h"
 #include "services/backend/webview/QZBaseWebView.h"
@@ -76,11 +77,93 @@ void CheckKept(const Data& input, const SaveDatabase& world, const std::string& 
     }
 }
 
+/// Removes the copies that the game kept beside `saveFile` of those that it could not read, and tells whether one
+/// held `input`.
+bool TakeKeptCopies(const std::filesystem::path& saveFile, const std::string& input) {
+    bool isKept = false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFile.parent_path(), error)) {
+        if (!entry.path().filename().string().starts_with("savedata.kept-")) continue;
+        isKept = isKept || Files::Read(entry.path()) == input;
+        std::filesystem::remove(entry.path(), error);
+    }
+    return isKept;
+}
+
 /// The file without the time of its writing.
 Data Unstamped(const std::string& text) {
     Data file = Json::Parse(text);
     if (Data* signature = file.Find("signature")) signature->Remove("timeStamp");
     return file;
+}
+
+/// The default data of every app of the family, which holds the starting records of every location.
+std::vector<std::string> EveryAppsDefaults() {
+    std::vector<std::string> files;
+    for (const Games game : EnumValues<Games>())
+        if (auto text = Assets::ReadText(SaveDataManager::DefaultDataFileName(EnumName(game))))
+            files.push_back(std::move(*text));
+    return files;
+}
+
+void NoteTypes(const Data& data, std::set<std::string, std::less<>>& types) {
+    if (const Data* type = data.IsMap() ? data.Find("$type") : nullptr) types.insert(type->TextOr());
+    for (const Data& entry : data) NoteTypes(entry, types);
+}
+
+/// A record of the class that the record type `kind` extends, with the fields that `declaring` writes by default.
+std::shared_ptr<SaveData> DeclaredSpecimen(const std::string& kind, const TypeInfo& declaring) {
+    const TypeInfo::DeclaredRecord* record = TypeInfo::FindDeclaredRecord(kind);
+    if (!record || !record->extends->CanCreate()) return nullptr;
+    std::shared_ptr<SaveData> specimen(static_cast<SaveData*>(record->extends->Create(TypeOf<SaveData>())));
+    DeclaredFields* part = record->extends->DeclaredPartOf(specimen.get());
+    if (!part) return nullptr;
+    *part = {kind, Data::Map()};
+    if (declaring.CanCreate()) {
+        void* const instance = declaring.Create(declaring);
+        WriteContext context;
+        part->values = declaring.WriteSaved(instance, context).values;
+        delete static_cast<Component*>(declaring.Upcast(instance, TypeOf<Component>()));
+    }
+    return specimen;
+}
+
+/// The first of `seeds` with one record more of each kind that none of them holds: those that are made only in play
+/// and those that a class declares. They lie at the root of a location, as on its floor.
+std::string WithEveryKindOfRecord(const std::vector<std::string>& seeds) {
+    // A record of the base class is written without a type.
+    std::set<std::string, std::less<>> present{TypeOf<SaveData>().StoredName()};
+    for (const std::string& seed : seeds) NoteTypes(Json::Parse(seed), present);
+    std::vector<std::shared_ptr<SaveData>> specimens;
+    for (const TypeInfo* type : TypeOf<SaveData>().Family())
+        if (type->CanCreate() && present.insert(type->StoredName()).second)
+            specimens.emplace_back(static_cast<SaveData*>(type->Create(TypeOf<SaveData>())));
+    for (const TypeInfo* type : TypeInfo::All())
+        if (const std::string& kind = type->RecordName(); !kind.empty() && !present.contains(kind))
+            if (auto specimen = DeclaredSpecimen(kind, *type)) {
+                present.insert(kind);
+                specimens.push_back(std::move(specimen));
+            }
+
+    SaveDatabase world = Json::Read<SaveDatabase>(seeds.front());
+    const auto location = std::ranges::find_if(
+        world.HierarchyData, [](const auto& entry) { return entry.first != DockLocationId && entry.second; });
+    if (location == world.HierarchyData.end()) Fail("the default data has no location");
+    for (const auto& specimen : specimens) {
+        specimen->UniqueId = fmt::format("specimen-{}", world.ItemData[location->first].size());
+        specimen->LocationId = specimen->DefaultLocationId = location->first;
+        location->second->AddChild(HierarchyData::Make(specimen->UniqueId), 0);
+        world.ItemData[location->first][specimen->UniqueId] = specimen;
+    }
+    return Json::WriteValue(world, Json::Layout::Indented);
+}
+
+/// Every app's default data, and a world with every other kind of record.
+std::vector<std::string> SaveFiles() {
+    std::vector<std::string> files = EveryAppsDefaults();
+    if (files.empty()) Fail("no default data is packaged");
+    files.push_back(WithEveryKindOfRecord(files));
+    return files;
 }
 
 /// A run of the engine alone, for the readers that need no scene.
@@ -102,16 +185,18 @@ public:
         // How the save file's reader reports a file that others could not have written so.
         Allow("Problem reading savedata version");
         Allow("is duplicated! Please resave default data.");
+        // A character whose record has no place in its location's tree is shown in the dock.
+        Allow("Cannot find hierarchyData for animal with ID");
     }
 
-    std::vector<std::string> Seeds() override {
-        return {Json::WriteValue(*SaveDataManager::LoadDefaultData(), Json::Layout::Indented)};
-    }
+    std::vector<std::string> Seeds() override { return SaveFiles(); }
 
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
             Fail("{}", written.error);
         const auto world = SaveDataManager::LoadData(true);
+        // A file that cannot be read at all is kept whole beside the new one, so nothing of it needs to come back.
+        const bool isKeptWhole = TakeKeptCopies(SaveDataManager::GetSavePath(), input);
         CheckCharacters(*world);
         for (const auto& [location, tree] : world->HierarchyData) {
             (void)world->GetDockData(location);
@@ -119,7 +204,7 @@ public:
         }
         SaveDataManager::SaveData(world);
         const std::string written = Files::Read(SaveDataManager::GetSavePath()).value_or("");
-        if (const std::optional<Data> given = Json::TryParse(input); given && given->IsMap())
+        if (const std::optional<Data> given = Json::TryParse(input); given && given->IsMap() && !isKeptWhole)
             CheckKept(*given, *world, written);
 
         // What this app wrote, it reads and writes again the same.
@@ -136,17 +221,29 @@ public:
 class InGame : public Reader {
 public:
     explicit InGame(const std::string& folder, std::string fileName) : folder(folder), fileName(std::move(fileName)) {
+        // How the scene builder reports a saved tree that the scene does not match: what hung there lands on the floor.
+        Allow("unable to find scene-area with ID");
+        Allow("Could not find static area with ID");
+        // An item of a kind that this app has no template for waits as an orphan, for the app that has.
+        Allow("SceneBuilder: item");
+        // A character whose record has no place in its location's tree is shown in the dock.
+        Allow("Cannot find hierarchyData for animal with ID");
         for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
             const std::string name = Split(file.Folder(), '/').back();
             if (LocationTypeHelper::FindLocationId(name)) locations.push_back(name);
         }
     }
 
-    std::vector<std::string> Seeds() override { return {Files::Read(File()).value_or("{}")}; }
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds{Files::Read(File()).value_or("{}")};
+        if (fileName == SaveDataManager::SaveDataName) std::ranges::move(SaveFiles(), std::back_inserter(seeds));
+        return seeds;
+    }
 
     void Feed(const std::string& input) override {
         if (const FileResult written = Files::WriteAtomically(File(), input); !written) Fail("{}", written.error);
         Play(locations[played % locations.size()]);
+        (void)TakeKeptCopies(File(), input);
     }
 
 private:

@@ -258,7 +258,11 @@ void SaveDataManager::UseDefaultData(std::string_view json) {
 }
 
 std::string SaveDataManager::DefaultDataFileName() {
-    return fmt::format("defaultsavedata{}.json", CurrentGameName());
+    return DefaultDataFileName(CurrentGameName());
+}
+
+std::string SaveDataManager::DefaultDataFileName(std::string_view gameName) {
+    return fmt::format("defaultsavedata{}.json", gameName);
 }
 
 std::string SaveDataManager::SerializeDefaultData(SaveDatabase& defaults) {

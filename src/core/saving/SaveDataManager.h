@@ -41,6 +41,8 @@ public:
     /// For tools and tests: this run's default data, in place of the packaged file.
     static void UseDefaultData(std::string_view json);
     static std::string DefaultDataFileName();
+    /// That of any app of the family, by its name.
+    static std::string DefaultDataFileName(std::string_view gameName);
     /// Stamps default data and gives the text of its file.
     static std::string SerializeDefaultData(SaveDatabase& defaults);
 };

@@ -184,10 +184,27 @@ void Data::SetOrigin(Origin origin) {
     line = origin.line;
 }
 
+namespace {
+
+/// For two maps of the same size. A text may name a key twice: each is matched with the one of that key in the other
+/// that comes as often after others of its key.
+bool HaveEqualMembers(const Data& one, const Data& other) {
+    const auto isSameKey = [](const Data& a, const Data& b) { return a.Key() == b.Key(); };
+    if (std::ranges::equal(one, other, isSameKey)) return std::ranges::equal(one, other);
+    for (auto member = one.begin(); member != one.end(); ++member) {
+        const auto isNamesake = [&](const Data& m) { return m.Key() == member->Key(); };
+        auto rank = std::count_if(one.begin(), member, isNamesake);
+        const auto match = std::ranges::find_if(other, [&](const Data& m) { return isNamesake(m) && rank-- == 0; });
+        if (match == other.end() || !(*match == *member)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Data::operator==(const Data& other) const {
     if (IsNumber() && other.IsNumber()) return AsDouble() == other.AsDouble();
     if (kind != other.kind || Size() != other.Size()) return false;
-    if (IsMap())
-        return std::ranges::all_of(items, [&](const Data& m) { return other.Has(m.key) && m == other[m.key]; });
+    if (IsMap()) return HaveEqualMembers(*this, other);
     return IsBool() ? whole == other.whole : text == other.text && items == other.items;
 }
