@@ -4,11 +4,14 @@
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemDraggablePoolManager.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/sheets/RasterCache.h"
 #include "engine/physics/Collider.h"
 #include "platform/window/SdlPainter.h"
+#include "shell/game/family/AppFamily.h"
+#include "shell/game/family/OddmereGameName.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 #include <SDL.h>
@@ -45,14 +48,31 @@ ScratchWorld::~ScratchWorld() {
     std::filesystem::remove_all(options.dataDirectory, ignored);
 }
 
-Playroom::Playroom(const std::string& location, const std::shared_ptr<SDL_Renderer>& renderer) {
-    world.options.location = location;
+std::string AreaOf(const std::string& location) {
+    return AppFamily::AppName(ItemTypeHelper::GetGame(LocationTypeHelper::FindLocationId(location).value()));
+}
+
+Playroom::Playroom(const std::string& location, const std::shared_ptr<SDL_Renderer>& renderer, const std::string& area)
+    : renderer(renderer), area(location.empty() ? area : AreaOf(location)) {
     if (renderer) SDL_GetRendererOutputSize(renderer.get(), &world.options.width, &world.options.height);
+    Start(location);
+}
+
+void Playroom::Start(const std::string& location) {
+    world.options.location = location;
+    world.options.area = area;
+    driver.reset();
     driver.emplace(world.options, [&] {
         if (renderer) Drawing::SetWindowPainter(std::make_shared<SdlPainter>(renderer));
     });
+    if (area.empty()) area = AppFamily::AppName(OddmereGameName::GameName());
     driver->Wait(1);
     WaitForLoad();
+}
+
+void Playroom::OpenApp(const std::string& otherArea) {
+    area = otherArea;
+    Start({});
 }
 
 void Playroom::WaitForLoad() {
@@ -63,6 +83,7 @@ void Playroom::WaitForLoad() {
 }
 
 void Playroom::GoTo(const std::string& location) {
+    if (AreaOf(location) != area) OpenApp(AreaOf(location));
     OddmereLoader::LoadSceneWithId(LocationTypeHelper::FindLocationId(location).value());
     WaitForLoad();
 }
