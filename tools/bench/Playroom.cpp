@@ -75,17 +75,26 @@ void Playroom::OpenApp(const std::string& otherArea) {
     Start({});
 }
 
-void Playroom::WaitForLoad() {
-    while (OddmereLoader::IsLoading()) {
+double Playroom::WaitForLoad() {
+    // Drawn frames let the raster cache take in and let go of pictures as it does in the game.
+    constexpr int StepsPerDrawnFrame = 6;
+    double presenting = 0;
+    for (int step = 1; OddmereLoader::IsLoading(); ++step) {
         if (!Drawing::IsWarm()) Drawing::GetPainter().Rasters().Finish();
-        driver->Wait(Time::StepSeconds);
+        if (renderer && step % StepsPerDrawnFrame == 0) {
+            Engine::Current().Step(Drawing::DrawFrame);
+            presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
+        } else {
+            driver->Wait(Time::StepSeconds);
+        }
     }
+    return presenting;
 }
 
-void Playroom::GoTo(const std::string& location) {
+double Playroom::GoTo(const std::string& location) {
     if (AreaOf(location) != area) OpenApp(AreaOf(location));
     OddmereLoader::LoadSceneWithId(LocationTypeHelper::FindLocationId(location).value());
-    WaitForLoad();
+    return WaitForLoad();
 }
 
 void Playroom::Crowd(int itemCount) {

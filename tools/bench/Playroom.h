@@ -44,15 +44,16 @@ public:
     const std::string& Area() const { return area; }
     /// Leaves this app, with its save, and starts the other at its title in the same world, as a portal does.
     void OpenApp(const std::string& otherArea);
-    /// Switches through the loading screen, running its frames as fast as they go. A location of another area is
-    /// reached through its app.
-    void GoTo(const std::string& location);
+    /// Switches through the loading screen, running its frames as fast as they go; with a renderer a few of them are
+    /// drawn, as by a window that cannot keep up. A location of another area is reached through its app. Gives the
+    /// milliseconds that the screen took to show the drawn frames, which are no work of the switch.
+    double GoTo(const std::string& location);
     /// Strews copies of the location's small items over the floor until it has so many.
     void Crowd(int itemCount);
 
 private:
     void Start(const std::string& location);
-    void WaitForLoad();
+    double WaitForLoad();
 
     ScratchWorld world;
     std::shared_ptr<SDL_Renderer> renderer;

@@ -167,7 +167,8 @@ Figures Family(double) {
             room.OpenApp(AreaOf(location));
             visited.clear();
         }
-        const double took = MillisecondsOf([&] { room.GoTo(location); });
+        double presenting = 0;
+        const double took = MillisecondsOf([&] { presenting = room.GoTo(location); }) - presenting;
         if (visited.insert(location).second)
             first[location] = std::max(first[location], took);
         else

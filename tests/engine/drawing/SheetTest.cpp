@@ -102,4 +102,23 @@ TEST_F(SheetTest, RastersServeSmallZoomsAndGoWhenOverBudget) {
     EXPECT_EQ(cache.Bytes(), sharp->bytes);
 }
 
+TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
+    const Sheet* sheet =
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
+    RasterCache& cache = painter.Rasters();
+    const Raster* old = cache.Use(Picture(sheet->Find("old")), Vec2(40.f), false);
+    ASSERT_NE(old, nullptr);
+    const std::size_t oneBall = old->bytes;
+    cache.SetBudget(oneBall);
+    cache.BeginFrame();
+
+    // The old one is not drawn in this frame, so it makes room before the new one is taken in.
+    cache.Prepare(Picture(sheet->Find("new")), Vec2(40.f), false);
+    cache.Finish();
+    EXPECT_EQ(cache.Bytes(), oneBall);
+    const Raster* made = cache.Use(Picture(sheet->Find("new")), Vec2(40.f), false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->bytes, cache.Bytes());
+}
+
 } // namespace

@@ -61,6 +61,10 @@ void ShrinkIfPlain(Bitmap& bitmap) {
 
 } // namespace
 
+std::size_t RasterCache::BytesOf(const Job& job) {
+    return static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * sizeof(Bitmap::Pixel);
+}
+
 const Raster* RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
     if (!IsDrawable(picture, pixelsPerUnit)) return nullptr;
     const Vec2 density = UsefulDensity(picture.Size(), pixelsPerUnit);
@@ -142,6 +146,7 @@ std::vector<RasterCache::Job> RasterCache::Plan(Picture picture, Vec2 pixelsPerU
     }
     raster.missingTiles = static_cast<int>(jobs.size());
     missingTiles += raster.missingTiles;
+    for (const Job& job : jobs) orderedBytes += BytesOf(job);
     return jobs;
 }
 
@@ -177,6 +182,7 @@ void RasterCache::Work(const std::stop_token& stop) {
 void RasterCache::Accept(Job& job) {
     --job.raster->missingTiles;
     --missingTiles;
+    orderedBytes -= BytesOf(job);
     if (job.result.IsEmpty()) return;
     const Vec2 inset = Vec2(TileBorder) / Vec2(job.width, job.height);
     job.raster->tiles.push_back({job.area, {inset, 1.f - inset}, painter.CreateTexture(job.result)});
@@ -196,13 +202,14 @@ void RasterCache::AcceptFinished(Clock::time_point deadline) {
 }
 
 void RasterCache::BeginFrame() {
+    if (bytes + orderedBytes > budgetBytes) Trim();
     AcceptFinished(Clock::now() + InFrameUploadTime);
-    if (bytes > budgetBytes) Trim();
     spentThisFrame = {};
     ++frame;
 }
 
 void RasterCache::Finish() {
+    if (bytes + orderedBytes > budgetBytes) Trim();
     while (IsBusy()) {
         {
             std::unique_lock lock(mutex);
@@ -219,7 +226,7 @@ void RasterCache::Trim() {
             if (raster->missingTiles == 0 && raster->lastUsedFrame < frame) unused.emplace_back(raster.get(), index);
     std::ranges::sort(unused, {}, [](const auto& entry) { return entry.first->lastUsedFrame; });
     for (const auto& entry : unused) {
-        if (bytes <= budgetBytes) return;
+        if (bytes + orderedBytes <= budgetBytes) return;
         bytes -= entry.first->bytes;
         std::erase_if(rasters[entry.second], [&](const auto& raster) { return raster.get() == entry.first; });
     }

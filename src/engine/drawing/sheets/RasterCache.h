@@ -42,7 +42,8 @@ public:
     const Raster* Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
     /// Orders a raster ahead of its use.
     void Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
-    /// Takes in what the workers have finished, and drops the longest unused rasters that exceed the budget.
+    /// Drops the longest unused rasters while they and what is on order exceed the budget, so that a new location's
+    /// pictures take the place of the last one's instead of joining them; then takes in what the workers have finished.
     void BeginFrame();
     /// Waits for everything that was ordered.
     void Finish();
@@ -76,6 +77,7 @@ private:
     std::vector<Job> Plan(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
     void Order(std::vector<Job> jobs, bool isUrgent);
     static void Run(Job& job);
+    static std::size_t BytesOf(const Job& job);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
     void AcceptFinished(Clock::time_point deadline);
@@ -85,6 +87,8 @@ private:
     /// By the picture's index.
     std::vector<std::vector<std::unique_ptr<Raster>>> rasters;
     std::size_t bytes = 0;
+    /// What the tiles on order will take at most, before those that are one colour shrink.
+    std::size_t orderedBytes = 0;
     std::size_t budgetBytes = DefaultBudgetBytes;
     long frame = 0;
     int missingTiles = 0;
