@@ -102,6 +102,26 @@ TEST_F(SheetTest, RastersServeSmallZoomsAndGoWhenOverBudget) {
     EXPECT_EQ(cache.Bytes(), sharp->bytes);
 }
 
+TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
+    const Sheet* sheet = Load("<g id='veil'><rect class='shade' x='-60' y='-60' width='120' height='120'/></g>"
+                              "<g id='lamp'><rect class='shade' x='-60' y='-60' width='120' height='120'/>"
+                              "<circle class='red' r='3'/></g>")
+                             .Find("toys");
+    const Picture veil(sheet->Find("veil"));
+    RasterCache& cache = painter.Rasters();
+    cache.Prepare(veil, Vec2(400.f), false);
+    cache.Finish();
+    EXPECT_EQ(cache.Bytes(), sizeof(Bitmap::Pixel));
+    const Bitmap shot = painter.Capture(300, 200, [&] { painter.DrawPicture(veil, Placement::At({150, 100}, 400.f)); });
+    const auto [least, most] = std::ranges::minmax(shot.Pixels());
+    EXPECT_EQ(least, most);
+    EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);
+
+    cache.Prepare(Picture(sheet->Find("lamp")), Vec2(400.f), false);
+    cache.Finish();
+    EXPECT_GT(cache.Bytes(), std::size_t{1} << 20);
+}
+
 TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
     const Sheet* sheet =
         Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");

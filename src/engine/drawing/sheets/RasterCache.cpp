@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int TileSide = 510;
+/// A picture of more tiles than this is first looked at small, to see whether it is one colour all over.
+constexpr std::size_t LeastTilesToLookAt = 4;
+constexpr int LookSide = 16;
 /// Tiles overlap by this many pixels, so that filtering leaves no seam between them.
 constexpr int TileBorder = 1;
 constexpr float MaxRasterPixels = 24e6f;
@@ -144,10 +147,28 @@ std::vector<RasterCache::Job> RasterCache::Plan(Picture picture, Vec2 pixelsPerU
             job.height = to.y - from.y + 2 * TileBorder;
         }
     }
+    if (jobs.size() > LeastTilesToLookAt && IsOneColour(picture)) {
+        // A veil over a room is that colour at any size, so one tile that a pixel holds will do. Its edges are sharp,
+        // which in something this large does not show.
+        jobs.resize(1);
+        jobs.front().area = jobs.front().view = picture.Bounds();
+        jobs.front().width = jobs.front().height = LookSide;
+    }
     raster.missingTiles = static_cast<int>(jobs.size());
     missingTiles += raster.missingTiles;
     for (const Job& job : jobs) orderedBytes += BytesOf(job);
     return jobs;
+}
+
+bool RasterCache::IsOneColour(Picture picture) {
+    const std::size_t index = picture.Source()->Index();
+    if (index >= oneColour.size()) oneColour.resize(index + 1);
+    if (!oneColour[index]) {
+        Job look{.picture = picture, .view = picture.Bounds(), .width = LookSide, .height = LookSide};
+        Run(look);
+        oneColour[index] = look.result.Width() == 1;
+    }
+    return *oneColour[index];
 }
 
 void RasterCache::Order(std::vector<Job> jobs, bool isUrgent) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
     void Order(std::vector<Job> jobs, bool isUrgent);
     static void Run(Job& job);
     static std::size_t BytesOf(const Job& job);
+    bool IsOneColour(Picture picture);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
     void AcceptFinished(Clock::time_point deadline);
@@ -86,6 +88,8 @@ private:
     Painter& painter;
     /// By the picture's index.
     std::vector<std::vector<std::unique_ptr<Raster>>> rasters;
+    /// By the picture's index, once looked at.
+    std::vector<std::optional<bool>> oneColour;
     std::size_t bytes = 0;
     /// What the tiles on order will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
