@@ -79,14 +79,20 @@ double Playroom::WaitForLoad() {
     // Drawn frames let the raster cache take in and let go of pictures as it does in the game.
     constexpr int StepsPerDrawnFrame = 6;
     double presenting = 0;
+    const auto drawFrame = [&] {
+        Engine::Current().Step(Drawing::DrawFrame);
+        presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
+    };
     for (int step = 1; OddmereLoader::IsLoading(); ++step) {
-        if (!Drawing::IsWarm()) Drawing::GetPainter().Rasters().Finish();
-        if (renderer && step % StepsPerDrawnFrame == 0) {
-            Engine::Current().Step(Drawing::DrawFrame);
-            presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
-        } else {
-            driver->Wait(Time::StepSeconds);
+        if (!Drawing::IsWarm()) {
+            // What a frame no longer shows makes room for what was ordered.
+            if (renderer) drawFrame();
+            Drawing::GetPainter().Rasters().Finish();
         }
+        if (renderer && step % StepsPerDrawnFrame == 0)
+            drawFrame();
+        else
+            driver->Wait(Time::StepSeconds);
     }
     return presenting;
 }
