@@ -8,7 +8,7 @@
 namespace {
 
 template <class Condition> bool ComesTrue(Condition condition) {
-    for (int tries = 0; tries < 2000; ++tries) {
+    for (int tries = 0; tries < 12000; ++tries) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

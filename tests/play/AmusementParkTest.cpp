@@ -14,6 +14,7 @@
 #include "areas/pets/amusement_park/PetsParkTreeRattan.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/objects/Scenes.h"
 #include "support/LocationTest.h"
@@ -71,26 +72,31 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     EXPECT_FALSE(Wheel()->IsOperating());
 }
 
-TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichCoastsToRestAndNeverFasterThanItsRide) {
+TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichClicksAndCoastsToRestAndNeverFasterThanItsRide) {
     EnterPark();
     const Vec2 hub = Find("FerrisWheel/Hub")->Position();
     LookAt(hub);
     const float before = Angle("FerrisWheel/Wheel");
-    // A quarter turn, anticlockwise, from the right of the hub to its top, across the wheel's 0.
-    Down(hub + Vec2(6, 0.5f));
+    ASSERT_GT(before, 0);
+    // A quarter turn, clockwise, from the top of the hub to its right: the wheel crosses its 0 on the way.
+    Down(hub + 6.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
+    EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_Spin"));
     for (int step = 1; step <= 9; ++step) {
-        const float a = glm::radians(5.f + float(step) * 10);
+        const float a = glm::radians(95.f - float(step) * 10);
         Move(hub + 6.f * Vec2(std::cos(a), std::sin(a)));
         Run(0.05f);
     }
     Up();
     Run(0.1f);
+    EXPECT_LT(Angle("FerrisWheel/Wheel"), 0);
     EXPECT_GT(std::abs(DeltaAngle(before, Angle("FerrisWheel/Wheel"))), 45);
-    EXPECT_GT(Wheel()->CurrentRotateSpeed(), 0);
-    EXPECT_LE(Wheel()->CurrentRotateSpeed(), 30);
+    EXPECT_LT(Wheel()->CurrentRotateSpeed(), 0);
+    EXPECT_GE(Wheel()->CurrentRotateSpeed(), -30);
+    EXPECT_TRUE(PropSound::ScenePlayer()->IsSoundPlaying("AmusementPark_FerrisWheel_Spin"));
     Run(4);
     EXPECT_EQ(Wheel()->CurrentRotateSpeed(), 0);
     EXPECT_FALSE(Wheel()->IsOperating());
+    EXPECT_FALSE(PropSound::ScenePlayer()->IsSoundPlaying("AmusementPark_FerrisWheel_Spin"));
 }
 
 TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFromWhereAFingerLetsItGo) {
@@ -114,6 +120,7 @@ TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFr
     const Vec2 hull = Find("RockingShip/Hull/Picture")->Position();
     LookAt(hull);
     Down(hull + Vec2(0, -2.5f));
+    EXPECT_TRUE(WasHeard("AmusementPark_RockingBoat_Pull"));
     Move(hull + Vec2(6, -2.5f));
     Run(0.2f);
     EXPECT_NEAR(Angle("RockingShip/Hull"), 20, 1);
@@ -123,6 +130,25 @@ TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFr
     for (int i = 0; i < 200 && !Ship()->Button()->IsBlinking(); ++i) Run(0.1f);
     EXPECT_TRUE(Ship()->Button()->IsBlinking());
     EXPECT_NEAR(Angle("RockingShip/Hull"), 0, 0.5f);
+}
+
+TEST_F(AmusementParkTest, AShipWhoseSwingArrivesEarlyStillStopsAndGivesItsLeverBack) {
+    // Its curve reaches the end of each swing half way through it.
+    EnterInline(R"(
+from: location
+props:
+  RockingShip: {from: AmusementPark/rocking-ship, at: [0, -5.3], PetsParkRockingShip: {moveCurve: [[0, 0], [0.5, 1], [1, 1]], playDuration: 1}}
+)",
+                "AmusementPark");
+    Run(1);
+    Tap(Find("RockingShip/Lever/Knob"));
+    Run(0.6f);
+    ASSERT_TRUE(Ship()->IsOperating());
+    for (int i = 0; i < 200 && Ship()->IsOperating(); ++i) Run(0.1f);
+    EXPECT_FALSE(Ship()->IsOperating());
+    Run(0.6f);
+    EXPECT_TRUE(Ship()->Button()->IsBlinking());
+    EXPECT_EQ(Ship()->CurrentAngle(), 0);
 }
 
 TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFingerCanPullItToo) {
@@ -258,7 +284,9 @@ TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
     Run(3.5f);
     WaitForLoad();
     ASSERT_EQ(Scenes::Active()->Name(), "EnchantedCafe");
-    EXPECT_TRUE(Item("Human05"));
+    // She gets off at the cafe's door to the park.
+    ASSERT_TRUE(Item("Human05"));
+    EXPECT_LT(glm::distance(PlaceOf(Item("Human05")), Vec2(Find("ParkGate")->Position())), 4);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays in the real window: drags an item with the mouse, closes the window, and finds the item moved in the save.
-Given an installation, plays the installed game instead, and checks its menu entry and icon first.
+Given an installation, plays the installed game instead: checks each app's menu entry and icon, starts each app from
+its entry and closes it again, then plays the street.
 
 usage: xvfb-run -a window.py BUILD_FOLDER [INSTALL_PREFIX]
 """
@@ -16,14 +17,20 @@ import time
 PATIENCE_SECONDS = 240
 build = sys.argv[1]
 program = f"{build}/oddmere"
+AREAS = ("street", "mall", "holiday", "pets")
+entries = {}
 if len(sys.argv) > 2:
     prefix = sys.argv[2]
-    with open(f"{prefix}/share/applications/oddmere.desktop") as entry:
-        keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
-    program = shlex.split(keys["Exec"])[0]
-    icon = f"{prefix}/share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
-    if not os.access(program, os.X_OK) or not os.path.isfile(icon):
-        sys.exit(f"the menu entry starts {program} with the icon {keys['Icon']}, and one of them is not installed")
+    for area in AREAS:
+        with open(f"{prefix}/share/applications/oddmere-{area}.desktop") as entry:
+            keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
+        entries[area] = shlex.split(keys["Exec"])
+        icon = f"{prefix}/share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
+        if not os.access(entries[area][0], os.X_OK) or not os.path.isfile(icon):
+            sys.exit(f"the {area} entry starts {entries[area][0]} with the icon {keys['Icon']}, and one is not installed")
+        if entries[area][1:] != ["--area", area]:
+            sys.exit(f"the {area} entry starts {entries[area]}")
+    program = entries["street"][0]
 
 
 def options(folder):
@@ -55,20 +62,33 @@ def press_close_button(window):
     x11.XCloseDisplay(display)
 
 
-def play(folder, start, end, seconds_to_load):
-    game = subprocess.Popen([program, *options(folder)], stderr=subprocess.PIPE, text=True)
+def run_window(command, seconds_to_load, act=lambda window: None):
+    """Starts the game, lets it load, does what `act` does in its window, and closes it as a window manager would."""
+    game = subprocess.Popen(command, stderr=subprocess.PIPE, text=True)
     try:
         window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Oddmere$").split()[0])
         time.sleep(seconds_to_load)
-        xdotool("mousemove", "--window", window, *start, "sleep", 0.3, "mousedown", 1, "sleep", 1,
-                "mousemove", "--window", window, *end, "sleep", 2, "mouseup", 1, "sleep", 1)
+        act(window)
         press_close_button(window)
         log = game.communicate(timeout=PATIENCE_SECONDS)[1]
     finally:
         game.kill()
     if game.returncode != 0 or any(line.startswith("error: ") for line in log.splitlines()):
-        sys.exit(f"the game ended with status {game.returncode}:\n{log}")
+        sys.exit(f"{shlex.join(command)} ended with status {game.returncode}:\n{log}")
 
+
+def play(folder, start, end, seconds_to_load):
+    def drag(window):
+        xdotool("mousemove", "--window", window, *start, "sleep", 0.3, "mousedown", 1, "sleep", 1,
+                "mousemove", "--window", window, *end, "sleep", 2, "mouseup", 1, "sleep", 1)
+    run_window([program, *options(folder)], seconds_to_load, drag)
+
+
+for area, command in entries.items():
+    with tempfile.TemporaryDirectory() as folder:
+        run_window([*command, "--window", "800x450", "--data-dir", folder], 3)
+        if not os.path.isdir(folder) or not os.listdir(folder):
+            sys.exit(f"the {area} app saved nothing")
 
 with tempfile.TemporaryDirectory() as fresh:
     item, (x, y) = min(items_in(fresh).items(), key=lambda entry: abs(entry[1][0] - 400))

@@ -23,6 +23,7 @@ void PetsParkFerrisWheel::Initialize() {
 }
 
 void PetsParkFerrisWheel::PlayFunction() {
+    ToggleSpinSound(false);
     stopCountdown = playDuration;
     targetRotateSpeed = rotateSpeed;
     const auto player = PropSound::ScenePlayer();
@@ -47,9 +48,20 @@ void PetsParkFerrisWheel::OnFrame() {
         if (stopCountdown > 0) stopCountdown -= delta;
         if (stopCountdown <= 0) ToggleOperation(false);
     }
-    if (targetRotateSpeed == 0 && currentRotateSpeed == 0) return;
+    if (targetRotateSpeed == 0 && currentRotateSpeed == 0) {
+        if (!IsDragging()) ToggleSpinSound(false);
+        return;
+    }
     currentRotateSpeed = MoveTowards(currentRotateSpeed, targetRotateSpeed, rotateAcceleration * delta);
     Rotate();
+}
+
+void PetsParkFerrisWheel::ToggleSpinSound(bool on) {
+    const auto player = PropSound::ScenePlayer();
+    const bool playing = spinSoundId != SoundPlayer::NoSound && player->IsSoundPlaying(spinSoundId);
+    if (on && !playing) spinSoundId = player->Play("AmusementPark_FerrisWheel_Spin"_sound, Self());
+    if (!on && playing) player->Stop(spinSoundId);
+    if (!on) spinSoundId = SoundPlayer::NoSound;
 }
 
 void PetsParkFerrisWheel::Rotate() {
@@ -62,6 +74,7 @@ void PetsParkFerrisWheel::OnDragStart() {
     dragOffset = rotateTransform->LocalEuler() - dragReference->LocalEuler();
     dragSpeed.Clear();
     currentRotateSpeed = 0;
+    ToggleSpinSound(true);
 }
 
 void PetsParkFerrisWheel::OnDragging() {

@@ -27,6 +27,8 @@ protected:
 
 private:
     void Rotate();
+    /// The clicking of a wheel that turns by hand: it starts with the finger and ends when the wheel comes to rest.
+    void ToggleSpinSound(bool on);
 
     Ref<Object> rotateTransform;
     Ref<Object> dragReference;
@@ -39,4 +41,5 @@ private:
     Vec3 dragOffset{0};
     DataStatistics dragSpeed{5};
     int soundId = SoundPlayer::NoSound;
+    int spinSoundId = SoundPlayer::NoSound;
 };

@@ -94,6 +94,8 @@ void PetsParkRockingShip::PlaySwingSound() {
 
 void PetsParkRockingShip::OnDragStart() {
     startDragPosition = GetFingerPosition();
+    // The hull creaks as a hand takes hold of it.
+    PropSound::ScenePlayer()->Play("AmusementPark_RockingBoat_Pull"_sound, Self());
 }
 
 void PetsParkRockingShip::OnDragging() {
