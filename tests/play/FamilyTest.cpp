@@ -71,8 +71,10 @@ protected:
 
     void Tap(std::string_view path) {
         Ref<Object> object;
-        for (int tenths = 0; tenths < 150 && !object; ++tenths)
-            if (!(object = Object::Find(path))) game->Wait(0.1);
+        for (int tenths = 0; tenths < 150 && !object; ++tenths) {
+            object = Object::Find(path);
+            if (!object) game->Wait(0.1);
+        }
         ASSERT_TRUE(object) << path;
         Tap(object);
     }
@@ -293,6 +295,13 @@ protected:
         return portals;
     }
 
+    /// The character of that id wherever it is in this location, also out of sight (as behind a revolving door).
+    static Ref<Animal> Arrived(const std::string& id) {
+        for (const Ref<ItemBase>& item : Manager()->ActiveItems())
+            if (item->UniqueDataID() == id) return item.As<Animal>();
+        return nullptr;
+    }
+
     /// Sends the character through, as a door does once it stands in the doorway, and waits for the other side.
     void GoThrough(Ref<ScenePortal> portal, Ref<Animal> walker) {
         const std::string id = walker->UniqueDataID();
@@ -302,9 +311,7 @@ protected:
         WaitForLoad();
         Run(1);
         ASSERT_EQ(Scenes::Active()->Name(), target);
-        const auto items = Items();
-        const auto arrived = std::ranges::find(items, id, [](const auto& item) { return item->UniqueDataID(); });
-        ASSERT_NE(arrived, items.end()) << "the character is not in " << target;
+        ASSERT_TRUE(Arrived(id)) << "the character is not in " << target;
     }
 };
 
@@ -334,10 +341,7 @@ TEST_F(FamilyDoorsTest, EveryDoorOfEveryLocationLeadsWhereItSaysAndBack) {
                 ASSERT_NO_FATAL_FAILURE(GoThrough(portal, walker));
                 const auto ways = PortalsTo(here);
                 ASSERT_FALSE(ways.empty()) << "no way back from " << Scenes::Active()->Name();
-                const auto items = Items();
-                const auto walkerThere =
-                    std::ranges::find(items, id, [](const auto& item) { return item->UniqueDataID(); });
-                ASSERT_NO_FATAL_FAILURE(GoThrough(ways.front(), walkerThere->As<Animal>()));
+                ASSERT_NO_FATAL_FAILURE(GoThrough(ways.front(), Arrived(id)));
                 EXPECT_EQ(Scenes::Active()->Name(), location);
             }
         }

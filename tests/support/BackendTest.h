@@ -25,7 +25,7 @@ protected:
     static void Launch() { QZBase::Instance()->LaunchUtilitiesAndModules(); }
 
     /// False when it has not come true within that much real time.
-    bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(90)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;

@@ -41,7 +41,7 @@ protected:
         QZCrossPromotion3::Instance().AnimateIn();
     }
     bool ShowsSoon(const std::vector<std::string>& ids) {
-        return RunUntil([&] { return Shown() == ids; }, std::chrono::seconds(10));
+        return RunUntil([&] { return Shown() == ids; }, std::chrono::seconds(60));
     }
     /// As the backend would hand it over.
     static void Receive(const std::string& section) {

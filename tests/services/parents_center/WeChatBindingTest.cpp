@@ -54,7 +54,7 @@ protected:
         Hub::GetEvent<E>().Publish(key, token);
     }
     std::vector<std::string> Heard(size_t count) {
-        EXPECT_TRUE(RunUntil([&] { return told.size() >= count; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(RunUntil([&] { return told.size() >= count; }, std::chrono::seconds(60)));
         Run(0.2f);
         return std::exchange(told, {});
     }

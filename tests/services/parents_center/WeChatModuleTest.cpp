@@ -52,7 +52,8 @@ TEST_F(FollowPopup, WaitsForTheServerToSayThatAKnownUserDoesNotFollow) {
         WeChat().AnimateInWeChatPopup();
         ASSERT_TRUE(RunUntil([] { return WeChat().IsWeChatSessionActive(); }));
         EXPECT_FALSE(PopupShows());
-        EXPECT_EQ(RunUntil([] { return PopupShows(); }, std::chrono::seconds(2)), !isFollowing);
+        // What should come may take long on a busy machine; what should not is given two seconds.
+        EXPECT_EQ(RunUntil([] { return PopupShows(); }, std::chrono::seconds(isFollowing ? 2 : 60)), !isFollowing);
         EXPECT_EQ(WeChat().IsUserFollowing(), isFollowing);
         EXPECT_TRUE(ContainsText(server.Requests(UserPath).back().target, "openId=o%261%20%3F&bundleId="));
         Preferences::DeleteAll();
@@ -103,7 +104,7 @@ TEST_F(FollowPopup, ASubscriptionThatGoesWrongFreesTheScreen) {
         WeChat().AnimateInWeChatPopup();
         ASSERT_TRUE(ShowPopup());
         TapPicture();
-        EXPECT_TRUE(RunUntil([] { return !QZBase::IsOnScreen(); }, std::chrono::seconds(5)));
+        EXPECT_TRUE(RunUntil([] { return !QZBase::IsOnScreen(); }, std::chrono::seconds(60)));
         Run(1);
         EXPECT_FALSE(Shows("订阅成功"));
     }

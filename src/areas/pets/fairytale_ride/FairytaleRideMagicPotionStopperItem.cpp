@@ -1,0 +1,5 @@
+#include "areas/pets/fairytale_ride/FairytaleRideMagicPotionStopperItem.h"
+
+void FairytaleRideMagicPotionStopperItem::Describe(Type<FairytaleRideMagicPotionStopperItem>& type) {
+    type.Base<ItemDraggable>();
+}
