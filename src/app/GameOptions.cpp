@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -69,6 +72,12 @@ PlatformOptions GameOptions::ToPlatformOptions() const {
 }
 
 int RunProgram(std::string_view name, const std::function<int()>& main) {
+#ifdef __GLIBC__
+    // Pictures and their textures come and go in blocks of a megabyte. Given straight back to the system when
+    // freed, they leave no holes in the heap that would keep the process large after a switch of location.
+    constexpr int LeastBlockOfItsOwn = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LeastBlockOfItsOwn);
+#endif
     try {
         return main();
     } catch (const std::exception& failure) {

@@ -4,11 +4,14 @@
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemDraggablePoolManager.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/sheets/RasterCache.h"
 #include "engine/physics/Collider.h"
 #include "platform/window/SdlPainter.h"
+#include "shell/game/family/AppFamily.h"
+#include "shell/game/family/OddmereGameName.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 #include <SDL.h>
@@ -45,26 +48,59 @@ ScratchWorld::~ScratchWorld() {
     std::filesystem::remove_all(options.dataDirectory, ignored);
 }
 
-Playroom::Playroom(const std::string& location, const std::shared_ptr<SDL_Renderer>& renderer) {
-    world.options.location = location;
+std::string AreaOf(const std::string& location) {
+    return AppFamily::AppName(ItemTypeHelper::GetGame(LocationTypeHelper::FindLocationId(location).value()));
+}
+
+Playroom::Playroom(const std::string& location, const std::shared_ptr<SDL_Renderer>& renderer, const std::string& area)
+    : renderer(renderer), area(location.empty() ? area : AreaOf(location)) {
     if (renderer) SDL_GetRendererOutputSize(renderer.get(), &world.options.width, &world.options.height);
+    Start(location);
+}
+
+void Playroom::Start(const std::string& location) {
+    world.options.location = location;
+    world.options.area = area;
+    driver.reset();
     driver.emplace(world.options, [&] {
         if (renderer) Drawing::SetWindowPainter(std::make_shared<SdlPainter>(renderer));
     });
+    if (area.empty()) area = AppFamily::AppName(OddmereGameName::GameName());
     driver->Wait(1);
     WaitForLoad();
 }
 
-void Playroom::WaitForLoad() {
-    while (OddmereLoader::IsLoading()) {
-        if (!Drawing::IsWarm()) Drawing::GetPainter().Rasters().Finish();
-        driver->Wait(Time::StepSeconds);
-    }
+void Playroom::OpenApp(const std::string& otherArea) {
+    area = otherArea;
+    Start({});
 }
 
-void Playroom::GoTo(const std::string& location) {
+double Playroom::WaitForLoad() {
+    // Drawn frames let the raster cache take in and let go of pictures as it does in the game.
+    constexpr int StepsPerDrawnFrame = 6;
+    double presenting = 0;
+    const auto drawFrame = [&] {
+        Engine::Current().Step(Drawing::DrawFrame);
+        presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
+    };
+    for (int step = 1; OddmereLoader::IsLoading(); ++step) {
+        if (!Drawing::IsWarm()) {
+            // What a frame no longer shows makes room for what was ordered.
+            if (renderer) drawFrame();
+            Drawing::GetPainter().Rasters().Finish();
+        }
+        if (renderer && step % StepsPerDrawnFrame == 0)
+            drawFrame();
+        else
+            driver->Wait(Time::StepSeconds);
+    }
+    return presenting;
+}
+
+double Playroom::GoTo(const std::string& location) {
+    if (AreaOf(location) != area) OpenApp(AreaOf(location));
     OddmereLoader::LoadSceneWithId(LocationTypeHelper::FindLocationId(location).value());
-    WaitForLoad();
+    return WaitForLoad();
 }
 
 void Playroom::Crowd(int itemCount) {

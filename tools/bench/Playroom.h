@@ -19,6 +19,9 @@ template <class F> double MillisecondsOf(F&& work) {
 
 double Percentile(std::vector<double> samples, double share);
 
+/// The app of a location: "mall" for "Cinema".
+std::string AreaOf(const std::string& location);
+
 /// A window that does not wait for the screen. Throws when there is no display.
 std::shared_ptr<SDL_Renderer> OpenRenderer(int width, int height);
 
@@ -30,19 +33,30 @@ struct ScratchWorld {
     GameOptions options;
 };
 
-/// The real game in a new world, standing in a location. With a renderer it rasterises and can draw.
+/// The real game in a new world, standing in a location or, with none, at its app's title. With a renderer it
+/// rasterises and can draw.
 class Playroom {
 public:
-    explicit Playroom(const std::string& location = BenchLocation, const std::shared_ptr<SDL_Renderer>& renderer = {});
+    explicit Playroom(const std::string& location = BenchLocation, const std::shared_ptr<SDL_Renderer>& renderer = {},
+                      const std::string& area = {});
 
-    /// Switches through the loading screen, running its frames as fast as they go.
-    void GoTo(const std::string& location);
+    /// The app that is running: "street".
+    const std::string& Area() const { return area; }
+    /// Leaves this app, with its save, and starts the other at its title in the same world, as a portal does.
+    void OpenApp(const std::string& otherArea);
+    /// Switches through the loading screen, running its frames as fast as they go; with a renderer a few of them are
+    /// drawn, as by a window that cannot keep up. A location of another area is reached through its app. Gives the
+    /// milliseconds that the screen took to show the drawn frames, which are no work of the switch.
+    double GoTo(const std::string& location);
     /// Strews copies of the location's small items over the floor until it has so many.
     void Crowd(int itemCount);
 
 private:
-    void WaitForLoad();
+    void Start(const std::string& location);
+    double WaitForLoad();
 
     ScratchWorld world;
+    std::shared_ptr<SDL_Renderer> renderer;
+    std::string area;
     std::optional<Driver> driver;
 };

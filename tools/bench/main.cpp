@@ -4,6 +4,7 @@
 #include "app/Launch.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/sheets/RasterCache.h"
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -20,8 +23,16 @@ namespace {
 
 using Figures = std::map<std::string, double>;
 
+/// What an errand says besides its figures, such as where they were taken.
+std::string label;
+
 double firstDrawn = 0;
 const ScreenPass noteFirstFrame(0, [](Painter&) { firstDrawn = firstDrawn > 0 ? firstDrawn : Milliseconds(); });
+
+std::string Environment(const char* name, const char* otherwise) {
+    const char* const value = std::getenv(name);
+    return value ? value : otherwise;
+}
 
 /// "VmRSS" for now, "VmHWM" for the peak.
 double Megabytes(const std::string& kind) {
@@ -93,23 +104,12 @@ double WorstFrameOfATour(SDL_Renderer* renderer) {
     return worst;
 }
 
-Figures Enter(double) {
-    const auto renderer = OpenRenderer(1280, 720);
-    Playroom room("Street1", renderer);
-    Figures figures;
-    figures["first_ms"] = MillisecondsOf([&] { room.GoTo(BenchLocation); });
-    figures["worst_frame_ms"] = WorstFrameOfATour(renderer.get());
-    room.GoTo("Street1");
-    figures["again_ms"] = MillisecondsOf([&] { room.GoTo(BenchLocation); });
-    return figures;
-}
-
-Figures RunErrand(const std::string& errand);
+Figures RunErrand(const std::string& errand, std::string* label = nullptr);
 
 /// A bare SDL loop at 1920x1080 that draws the frame saved beside it.
 Figures BareLoop(double) {
     const char* const frame = std::getenv("ODDMERE_BENCH_FRAME");
-    if (!frame) Fail("the bare loop is given its frame by Memory");
+    if (!frame) Fail("the bare loop is given its frame by Family");
     const auto renderer = OpenRenderer(1920, 1080);
     const auto recorder = Recorder::Load(renderer.get(), frame);
     for (int frame = 0; frame < 60; ++frame) {
@@ -119,56 +119,135 @@ Figures BareLoop(double) {
     return {{"peak_mb", Megabytes("VmHWM")}};
 }
 
-Figures Memory(double) {
-    constexpr int SettlingSwitches = 10, WatchedSwitches = 200;
-    const auto renderer = OpenRenderer(1920, 1080);
-    for (int frame = 0; frame < 3; ++frame) {
-        SDL_RenderFillRect(renderer.get(), nullptr);
-        SDL_RenderPresent(renderer.get());
-    }
-    const double emptyWindow = Megabytes("VmHWM");
-
-    Playroom room(BenchLocation, renderer);
-    WorstFrameOfATour(renderer.get());
-    const double peak = Megabytes("VmHWM");
-    double settled = 0;
-    for (int visit = 0; visit < SettlingSwitches + WatchedSwitches; ++visit) {
-        if (visit == SettlingSwitches) settled = Megabytes("VmRSS");
-        room.GoTo(visit % 2 == 0 ? "Street1" : BenchLocation);
-        Drawing::DrawFrame();
-        SDL_RenderPresent(renderer.get());
-    }
-    Figures figures{{"growth_percent", 100 * (Megabytes("VmRSS") / settled - 1)},
-                    {"peak_above_empty_window_mb", peak - emptyWindow},
-                    {"rasters_mb", double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20)}};
-    const double peakWithSwitches = Megabytes("VmHWM");
-
-    // The bare loop draws the textures of the same frame, in a process that has run no game.
+/// The peak of a process that has drawn the current frame with the same textures, and nothing else.
+double BareLoopPeak(SDL_Renderer* renderer) {
     const std::string frame =
         fmt::format("{}/oddmere-bench-frame-{}", std::filesystem::temp_directory_path().string(), getpid());
-    Recorder recorder(renderer.get(), true);
+    Recorder recorder(renderer, true);
     recorder.Record();
     recorder.Save(frame);
     setenv("ODDMERE_BENCH_FRAME", frame.c_str(), 1);
     const Figures bare = RunErrand("BareLoop");
     std::filesystem::remove(frame);
-    figures["bare_loop_mb"] = bare.at("peak_mb");
-    figures["peak_above_bare_loop_mb"] = peak - bare.at("peak_mb");
-    figures["peak_with_switches_above_bare_loop_mb"] = peakWithSwitches - bare.at("peak_mb");
-    return figures;
+    return bare.at("peak_mb");
+}
+
+/// Where a child goes after leaving `here`, in an order that is the same on every run: mostly another location of the
+/// same app, now and then one of another app.
+const std::string& NextStop(const std::vector<std::string>& locations, const std::string& here, std::mt19937& order) {
+    constexpr double ShareThatOpensAnotherApp = 0.1;
+    const bool isOtherApp = std::bernoulli_distribution(ShareThatOpensAnotherApp)(order);
+    std::uniform_int_distribution<size_t> pick(0, locations.size() - 1);
+    for (int tries = 0;; ++tries) {
+        const std::string& next = locations[pick(order)];
+        // Where there is no such location, any other will do.
+        if (next != here && ((AreaOf(next) != AreaOf(here)) == isOtherApp || tries > 1000)) return next;
+    }
+}
+
+/// Every location in turn from its app's title, each walked across; then switches among them in a seeded order.
+/// Another area is another app: the one is left and the other started, as a portal does. An entry is a first one
+/// when the running app has not been in that location yet.
+Figures Family(double) {
+    constexpr int SettlingSwitches = 50;
+    constexpr std::mt19937::result_type Seed = 25;
+    const int switches = int(ParseNumber(Environment("ODDMERE_BENCH_SWITCHES", "500")).value_or(500));
+    const auto renderer = OpenRenderer(1920, 1080);
+    std::vector<std::string> locations = LocationTypeHelper::PackagedLocations();
+    if (const std::string only = Environment("ODDMERE_BENCH_LOCATIONS", ""); !only.empty())
+        std::erase_if(locations, [&](const std::string& location) { return !Contains(Split(only, ','), location); });
+    if (locations.size() < 2) Fail("the family has fewer than two locations");
+
+    std::map<std::string, double> first, rasters, resident;
+    std::map<std::string, std::vector<double>> again;
+    std::set<std::string> visited;
+    Playroom room("", renderer, AreaOf(locations.front()));
+    const auto enter = [&](const std::string& location) {
+        if (AreaOf(location) != room.Area()) {
+            room.OpenApp(AreaOf(location));
+            visited.clear();
+        }
+        double presenting = 0;
+        const double took = MillisecondsOf([&] { presenting = room.GoTo(location); }) - presenting;
+        if (visited.insert(location).second)
+            first[location] = std::max(first[location], took);
+        else
+            again[location].push_back(took);
+    };
+
+    using Worst = std::pair<double, std::string>;
+    Worst worstFrame;
+    for (const std::string& location : locations) {
+        enter(location);
+        worstFrame = std::max(worstFrame, Worst(WorstFrameOfATour(renderer.get()), location));
+        rasters[location] = double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20);
+        resident[location] = Megabytes("VmRSS");
+    }
+    const double peakOfTheTour = Megabytes("VmHWM");
+
+    // The resident size is compared in one place, once the switches have settled in.
+    std::mt19937 order(Seed);
+    std::string here = locations.back();
+    const auto wander = [&](int count) {
+        for (int visit = 0; visit < count; ++visit) {
+            here = NextStop(locations, here, order);
+            enter(here);
+            Drawing::DrawFrame();
+            SDL_RenderPresent(renderer.get());
+        }
+        if (here != locations.back()) enter(here = locations.back());
+        return Megabytes("VmRSS");
+    };
+    const double settled = wander(SettlingSwitches);
+    const double grown = wander(switches);
+    const double peakWithSwitches = Megabytes("VmHWM");
+
+    Worst worstFirst, worstAgain;
+    for (const std::string& location : locations) {
+        const double typical = again[location].empty() ? 0 : Percentile(again[location], 0.5);
+        fmt::print(stderr,
+                   "{:<18} first {:4.0f} ms, again {:4.0f} ms (median of {:2}); then {:3.0f} MB of pictures, {:3.0f} "
+                   "MB resident\n",
+                   location, first[location], typical, again[location].size(), rasters[location], resident[location]);
+        worstFirst = std::max(worstFirst, Worst(first[location], location));
+        worstAgain = std::max(worstAgain, Worst(typical, location));
+    }
+    const double bare = BareLoopPeak(renderer.get());
+    label = fmt::format("{} locations; slowest first: {}, again: {}; worst frame: {}", locations.size(),
+                        worstFirst.second, worstAgain.second, worstFrame.second);
+    return {{"first_ms", worstFirst.first},
+            {"again_ms", worstAgain.first},
+            {"worst_frame_ms", worstFrame.first},
+            {"bare_loop_mb", bare},
+            {"peak_above_bare_loop_mb", peakOfTheTour - bare},
+            {"peak_with_switches_above_bare_loop_mb", peakWithSwitches - bare},
+            {"growth_percent", 100 * (grown / settled - 1)},
+            {"rasters_mb", double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20)}};
 }
 
 const std::map<std::string, Figures (*)(double spawned)> Errands{
-    {"Start", Start}, {"Unfocused", Unfocused}, {"Enter", Enter}, {"Memory", Memory}, {"BareLoop", BareLoop}};
+    {"Start", Start}, {"Unfocused", Unfocused}, {"Family", Family}, {"BareLoop", BareLoop}};
 
 /// Runs this program again for `errand`, and reads the figures that it prints. Throws when it fails.
-Figures RunErrand(const std::string& errand) {
+Figures RunErrand(const std::string& errand, std::string* label) {
     setenv("ODDMERE_BENCH_PROGRAM", (Assets::ProgramFolder() + "/oddmere-bench").c_str(), 1);
     const std::string command = fmt::format(R"(exec "$ODDMERE_BENCH_PROGRAM" {} {:f})", errand, Milliseconds());
     FILE* output = popen(command.c_str(), "r");
     Figures figures;
-    char name[64];
-    for (double value = 0; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) figures[name] = value;
+    std::array<char, 512> line{};
+    while (output && std::fgets(line.data(), int(line.size()), output)) {
+        std::string_view text(line.data());
+        while (text.ends_with('\n')) text.remove_suffix(1);
+        const size_t space = text.find(' ');
+        if (space == std::string_view::npos) continue;
+        const std::string_view name = text.substr(0, space);
+        const std::string_view value = text.substr(space + 1);
+        if (name == "label") {
+            if (label) *label = value;
+        } else if (const auto number = ParseNumber(value)) {
+            figures[std::string(name)] = *number;
+        }
+    }
     if (!output || pclose(output) != 0) Fail("the process for {} failed", errand);
     return figures;
 }
@@ -176,7 +255,9 @@ Figures RunErrand(const std::string& errand) {
 void RunApart(benchmark::State& state, const std::string& errand) {
     for (auto _ : state) {
         try {
-            for (const auto& [name, value] : RunErrand(errand)) state.counters[name] = value;
+            std::string said;
+            for (const auto& [name, value] : RunErrand(errand, &said)) state.counters[name] = value;
+            state.SetLabel(said);
         } catch (const Failure&) {
             state.SkipWithError("its process failed");
         }
@@ -190,6 +271,7 @@ int main(int argc, char** argv) {
         if (argc == 3 && Errands.contains(argv[1])) {
             for (const auto& [name, value] : Errands.at(argv[1])(ParseNumber(argv[2]).value_or(0)))
                 fmt::print("{} {}\n", name, value);
+            if (!label.empty()) fmt::print("label {}\n", label);
             return 0;
         }
         for (const auto& [name, errand] : Errands)

@@ -102,4 +102,43 @@ TEST_F(SheetTest, RastersServeSmallZoomsAndGoWhenOverBudget) {
     EXPECT_EQ(cache.Bytes(), sharp->bytes);
 }
 
+TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
+    const Sheet* sheet = Load("<g id='veil'><rect class='shade' x='-60' y='-60' width='120' height='120'/></g>"
+                              "<g id='lamp'><rect class='shade' x='-60' y='-60' width='120' height='120'/>"
+                              "<circle class='red' r='3'/></g>")
+                             .Find("toys");
+    const Picture veil(sheet->Find("veil"));
+    RasterCache& cache = painter.Rasters();
+    cache.Prepare(veil, Vec2(400.f), false);
+    cache.Finish();
+    EXPECT_EQ(cache.Bytes(), sizeof(Bitmap::Pixel));
+    const Bitmap shot = painter.Capture(300, 200, [&] { painter.DrawPicture(veil, Placement::At({150, 100}, 400.f)); });
+    const auto [least, most] = std::ranges::minmax(shot.Pixels());
+    EXPECT_EQ(least, most);
+    EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);
+
+    cache.Prepare(Picture(sheet->Find("lamp")), Vec2(400.f), false);
+    cache.Finish();
+    EXPECT_GT(cache.Bytes(), std::size_t{1} << 20);
+}
+
+TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
+    const Sheet* sheet =
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
+    RasterCache& cache = painter.Rasters();
+    const Raster* old = cache.Use(Picture(sheet->Find("old")), Vec2(40.f), false);
+    ASSERT_NE(old, nullptr);
+    const std::size_t oneBall = old->bytes;
+    cache.SetBudget(oneBall);
+    cache.BeginFrame();
+
+    // The old one is not drawn in this frame, so it makes room before the new one is taken in.
+    cache.Prepare(Picture(sheet->Find("new")), Vec2(40.f), false);
+    cache.Finish();
+    EXPECT_EQ(cache.Bytes(), oneBall);
+    const Raster* made = cache.Use(Picture(sheet->Find("new")), Vec2(40.f), false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->bytes, cache.Bytes());
+}
+
 } // namespace

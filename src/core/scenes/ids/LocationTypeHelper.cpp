@@ -1,6 +1,7 @@
 #include "core/scenes/ids/LocationTypeHelper.h"
 
 #include "core/scenes/ids/ItemTypeHelper.h"
+#include "engine/assets/Assets.h"
 #include "engine/objects/Scenes.h"
 #include "shell/game/family/OddmereGameName.h"
 
@@ -27,4 +28,13 @@ std::optional<int> LocationTypeHelper::FindLocationId(std::string_view sceneName
 
 bool LocationTypeHelper::IsLocation(int id) {
     return ItemTypeHelper::GetItemId(id) == 0 && ItemTypeHelper::GetItemType(id);
+}
+
+std::vector<std::string> LocationTypeHelper::PackagedLocations() {
+    std::vector<std::string> names;
+    for (const Assets::File& file : Assets::List("areas", "/scene.yaml")) {
+        const std::string name = Split(file.Folder(), '/').back();
+        if (FindLocationId(name)) names.push_back(name);
+    }
+    return names;
 }

@@ -16,4 +16,6 @@ public:
     static std::optional<int> FindLocationId(std::string_view sceneName);
     /// Whether the id names a location of one of the four games.
     static bool IsLocation(int id);
+    /// The names of the locations that this build has a scene for, in the order of their folders.
+    static std::vector<std::string> PackagedLocations();
 };

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int TileSide = 510;
+/// A picture of more tiles than this is first looked at small, to see whether it is one colour all over.
+constexpr std::size_t LeastTilesToLookAt = 4;
+constexpr int LookSide = 16;
 /// Tiles overlap by this many pixels, so that filtering leaves no seam between them.
 constexpr int TileBorder = 1;
 constexpr float MaxRasterPixels = 24e6f;
@@ -60,6 +63,10 @@ void ShrinkIfPlain(Bitmap& bitmap) {
 }
 
 } // namespace
+
+std::size_t RasterCache::BytesOf(const Job& job) {
+    return static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * sizeof(Bitmap::Pixel);
+}
 
 const Raster* RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
     if (!IsDrawable(picture, pixelsPerUnit)) return nullptr;
@@ -140,9 +147,28 @@ std::vector<RasterCache::Job> RasterCache::Plan(Picture picture, Vec2 pixelsPerU
             job.height = to.y - from.y + 2 * TileBorder;
         }
     }
+    if (jobs.size() > LeastTilesToLookAt && IsOneColour(picture)) {
+        // A veil over a room is that colour at any size, so one tile that a pixel holds will do. Its edges are sharp,
+        // which in something this large does not show.
+        jobs.resize(1);
+        jobs.front().area = jobs.front().view = picture.Bounds();
+        jobs.front().width = jobs.front().height = LookSide;
+    }
     raster.missingTiles = static_cast<int>(jobs.size());
     missingTiles += raster.missingTiles;
+    for (const Job& job : jobs) orderedBytes += BytesOf(job);
     return jobs;
+}
+
+bool RasterCache::IsOneColour(Picture picture) {
+    const std::size_t index = picture.Source()->Index();
+    if (index >= oneColour.size()) oneColour.resize(index + 1);
+    if (!oneColour[index]) {
+        Job look{.picture = picture, .view = picture.Bounds(), .width = LookSide, .height = LookSide};
+        Run(look);
+        oneColour[index] = look.result.Width() == 1;
+    }
+    return *oneColour[index];
 }
 
 void RasterCache::Order(std::vector<Job> jobs, bool isUrgent) {
@@ -177,6 +203,7 @@ void RasterCache::Work(const std::stop_token& stop) {
 void RasterCache::Accept(Job& job) {
     --job.raster->missingTiles;
     --missingTiles;
+    orderedBytes -= BytesOf(job);
     if (job.result.IsEmpty()) return;
     const Vec2 inset = Vec2(TileBorder) / Vec2(job.width, job.height);
     job.raster->tiles.push_back({job.area, {inset, 1.f - inset}, painter.CreateTexture(job.result)});
@@ -196,13 +223,14 @@ void RasterCache::AcceptFinished(Clock::time_point deadline) {
 }
 
 void RasterCache::BeginFrame() {
+    if (bytes + orderedBytes > budgetBytes) Trim();
     AcceptFinished(Clock::now() + InFrameUploadTime);
-    if (bytes > budgetBytes) Trim();
     spentThisFrame = {};
     ++frame;
 }
 
 void RasterCache::Finish() {
+    if (bytes + orderedBytes > budgetBytes) Trim();
     while (IsBusy()) {
         {
             std::unique_lock lock(mutex);
@@ -219,7 +247,7 @@ void RasterCache::Trim() {
             if (raster->missingTiles == 0 && raster->lastUsedFrame < frame) unused.emplace_back(raster.get(), index);
     std::ranges::sort(unused, {}, [](const auto& entry) { return entry.first->lastUsedFrame; });
     for (const auto& entry : unused) {
-        if (bytes <= budgetBytes) return;
+        if (bytes + orderedBytes <= budgetBytes) return;
         bytes -= entry.first->bytes;
         std::erase_if(rasters[entry.second], [&](const auto& raster) { return raster.get() == entry.first; });
     }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     const Raster* Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
     /// Orders a raster ahead of its use.
     void Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
-    /// Takes in what the workers have finished, and drops the longest unused rasters that exceed the budget.
+    /// Drops the longest unused rasters while they and what is on order exceed the budget, so that a new location's
+    /// pictures take the place of the last one's instead of joining them; then takes in what the workers have finished.
     void BeginFrame();
     /// Waits for everything that was ordered.
     void Finish();
@@ -76,6 +78,8 @@ private:
     std::vector<Job> Plan(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
     void Order(std::vector<Job> jobs, bool isUrgent);
     static void Run(Job& job);
+    static std::size_t BytesOf(const Job& job);
+    bool IsOneColour(Picture picture);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
     void AcceptFinished(Clock::time_point deadline);
@@ -84,7 +88,11 @@ private:
     Painter& painter;
     /// By the picture's index.
     std::vector<std::vector<std::unique_ptr<Raster>>> rasters;
+    /// By the picture's index, once looked at.
+    std::vector<std::optional<bool>> oneColour;
     std::size_t bytes = 0;
+    /// What the tiles on order will take at most, before those that are one colour shrink.
+    std::size_t orderedBytes = 0;
     std::size_t budgetBytes = DefaultBudgetBytes;
     long frame = 0;
     int missingTiles = 0;
