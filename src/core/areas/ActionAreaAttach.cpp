@@ -110,6 +110,9 @@ void ActionAreaAttach::OnItemHovering(Ref<ItemDraggable> item) {
 }
 
 void ActionAreaAttach::OnActionTriggered(Ref<ItemDraggable> item) {
+    // An item is held by one area at a time: one that another still lists would be saved under both.
+    if (const Ref<ActionArea> previous = item->Holder(); previous && previous != this && !item.Is<ItemBlot>())
+        previous->InterruptAction(item);
     ActionArea::OnActionTriggered(item);
     if (!item.Is<ItemBlot>()) {
         AddUnique(possessedObjects, item);

@@ -97,6 +97,8 @@ ActionAreaSwap::Flight ActionAreaSwap::FallDown(Ref<ItemDraggable> item) {
 void ActionAreaSwap::Land(Ref<ItemDraggable> item) {
     const Ref<ActionArea> area = flights[item].landingArea;
     EndFlight(item);
+    // Caught on the way: where it is now is where it stays.
+    if (item->Holder()) return item->Self()->SetLocalScale(1);
     if (!area || OddmereLoader::IsLoading() || !area->TriggerAction(item, true))
         item->TryToAttach(ignoreList, std::nullopt, true);
     item->Self()->SetLocalScale(1);
@@ -118,11 +120,13 @@ void ActionAreaSwap::SettleBeforeSaving() {
 
 void ActionAreaSwap::HandleCurrentFallingItems() {
     for (const auto& [item, flight] : std::map(flights)) {
-        // Whoever killed a flight has taken the item over.
-        if (flight.tween && item && !item->Self()->IsDoomed())
-            flight.tween.Complete();
-        else
+        // Whoever killed a flight has taken the item over; one that took it on its way keeps it where it is.
+        if (!flight.tween || !item || item->Self()->IsDoomed())
             EndFlight(item);
+        else if (item->Holder())
+            Land(item);
+        else
+            flight.tween.Complete();
     }
 }
 

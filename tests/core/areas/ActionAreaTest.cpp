@@ -7,6 +7,9 @@
 #include "core/areas/ActionAreaSwap.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/CameraFloorLevel.h"
+#include "core/saving/HierarchyHelper.h"
+#include "core/saving/SaveDatabase.h"
+#include "engine/data/Json.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
 
@@ -132,6 +135,54 @@ TEST_F(Areas, ASwapSlotPrefersItsFreeNeighbourAndKeepsWhatHasNowhereToGo) {
 
     neighbour->RedirectCurrentItem(Item("ItemBook"));
     EXPECT_TRUE(neighbour->Holds(Item("ItemBook")));
+}
+
+TEST_F(Areas, AnAreaThatTakesAnItemTakesItFromWhereverItWas) {
+    const auto wall = Wall("{A: {from: swap-slot, swappingAreas: {swapArea: B}}, B: {from: slot, at: [5, 0]},"
+                           " C: {from: slot, at: [-5, 0]}}");
+    const auto a = wall->FindChild("A")->Get<ActionAreaAttach>();
+    const auto b = wall->FindChild("B")->Get<ActionAreaAttach>();
+    const auto c = wall->FindChild("C")->Get<ActionAreaAttach>();
+    const auto book = Item("ItemBook");
+    const std::string id = book->UniqueDataID();
+
+    // Taken straight from the area that holds it, as a net takes what it sweeps past.
+    Drag(book, a->Self(), 2);
+    ASSERT_TRUE(a->Holds(book));
+    ASSERT_TRUE(c->TriggerAction(book, true));
+    EXPECT_FALSE(a->Holds(book));
+    EXPECT_TRUE(book->Holder() == c);
+
+    // Taken while it flies from a slot to its neighbour: a save lands the flight nowhere.
+    Drag(book, a->Self(), 2);
+    Drag(Item("ItemFlower"), a->Self(), 0);
+    ASSERT_TRUE(a->Holds(Item("ItemFlower")));
+    ASSERT_TRUE(c->TriggerAction(book, true));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    EXPECT_TRUE(c->Holds(book));
+    EXPECT_FALSE(b->Holds(book));
+    EXPECT_EQ(TimesSaved(id), 1);
+    Run(2);
+    EXPECT_TRUE(book->Holder() == c);
+    EXPECT_FALSE(b->Holds(book));
+}
+
+TEST_F(Areas, AnItemThatASavedTreeHoldsTwiceIsMadeOnce) {
+    const std::string book = Item("ItemBook")->UniqueDataID(), cow = Item("Cow")->UniqueDataID();
+    const size_t itemCount = Items().size();
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    Relaunch([&] {
+        auto world = Json::Read<SaveDatabase>(SavedText());
+        for (const auto& [location, tree] : world.HierarchyData)
+            if (const auto holder = HierarchyHelper::GetHierarchyFromId(tree, cow))
+                holder->AddChild(HierarchyData::Make(book), 0);
+        folder.Write(SaveFile, Json::WriteValue(world));
+    });
+    EXPECT_EQ(Items().size(), itemCount);
+    ASSERT_EQ(Items("ItemBook").size(), 1u);
+    EXPECT_EQ(Item("ItemBook")->UniqueDataID(), book);
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    EXPECT_EQ(TimesSaved(book), 1);
 }
 
 TEST_F(Areas, ACostumeChangesPlacesWithTheOneWornAndHangsByItsNeck) {
