@@ -53,17 +53,7 @@ void FirstAidCenterBandagePatch::PlayEffect() {
 }
 
 Vec3 FirstAidCenterBandagePatch::GetTreatOffset(Vec3 targetPosition) {
-    const Ref<Object> self = Self();
-    const Ref<Object> parentBefore = self->Parent();
-    const Vec3 localBefore = self->LocalPosition();
-    const Vec3 scaleBefore = self->LocalScale();
-    self->SetParent(nullptr);
-    self->SetLocalScale(1);
-    const Vec3 offset = self->Position() - centerPoint->Position();
-    self->SetParent(parentBefore, Keep::Local);
-    self->SetLocalPosition(localBefore);
-    self->SetLocalScale(scaleBefore);
-    return targetPosition + offset;
+    return OffsetAtRest(Self(), centerPoint, targetPosition);
 }
 
 void FirstAidCenterBandagePatch::OnAttachedToArea(Ref<ActionArea> area) {

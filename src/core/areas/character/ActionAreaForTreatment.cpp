@@ -56,3 +56,16 @@ void ActionAreaForTreatment::OnItemWrapped(Ref<ItemDraggable> item, bool wrapped
     item->TryToAttach({}, std::nullopt, true);
     item->Self()->SetLocalScale(1);
 }
+
+Vec3 FirstAidCenterTreatTool::OffsetAtRest(Ref<Object> tool, Ref<Object> point, Vec3 targetPosition) {
+    const Ref<Object> parentBefore = tool->Parent();
+    const Vec3 localBefore = tool->LocalPosition();
+    const Vec3 scaleBefore = tool->LocalScale();
+    tool->SetParent(nullptr);
+    tool->SetLocalScale(1);
+    const Vec3 offset = tool->Position() - point->Position();
+    tool->SetParent(parentBefore, Keep::Local);
+    tool->SetLocalPosition(localBefore);
+    tool->SetLocalScale(scaleBefore);
+    return targetPosition + offset;
+}

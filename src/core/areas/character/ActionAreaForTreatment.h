@@ -8,6 +8,10 @@ public:
     virtual ~FirstAidCenterTreatTool() = default;
     /// Where the tool's origin goes so that it touches the target.
     virtual Vec3 GetTreatOffset(Vec3 targetPosition) = 0;
+
+protected:
+    /// Where the tool's origin goes so that its `point` touches the target, measured unscaled and out of its parent.
+    static Vec3 OffsetAtRest(Ref<Object> tool, Ref<Object> point, Vec3 targetPosition);
 };
 
 /// A tool that is pressed as soon as it is in place. A spot takes one.
