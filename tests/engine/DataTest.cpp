@@ -4,6 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
+#include <charconv>
+#include <random>
+
 namespace {
 
 NAMED_ENUM(Mood, Calm = -1, Glad, Wild = 1 << 3);
@@ -175,6 +178,54 @@ TEST(JsonTest, TextsAndNumbersReadAsTheyAreSpelt) {
     EXPECT_TRUE(numbers[10].IsNull());
     EXPECT_TRUE(numbers[11].IsMap());
     EXPECT_TRUE(numbers[12].IsList());
+}
+
+// The printer and the reader take short cuts for whole numbers, short decimals and plain texts, which must give
+// what the general conversions give: the save file's bytes and values depend on them.
+TEST(JsonTest, ShortCutsSpellAndReadAsTheGeneralConversions) {
+    const auto general = [](auto number) {
+        char digits[40];
+        std::string text(digits, std::to_chars(digits, std::end(digits), number).ptr);
+        return text.find_first_of(".e") == text.npos ? text + ".0" : text;
+    };
+    const auto printed = [](const Data& data) { return Json::Write(data); };
+    for (int whole = -100'001; whole <= 100'001; ++whole) {
+        ASSERT_EQ(printed(float(whole)), general(float(whole))) << whole;
+        ASSERT_EQ(printed(double(whole) * 4), general(double(whole) * 4)) << whole;
+    }
+    for (const double odd : {-0.0, 1e5, 1e6, 123456.0, 0.5, -2.25, 1e-7, 3e38})
+        EXPECT_EQ(printed(odd), general(odd)) << odd;
+    EXPECT_EQ(printed(-0.0f), "-0.0");
+
+    std::mt19937 random(7);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto bits = random();
+        const float single = std::bit_cast<float>(std::uint32_t(bits));
+        const double decimal =
+            double(std::int64_t(random() % 2'000'000'000) - 1'000'000'000) / std::pow(10.0, double(random() % 18));
+        for (const std::string& text : {std::isfinite(single) ? general(single) : "0.5", general(decimal),
+                                        fmt::format("{:.{}f}", decimal, random() % 17)}) {
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            const double read = Json::Parse(text).AsDouble();
+            // A whole number is read as an integer, whose zero has no sign.
+            if (text.find_first_of(".e") == text.npos)
+                ASSERT_EQ(read, expected) << text;
+            else
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
+        }
+    }
+
+    for (const auto& [special, escaped] : std::initializer_list<std::pair<char, std::string_view>>{
+             {'"', "\\\""}, {'\\', "\\\\"}, {'\n', "\\n"}, {'\x7f', "\x7f"}, {'\x01', "\\u0001"}})
+        for (size_t at = 0; at < 18; ++at) {
+            std::string text(18, 'a');
+            text[at] = special;
+            const std::string spelt = printed(text);
+            EXPECT_EQ(spelt, fmt::format("\"{}{}{}\"", text.substr(0, at), escaped, text.substr(at + 1))) << at;
+            EXPECT_EQ(Json::Parse(spelt).AsText(), text) << at;
+        }
+    EXPECT_EQ(printed("caf\xC3\xA9 au lait, tr\xC3\xA8s bien"), "\"caf\xC3\xA9 au lait, tr\xC3\xA8s bien\"");
 }
 
 TEST(JsonTest, MapsAreEqualInAnyOrderAndWithAKeyTwice) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -22,6 +23,24 @@ bool IsPlain(char c) {
     return PlainBytes[static_cast<unsigned char>(c)];
 }
 
+/// The end of the run of plain bytes that starts at `from`, looked at eight at a time.
+const char* PlainRunEnd(const char* from, const char* end) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
+    const auto hasZero = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
+    while (end - from >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, 8);
+        // A control character, a byte of a multi-byte character, a quote or a backslash.
+        const std::uint64_t special = ((word - Ones * ' ') & ~word & Highs) | (word & Highs) |
+                                      hasZero(word ^ (Ones * '"')) | hasZero(word ^ (Ones * '\\'));
+        if (special) break;
+        from += 8;
+    }
+    while (from != end && IsPlain(*from)) ++from;
+    return from;
+}
+
 } // namespace
 
 /// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
@@ -35,7 +54,8 @@ public:
     }
 
     Data Document() {
-        Data root = Value(0);
+        Data root;
+        Value(root, 0);
         SkipSpace();
         if (at != text.size()) Malformed();
         return root;
@@ -70,95 +90,136 @@ private:
         at += word.size();
     }
 
-    Data Value(size_t depth) {
+    // Each value is read into its place in the tree: a save file holds some hundred thousand of them, and moving
+    // each from a temporary into its map cost more than reading it.
+    void Value(Data& into, size_t depth) {
         switch (Peek()) {
-        case '{': return Object(depth);
-        case '[': return Array(depth);
-        case '"': return String();
-        case 't': return Word("true"), Data(true);
-        case 'f': return Word("false"), Data(false);
-        case 'n': return Word("null"), Data();
-        default: return Number();
+        case '{': return Object(into, depth);
+        case '[': return Array(into, depth);
+        case '"': into.kind = Data::Kind::Text; return String(into.text);
+        case 't':
+            Word("true");
+            into.kind = Data::Kind::Bool;
+            into.whole = 1;
+            return;
+        case 'f':
+            Word("false");
+            into.kind = Data::Kind::Bool;
+            into.whole = 0;
+            return;
+        case 'n': return Word("null");
+        default: return Number(into);
         }
     }
 
-    Data Object(size_t depth) {
+    void Object(Data& map, size_t depth) {
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
-        Data map = Data::Map();
-        map.Reserve(4);
-        if (Take('}')) return map;
+        map.kind = Data::Kind::Map;
+        map.items.reserve(4);
+        if (Take('}')) return;
         while (true) {
             if (Peek() != '"') Malformed();
-            std::string name = String();
+            Data& member = map.items.emplace_back();
+            String(member.key);
             Expect(':');
-            map.Append(std::move(name), Value(depth + 1));
-            if (Take('}')) return map;
+            Value(member, depth + 1);
+            if (Take('}')) return;
             Expect(',');
         }
     }
 
-    Data Array(size_t depth) {
+    void Array(Data& list, size_t depth) {
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
-        Data list = Data::List();
-        list.Reserve(4);
-        if (Take(']')) return list;
+        list.kind = Data::Kind::List;
+        list.items.reserve(4);
+        if (Take(']')) return;
         while (true) {
-            list.Add(Value(depth + 1));
-            if (Take(']')) return list;
+            Value(list.items.emplace_back(), depth + 1);
+            if (Take(']')) return;
             Expect(',');
         }
     }
 
     /// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
-    Data Number() {
+    void Number(Data& into) {
         const size_t start = at;
-        const auto digits = [&] {
+        // Up to 19 digits fit a 64-bit integer without overflow.
+        std::uint64_t mantissa = 0;
+        int digitCount = 0;
+        int fractionDigits = 0;
+        const auto digits = [&](bool isFraction) {
             const size_t first = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+                if (mantissa == 0 && text[at] == '0' && !isFraction) continue;
+                if (++digitCount <= 19) mantissa = mantissa * 10 + std::uint64_t(text[at] - '0');
+                fractionDigits += isFraction;
+            }
             if (at == first) Malformed();
         };
-        if (text[at] == '-') ++at;
+        const bool isNegative = text[at] == '-';
+        if (isNegative) ++at;
         if (at < text.size() && text[at] == '0')
             ++at;
         else
-            digits();
+            digits(false);
         bool isWhole = true;
         if (at < text.size() && text[at] == '.') {
             ++at;
-            digits();
+            digits(true);
             isWhole = false;
         }
+        bool hasExponent = false;
         if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
             ++at;
             if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-            digits();
+            const size_t first = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            if (at == first) Malformed();
             isWhole = false;
+            hasExponent = true;
+        }
+        // Most numbers of a save are short decimals. A mantissa and a power of ten that doubles hold exactly give
+        // the correctly rounded value in one division, as the general conversion would.
+        constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (!isWhole && !hasExponent && digitCount <= 15 && fractionDigits <= 22 && !(isNegative && mantissa == 0)) {
+            const double real = double(mantissa) / Powers[fractionDigits];
+            into.kind = Data::Kind::Double;
+            into.real = isNegative ? -real : real;
+            return;
         }
         const char* const first = text.data() + start;
         const char* const last = text.data() + at;
-        if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) return whole;
+        if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) {
+            into.kind = Data::Kind::Integer;
+            into.whole = whole;
+            return;
+        }
         double real = 0;
-        if (std::from_chars(first, last, real).ec == std::errc()) return real;
-        // Out of range: too small a number is read as zero, but too large a one cannot be kept.
-        real = std::strtod(std::string(first, last).c_str(), nullptr);
-        if (!std::isfinite(real)) Malformed();
-        return real;
+        if (std::from_chars(first, last, real).ec != std::errc()) {
+            // Out of range: too small a number is read as zero, but too large a one cannot be kept.
+            real = std::strtod(std::string(first, last).c_str(), nullptr);
+            if (!std::isfinite(real)) Malformed();
+        }
+        into.kind = Data::Kind::Double;
+        into.real = real;
     }
 
-    std::string String() {
+    void String(std::string& out) {
         ++at;
-        std::string out;
+        const char* const end = text.data() + text.size();
         while (true) {
-            const size_t run = at;
-            while (at < text.size() && IsPlain(text[at])) ++at;
-            out.append(text.substr(run, at - run));
+            const char* const run = text.data() + at;
+            const char* const next = PlainRunEnd(run, end);
+            out.append(run, next);
+            at = size_t(next - text.data());
             if (at == text.size()) Malformed();
             const auto c = static_cast<unsigned char>(text[at]);
             if (c == '"') {
                 ++at;
-                return out;
+                return;
             }
             if (c == '\\')
                 Escape(out);
@@ -280,6 +341,13 @@ template <class T> void AppendReal(std::string& out, T number) {
     char digits[40];
     // JSON cannot spell these, and a file that does not parse again is worse than a wrong number.
     if (!std::isfinite(number)) number = 0;
+    // Most numbers of a save are whole ones, many of them zero. Below 100,000 the shortest spelling of one is its
+    // digits, which are quicker to find.
+    if (std::abs(number) < T(100000) && number == T(int(number))) {
+        if (number == 0 && std::signbit(number)) out += '-';
+        out.append(digits, std::to_chars(digits, std::end(digits), int(number)).ptr).append(".0");
+        return;
+    }
     const std::string_view text(digits, std::to_chars(digits, std::end(digits), number).ptr);
     out += text;
     if (text.find_first_of(".e") == text.npos) out += ".0";
@@ -296,7 +364,7 @@ void JsonPrinter::Real(double number) {
 }
 
 void JsonPrinter::Text(std::string_view text) {
-    if (std::ranges::all_of(text, IsPlain))
+    if (PlainRunEnd(text.data(), text.data() + text.size()) == text.data() + text.size())
         out.append(1, '"').append(text).append(1, '"');
     else
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -8,6 +8,7 @@
 
 #include <cxxabi.h>
 #include <map>
+#include <span>
 #include <typeindex>
 #include <unordered_map>
 
@@ -35,6 +36,18 @@ bool Derives(const std::type_info& type, const std::type_info& base) {
         for (unsigned i = 0; i < several->__base_count; ++i)
             if (Derives(*several->__base_info[i].__base_type, base)) return true;
     return false;
+}
+
+/// Whether no two of the fields of a class and its bases have one name, as `names` gives them the first time.
+template <class Names> bool HasDistinctFieldNames(const TypeInfo& type, const Names& names) {
+    thread_local std::unordered_map<const TypeInfo*, bool> known;
+    const auto [place, isNew] = known.try_emplace(&type);
+    if (isNew) {
+        std::vector<std::string_view> all = names();
+        std::ranges::sort(all);
+        place->second = std::ranges::adjacent_find(all) == all.end();
+    }
+    return place->second;
 }
 
 } // namespace
@@ -190,8 +203,22 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
             if (!HasField(member.Key())) member.Reject(fmt::format("{} has no field '{}'", name, member.Key()));
 
     int known = 0;
+    // Data that this program wrote has the fields in their order, so each is looked for first where the last one
+    // was found. That is the member that Find gives only while every one before it was found so, and while no two
+    // fields share a name.
+    const std::span<const Data> members(data.begin(), data.end());
+    size_t next = 0;
+    bool isInStep = data.IsMap() && HasDistinctFieldNames(*this, [&] {
+                        std::vector<std::string_view> names;
+                        ForEachField(instance, [&](const Field& field, void*) { names.push_back(field.name); });
+                        return names;
+                    });
     ForEachField(instance, [&](const Field& field, void* value) {
-        const Data* given = data.Find(field.name);
+        const Data* given = nullptr;
+        if (isInStep && next < members.size() && members[next].Key() == field.name)
+            given = &members[next++];
+        else
+            isInStep = false, given = data.Find(field.name);
         known += given != nullptr;
         if (given && !(context.isStrict && given->IsNull())) return ReadField(field, value, *given, context);
         if (field.need == Need::Optional || !context.isStrict) return;
