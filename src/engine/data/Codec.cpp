@@ -19,9 +19,13 @@ void ReadNumbers(std::initializer_list<float*> numbers, std::span<const std::str
     const int count = int(numbers.size());
     if (!data.IsMap() && !(data.IsList() && data.Size() >= 2 && data.Size() <= count))
         data.Reject(fmt::format("'{}' must be {} numbers", data.Key(), count));
-    for (int i = 0; i < count; ++i)
-        if (const Data& number = data.IsMap() ? data[names[i]] : data[i]; !number.IsNull())
-            *numbers.begin()[i] = number.AsFloat();
+    // Written in the order of the names, which differ: while each is where its order puts it, it is the first.
+    bool isInStep = data.IsMap();
+    for (int i = 0; i < count; ++i) {
+        isInStep = isInStep && data[i].Key() == names[i];
+        const Data& number = !data.IsMap() || isInStep ? data[i] : data[names[i]];
+        if (!number.IsNull()) *numbers.begin()[i] = number.AsFloat();
+    }
 }
 
 Data WriteNumbers(std::initializer_list<float> numbers, std::span<const std::string_view> names) {

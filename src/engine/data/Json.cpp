@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace {
 
@@ -24,7 +25,7 @@ bool IsPlain(char c) {
 }
 
 /// The end of the run of plain bytes that starts at `from`, looked at eight at a time.
-const char* PlainRunEnd(const char* from, const char* end) {
+[[gnu::always_inline]] inline const char* PlainRunEnd(const char* from, const char* end) {
     constexpr std::uint64_t Ones = 0x0101010101010101ull;
     constexpr std::uint64_t Highs = 0x8080808080808080ull;
     const auto hasZero = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
@@ -341,16 +342,23 @@ template <class T> void AppendReal(std::string& out, T number) {
     char digits[40];
     // JSON cannot spell these, and a file that does not parse again is worse than a wrong number.
     if (!std::isfinite(number)) number = 0;
+    char* last = nullptr;
     // Most numbers of a save are whole ones, many of them zero. Below 100,000 the shortest spelling of one is its
     // digits, which are quicker to find.
     if (std::abs(number) < T(100000) && number == T(int(number))) {
-        if (number == 0 && std::signbit(number)) out += '-';
-        out.append(digits, std::to_chars(digits, std::end(digits), int(number)).ptr).append(".0");
-        return;
+        char* first = digits;
+        if (number == 0 && std::signbit(number)) *first++ = '-';
+        last = std::to_chars(first, std::end(digits) - 2, int(number)).ptr;
+    } else {
+        last = std::to_chars(digits, std::end(digits) - 2, number).ptr;
+        if (std::any_of(digits, last, [](char c) { return c == '.' || c == 'e'; })) {
+            out.append(digits, last);
+            return;
+        }
     }
-    const std::string_view text(digits, std::to_chars(digits, std::end(digits), number).ptr);
-    out += text;
-    if (text.find_first_of(".e") == text.npos) out += ".0";
+    *last++ = '.';
+    *last++ = '0';
+    out.append(digits, last);
 }
 
 } // namespace
@@ -364,10 +372,13 @@ void JsonPrinter::Real(double number) {
 }
 
 void JsonPrinter::Text(std::string_view text) {
-    if (PlainRunEnd(text.data(), text.data() + text.size()) == text.data() + text.size())
-        out.append(1, '"').append(text).append(1, '"');
-    else
+    if (PlainRunEnd(text.data(), text.data() + text.size()) == text.data() + text.size()) {
+        out.push_back('"');
+        out.append(text.data(), text.size());
+        out.push_back('"');
+    } else {
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
 }
 
 void JsonPrinter::Value(const Data& data) {
@@ -403,6 +414,19 @@ void JsonPrinter::Members(const Data& map) {
     }
 }
 
+namespace {
+
+/// As TypeInfo::Find, which a save asks for each record: kept at hand by the address of the class's identity.
+const TypeInfo* DescriptionOf(const std::type_info& actual) {
+    thread_local std::unordered_map<const std::type_info*, const TypeInfo*> known;
+    if (const auto found = known.find(&actual); found != known.end()) return found->second;
+    const TypeInfo* type = TypeInfo::Find(actual);
+    if (type) known.emplace(&actual, type);
+    return type;
+}
+
+} // namespace
+
 void JsonPrinter::Kept(const void* instance, const KeptAsRead& kept) {
     const Data& original = kept.Original();
     // Only a map can carry the "$id" that a second place would refer to.
@@ -428,7 +452,7 @@ void JsonPrinter::Shared(const void* instance, const std::type_info& actual, con
         EndMap();
         return;
     }
-    const TypeInfo* type = TypeInfo::Find(actual);
+    const TypeInfo* type = DescriptionOf(actual);
     if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
     BeginMap();
     type->PrintMembers(instance, *this);

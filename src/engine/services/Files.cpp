@@ -96,6 +96,9 @@ namespace {
 
 std::optional<std::string> ReadAll(int descriptor, std::error_code& error) {
     std::string bytes;
+    // A save file runs to megabytes, which growing the text block by block would copy again and again.
+    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(size_t(status.st_size) + 1);
     std::array<char, 64 * 1024> block;
     while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
         if (count > 0) {
