@@ -373,9 +373,16 @@ void JsonPrinter::Real(double number) {
 
 void JsonPrinter::Text(std::string_view text) {
     if (PlainRunEnd(text.data(), text.data() + text.size()) == text.data() + text.size()) {
-        out.push_back('"');
-        out.append(text.data(), text.size());
-        out.push_back('"');
+        // Appending costs a call of the library each time: a short text goes in at once, with its quotes.
+        char quoted[64];
+        if (text.size() + 2 > sizeof quoted) {
+            out.append(1, '"').append(text).append(1, '"');
+            return;
+        }
+        quoted[0] = '"';
+        std::memcpy(quoted + 1, text.data(), text.size());
+        quoted[text.size() + 1] = '"';
+        out.append(quoted, text.size() + 2);
     } else {
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
