@@ -117,15 +117,16 @@ private:
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
         map.kind = Data::Kind::Map;
-        map.items.reserve(4);
         if (Take('}')) return;
+        map.items.reserve(4);
         while (true) {
             if (Peek() != '"') Malformed();
+            MakeRoom(map, depth);
             Data& member = map.items.emplace_back();
             String(member.key);
             Expect(':');
             Value(member, depth + 1);
-            if (Take('}')) return;
+            if (Take('}')) return NoteSize(map, depth);
             Expect(',');
         }
     }
@@ -134,13 +135,24 @@ private:
         if (depth == DeepestNesting) Fail("JSON nested too deeply");
         ++at;
         list.kind = Data::Kind::List;
-        list.items.reserve(4);
         if (Take(']')) return;
+        list.items.reserve(4);
         while (true) {
+            MakeRoom(list, depth);
             Value(list.items.emplace_back(), depth + 1);
-            if (Take(']')) return;
+            if (Take(']')) return NoteSize(list, depth);
             Expect(',');
         }
+    }
+
+    /// Records of one kind stand side by side: one that outgrows the first room is given that which the last one at
+    /// its depth took, within a few members, as each step of growing it moves all that it holds. Small maps and
+    /// empty ones cost no more than they did.
+    void MakeRoom(Data& container, size_t depth) const {
+        if (container.items.size() == 4 && lastSizes[depth] > 4) container.items.reserve(lastSizes[depth]);
+    }
+    void NoteSize(const Data& container, size_t depth) {
+        lastSizes[depth] = std::uint8_t(std::min<size_t>(container.items.size(), MostRoom));
     }
 
     /// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
@@ -309,8 +321,11 @@ private:
         at += length;
     }
 
+    static constexpr size_t MostRoom = 16;
+
     std::string_view text;
     size_t at = 0;
+    std::array<std::uint8_t, DeepestNesting> lastSizes{};
 };
 
 Data Json::Parse(std::string_view text) {
