@@ -280,6 +280,25 @@ TEST_F(FairytaleRideTest, APotionPoursIntoTheCauldronAndDroppedInEmptyIsFilledWi
     EXPECT_FALSE(Item<FairytaleRideMagicPotionItem>("MagicPotion01")->IsEmpty());
 }
 
+TEST_F(FairytaleRideTest, TwoPetsThatJumpIntoTheCauldronTogetherAreEachThrownOutOnce) {
+    EnterRide();
+    const auto brew = Find<FairytaleRideCauldronArea>("Cauldron/Brew");
+    const std::vector<Ref<ItemDraggable>> pets = Items("Pet");
+    ASSERT_GE(pets.size(), 2U);
+    // The second is let go while the first is still on its way in.
+    for (const Ref<ItemDraggable>& pet : {pets[0], pets[1]}) {
+        pet->Holder()->InterruptAction(pet);
+        ASSERT_TRUE(brew->TriggerAction(pet, true));
+        Run(0.15f);
+    }
+    Run(3);
+    for (const Ref<ItemDraggable>& pet : {pets[0], pets[1]}) {
+        EXPECT_EQ(HolderOf(pet), "SceneRoot");
+        EXPECT_EQ(pet->CurrentState(), ObjectState::Active);
+    }
+    EXPECT_TRUE(brew->IsEmpty());
+}
+
 TEST_F(FairytaleRideTest, CarriagesCoupleSlideRoundTheLoopSplitUnderTwoFingersAndStopAtTheLoweredBarrier) {
     EnterRide();
     const auto engine = Find<FairytaleRideTrain>("Engine");

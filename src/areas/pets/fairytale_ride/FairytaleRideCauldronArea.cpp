@@ -92,8 +92,10 @@ void FairytaleRideCauldronArea::OnItemPositioned(Ref<ItemDraggable> item) {
 }
 
 void FairytaleRideCauldronArea::PetIntoTheCauldron(Ref<ItemDraggable> item) {
-    Tweens::Jump(item->Self(), fallPosition, float(Random::Range(3, 6)), 1, JumpSeconds)
-        .OnComplete({this, [this, item] { PetFallDownGround(item); }});
+    // The jump takes the place of the way in of a thing that has not landed yet, so that it is thrown out once: a
+    // second pet that lands while the first is in the air throws out only what is still in the pot.
+    SetPositionSequence(item, Tweens::Jump(item->Self(), fallPosition, float(Random::Range(3, 6)), 1, JumpSeconds)
+                                  .OnComplete({this, [this, item] { PetFallDownGround(item); }}));
     if (explodeEffect) explodeEffect->Play(currentLiquidColor);
     PropSound::ScenePlayer()->Play("FairyTailRide_Cauldron_Explode"_sound, Self());
     SetLiquidState(false);
