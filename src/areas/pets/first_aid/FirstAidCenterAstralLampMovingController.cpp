@@ -1,8 +1,6 @@
 #include "areas/pets/first_aid/FirstAidCenterAstralLampMovingController.h"
 
 #include "areas/pets/first_aid/FirstAidCenterAstralLampAngles.h"
-#include "areas/pets/first_aid/FirstAidCenterDraggableTarget.h"
-#include "core/scenes/touch/ObjectTappable.h"
 
 namespace {
 
@@ -21,41 +19,12 @@ float AngleBetween(Vec2 a, Vec2 b) {
 } // namespace
 
 void FirstAidCenterAstralLampMovingController::Describe(Type<FirstAidCenterAstralLampMovingController>& type) {
-    type.Base<Component>()
-        .Required("rotateRoot", &FirstAidCenterAstralLampMovingController::rotateRoot)
+    type.Base<FirstAidCenterAstralLamp>()
         .Required("topRoot", &FirstAidCenterAstralLampMovingController::topRoot)
         .Required("middleRoot", &FirstAidCenterAstralLampMovingController::middleRoot)
         .Required("lightRoot", &FirstAidCenterAstralLampMovingController::lightRoot)
         .Required("middleRootCheckPoint", &FirstAidCenterAstralLampMovingController::middleRootCheckPoint)
-        .Required("lightRootCheckPoint", &FirstAidCenterAstralLampMovingController::lightRootCheckPoint)
-        .Required("draggableTarget", &FirstAidCenterAstralLampMovingController::draggableTarget)
-        .Derived("tappable", &FirstAidCenterAstralLampMovingController::tappable)
-        .Optional("maxAngle", &FirstAidCenterAstralLampMovingController::maxAngle)
-        .Optional("speed", &FirstAidCenterAstralLampMovingController::speed);
-}
-
-void FirstAidCenterAstralLampMovingController::Initialize() {
-    draggableTarget->OnItemDragging.Bind(this, &FirstAidCenterAstralLampMovingController::OnTargetDraging);
-    tappable->TouchAction.Bind(this, &FirstAidCenterAstralLampMovingController::OnTouch);
-    tappable->TouchUpAction.Bind(this, &FirstAidCenterAstralLampMovingController::OnRelease);
-}
-
-void FirstAidCenterAstralLampMovingController::OnTouch(const QZRaycastHit& hit) {
-    if (draggableTarget->IsDragging() || !hit.touch) return;
-    fingerID = hit.touch->fingerId;
-    draggableTarget->Self()->SetPosition(Vec2(hit.worldPosition));
-    draggableTarget->TakeOver(hit);
-}
-
-void FirstAidCenterAstralLampMovingController::OnRelease(Ref<QZTouch> touch) {
-    if (!touch || touch->fingerId != fingerID) return;
-    fingerID = -1;
-    creakSound.Stop();
-}
-
-void FirstAidCenterAstralLampMovingController::OnTargetDraging(Ref<Object> target) {
-    UpdateLightPosition(target->Position());
-    UpdateLightRotation(target->Position());
+        .Required("lightRootCheckPoint", &FirstAidCenterAstralLampMovingController::lightRootCheckPoint);
 }
 
 void FirstAidCenterAstralLampMovingController::UpdateLightPosition(Vec3 position) {

@@ -1,8 +1,6 @@
 #include "areas/pets/first_aid/FirstAidCenterAstralLampRotatingController.h"
 
 #include "areas/pets/first_aid/FirstAidCenterAstralLampAngles.h"
-#include "areas/pets/first_aid/FirstAidCenterDraggableTarget.h"
-#include "core/scenes/touch/ObjectTappable.h"
 
 namespace {
 
@@ -12,34 +10,7 @@ constexpr float CreakAngle = 10;
 } // namespace
 
 void FirstAidCenterAstralLampRotatingController::Describe(Type<FirstAidCenterAstralLampRotatingController>& type) {
-    type.Base<Component>()
-        .Required("rotateRoot", &FirstAidCenterAstralLampRotatingController::rotateRoot)
-        .Required("draggableTarget", &FirstAidCenterAstralLampRotatingController::draggableTarget)
-        .Derived("tappable", &FirstAidCenterAstralLampRotatingController::tappable)
-        .Optional("maxAngle", &FirstAidCenterAstralLampRotatingController::maxAngle)
-        .Optional("speed", &FirstAidCenterAstralLampRotatingController::speed);
-}
-
-void FirstAidCenterAstralLampRotatingController::Initialize() {
-    draggableTarget->OnItemDragging.Bind(this, &FirstAidCenterAstralLampRotatingController::OnTargetDraging);
-    tappable->TouchAction.Bind(this, &FirstAidCenterAstralLampRotatingController::OnTouch);
-    tappable->TouchUpAction.Bind(this, &FirstAidCenterAstralLampRotatingController::OnRelease);
-}
-
-void FirstAidCenterAstralLampRotatingController::OnTouch(const QZRaycastHit& hit) {
-    if (draggableTarget->IsDragging() || !hit.touch) return;
-    fingerID = hit.touch->fingerId;
-    draggableTarget->TakeOver(hit);
-}
-
-void FirstAidCenterAstralLampRotatingController::OnRelease(Ref<QZTouch> touch) {
-    if (!touch || touch->fingerId != fingerID) return;
-    fingerID = -1;
-    creakSound.Stop();
-}
-
-void FirstAidCenterAstralLampRotatingController::OnTargetDraging(Ref<Object> target) {
-    UpdateLightAngle(target->Position());
+    type.Base<FirstAidCenterAstralLamp>();
 }
 
 void FirstAidCenterAstralLampRotatingController::UpdateLightAngle(Vec3 position) {
