@@ -149,6 +149,86 @@ TEST(JsonTest, ThePrintedTextIsTheWrittenTreesByteForByte) {
         EXPECT_TRUE(ContainsText(compact, part)) << part << "\n" << compact;
 }
 
+/// What reading straight from the text gives, where it does, beside what the tree gives, or the tree's failure.
+void ExpectTheTreesReading(const std::string& text, bool mustBeStraight) {
+    std::string fromTree;
+    try {
+        fromTree = Json::WriteValue(Decode<Shelf>(Json::Parse(text)));
+    } catch (const Failure& failure) {
+        fromTree = failure.what();
+    }
+    Shelf straight;
+    const bool isStraight = DecodeTextInto(straight, text);
+    EXPECT_TRUE(isStraight || !mustBeStraight) << text;
+    if (isStraight) {
+        EXPECT_EQ(Json::WriteValue(straight), fromTree) << text;
+    }
+    std::string read;
+    try {
+        read = Json::WriteValue(Json::Read<Shelf>(text));
+    } catch (const Failure& failure) {
+        read = failure.what();
+    }
+    EXPECT_EQ(read, fromTree) << text;
+}
+
+TEST(JsonTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
+    auto shelf = Json::Read<Shelf>(R"({"first":1,"cards":[{"Key":1,"Value":{"glow":[1],"title":"a","$id":"5"}},
+        {"Key":2,"Value":{"title":"b","at":{"x":1e-7,"y":-0.0,"z":3e38},"next":{"title":"c","late":true}}}],
+        "byMood":{"Wild":{"title":"w"},"Calm":null},"counts":[{"Key":1,"Value":-7}],"weights":{"Glad":0.1},
+        "turn":{"x":0,"y":0,"z":0,"w":1},"frame":[1,2,3.5,4],"tint":{"r":0.5,"g":0.25,"b":1,"a":1},"last":"\u00e9"})");
+    shelf.cards[3] = shelf.cards.at(1);
+    shelf.cards[4] = shelf.cards.at(2)->next;
+    const auto token = std::make_shared<Token>();
+    shelf.tokens = {token, nullptr, token};
+    for (const Json::Layout layout : {Json::Layout::Compact, Json::Layout::Indented})
+        ExpectTheTreesReading(Json::WriteValue(shelf, layout), true);
+    ExpectTheTreesReading("\xEF\xBB\xBF {\"cards\":[] , \"tokens\" : [ {} ] }\n", true);
+
+    // Texts that this program does not write, and faults: they may go through the tree, but never read otherwise.
+    for (const char* text : {
+             R"({"tint":{"r":1},"cards":[{"Key":1,"Value":{"title":"a"}}]})",
+             R"({"counts":[{"Key":1,"Value":1}],"counts":[{"Key":2,"Value":2}]})",
+             R"({"tint":{"g":0.5,"r":1}})",
+             R"({"tint":{"r":1,"r":2}})",
+             R"({"tint":{"r":1,"q":[],"b":2}})",
+             R"({"turn":{"x":1,"y":2,"z":3,"w":4,"v":5}})",
+             R"({"turn":{"w":1}})",
+             R"({"cards":[{"Value":{"title":"a"},"Key":1}]})",
+             R"({"cards":[{"Key":1}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a"},"Extra":0}]})",
+             R"({"cards":{"1":{"title":"a"}}})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","\u0024id":"3"}},{"Key":2,"Value":{"$ref":"3"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$id":"3","$id":"4"}},{"Key":2,"Value":{"$ref":"4"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"$ref":"9"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"next":{"$ref":"1"},"$id":"1"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$type":"Shelf.Hologram"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$type":"Shelf.Card"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$type":7}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$id":"1"}},{"Key":2,"Value":{"$ref":"1","x":"\q"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"x":1,"title":"a","y":[1],"at":{"x":1},"z":null,"$w":0}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","title":"b"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"at":{"x":1},"title":"b"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":7}}],"counts":[{"Key":1,"Value":"x"}]})",
+             R"({"cards":[{"Key":1,"Value":[]}],"byMood":{"Sad":{}}})",
+             R"({"cards":null,"tokens":null,"turn":null,"tint":null,"weights":null})",
+             R"({"frame":[1,2,3]})",
+             R"({"tokens":{},"weights":[]})",
+             R"({"counts":[{"Key":1.0,"Value":2.5}]})",
+             R"({"weights":{"Glad":-0.0,"Wild":123456789012345678901234,"Calm":1e-400}})",
+             R"({"weights":{"Glad":1e400}})",
+             R"({"t\u0069nt":{"r":1},"\u0074urn":null})",
+             R"({"last":"\xff"})",
+             R"({"tint":{"r":1}} x)",
+             R"({"cards":[})",
+             R"({"tokens":[{},]})",
+             "null",
+             "[]",
+         })
+        ExpectTheTreesReading(text, false);
+    ExpectTheTreesReading(R"({"middle":)" + std::string(300, '[') + std::string(300, ']') + "}", false);
+}
+
 TEST(JsonTest, BadTextsAreRefused) {
     const auto withNote = [](const char* note) { return fmt::format(R"({{"notes":[{{"Key":1,"Value":{}}}]}})", note); };
     for (const std::string& text :

@@ -192,6 +192,7 @@ public:
     std::vector<std::string> Seeds() override { return SaveFiles(); }
 
     void Feed(const std::string& input) override {
+        CheckStraightReading(input);
         if (const FileResult written = Files::WriteAtomically(SaveDataManager::GetSavePath(), input); !written)
             Fail("{}", written.error);
         const auto world = SaveDataManager::LoadData(true);
@@ -214,6 +215,20 @@ public:
         if (Unstamped(Files::Read(SaveDataManager::GetSavePath()).value_or("")) != Unstamped(written))
             Fail("a second save of the same world differs from the first");
         Step(1);
+    }
+
+private:
+    /// A text that reads straight into the world reads into the same one through its tree.
+    static void CheckStraightReading(const std::string& input) {
+        SaveDatabase straight;
+        if (!DecodeTextInto(straight, input)) return;
+        std::string fromTree;
+        try {
+            fromTree = Json::WriteValue(Decode<SaveDatabase>(Json::Parse(input)));
+        } catch (const Failure& failure) {
+            Fail("the text reads straight, but not through its tree: {}", failure.what());
+        }
+        if (Json::WriteValue(straight) != fromTree) Fail("the text reads straight into another world than its tree's");
     }
 };
 

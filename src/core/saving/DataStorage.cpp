@@ -19,6 +19,14 @@ std::optional<Data> DataStorage::LoadJSONDataFromString(std::string_view json) {
     }
 }
 
+bool DataStorage::IsObject(std::string_view json) {
+    try {
+        return JsonReader(json).Peek() == '{';
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 bool DataStorage::Load(const Data& data, const std::function<void()>& decode) {
     try {
         if (!data.IsMap()) Fail("the text holds no object");

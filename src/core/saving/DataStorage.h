@@ -21,6 +21,9 @@ public:
         return Load(data, [&] { DecodeInto(*object, data); }) ? object : nullptr;
     }
     template <class T> static std::shared_ptr<T> LoadObjectFromString(std::string_view json) {
+        // Text that reads without a fault needs no tree; any other is read again through it, to be told and kept as
+        // it always was.
+        if (auto object = std::make_shared<T>(); IsObject(json) && DecodeTextInto(*object, json)) return object;
         const std::optional<Data> data = LoadJSONDataFromString(json);
         return data ? LoadObjectFromJSONData<T>(*data) : nullptr;
     }
@@ -28,6 +31,8 @@ public:
     static void DeleteFile(const std::string& path);
 
 private:
+    /// Whether the text is a map, as far as its first character tells.
+    static bool IsObject(std::string_view json);
     static bool Store(const std::function<std::string()>& serialise, const std::string& path);
     static bool Load(const Data& data, const std::function<void()>& decode);
 };

@@ -28,6 +28,25 @@ void ReadNumbers(std::initializer_list<float*> numbers, std::span<const std::str
     }
 }
 
+/// As ReadNumbers, for a map that names each number at most once and in order; the tree reads any other.
+void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::string_view> names, JsonReader& in) {
+    const size_t count = numbers.size();
+    size_t next = 0;
+    in.BeginMap();
+    while (in.NextMember()) {
+        const auto named = std::find(names.begin(), names.begin() + std::ptrdiff_t(count), in.Key());
+        if (named == names.begin() + std::ptrdiff_t(count)) {
+            in.Skip();
+            continue;
+        }
+        if (size_t(named - names.begin()) != next) in.Abandon();
+        Data number;
+        in.Member(number);
+        if (!number.IsNull()) *numbers.begin()[next] = number.AsFloat();
+        ++next;
+    }
+}
+
 Data WriteNumbers(std::initializer_list<float> numbers, std::span<const std::string_view> names) {
     Data data = Data::Map();
     data.Reserve(int(numbers.size()));
@@ -59,6 +78,9 @@ void Codec<bool>::Read(bool& value, const Data& data, ReadContext&) {
 Data Codec<bool>::Write(const bool& value, WriteContext&) {
     return value;
 }
+void Codec<bool>::Scan(bool& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
+}
 void Codec<bool>::Print(const bool& value, JsonPrinter& out) {
     out.Bool(value);
 }
@@ -70,6 +92,9 @@ void Codec<std::uint8_t>::Read(std::uint8_t& value, const Data& data, ReadContex
 Data Codec<std::uint8_t>::Write(const std::uint8_t& value, WriteContext&) {
     return int(value);
 }
+void Codec<std::uint8_t>::Scan(std::uint8_t& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
+}
 void Codec<std::uint8_t>::Print(const std::uint8_t& value, JsonPrinter& out) {
     out.Whole(value);
 }
@@ -79,6 +104,9 @@ void Codec<int>::Read(int& value, const Data& data, ReadContext&) {
 }
 Data Codec<int>::Write(const int& value, WriteContext&) {
     return value;
+}
+void Codec<int>::Scan(int& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
 }
 void Codec<int>::Print(const int& value, JsonPrinter& out) {
     out.Whole(value);
@@ -90,6 +118,9 @@ void Codec<std::int64_t>::Read(std::int64_t& value, const Data& data, ReadContex
 Data Codec<std::int64_t>::Write(const std::int64_t& value, WriteContext&) {
     return value;
 }
+void Codec<std::int64_t>::Scan(std::int64_t& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
+}
 void Codec<std::int64_t>::Print(const std::int64_t& value, JsonPrinter& out) {
     out.Whole(value);
 }
@@ -99,6 +130,9 @@ void Codec<float>::Read(float& value, const Data& data, ReadContext&) {
 }
 Data Codec<float>::Write(const float& value, WriteContext&) {
     return value;
+}
+void Codec<float>::Scan(float& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
 }
 void Codec<float>::Print(const float& value, JsonPrinter& out) {
     out.Real(value);
@@ -110,6 +144,9 @@ void Codec<double>::Read(double& value, const Data& data, ReadContext&) {
 Data Codec<double>::Write(const double& value, WriteContext&) {
     return value;
 }
+void Codec<double>::Scan(double& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
+}
 void Codec<double>::Print(const double& value, JsonPrinter& out) {
     out.Real(value);
 }
@@ -120,6 +157,11 @@ void Codec<std::string>::Read(std::string& value, const Data& data, ReadContext&
 Data Codec<std::string>::Write(const std::string& value, WriteContext&) {
     return value;
 }
+void Codec<std::string>::Scan(std::string& value, JsonReader& in, ReadContext& context) {
+    if (in.Peek() != '"') return ScanAsTree(value, in, context);
+    value.clear();
+    in.Text(value);
+}
 void Codec<std::string>::Print(const std::string& value, JsonPrinter& out) {
     out.Text(value);
 }
@@ -129,6 +171,11 @@ void Codec<Data>::Read(Data& value, const Data& data, ReadContext&) {
 }
 Data Codec<Data>::Write(const Data& value, WriteContext&) {
     return value;
+}
+void Codec<Data>::Scan(Data& value, JsonReader& in, ReadContext&) {
+    Data data;
+    in.Member(data);
+    value = std::move(data);
 }
 void Codec<Data>::Print(const Data& value, JsonPrinter& out) {
     out.Value(value);
@@ -143,6 +190,10 @@ void Codec<Vec2>::Read(Vec2& value, const Data& data, ReadContext& context) {
 Data Codec<Vec2>::Write(const Vec2& value, WriteContext&) {
     return WriteNumbers({value.x, value.y}, Axes);
 }
+void Codec<Vec2>::Scan(Vec2& value, JsonReader& in, ReadContext& context) {
+    if (in.Peek() != '{') return ScanAsTree(value, in, context);
+    ScanNumbers({&value.x, &value.y}, Axes, in);
+}
 void Codec<Vec2>::Print(const Vec2& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y}, Axes, out);
 }
@@ -156,6 +207,10 @@ void Codec<Vec3>::Read(Vec3& value, const Data& data, ReadContext& context) {
 Data Codec<Vec3>::Write(const Vec3& value, WriteContext&) {
     return WriteNumbers({value.x, value.y, value.z}, Axes);
 }
+void Codec<Vec3>::Scan(Vec3& value, JsonReader& in, ReadContext& context) {
+    if (in.Peek() != '{') return ScanAsTree(value, in, context);
+    ScanNumbers({&value.x, &value.y, &value.z}, Axes, in);
+}
 void Codec<Vec3>::Print(const Vec3& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y, value.z}, Axes, out);
 }
@@ -165,6 +220,10 @@ void Codec<Quat>::Read(Quat& value, const Data& data, ReadContext&) {
 }
 Data Codec<Quat>::Write(const Quat& value, WriteContext&) {
     return WriteNumbers({value.x, value.y, value.z, value.w}, Axes);
+}
+void Codec<Quat>::Scan(Quat& value, JsonReader& in, ReadContext& context) {
+    if (in.Peek() != '{') return ScanAsTree(value, in, context);
+    ScanNumbers({&value.x, &value.y, &value.z, &value.w}, Axes, in);
 }
 void Codec<Quat>::Print(const Quat& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y, value.z, value.w}, Axes, out);
@@ -181,6 +240,10 @@ void Codec<Color>::Read(Color& value, const Data& data, ReadContext&) {
 Data Codec<Color>::Write(const Color& value, WriteContext&) {
     return WriteNumbers({value.r, value.g, value.b, value.a}, Channels);
 }
+void Codec<Color>::Scan(Color& value, JsonReader& in, ReadContext& context) {
+    if (in.Peek() != '{') return ScanAsTree(value, in, context);
+    ScanNumbers({&value.r, &value.g, &value.b, &value.a}, Channels, in);
+}
 void Codec<Color>::Print(const Color& value, JsonPrinter& out) {
     PrintNumbers({value.r, value.g, value.b, value.a}, Channels, out);
 }
@@ -191,6 +254,9 @@ void Codec<Rect>::Read(Rect& value, const Data& data, ReadContext&) {
 }
 Data Codec<Rect>::Write(const Rect& value, WriteContext&) {
     return Data::List({value.min.x, value.min.y, value.max.x, value.max.y});
+}
+void Codec<Rect>::Scan(Rect& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
 }
 void Codec<Rect>::Print(const Rect& value, JsonPrinter& out) {
     out.BeginList();
@@ -207,6 +273,9 @@ void Codec<const TypeInfo*>::Read(const TypeInfo*& value, const Data& data, Read
 }
 Data Codec<const TypeInfo*>::Write(const TypeInfo* const& value, WriteContext&) {
     return value ? Data(value->Name()) : Data();
+}
+void Codec<const TypeInfo*>::Scan(const TypeInfo*& value, JsonReader& in, ReadContext& context) {
+    ScanAsTree(value, in, context);
 }
 void Codec<const TypeInfo*>::Print(const TypeInfo* const& value, JsonPrinter& out) {
     if (value)
@@ -247,7 +316,7 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         const auto found = shared.find(reference->TextOr());
         if (found != shared.end() && found->second.type->IsA(declared))
             return {found->second.holder, found->second.type->Upcast(found->second.instance, declared)};
-        if (!keep) data.Reject("a $ref leads nowhere");
+        if (!keep || isTrial) data.Reject("a $ref leads nowhere");
         // Written again, it would lead to whatever has that number then.
         Log::Warning("A reference to record {} leads nowhere, and is left out.", Json::Write(*reference));
         return nullptr;
@@ -287,7 +356,7 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
             }
         }
     } catch (const Failure& failure) {
-        if (!keep) throw;
+        if (!keep || isTrial) throw;
         Data original = data;
         original.Remove("$id");
         holder = keep(original, failure.what());
@@ -295,6 +364,25 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         instance = holder.get();
     }
     if (const Data* id = data.Find("$id")) shared[id->TextOr()] = {holder, instance, type};
+    return holder;
+}
+
+std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& declared,
+                                              std::shared_ptr<void> (*own)(void*), Keep keep) {
+    // A record's class is told at its end: the markers are looked for first. A reference, a record that a class
+    // declares and anything that cannot be made are read as the tree reads them.
+    const JsonReader::Markers markers = in.Peek() == '{' ? in.PeekMarkers() : JsonReader::Markers();
+    const TypeInfo* type = &declared;
+    if (markers.type) type = markers.type->IsText() ? declared.FindStored(markers.type->TextView()) : nullptr;
+    if (in.Peek() != '{' || markers.ref || !type || !type->CanCreate()) {
+        Data data;
+        in.Member(data);
+        return ReadShared(data, declared, own, keep);
+    }
+    void* const instance = type->Create(*type);
+    std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
+    type->Scan(instance, in, *this);
+    if (markers.id) shared[markers.id->TextOr()] = {holder, instance, type};
     return holder;
 }
 

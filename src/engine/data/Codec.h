@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/data/Enum.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/TypeInfo.h"
 
 #include <unordered_map>
@@ -32,9 +33,15 @@ public:
     /// be read is kept as it stands, and a reference that leads nowhere is null.
     std::shared_ptr<void> ReadShared(const Data& data, const TypeInfo& declared, std::shared_ptr<void> (*own)(void*),
                                      Keep keep = nullptr);
+    /// As ReadShared, straight from the text.
+    std::shared_ptr<void> ScanShared(JsonReader& in, const TypeInfo& declared, std::shared_ptr<void> (*own)(void*),
+                                     Keep keep = nullptr);
 
     /// Hand-written data: an unknown or missing field is an error, and null leaves a field as it is.
     bool isStrict = false;
+    /// A first reading that gives up at the first fault, for the tree to read the data again and tell what is wrong
+    /// or keep what cannot be read: nothing is kept or logged.
+    bool isTrial = false;
     /// The object whose component is being read.
     Object* self = nullptr;
 
@@ -163,6 +170,22 @@ template <class T> void PrintWith(const T& value, JsonPrinter& out) {
         out.Value(Codec<T>::Write(value, out.Context()));
 }
 
+/// Reads the next value as the tree of that value alone, with the codec's Read.
+template <class T> void ScanAsTree(T& value, JsonReader& in, ReadContext& context) {
+    Data data;
+    in.Member(data);
+    Codec<T>::Read(value, data, context);
+}
+
+/// Reads a value straight from the text with its codec, or through the tree of that value for a codec that can only
+/// read a tree.
+template <class T> void ScanWith(T& value, JsonReader& in, ReadContext& context) {
+    if constexpr (requires { Codec<T>::Scan(value, in, context); })
+        Codec<T>::Scan(value, in, context);
+    else
+        ScanAsTree(value, in, context);
+}
+
 /// Originals and their clones.
 class CloneMap : public std::unordered_map<const Tracked*, Tracked*> {};
 
@@ -176,6 +199,12 @@ template <class T> struct Codec {
             TypeOf<T>().Read(&value, data, context);
         static_assert(
             Describable<T> || requires { T::FromData(data); }, "this type needs a Describe or a FromData");
+    }
+    static void Scan(T& value, JsonReader& in, ReadContext& context) {
+        if constexpr (requires(const Data& data) { T::FromData(data); })
+            ScanAsTree(value, in, context);
+        else
+            TypeOf<T>().Scan(&value, in, context);
     }
     static Data Write(const T& value, WriteContext& context) {
         if constexpr (requires { value.ToData(); })
@@ -205,6 +234,7 @@ struct PlainCodec {
     template <> struct Codec<T> : PlainCodec {                                                                         \
         static void Read(T& value, const Data& data, ReadContext& context);                                            \
         static Data Write(T const& value, WriteContext& context);                                                      \
+        static void Scan(T& value, JsonReader& in, ReadContext& context);                                              \
         static void Print(T const& value, JsonPrinter& out);                                                           \
     }
 // NOLINTEND(bugprone-macro-parentheses)
@@ -260,6 +290,11 @@ template <class T> struct Codec<std::optional<T>> {
         value = T();
         Codec<T>::Read(*value, data, context);
     }
+    static void Scan(std::optional<T>& value, JsonReader& in, ReadContext& context) {
+        if (in.TakeNull()) return value.reset();
+        value = T();
+        ScanWith<T>(*value, in, context);
+    }
     static Data Write(const std::optional<T>& value, WriteContext& context) {
         return value ? Codec<T>::Write(*value, context) : Data();
     }
@@ -281,14 +316,20 @@ concept KeepsUnreadable = requires(const Data& data, const std::string& problem)
 
 /// A record that may be absent, shared or of a subclass.
 template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
-    static void Read(std::shared_ptr<T>& value, const Data& data, ReadContext& context) {
-        const auto own = [](void* made) { return std::shared_ptr<void>(static_cast<T*>(made)); };
-        ReadContext::Keep keep = nullptr;
+    static std::shared_ptr<void> Own(void* made) { return std::shared_ptr<void>(static_cast<T*>(made)); }
+    static constexpr ReadContext::Keep Keeper = [] {
         if constexpr (KeepsUnreadable<T>)
-            keep = [](const Data& original, const std::string& problem) -> std::shared_ptr<void> {
+            return [](const Data& original, const std::string& problem) -> std::shared_ptr<void> {
                 return std::shared_ptr<T>(T::KeepUnreadable(original, problem));
             };
-        value = std::static_pointer_cast<T>(context.ReadShared(data, TypeOf<T>(), own, keep));
+        else
+            return nullptr;
+    }();
+    static void Read(std::shared_ptr<T>& value, const Data& data, ReadContext& context) {
+        value = std::static_pointer_cast<T>(context.ReadShared(data, TypeOf<T>(), &Own, Keeper));
+    }
+    static void Scan(std::shared_ptr<T>& value, JsonReader& in, ReadContext& context) {
+        value = std::static_pointer_cast<T>(context.ScanShared(in, TypeOf<T>(), &Own, Keeper));
     }
     static Data Write(const std::shared_ptr<T>& value, WriteContext& context) {
         if (!value) return {};
@@ -329,6 +370,16 @@ template <class T> struct Codec<std::vector<T>> {
             append(data);
         else
             data.Reject("expected a list");
+    }
+    static void Scan(std::vector<T>& values, JsonReader& in, ReadContext& context) {
+        if (in.Peek() != '[') return ScanAsTree(values, in, context);
+        values.clear();
+        in.BeginList();
+        while (in.NextEntry()) {
+            T value = T();
+            ScanWith<T>(value, in, context);
+            values.push_back(std::move(value));
+        }
     }
     static Data Write(const std::vector<T>& values, WriteContext& context) {
         Data list = Data::List();
@@ -374,6 +425,44 @@ struct Codec<M> {
         return key;
     }
     static const Data& Value(const Data& data, const Data& entry) { return data.IsMap() ? entry : entry["Value"]; }
+
+    static void Scan(M& map, JsonReader& in, ReadContext& context) {
+        if (!IsMapOrList(in)) return ScanAsTree(map, in, context);
+        map.clear();
+        ScanEntries(in, context, [&](K key) { ScanWith<V>(map[key], in, context); });
+    }
+    static bool IsMapOrList(JsonReader& in) { return in.Peek() == '{' || in.Peek() == '['; }
+    /// Reads each key of the map or list that comes next and calls `read` with it, where its value comes next.
+    template <class Each> static void ScanEntries(JsonReader& in, ReadContext& context, const Each& read) {
+        if (in.Peek() == '{') {
+            in.BeginMap();
+            while (in.NextMember()) read(ScanKey(in.Key(), context));
+            return;
+        }
+        in.BeginList();
+        while (in.NextEntry()) {
+            // A pair as it is written, its key first; the tree reads any other.
+            if (in.Peek() != '{') in.Abandon();
+            in.BeginMap();
+            if (!in.NextMember() || in.Key() != "Key") in.Abandon();
+            K key = K();
+            ScanWith<K>(key, in, context);
+            if (!in.NextMember() || in.Key() != "Value") in.Abandon();
+            read(std::move(key));
+            if (in.NextMember()) in.Abandon();
+        }
+    }
+    /// As ReadKey, for the name of a member.
+    static K ScanKey(std::string_view name, ReadContext& context) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return K(name);
+        } else {
+            const Data given = std::is_integral_v<K> ? Data::FromPlain(std::string(name)) : Data(name);
+            K key = K();
+            Codec<K>::Read(key, given, context);
+            return key;
+        }
+    }
     static constexpr bool HasNames = std::is_same_v<K, std::string> || std::is_enum_v<K>;
 
     static Data Write(const M& map, WriteContext& context) {
@@ -429,6 +518,21 @@ struct Codec<M> {
 template <class T> void DecodeInto(T& value, const Data& data) {
     ReadContext context;
     Codec<T>::Read(value, data, context);
+}
+
+/// As DecodeInto(value, Parse(text)) where that reads the text without a fault, straight from it with no tree in
+/// between. Else false, with `value` half read: the tree then tells what is wrong, and keeps what cannot be read.
+template <class T> bool DecodeTextInto(T& value, std::string_view text) {
+    ReadContext context;
+    context.isTrial = true;
+    try {
+        JsonReader in(text);
+        ScanWith<T>(value, in, context);
+        in.Finish();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 template <class T> T Decode(const Data& data) {

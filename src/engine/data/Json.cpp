@@ -1,5 +1,7 @@
 #include "engine/data/Json.h"
 
+#include "engine/data/JsonReader.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,8 +12,6 @@
 #include <unordered_map>
 
 namespace {
-
-constexpr size_t DeepestNesting = 256;
 
 /// Which bytes stand for themselves between quotes. Nearly every byte of a save file is looked up here.
 constexpr auto PlainBytes = [] {
@@ -42,291 +42,382 @@ bool IsPlain(char c) {
     return from;
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace
 
-/// Reads JSON straight into Data, in one pass over the text. A save file is mostly plain keys, numbers and
-/// short texts, and a reader that goes character by character through a general lexer took longer than the rest
-/// of loading together.
-class JsonReader {
-public:
-    explicit JsonReader(std::string_view text) : text(text) {
-        // A byte order mark is tolerated, as many editors write one.
-        if (text.starts_with("\xEF\xBB\xBF")) at = 3;
-    }
+// The tree is read in one pass over the text. A save file is mostly plain keys, numbers and short texts, and a
+// reader that went character by character through a general lexer took longer than the rest of loading together.
 
-    Data Document() {
-        Data root;
-        Value(root, 0);
-        SkipSpace();
-        if (at != text.size()) Malformed();
-        return root;
-    }
+Data JsonReader::Document() {
+    Data root;
+    Value(root, 0);
+    Finish();
+    return root;
+}
 
-private:
-    [[noreturn]] void Malformed() const { Fail("malformed JSON at byte {}", at); }
+void JsonReader::Finish() {
+    SkipSpace();
+    if (at != text.size()) Malformed();
+}
 
-    void SkipSpace() {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
-    }
+void JsonReader::Malformed() const {
+    Fail("malformed JSON at byte {}", at);
+}
 
-    char Peek() {
-        SkipSpace();
-        if (at == text.size()) Malformed();
-        return text[at];
-    }
+void JsonReader::Abandon() const {
+    Fail("the data at byte {} is read as a tree", at);
+}
 
-    /// Steps over the next character if it is `wanted`.
-    bool Take(char wanted) {
-        if (Peek() != wanted) return false;
-        ++at;
-        return true;
-    }
+char JsonReader::Peek() {
+    SkipSpace();
+    if (at == text.size()) Malformed();
+    return text[at];
+}
 
-    void Expect(char wanted) {
-        if (!Take(wanted)) Malformed();
-    }
+bool JsonReader::TakeNull() {
+    if (Peek() != 'n') return false;
+    Word("null");
+    return true;
+}
 
-    void Word(std::string_view word) {
-        if (text.substr(at, word.size()) != word) Malformed();
-        at += word.size();
-    }
+void JsonReader::Member(Data& into) {
+    into.key = key;
+    Value(into, depth);
+}
 
-    // Each value is read into its place in the tree: a save file holds some hundred thousand of them, and moving
-    // each from a temporary into its map cost more than reading it.
-    void Value(Data& into, size_t depth) {
-        switch (Peek()) {
-        case '{': return Object(into, depth);
-        case '[': return Array(into, depth);
-        case '"': into.kind = Data::Kind::Text; return String(into.text);
-        case 't':
-            Word("true");
-            into.kind = Data::Kind::Bool;
-            into.whole = 1;
-            return;
-        case 'f':
-            Word("false");
-            into.kind = Data::Kind::Bool;
-            into.whole = 0;
-            return;
-        case 'n': return Word("null");
-        default: return Number(into);
-        }
-    }
+void JsonReader::Skip() {
+    Data skipped;
+    Value(skipped, depth);
+}
 
-    void Object(Data& map, size_t depth) {
-        if (depth == DeepestNesting) Fail("JSON nested too deeply");
-        ++at;
-        map.kind = Data::Kind::Map;
-        if (Take('}')) return;
-        map.items.reserve(4);
-        while (true) {
-            if (Peek() != '"') Malformed();
-            MakeRoom(map, depth);
-            Data& member = map.items.emplace_back();
-            String(member.key);
-            Expect(':');
-            Value(member, depth + 1);
-            if (Take('}')) return NoteSize(map, depth);
-            Expect(',');
-        }
-    }
+void JsonReader::Text(std::string& into) {
+    if (Peek() != '"') Malformed();
+    String(into);
+}
 
-    void Array(Data& list, size_t depth) {
-        if (depth == DeepestNesting) Fail("JSON nested too deeply");
-        ++at;
-        list.kind = Data::Kind::List;
-        if (Take(']')) return;
-        list.items.reserve(4);
-        while (true) {
-            MakeRoom(list, depth);
-            Value(list.items.emplace_back(), depth + 1);
-            if (Take(']')) return NoteSize(list, depth);
-            Expect(',');
-        }
-    }
+void JsonReader::BeginMap() {
+    if (depth == DeepestNesting) Fail("JSON nested too deeply");
+    Expect('{');
+    ++depth;
+    isFresh = true;
+}
 
-    /// Records of one kind stand side by side: one that outgrows the first room is given that which the last one at
-    /// its depth took, within a few members, as each step of growing it moves all that it holds. Small maps and
-    /// empty ones cost no more than they did.
-    void MakeRoom(Data& container, size_t depth) const {
-        if (container.items.size() == 4 && lastSizes[depth] > 4) container.items.reserve(lastSizes[depth]);
-    }
-    void NoteSize(const Data& container, size_t depth) {
-        lastSizes[depth] = std::uint8_t(std::min<size_t>(container.items.size(), MostRoom));
-    }
+bool JsonReader::NextMember() {
+    const bool isFirst = std::exchange(isFresh, false);
+    if (Take('}')) return --depth, false;
+    if (!isFirst) Expect(',');
+    Name();
+    return true;
+}
 
-    /// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
-    void Number(Data& into) {
-        const size_t start = at;
-        // Up to 19 digits fit a 64-bit integer without overflow.
-        std::uint64_t mantissa = 0;
-        int digitCount = 0;
-        int fractionDigits = 0;
-        const auto digits = [&](bool isFraction) {
-            const size_t first = at;
-            for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-                if (mantissa == 0 && text[at] == '0' && !isFraction) continue;
-                if (++digitCount <= 19) mantissa = mantissa * 10 + std::uint64_t(text[at] - '0');
-                fractionDigits += isFraction;
+void JsonReader::Name() {
+    if (Peek() != '"') Malformed();
+    const char* const first = text.data() + at + 1;
+    const char* const last = PlainRunEnd(first, text.data() + text.size());
+    if (last != text.data() + text.size() && *last == '"') {
+        key = {first, size_t(last - first)};
+        at = size_t(last - text.data()) + 1;
+    } else {
+        spelled.clear();
+        String(spelled);
+        key = spelled;
+    }
+    Expect(':');
+}
+
+void JsonReader::BeginList() {
+    if (depth == DeepestNesting) Fail("JSON nested too deeply");
+    Expect('[');
+    ++depth;
+    isFresh = true;
+}
+
+bool JsonReader::NextEntry() {
+    const bool isFirst = std::exchange(isFresh, false);
+    if (Take(']')) return --depth, false;
+    if (!isFirst) Expect(',');
+    key = {};
+    return true;
+}
+
+JsonReader::Markers JsonReader::PeekMarkers() {
+    Markers found;
+    const size_t start = at;
+    // Only the members of the map itself are looked at: the rest is stepped over by its brackets and quotes, which
+    // is all that well-formed text needs. Reading it afterwards finds any fault.
+    int level = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '{' || c == '[') {
+            ++level;
+        } else if (c == '}' || c == ']') {
+            if (--level == 0) break;
+        } else if (c == '"') {
+            const size_t quote = at;
+            bool isEscaped = false;
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                if (text[at] == '\\') isEscaped = true, ++at;
+            if (at >= text.size()) break;
+            const std::string_view spelling = text.substr(quote + 1, at - quote - 1);
+            ++at;
+            if (level != 1 || (!isEscaped && !spelling.starts_with('$'))) continue;
+            SkipSpace();
+            if (at == text.size() || text[at] != ':') continue;
+            const size_t colon = at;
+            std::string name(spelling);
+            if (isEscaped) {
+                at = quote;
+                name.clear();
+                String(name);
             }
-            if (at == first) Malformed();
-        };
-        const bool isNegative = text[at] == '-';
-        if (isNegative) ++at;
-        if (at < text.size() && text[at] == '0')
-            ++at;
-        else
-            digits(false);
-        bool isWhole = true;
-        if (at < text.size() && text[at] == '.') {
-            ++at;
-            digits(true);
-            isWhole = false;
+            at = colon + 1;
+            std::optional<Data>* const marker = name == "$type"  ? &found.type
+                                                : name == "$id"  ? &found.id
+                                                : name == "$ref" ? &found.ref
+                                                                 : nullptr;
+            if (marker && !*marker) Value(marker->emplace(), depth + 1);
+            continue;
         }
-        bool hasExponent = false;
-        if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-            ++at;
-            if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-            const size_t first = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-            if (at == first) Malformed();
-            isWhole = false;
-            hasExponent = true;
+        ++at;
+    }
+    at = start;
+    return found;
+}
+
+void JsonReader::Word(std::string_view word) {
+    if (text.substr(at, word.size()) != word) Malformed();
+    at += word.size();
+}
+
+// Each value is read into its place in the tree: a save file holds some hundred thousand of them, and moving
+// each from a temporary into its map cost more than reading it.
+void JsonReader::Value(Data& into, size_t depth) {
+    switch (Peek()) {
+    case '{': return Object(into, depth);
+    case '[': return Array(into, depth);
+    case '"': into.kind = Data::Kind::Text; return String(into.text);
+    case 't':
+        Word("true");
+        into.kind = Data::Kind::Bool;
+        into.whole = 1;
+        return;
+    case 'f':
+        Word("false");
+        into.kind = Data::Kind::Bool;
+        into.whole = 0;
+        return;
+    case 'n': return Word("null");
+    default: return Number(into);
+    }
+}
+
+void JsonReader::Object(Data& map, size_t depth) {
+    if (depth == DeepestNesting) Fail("JSON nested too deeply");
+    ++at;
+    map.kind = Data::Kind::Map;
+    if (Take('}')) return;
+    map.items.reserve(4);
+    while (true) {
+        if (Peek() != '"') Malformed();
+        MakeRoom(map, depth);
+        Data& member = map.items.emplace_back();
+        String(member.key);
+        Expect(':');
+        Value(member, depth + 1);
+        if (Take('}')) return NoteSize(map, depth);
+        Expect(',');
+    }
+}
+
+void JsonReader::Array(Data& list, size_t depth) {
+    if (depth == DeepestNesting) Fail("JSON nested too deeply");
+    ++at;
+    list.kind = Data::Kind::List;
+    if (Take(']')) return;
+    list.items.reserve(4);
+    while (true) {
+        MakeRoom(list, depth);
+        Value(list.items.emplace_back(), depth + 1);
+        if (Take(']')) return NoteSize(list, depth);
+        Expect(',');
+    }
+}
+
+/// Records of one kind stand side by side: one that outgrows the first room is given that which the last one at
+/// its depth took, within a few members, as each step of growing it moves all that it holds. Small maps and
+/// empty ones cost no more than they did.
+void JsonReader::MakeRoom(Data& container, size_t depth) const {
+    if (container.items.size() == 4 && lastSizes[depth] > 4) container.items.reserve(lastSizes[depth]);
+}
+
+void JsonReader::NoteSize(const Data& container, size_t depth) {
+    lastSizes[depth] = std::uint8_t(std::min<size_t>(container.items.size(), MostRoom));
+}
+
+/// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
+void JsonReader::Number(Data& into) {
+    const size_t start = at;
+    // Up to 19 digits fit a 64-bit integer without overflow.
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    const auto digits = [&](bool isFraction) {
+        const size_t first = at;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+            if (mantissa == 0 && text[at] == '0' && !isFraction) continue;
+            if (++digitCount <= 19) mantissa = mantissa * 10 + std::uint64_t(text[at] - '0');
+            fractionDigits += isFraction;
         }
-        // Most numbers of a save are short decimals. A mantissa and a power of ten that doubles hold exactly give
-        // the correctly rounded value in one division, as the general conversion would.
-        constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        if (!isWhole && !hasExponent && digitCount <= 15 && fractionDigits <= 22 && !(isNegative && mantissa == 0)) {
-            const double real = double(mantissa) / Powers[fractionDigits];
-            into.kind = Data::Kind::Double;
-            into.real = isNegative ? -real : real;
-            return;
-        }
-        const char* const first = text.data() + start;
-        const char* const last = text.data() + at;
-        if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) {
-            into.kind = Data::Kind::Integer;
-            into.whole = whole;
-            return;
-        }
-        double real = 0;
-        if (std::from_chars(first, last, real).ec != std::errc()) {
-            // Out of range: too small a number is read as zero, but too large a one cannot be kept.
-            real = std::strtod(std::string(first, last).c_str(), nullptr);
-            if (!std::isfinite(real)) Malformed();
-        }
+        if (at == first) Malformed();
+    };
+    const bool isNegative = text[at] == '-';
+    if (isNegative) ++at;
+    if (at < text.size() && text[at] == '0')
+        ++at;
+    else
+        digits(false);
+    bool isWhole = true;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        digits(true);
+        isWhole = false;
+    }
+    bool hasExponent = false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        const size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        if (at == first) Malformed();
+        isWhole = false;
+        hasExponent = true;
+    }
+    // Most numbers of a save are short decimals. A mantissa and a power of ten that doubles hold exactly give
+    // the correctly rounded value in one division, as the general conversion would.
+    constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!isWhole && !hasExponent && digitCount <= 15 && fractionDigits <= 22 && !(isNegative && mantissa == 0)) {
+        const double real = double(mantissa) / Powers[fractionDigits];
         into.kind = Data::Kind::Double;
-        into.real = real;
+        into.real = isNegative ? -real : real;
+        return;
     }
+    const char* const first = text.data() + start;
+    const char* const last = text.data() + at;
+    if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) {
+        into.kind = Data::Kind::Integer;
+        into.whole = whole;
+        return;
+    }
+    double real = 0;
+    if (std::from_chars(first, last, real).ec != std::errc()) {
+        // Out of range: too small a number is read as zero, but too large a one cannot be kept.
+        real = std::strtod(std::string(first, last).c_str(), nullptr);
+        if (!std::isfinite(real)) Malformed();
+    }
+    into.kind = Data::Kind::Double;
+    into.real = real;
+}
 
-    void String(std::string& out) {
-        ++at;
-        const char* const end = text.data() + text.size();
-        while (true) {
-            const char* const run = text.data() + at;
-            const char* const next = PlainRunEnd(run, end);
-            out.append(run, next);
-            at = size_t(next - text.data());
-            if (at == text.size()) Malformed();
-            const auto c = static_cast<unsigned char>(text[at]);
-            if (c == '"') {
-                ++at;
-                return;
-            }
-            if (c == '\\')
-                Escape(out);
-            else if (c >= 0x80)
-                MultiByte(out);
-            else
-                Malformed();
+void JsonReader::String(std::string& out) {
+    ++at;
+    const char* const end = text.data() + text.size();
+    while (true) {
+        const char* const run = text.data() + at;
+        const char* const next = PlainRunEnd(run, end);
+        out.append(run, next);
+        at = size_t(next - text.data());
+        if (at == text.size()) Malformed();
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c == '"') {
+            ++at;
+            return;
         }
-    }
-
-    void Escape(std::string& out) {
-        if (++at == text.size()) Malformed();
-        const char c = text[at++];
-        switch (c) {
-        case '"':
-        case '\\':
-        case '/': out += c; return;
-        case 'b': out += '\b'; return;
-        case 'f': out += '\f'; return;
-        case 'n': out += '\n'; return;
-        case 'r': out += '\r'; return;
-        case 't': out += '\t'; return;
-        case 'u': break;
-        default: Malformed();
-        }
-        char32_t code = Hex();
-        if (code >= 0xD800 && code < 0xDC00) {
-            // A character beyond the first plane comes as two halves.
-            if (text.substr(at, 2) != "\\u") Malformed();
-            at += 2;
-            const char32_t low = Hex();
-            if (low < 0xDC00 || low >= 0xE000) Malformed();
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        } else if (code >= 0xDC00 && code < 0xE000) {
-            Malformed();
-        }
-        AppendUtf8(out, code);
-    }
-
-    char32_t Hex() {
-        if (text.size() - at < 4) Malformed();
-        unsigned value = 0;
-        if (std::from_chars(text.data() + at, text.data() + at + 4, value, 16).ptr != text.data() + at + 4) Malformed();
-        at += 4;
-        return value;
-    }
-
-    static void AppendUtf8(std::string& out, char32_t code) {
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
-
-    /// One character of well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-    void MultiByte(std::string& out) {
-        const auto byte = [&](size_t offset) {
-            return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
-        };
-        const unsigned lead = byte(0);
-        unsigned low = 0x80, high = 0xBF;
-        size_t length = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (c == '\\')
+            Escape(out);
+        else if (c >= 0x80)
+            MultiByte(out);
         else
             Malformed();
-        if (byte(1) < low || byte(1) > high) Malformed();
-        for (size_t i = 2; i < length; ++i)
-            if (byte(i) < 0x80 || byte(i) > 0xBF) Malformed();
-        out.append(text.substr(at, length));
-        at += length;
     }
+}
 
-    static constexpr size_t MostRoom = 16;
+void JsonReader::Escape(std::string& out) {
+    if (++at == text.size()) Malformed();
+    const char c = text[at++];
+    switch (c) {
+    case '"':
+    case '\\':
+    case '/': out += c; return;
+    case 'b': out += '\b'; return;
+    case 'f': out += '\f'; return;
+    case 'n': out += '\n'; return;
+    case 'r': out += '\r'; return;
+    case 't': out += '\t'; return;
+    case 'u': break;
+    default: Malformed();
+    }
+    char32_t code = Hex();
+    if (code >= 0xD800 && code < 0xDC00) {
+        // A character beyond the first plane comes as two halves.
+        if (text.substr(at, 2) != "\\u") Malformed();
+        at += 2;
+        const char32_t low = Hex();
+        if (low < 0xDC00 || low >= 0xE000) Malformed();
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    } else if (code >= 0xDC00 && code < 0xE000) {
+        Malformed();
+    }
+    AppendUtf8(out, code);
+}
 
-    std::string_view text;
-    size_t at = 0;
-    std::array<std::uint8_t, DeepestNesting> lastSizes{};
-};
+char32_t JsonReader::Hex() {
+    if (text.size() - at < 4) Malformed();
+    unsigned value = 0;
+    if (std::from_chars(text.data() + at, text.data() + at + 4, value, 16).ptr != text.data() + at + 4) Malformed();
+    at += 4;
+    return value;
+}
+
+/// One character of well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+void JsonReader::MultiByte(std::string& out) {
+    const auto byte = [&](size_t offset) {
+        return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    unsigned low = 0x80, high = 0xBF;
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    else
+        Malformed();
+    if (byte(1) < low || byte(1) > high) Malformed();
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) Malformed();
+    out.append(text.substr(at, length));
+    at += length;
+}
 
 Data Json::Parse(std::string_view text) {
     return JsonReader(text).Document();

@@ -16,6 +16,7 @@ std::string Write(const Data& data, Layout layout = Layout::Compact);
 
 /// Unknown members are ignored and missing ones keep their start values; a wrong type throws.
 template <class T> T Read(std::string_view text) {
+    if (T value = T(); DecodeTextInto(value, text)) return value;
     return Decode<T>(Parse(text));
 }
 

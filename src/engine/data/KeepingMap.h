@@ -35,10 +35,23 @@ template <class K, class V> struct Codec<KeepingMap<K, V>> {
                 Codec<V>::Read(value, Codec<Plain>::Value(data, entry), context);
                 map[key] = std::move(value);
             } catch (const Failure& failure) {
+                if (context.isTrial) throw;
                 Log::Warning("An entry that cannot be read is kept as it is: {}", failure.what());
                 map.unread.push_back({int(map.size()), entry});
             }
         }
+    }
+
+    /// As Read, for a map that reads without a fault.
+    static void Scan(Map& map, JsonReader& in, ReadContext& context) {
+        if (!Codec<Plain>::IsMapOrList(in)) return ScanAsTree(map, in, context);
+        map.clear();
+        map.unread.clear();
+        Codec<Plain>::ScanEntries(in, context, [&](K key) {
+            V value = V();
+            ScanWith<V>(value, in, context);
+            map[key] = std::move(value);
+        });
     }
 
     static Data Write(const Map& map, WriteContext& context) {

@@ -12,6 +12,9 @@ template <class F> struct FieldOpsOf {
     static void Read(void* value, const Data& data, ReadContext& context) {
         Codec<F>::Read(*static_cast<F*>(value), data, context);
     }
+    static void Scan(void* value, JsonReader& in, ReadContext& context) {
+        ScanWith<F>(*static_cast<F*>(value), in, context);
+    }
     static Data Write(const void* value, WriteContext& context) {
         return Codec<F>::Write(*static_cast<const F*>(value), context);
     }
@@ -31,7 +34,7 @@ template <class F> struct FieldOpsOf {
             Codec<F>::Read(value, data, context);
         }
     }
-    static constexpr FieldOps Ops{&Read, &Write, &Print, &Copy, &Remap, &Derive, &Check};
+    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Copy, &Remap, &Derive, &Check};
 };
 
 Ref<Component> ComponentOf(Life life);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Codec.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/UnknownMembers.h"
 
 #include <cxxabi.h>
@@ -36,18 +37,6 @@ bool Derives(const std::type_info& type, const std::type_info& base) {
         for (unsigned i = 0; i < several->__base_count; ++i)
             if (Derives(*several->__base_info[i].__base_type, base)) return true;
     return false;
-}
-
-/// Whether no two of the fields of a class and its bases have one name, as `names` gives them the first time.
-template <class Names> bool HasDistinctFieldNames(const TypeInfo& type, const Names& names) {
-    thread_local std::unordered_map<const TypeInfo*, bool> known;
-    const auto [place, isNew] = known.try_emplace(&type);
-    if (isNew) {
-        std::vector<std::string_view> all = names();
-        std::ranges::sort(all);
-        place->second = std::ranges::adjacent_find(all) == all.end();
-    }
-    return place->second;
 }
 
 } // namespace
@@ -187,8 +176,21 @@ UnknownMembers* TypeInfo::UnknownPlace(void* instance) const {
     return nullptr;
 }
 
+/// Whether no two of the fields of the class and its bases have one name.
+bool TypeInfo::HasDistinctFieldNames(void* instance) const {
+    thread_local std::unordered_map<const TypeInfo*, bool> known;
+    const auto [place, isNew] = known.try_emplace(this);
+    if (isNew) {
+        std::vector<std::string_view> all;
+        ForEachField(instance, [&](const Field& field, void*) { all.push_back(field.name); });
+        std::ranges::sort(all);
+        place->second = std::ranges::adjacent_find(all) == all.end();
+    }
+    return place->second;
+}
+
 void TypeInfo::ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const {
-    if (!field.isTolerant || context.isStrict) return field.ops->read(value, given, context);
+    if (!field.isTolerant || context.isStrict || context.isTrial) return field.ops->read(value, given, context);
     try {
         field.ops->read(value, given, context);
     } catch (const Failure& failure) {
@@ -208,11 +210,7 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
     // fields share a name.
     const std::span<const Data> members(data.begin(), data.end());
     size_t next = 0;
-    bool isInStep = data.IsMap() && HasDistinctFieldNames(*this, [&] {
-                        std::vector<std::string_view> names;
-                        ForEachField(instance, [&](const Field& field, void*) { names.push_back(field.name); });
-                        return names;
-                    });
+    bool isInStep = data.IsMap() && HasDistinctFieldNames(instance);
     ForEachField(instance, [&](const Field& field, void* value) {
         const Data* given = nullptr;
         if (isInStep && next < members.size() && members[next].Key() == field.name)
@@ -239,6 +237,56 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
             after = member.Key();
         else
             unknown->Keep(after, member);
+    }
+}
+
+void TypeInfo::Scan(void* instance, JsonReader& in, ReadContext& context) const {
+    if (context.isStrict || in.Peek() != '{' || !HasDistinctFieldNames(instance)) {
+        Data data;
+        in.Member(data);
+        return Read(instance, data, context);
+    }
+    // The fields of every record that is being read, each record's after those of the one that holds it.
+    struct Place {
+        const Field* field;
+        void* value;
+    };
+    thread_local std::vector<Place> places;
+    const size_t first = places.size();
+    ForEachField(instance, [&](const Field& field, void* value) { places.push_back({&field, value}); });
+    const size_t last = places.size();
+    const struct Release {
+        size_t first;
+        ~Release() { places.resize(first); }
+    } release{first};
+
+    UnknownMembers* const unknown = UnknownPlace(instance);
+    if (unknown) unknown->Clear();
+    // Read where the members come in the order of the fields, as Read takes them, and no field is named twice.
+    size_t next = first;
+    std::string_view after;
+    in.BeginMap();
+    while (in.NextMember()) {
+        size_t found = next;
+        while (found != last && places[found].field->name != in.Key()) ++found;
+        if (found != last) {
+            const Place place = places[found];
+            next = found + 1;
+            if (!place.field->name.starts_with('$')) after = place.field->name;
+            place.field->ops->scan(place.value, in, context);
+            continue;
+        }
+        if (std::any_of(places.begin() + std::ptrdiff_t(first), places.begin() + std::ptrdiff_t(next),
+                        [&](const Place& place) { return place.field->name == in.Key(); }))
+            in.Abandon();
+        // The markers of shared and derived records are the reader's own.
+        if (!unknown || in.Key().starts_with('$')) {
+            in.Skip();
+            continue;
+        }
+        Data member;
+        in.Member(member);
+        unknown->Keep(std::string(after), member);
     }
 }
 

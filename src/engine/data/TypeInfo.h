@@ -12,6 +12,7 @@ class Component;
 class ReadContext;
 class WriteContext;
 class JsonPrinter;
+class JsonReader;
 class CloneMap;
 class UnknownMembers;
 template <class T> class Type;
@@ -19,6 +20,8 @@ template <class T> class Type;
 /// How values of one C++ type are read, written and cloned.
 struct FieldOps {
     void (*read)(void* value, const Data& data, ReadContext& context);
+    /// As `read`, straight from the text.
+    void (*scan)(void* value, JsonReader& in, ReadContext& context);
     Data (*write)(const void* value, WriteContext& context);
     /// As `write`, straight into the text.
     void (*print)(const void* value, JsonPrinter& out);
@@ -111,6 +114,8 @@ public:
     /// Where an instance keeps the members that its class does not know, if it does.
     UnknownMembers* UnknownPlace(void* instance) const;
     void Read(void* instance, const Data& data, ReadContext& context) const;
+    /// As Read, straight from the text.
+    void Scan(void* instance, JsonReader& in, ReadContext& context) const;
     Data Write(const void* instance, WriteContext& context) const;
     /// The map that Write gives, straight into the text.
     void Print(const void* instance, JsonPrinter& out) const;
@@ -131,6 +136,7 @@ private:
     /// Runs `Describe` at the first need.
     const TypeInfo& Described() const;
     template <class Visit> void ForEachField(void* instance, const Visit& visit) const;
+    bool HasDistinctFieldNames(void* instance) const;
     template <class Member>
     const Member* FindMember(std::vector<Member> TypeInfo::*members, std::string_view memberName) const;
     void AddBase(const TypeInfo& type, void* (*upcast)(void*));

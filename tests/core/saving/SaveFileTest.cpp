@@ -2,6 +2,8 @@
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDataParseManager.h"
 #include "core/saving/records/ItemRecords.h"
+#include "engine/assets/Assets.h"
+#include "shell/game/family/AppFamily.h"
 #include "support/LocationTest.h"
 
 #include <filesystem>
@@ -67,6 +69,74 @@ TEST_F(SaveFile, EveryRecordClassReadsBackWhole) {
     EXPECT_EQ(Json::WriteValue(read), text);
     EXPECT_EQ(read.FindRecord(0, "shared"), read.FindRecord(10100, "ConsumeableSaveData"));
     for (const auto& [name, record] : read.ItemData.at(10100)) EXPECT_EQ(ClassName(typeid(*record)), name);
+}
+
+std::string ChainOfReferences(int length);
+
+/// The database that the text gives straight, where it does, and through its tree: the same, or the tree's failure.
+void ExpectTheTreesDatabase(const std::string& text, bool mustBeStraight) {
+    std::string fromTree;
+    try {
+        fromTree = Json::WriteValue(Decode<SaveDatabase>(Json::Parse(text)));
+    } catch (const Failure& failure) {
+        fromTree = failure.what();
+    }
+    SaveDatabase straight;
+    const bool isStraight = DecodeTextInto(straight, text);
+    EXPECT_TRUE(isStraight || !mustBeStraight) << text.substr(0, 200);
+    if (isStraight) {
+        EXPECT_EQ(Json::WriteValue(straight), fromTree) << text.substr(0, 200);
+    }
+}
+
+TEST_F(SaveFile, ReadsStraightFromTheTextIntoWhatItsTreeGives) {
+    // Every record that the family starts with, every record class, shared, and a location as it is saved.
+    std::vector<std::string> texts;
+    for (const Games area : AppFamily::Areas())
+        texts.push_back(Assets::ReadText(SaveDataManager::DefaultDataFileName(EnumName(area))).value());
+    SaveDatabase every;
+    for (const TypeInfo* type : TypeOf<SaveData>().Family())
+        every.ItemData[10100][type->Name()].reset(static_cast<SaveData*>(type->Create(TypeOf<SaveData>())));
+    every.ItemData[0]["shared"] = every.ItemData[10100]["ConsumeableSaveData"];
+    texts.push_back(Json::WriteValue(every, Json::Layout::Indented));
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    texts.push_back(SavedText());
+    for (const std::string& text : texts) ExpectTheTreesDatabase(text, true);
+
+    // The apple's record as other programs may write it.
+    const std::string id = Item("Apple")->UniqueDataID();
+    const auto withApple = [&](const std::function<void(Data&)>& change) {
+        Data file = Json::Parse(SavedText());
+        change(*file.Find("ItemData")->begin()->Find("Value")->Find(id));
+        return Json::Write(file);
+    };
+    const auto reversed = [](Data& record) {
+        Data turned = Data::Map();
+        for (auto member = record.end(); member != record.begin();) {
+            --member;
+            turned.Append(member->Key(), *member);
+        }
+        record = turned;
+    };
+    for (const std::string& text : {
+             withApple(reversed),
+             withApple([](Data& record) { record.Append("ItemId", 7); }),
+             withApple([](Data& record) {
+                 record.Append("Sparkle", Data::List({1, "two"}));
+             }),
+             withApple([](Data& record) { record.Set("$type", "QZ.Oddmere.Core.FutureSaveData"); }),
+             withApple([](Data& record) { record.Set("$type", "QZ.Oddmere.Core.BookSaveData"); }),
+             withApple([](Data& record) { record.Set("$type", "QZ.Oddmere.Core.FlowerSaveData"); }),
+             withApple([](Data& record) { record.Set("ItemId", "three hundred"); }),
+             withApple([](Data& record) {
+                 record.Set("Position", Data::List({1, 2}));
+             }),
+             withApple([](Data& record) {
+                 record = Data::Map({{"$ref", "0"}});
+             }),
+             ChainOfReferences(50),
+         })
+        ExpectTheTreesDatabase(text, false);
 }
 
 TEST_F(SaveFile, TheFirstLayoutIsUpgraded) {

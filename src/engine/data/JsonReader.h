@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/data/Data.h"
+
+#include <array>
+#include <optional>
+
+/// Reads JSON with the save file's rules: into a tree of values, or value by value for the codecs that read straight
+/// from the text. Every method throws when the text is malformed or nested absurdly deep. Any thread may use one of
+/// its own.
+class JsonReader {
+public:
+    static constexpr size_t DeepestNesting = 256;
+
+    explicit JsonReader(std::string_view text) : text(text) {
+        // A byte order mark is tolerated, as many editors write one.
+        if (text.starts_with("\xEF\xBB\xBF")) at = 3;
+    }
+
+    /// The whole text as one value.
+    Data Document();
+    /// Fails unless only spaces are left.
+    void Finish();
+
+    /// The next character that is not a space.
+    char Peek();
+    /// Steps over a null, if that is what comes next.
+    bool TakeNull();
+    /// Reads the next value into a new tree, with the name of the member that it is, if it is one.
+    void Member(Data& into);
+    void Skip();
+    /// Reads the next value, which is a text.
+    void Text(std::string& into);
+
+    /// Steps into the map that comes next.
+    void BeginMap();
+    /// Steps to the next member of the map, whose name Key() then tells until the next call; false at the map's end.
+    bool NextMember();
+    std::string_view Key() const { return key; }
+    /// Steps into the list that comes next.
+    void BeginList();
+    /// Steps to the next entry of the list; false at its end.
+    bool NextEntry();
+
+    /// Gives up reading straight from the text, for data that is not laid out as this program writes it: the tree
+    /// knows what to make of it.
+    [[noreturn]] void Abandon() const;
+
+    /// The values of the markers among the members of the map that comes next, the first of each name, without
+    /// stepping into it.
+    struct Markers {
+        std::optional<Data> type, id, ref;
+    };
+    Markers PeekMarkers();
+
+private:
+    [[noreturn]] void Malformed() const;
+    void SkipSpace() {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    }
+    /// Steps over the next character if it is `wanted`.
+    bool Take(char wanted) {
+        if (Peek() != wanted) return false;
+        ++at;
+        return true;
+    }
+    void Expect(char wanted) {
+        if (!Take(wanted)) Malformed();
+    }
+    void Word(std::string_view word);
+    void Value(Data& into, size_t depth);
+    void Object(Data& map, size_t depth);
+    void Array(Data& list, size_t depth);
+    void MakeRoom(Data& container, size_t depth) const;
+    void NoteSize(const Data& container, size_t depth);
+    void Number(Data& into);
+    void String(std::string& out);
+    void Escape(std::string& out);
+    char32_t Hex();
+    void MultiByte(std::string& out);
+    /// Reads the name of a member and the colon after it.
+    void Name();
+
+    static constexpr size_t MostRoom = 16;
+
+    std::string_view text;
+    size_t at = 0;
+    std::array<std::uint8_t, DeepestNesting> lastSizes{};
+    /// How many maps and lists are open, for a reader that steps into them.
+    size_t depth = 0;
+    /// Whether the map or list that was stepped into last has been given nothing yet.
+    bool isFresh = false;
+    std::string_view key;
+    /// A name with escapes, which cannot be a view of the text.
+    std::string spelled;
+};
