@@ -28,6 +28,13 @@ void ReadNumbers(std::initializer_list<float*> numbers, std::span<const std::str
     }
 }
 
+/// Reads a value whose name only a message would tell.
+template <class T> void ScanPlain(T& value, JsonReader& in, ReadContext& context) {
+    Data data;
+    in.Value(data);
+    Codec<T>::Read(value, data, context);
+}
+
 /// As ReadNumbers, for a map that names each number at most once and in order; the tree reads any other.
 void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::string_view> names, JsonReader& in) {
     const size_t count = numbers.size();
@@ -41,7 +48,7 @@ void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::str
         }
         if (size_t(named - names.begin()) != next) in.Abandon();
         Data number;
-        in.Member(number);
+        in.Value(number);
         if (!number.IsNull()) *numbers.begin()[next] = number.AsFloat();
         ++next;
     }
@@ -79,7 +86,7 @@ Data Codec<bool>::Write(const bool& value, WriteContext&) {
     return value;
 }
 void Codec<bool>::Scan(bool& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<bool>::Print(const bool& value, JsonPrinter& out) {
     out.Bool(value);
@@ -93,7 +100,7 @@ Data Codec<std::uint8_t>::Write(const std::uint8_t& value, WriteContext&) {
     return int(value);
 }
 void Codec<std::uint8_t>::Scan(std::uint8_t& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<std::uint8_t>::Print(const std::uint8_t& value, JsonPrinter& out) {
     out.Whole(value);
@@ -106,7 +113,7 @@ Data Codec<int>::Write(const int& value, WriteContext&) {
     return value;
 }
 void Codec<int>::Scan(int& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<int>::Print(const int& value, JsonPrinter& out) {
     out.Whole(value);
@@ -119,7 +126,7 @@ Data Codec<std::int64_t>::Write(const std::int64_t& value, WriteContext&) {
     return value;
 }
 void Codec<std::int64_t>::Scan(std::int64_t& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<std::int64_t>::Print(const std::int64_t& value, JsonPrinter& out) {
     out.Whole(value);
@@ -132,7 +139,7 @@ Data Codec<float>::Write(const float& value, WriteContext&) {
     return value;
 }
 void Codec<float>::Scan(float& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<float>::Print(const float& value, JsonPrinter& out) {
     out.Real(value);
@@ -145,7 +152,7 @@ Data Codec<double>::Write(const double& value, WriteContext&) {
     return value;
 }
 void Codec<double>::Scan(double& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<double>::Print(const double& value, JsonPrinter& out) {
     out.Real(value);
@@ -256,7 +263,7 @@ Data Codec<Rect>::Write(const Rect& value, WriteContext&) {
     return Data::List({value.min.x, value.min.y, value.max.x, value.max.y});
 }
 void Codec<Rect>::Scan(Rect& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<Rect>::Print(const Rect& value, JsonPrinter& out) {
     out.BeginList();
@@ -275,7 +282,7 @@ Data Codec<const TypeInfo*>::Write(const TypeInfo* const& value, WriteContext&) 
     return value ? Data(value->Name()) : Data();
 }
 void Codec<const TypeInfo*>::Scan(const TypeInfo*& value, JsonReader& in, ReadContext& context) {
-    ScanAsTree(value, in, context);
+    ScanPlain(value, in, context);
 }
 void Codec<const TypeInfo*>::Print(const TypeInfo* const& value, JsonPrinter& out) {
     if (value)
@@ -367,21 +374,61 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
     return holder;
 }
 
+namespace {
+
+/// Whether a record of this class is always of it: then it is read before its "$type" is known, which must name it.
+bool HasOneClass(const TypeInfo& declared) {
+    thread_local std::unordered_map<const TypeInfo*, bool> known;
+    const auto [place, isNew] = known.try_emplace(&declared);
+    if (isNew) place->second = declared.Family().size() == 1 && declared.CanCreate();
+    return place->second;
+}
+
+} // namespace
+
 std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& declared,
                                               std::shared_ptr<void> (*own)(void*), Keep keep) {
-    // A record's class is told at its end: the markers are looked for first. A reference, a record that a class
-    // declares and anything that cannot be made are read as the tree reads them.
-    const JsonReader::Markers markers = in.Peek() == '{' ? in.PeekMarkers() : JsonReader::Markers();
-    const TypeInfo* type = &declared;
-    if (markers.type) type = markers.type->IsText() ? declared.FindStored(markers.type->TextView()) : nullptr;
-    if (in.Peek() != '{' || markers.ref || !type || !type->CanCreate()) {
+    const auto asTree = [&] {
         Data data;
         in.Member(data);
         return ReadShared(data, declared, own, keep);
+    };
+    if (in.Peek() != '{' || in.IsReference()) return asTree();
+
+    // A record's class is told at its end, so for a class with subclasses the markers are looked for first.
+    const bool isOfOneClass = HasOneClass(declared);
+    JsonMarkers markers = isOfOneClass ? JsonMarkers() : in.PeekMarkers();
+    const TypeInfo* type = &declared;
+    const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
+    if (markers.type) {
+        type = markers.type->IsText() ? declared.FindStored(markers.type->TextView()) : nullptr;
+        if (!type && markers.type->IsText()) declaredRecord = TypeInfo::FindDeclaredRecord(markers.type->TextView());
+        if (declaredRecord) type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
     }
+    if (markers.ref || !type || !type->CanCreate()) return asTree();
+
     void* const instance = type->Create(*type);
     std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
-    type->Scan(instance, in, *this);
+    // A declared record's fields are kept as members that its class does not know, until they are taken out below.
+    UnknownMembers* const unknown = type->UnknownPlace(instance);
+    if (declaredRecord && !unknown) return asTree();
+    type->Scan(instance, in, *this, isOfOneClass ? &markers : nullptr);
+    if (isOfOneClass && (markers.ref || (markers.type && markers.type->TextOr() != declared.StoredName())))
+        in.Abandon();
+    if (declaredRecord) {
+        DeclaredFields* part = type->DeclaredPartOf(instance);
+        if (!part) in.Abandon();
+        part->storedName = markers.type->TextView();
+        part->values = Data::Map();
+        for (const TypeInfo::Field* field : declaredRecord->fields) {
+            if (type->HasField(field->name) || field->name.starts_with('$')) in.Abandon();
+            const Data* value = unknown->Find(field->name);
+            if (!value) continue;
+            if (keep) field->ops->check(*value, *this);
+            part->values.Append(std::string(field->name), *value);
+            unknown->Forget(field->name);
+        }
+    }
     if (markers.id) shared[markers.id->TextOr()] = {holder, instance, type};
     return holder;
 }

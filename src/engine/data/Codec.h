@@ -263,6 +263,11 @@ template <NamedEnum E> struct Codec<E> : PlainCodec {
     static void Read(E& value, const Data& data, ReadContext& context) {
         value = E(detail::ReadEnum(DescribeEnum(value), data, context));
     }
+    static void Scan(E& value, JsonReader& in, ReadContext& context) {
+        Data data;
+        in.Value(data);
+        Read(value, data, context);
+    }
     static Data Write(E value, WriteContext&) { return detail::WriteEnum(DescribeEnum(value), int(value)); }
     static void Print(E value, JsonPrinter& out) { detail::PrintEnum(DescribeEnum(value), int(value), out); }
 };

@@ -24,6 +24,13 @@ bool IsPlain(char c) {
     return PlainBytes[static_cast<unsigned char>(c)];
 }
 
+/// The bytes that open or close a map, list or text.
+constexpr auto StructuralBytes = [] {
+    std::array<bool, 256> structural{};
+    for (const unsigned char c : {'{', '}', '[', ']', '"'}) structural[c] = true;
+    return structural;
+}();
+
 /// The end of the run of plain bytes that starts at `from`, looked at eight at a time.
 [[gnu::always_inline]] inline const char* PlainRunEnd(const char* from, const char* end) {
     constexpr std::uint64_t Ones = 0x0101010101010101ull;
@@ -157,13 +164,16 @@ bool JsonReader::NextEntry() {
     return true;
 }
 
-JsonReader::Markers JsonReader::PeekMarkers() {
-    Markers found;
+JsonMarkers JsonReader::PeekMarkers() {
+    JsonMarkers found;
     const size_t start = at;
     // Only the members of the map itself are looked at: the rest is stepped over by its brackets and quotes, which
     // is all that well-formed text needs. Reading it afterwards finds any fault.
     int level = 0;
     while (at < text.size()) {
+        // Most bytes are none of these.
+        while (at < text.size() && !StructuralBytes[static_cast<unsigned char>(text[at])]) ++at;
+        if (at == text.size()) break;
         const char c = text[at];
         if (c == '{' || c == '[') {
             ++level;
@@ -172,8 +182,11 @@ JsonReader::Markers JsonReader::PeekMarkers() {
         } else if (c == '"') {
             const size_t quote = at;
             bool isEscaped = false;
-            for (++at; at < text.size() && text[at] != '"'; ++at)
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                at = size_t(PlainRunEnd(text.data() + at, text.data() + text.size()) - text.data());
+                if (at == text.size() || text[at] == '"') break;
                 if (text[at] == '\\') isEscaped = true, ++at;
+            }
             if (at >= text.size()) break;
             const std::string_view spelling = text.substr(quote + 1, at - quote - 1);
             ++at;
@@ -199,6 +212,26 @@ JsonReader::Markers JsonReader::PeekMarkers() {
     }
     at = start;
     return found;
+}
+
+bool JsonReader::IsReference() {
+    const size_t start = at;
+    Expect('{');
+    SkipSpace();
+    const bool isReference = text.substr(at).starts_with(R"("$ref")");
+    at = start;
+    return isReference;
+}
+
+void JsonReader::NoteMarker(JsonMarkers& markers) {
+    std::optional<Data>* const marker = key == "$type"  ? &markers.type
+                                        : key == "$id"  ? &markers.id
+                                        : key == "$ref" ? &markers.ref
+                                                        : nullptr;
+    if (marker && !*marker)
+        Value(marker->emplace(), depth);
+    else
+        Skip();
 }
 
 void JsonReader::Word(std::string_view word) {

@@ -5,6 +5,11 @@
 #include <array>
 #include <optional>
 
+/// The members of a record that the reader gives meaning to: its class, its number and a reference to another.
+struct JsonMarkers {
+    std::optional<Data> type, id, ref;
+};
+
 /// Reads JSON with the save file's rules: into a tree of values, or value by value for the codecs that read straight
 /// from the text. Every method throws when the text is malformed or nested absurdly deep. Any thread may use one of
 /// its own.
@@ -28,6 +33,8 @@ public:
     bool TakeNull();
     /// Reads the next value into a new tree, with the name of the member that it is, if it is one.
     void Member(Data& into);
+    /// As Member, without the name: for a value whose name is told by nothing but a message.
+    void Value(Data& into) { Value(into, depth); }
     void Skip();
     /// Reads the next value, which is a text.
     void Text(std::string& into);
@@ -48,10 +55,11 @@ public:
 
     /// The values of the markers among the members of the map that comes next, the first of each name, without
     /// stepping into it.
-    struct Markers {
-        std::optional<Data> type, id, ref;
-    };
-    Markers PeekMarkers();
+    JsonMarkers PeekMarkers();
+    /// Whether the map that comes next starts with a "$ref", as a reference is written.
+    bool IsReference();
+    /// Keeps the value of the member whose name Key() tells if it is a marker, the first of its name, else skips it.
+    void NoteMarker(JsonMarkers& markers);
 
 private:
     [[noreturn]] void Malformed() const;

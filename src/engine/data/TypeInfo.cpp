@@ -240,11 +240,16 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
     }
 }
 
-void TypeInfo::Scan(void* instance, JsonReader& in, ReadContext& context) const {
+void TypeInfo::Scan(void* instance, JsonReader& in, ReadContext& context, JsonMarkers* markers) const {
     if (context.isStrict || in.Peek() != '{' || !HasDistinctFieldNames(instance)) {
         Data data;
         in.Member(data);
-        return Read(instance, data, context);
+        Read(instance, data, context);
+        if (markers)
+            for (auto [name, marker] :
+                 {std::pair{"$type", &markers->type}, {"$id", &markers->id}, {"$ref", &markers->ref}})
+                if (const Data* given = data.Find(name)) *marker = *given;
+        return;
     }
     // The fields of every record that is being read, each record's after those of the one that holds it.
     struct Place {
@@ -280,6 +285,10 @@ void TypeInfo::Scan(void* instance, JsonReader& in, ReadContext& context) const 
                         [&](const Place& place) { return place.field->name == in.Key(); }))
             in.Abandon();
         // The markers of shared and derived records are the reader's own.
+        if (markers && in.Key().starts_with('$')) {
+            in.NoteMarker(*markers);
+            continue;
+        }
         if (!unknown || in.Key().starts_with('$')) {
             in.Skip();
             continue;

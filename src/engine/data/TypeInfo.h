@@ -13,6 +13,7 @@ class ReadContext;
 class WriteContext;
 class JsonPrinter;
 class JsonReader;
+struct JsonMarkers;
 class CloneMap;
 class UnknownMembers;
 template <class T> class Type;
@@ -114,8 +115,8 @@ public:
     /// Where an instance keeps the members that its class does not know, if it does.
     UnknownMembers* UnknownPlace(void* instance) const;
     void Read(void* instance, const Data& data, ReadContext& context) const;
-    /// As Read, straight from the text.
-    void Scan(void* instance, JsonReader& in, ReadContext& context) const;
+    /// As Read, straight from the text. With `markers`, those of the map are noted there.
+    void Scan(void* instance, JsonReader& in, ReadContext& context, JsonMarkers* markers = nullptr) const;
     Data Write(const void* instance, WriteContext& context) const;
     /// The map that Write gives, straight into the text.
     void Print(const void* instance, JsonPrinter& out) const;

@@ -2,6 +2,7 @@
 
 #include "engine/data/Data.h"
 
+#include <algorithm>
 #include <functional>
 
 /// The members of a map that a class does not know, as a newer program may write them, each noted with the member
@@ -12,6 +13,11 @@ public:
     void Clear() { kept.clear(); }
     /// `after` is empty for one that came first.
     void Keep(std::string after, const Data& member) { kept.push_back({std::move(after), member}); }
+    /// The first kept member of that name, if any.
+    const Data* Find(std::string_view name) const {
+        const auto found = std::ranges::find_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
+        return found == kept.end() ? nullptr : &found->member;
+    }
     /// For a member that turns out to be known after all.
     void Forget(std::string_view name) {
         std::erase_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
