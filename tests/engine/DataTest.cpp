@@ -201,6 +201,8 @@ TEST(JsonTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
              R"({"cards":[{"Key":1,"Value":{"title":"a","\u0024id":"3"}},{"Key":2,"Value":{"$ref":"3"}}]})",
              R"({"cards":[{"Key":1,"Value":{"title":"a","$id":"3","$id":"4"}},{"Key":2,"Value":{"$ref":"4"}}]})",
              R"({"cards":[{"Key":1,"Value":{"$ref":"9"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$id":"1"}},{"Key":2,"Value":{"title":"b","$ref":"1"}}]})",
+             R"({"cards":[{"Key":1,"Value":{"title":"a","$type":"Shelf.Card","$type":"Shelf.Hologram"}}]})",
              R"({"cards":[{"Key":1,"Value":{"next":{"$ref":"1"},"$id":"1"}}]})",
              R"({"cards":[{"Key":1,"Value":{"title":"a","$type":"Shelf.Hologram"}}]})",
              R"({"cards":[{"Key":1,"Value":{"title":"a","$type":"Shelf.Card"}}]})",

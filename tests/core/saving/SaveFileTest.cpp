@@ -118,7 +118,16 @@ TEST_F(SaveFile, ReadsStraightFromTheTextIntoWhatItsTreeGives) {
         }
         record = turned;
     };
+    const auto withRoot = [&](const std::function<void(Data&)>& change) {
+        Data file = Json::Parse(SavedText());
+        change(*file.Find("HierarchyData")->begin()->Find("Value"));
+        return Json::Write(file);
+    };
     for (const std::string& text : {
+             withRoot([](Data& node) { node.Append("$type", "QZ.Oddmere.Core.HierarchyData"); }),
+             withRoot([](Data& node) { node.Append("$type", "QZ.Oddmere.Core.ItemSaveData"); }),
+             withRoot([](Data& node) { node.Append("$ref", "0"); }),
+             withRoot([](Data& node) { node.Append("dataId", "twice"); }),
              withApple(reversed),
              withApple([](Data& record) { record.Append("ItemId", 7); }),
              withApple([](Data& record) {
