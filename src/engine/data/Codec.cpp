@@ -41,7 +41,10 @@ void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::str
     size_t next = 0;
     in.BeginMap();
     while (in.NextMember()) {
-        const auto named = std::find(names.begin(), names.begin() + std::ptrdiff_t(count), in.Key());
+        // Mostly the next one.
+        const auto named = next < count && in.Key() == names[next]
+                               ? names.begin() + std::ptrdiff_t(next)
+                               : std::find(names.begin(), names.begin() + std::ptrdiff_t(count), in.Key());
         if (named == names.begin() + std::ptrdiff_t(count)) {
             in.Skip();
             continue;
