@@ -10,6 +10,10 @@ public:
     template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, Json::Layout layout) {
         return Store([&] { return Json::WriteValue(object, layout); }, path);
     }
+    /// As StoreObjectToFile, compact, printing again only the records that have changed since `reuse` last saw them.
+    template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse) {
+        return Store([&] { return Json::WriteValue(object, reuse); }, path);
+    }
     static bool StoreText(std::string text, const std::string& path) {
         return Store([&] { return std::move(text); }, path);
     }
