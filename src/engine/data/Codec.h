@@ -142,8 +142,12 @@ public:
     void Keep(std::string_view image, Text text);
     void ForgetUnused();
     size_t Size() const { return texts.size(); }
+    /// The whole text of the last print, until the next.
+    const std::string& LastText() const { return last; }
 
 private:
+    friend class JsonPrinter;
+
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view image) const { return std::hash<std::string_view>()(image); }
@@ -154,6 +158,11 @@ private:
     };
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> texts;
     unsigned printCount = 0;
+    // What a print works in, kept for the next: memory of some megabytes comes fresh from the system each time, and
+    // taking it in page by page cost a third of a save.
+    std::string last, spare;
+    std::vector<RecordEnd> ends;
+    ValueImage image;
 };
 
 /// Writes JSON straight into its text as the codecs describe each value, with no tree of values in between. The
@@ -161,8 +170,9 @@ private:
 /// where a record ends is noted, and the "$id" of one that is reached again goes in there at the end.
 class JsonPrinter {
 public:
-    explicit JsonPrinter(bool isIndented = false, PrintedRecords* reuse = nullptr)
-        : isIndented(isIndented), reuse(isIndented ? nullptr : reuse) {}
+    explicit JsonPrinter(bool isIndented = false) : isIndented(isIndented) {}
+    /// Compact, copying what it can from the last print with `reuse`, in the memory that that one worked in.
+    explicit JsonPrinter(PrintedRecords& reuse);
     void BeginMap() { Open('{'); }
     void EndMap() { Close('}'); }
     void BeginList() { Open('['); }
@@ -194,6 +204,8 @@ public:
     void Reserve(size_t size) { out.reserve(size); }
     /// The text, with the "$id"s. The printer is spent.
     std::string Finish();
+    /// As Finish, into the text that `reuse` keeps until its next print.
+    const std::string& FinishKept();
 
 private:
     void Open(char opening) {
@@ -217,6 +229,8 @@ private:
     /// At the end of the map of record `number`, before it closes.
     void NotePlace(int number) { places.push_back({out.size(), number, int(isFirst.size()), isFirst.back() != 0}); }
     void Members(const Data& map);
+    /// The text with the "$id"s.
+    void WithIds(std::string& whole) const;
     void Reference(int number);
     void RecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared);
     /// The members of a record that a map or a list holds, from the last print where they are the same.
@@ -228,8 +242,7 @@ private:
     std::vector<char> isFirst;
     WriteContext context;
     std::vector<RecordEnd> places;
-    PrintedRecords* reuse;
-    ValueImage image;
+    PrintedRecords* reuse = nullptr;
     bool isInRecord = false;
     /// How many "$ref"s have been printed.
     int references = 0;
@@ -573,16 +586,24 @@ template <class T> T DecodeStrictly(const Data& data) {
 }
 
 /// The JSON text of a value: what Json::Write makes of Encode(value).
-template <class T> std::string Print(const T& value, bool isIndented = false, PrintedRecords* reuse = nullptr) {
+template <class T> std::string Print(const T& value, bool isIndented = false) {
     // Texts of a kind tend to keep their size, and growing one of some megabytes step by step copies it again and
     // again.
     static std::atomic<size_t> lastSize = 0;
-    JsonPrinter out(isIndented, reuse);
+    JsonPrinter out(isIndented);
     out.Reserve(lastSize + lastSize / 8);
     PrintWith<T>(value, out);
     std::string text = out.Finish();
     lastSize = text.size();
     return text;
+}
+
+/// As Print, compact, copying the text of each record that is as it was at the last print with `reuse`. The text is
+/// kept there until the next.
+template <class T> const std::string& Print(const T& value, PrintedRecords& reuse) {
+    JsonPrinter out(reuse);
+    PrintWith<T>(value, out);
+    return out.FinishKept();
 }
 
 template <class T> Data Encode(const T& value) {

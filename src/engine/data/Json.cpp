@@ -489,6 +489,7 @@ void JsonPrinter::RecordMembers(const void* instance, const TypeInfo& type, cons
 
 void JsonPrinter::ReusedRecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared,
                                       int number) {
+    ValueImage& image = reuse->image;
     image.Clear();
     image.Add(&declared);
     image.Add(&type);
@@ -520,10 +521,34 @@ void JsonPrinter::ReusedRecordMembers(const void* instance, const TypeInfo& type
     reuse->Keep(image.Bytes(), std::move(printed));
 }
 
+JsonPrinter::JsonPrinter(PrintedRecords& reuse)
+    : out(std::move(reuse.spare)), isIndented(false), places(std::move(reuse.ends)), reuse(&reuse) {
+    out.clear();
+    places.clear();
+}
+
 std::string JsonPrinter::Finish() {
-    if (reuse) reuse->ForgetUnused();
     if (!context.HasIds()) return std::move(out);
     std::string whole;
+    WithIds(whole);
+    return whole;
+}
+
+const std::string& JsonPrinter::FinishKept() {
+    reuse->ForgetUnused();
+    std::string& last = reuse->last;
+    if (context.HasIds()) {
+        last.clear();
+        WithIds(last);
+    } else {
+        last.swap(out);
+    }
+    reuse->spare = std::move(out);
+    reuse->ends = std::move(places);
+    return last;
+}
+
+void JsonPrinter::WithIds(std::string& whole) const {
     whole.reserve(out.size() + places.size() * 16);
     const auto newLine = [&](int depth) {
         if (isIndented) whole.append(1, '\n').append(size_t(depth) * 4, ' ');
@@ -541,5 +566,4 @@ std::string JsonPrinter::Finish() {
         if (place.isEmpty) newLine(place.depth - 1);
     }
     whole.append(out, copied);
-    return whole;
 }

@@ -25,8 +25,8 @@ template <class T> std::string WriteValue(const T& value, Layout layout = Layout
 }
 
 /// As WriteValue, compact, copying the text of each record that is the same as when `reuse` last saw it.
-template <class T> std::string WriteValue(const T& value, PrintedRecords& reuse) {
-    return Print(value, false, &reuse);
+template <class T> const std::string& WriteValue(const T& value, PrintedRecords& reuse) {
+    return Print(value, reuse);
 }
 
 } // namespace Json
