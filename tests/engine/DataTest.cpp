@@ -231,6 +231,78 @@ TEST(JsonTest, ReadingStraightFromTheTextGivesWhatTheTreeGives) {
     ExpectTheTreesReading(R"({"middle":)" + std::string(300, '[') + std::string(300, ']') + "}", false);
 }
 
+/// A record with something of every kind that a record may hold.
+struct Sticker {
+    static void Describe(Type<Sticker>& type) {
+        type.Optional("label", &Sticker::label)
+            .Optional("at", &Sticker::at)
+            .Optional("marks", &Sticker::marks)
+            .Optional("mood", &Sticker::mood)
+            .Optional("next", &Sticker::next)
+            .Optional("other", &Sticker::other)
+            .KeepsUnknownMembers(&Sticker::unknown);
+    }
+
+    std::string label;
+    Vec3 at{0};
+    std::vector<int> marks;
+    Mood mood = Mood::Glad;
+    std::shared_ptr<Sticker> next, other;
+    UnknownMembers unknown;
+};
+
+struct Album {
+    static void Describe(Type<Album>& type) { type.Optional("loose", &Album::loose).Optional("pages", &Album::pages); }
+
+    std::vector<std::shared_ptr<Sticker>> loose;
+    KeepingMap<int, std::shared_ptr<Sticker>> pages;
+};
+
+TEST(JsonTest, APrintThatReusesTheLastOnesTextsIsAFreshPrint) {
+    auto album = Json::Read<Album>(R"({"pages":[
+        {"Key":1,"Value":{"label":"one","at":{"x":1,"y":2,"z":3},"marks":[1,2],"next":{"label":"inner"}}},
+        {"Key":2,"Value":{"label":"two","shine":[1,{"a":null}],"next":{"label":"twin"},"other":{"label":"twin"}}},
+        {"Key":3,"Value":{"label":"three","next":{"label":"deep","next":{"label":"deeper"}}}},
+        {"Key":4,"Value":{"label":"four"}},
+        {"Key":"five","Value":{"label":"kept"}},
+        {"Key":6,"Value":{"label":"six","mood":"Wild"}}]})");
+    PrintedRecords reuse;
+    const std::string first = Json::WriteValue(album, reuse);
+    ASSERT_EQ(first, Json::WriteValue(album));
+    EXPECT_EQ(reuse.Size(), 5u);
+    EXPECT_EQ(Json::WriteValue(album, reuse), first);
+
+    const auto page = [&](int key) { return album.pages.at(key); };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a number", [&] { page(1)->at.y = 2.5f; }},
+        {"zero's sign", [&] { page(1)->at.z = -0.f; }},
+        {"a text", [&] { page(4)->label = "fo\"ur\n"; }},
+        {"a list", [&] { page(1)->marks.push_back(3); }},
+        {"an enumeration", [&] { page(6)->mood = Mood(5); }},
+        {"a record within", [&] { page(3)->next->next->label = "deepest"; }},
+        {"a record within that goes", [&] { page(3)->next->next = nullptr; }},
+        {"a member that only a newer program knows", [&] { page(2)->unknown.Clear(); }},
+        {"a reference to a record before", [&] { page(4)->next = page(1); }},
+        {"a reference within", [&] { page(2)->other = page(2)->next; }},
+        {"a record within that is printed before", [&] { album.loose = {page(3)->next}; }},
+        {"a record within that is printed after", [&] { album.pages[7] = page(1)->next; }},
+        {"an equal copy", [&] { album.pages[6] = std::make_shared<Sticker>(*page(6)); }},
+        {"a record that goes", [&] { album.pages.erase(4); }},
+        {"a record that moves",
+         [&] {
+             album.pages[8] = page(6);
+             album.pages.erase(6);
+         }},
+        {"no change", [] {}},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::string fresh = Json::WriteValue(album);
+        EXPECT_EQ(Json::WriteValue(album, reuse), fresh) << change;
+        EXPECT_EQ(Json::WriteValue(album, reuse), fresh) << change;
+    }
+}
+
 TEST(JsonTest, BadTextsAreRefused) {
     const auto withNote = [](const char* note) { return fmt::format(R"({{"notes":[{{"Key":1,"Value":{}}}]}})", note); };
     for (const std::string& text :

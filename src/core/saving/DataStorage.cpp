@@ -1,6 +1,6 @@
 #include "core/saving/DataStorage.h"
 
-bool DataStorage::Store(const std::function<std::string()>& serialise, const std::string& path) {
+bool DataStorage::Store(const std::function<std::string_view()>& serialise, const std::string& path) {
     try {
         if (const FileResult written = Files::WriteAtomically(path, serialise()); !written) Fail("{}", written.error);
         return true;

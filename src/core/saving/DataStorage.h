@@ -8,10 +8,20 @@ class DataStorage {
 public:
     /// False when the new bytes are not safely on the disk. The file is whole either way.
     template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, Json::Layout layout) {
-        return Store([&] { return Json::WriteValue(object, layout); }, path);
+        std::string text;
+        return Store(
+            [&]() -> std::string_view {
+                text = Json::WriteValue(object, layout);
+                return text;
+            },
+            path);
+    }
+    /// As StoreObjectToFile, compact, printing again only the records that have changed since `reuse` last saw them.
+    template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse) {
+        return Store([&]() -> std::string_view { return Json::WriteValue(object, reuse); }, path);
     }
     static bool StoreText(std::string text, const std::string& path) {
-        return Store([&] { return std::move(text); }, path);
+        return Store([&]() -> std::string_view { return text; }, path);
     }
 
     static std::optional<Data> LoadJSONDataFromString(std::string_view json);
@@ -33,6 +43,7 @@ public:
 private:
     /// Whether the text is a map, as far as its first character tells.
     static bool IsObject(std::string_view json);
-    static bool Store(const std::function<std::string()>& serialise, const std::string& path);
+    /// `serialise` gives a text that lives until the file is written.
+    static bool Store(const std::function<std::string_view()>& serialise, const std::string& path);
     static bool Load(const Data& data, const std::function<void()>& decode);
 };

@@ -20,6 +20,8 @@ struct State {
     std::shared_ptr<const SaveDatabase> sharedDefaults;
     /// The file could not be understood, and no copy of it exists yet.
     bool isFileUnkept = false;
+    /// Most of the world is as it was at the last save.
+    PrintedRecords printed;
 };
 
 constinit PerRun<State> state;
@@ -176,7 +178,7 @@ bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
     database->SetSignature(GameDataVersion);
 
     SaveDataModifier(SaveDataStartState);
-    const bool isWritten = DataStorage::StoreObjectToFile(*database, GetSavePath(), Json::Layout::Compact);
+    const bool isWritten = DataStorage::StoreObjectToFile(*database, GetSavePath(), state->printed);
     SaveDataModifier(SaveDataEndState);
     return isWritten;
 }

@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/UnknownMembers.h"
 
+#include <algorithm>
 #include <bit>
 #include <span>
 
@@ -74,6 +75,10 @@ void PrintNumbers(std::initializer_list<float> numbers, std::span<const std::str
     out.EndMap();
 }
 
+void ImageNumbers(std::initializer_list<float> numbers, ValueImage& image) {
+    for (const float number : numbers) image.Add(number);
+}
+
 Color NamedColor(const Data& name) {
     const auto color = ParseColor(name.AsText());
     if (!color) name.Reject(fmt::format("unknown colour '{}'", name.AsText()));
@@ -94,6 +99,9 @@ void Codec<bool>::Scan(bool& value, JsonReader& in, ReadContext& context) {
 void Codec<bool>::Print(const bool& value, JsonPrinter& out) {
     out.Bool(value);
 }
+void Codec<bool>::Image(const bool& value, ValueImage& image) {
+    image.Add(value);
+}
 
 void Codec<std::uint8_t>::Read(std::uint8_t& value, const Data& data, ReadContext&) {
     if (data.AsInt() < 0 || data.AsInt() > 255) data.Reject("expected a number from 0 to 255");
@@ -108,6 +116,9 @@ void Codec<std::uint8_t>::Scan(std::uint8_t& value, JsonReader& in, ReadContext&
 void Codec<std::uint8_t>::Print(const std::uint8_t& value, JsonPrinter& out) {
     out.Whole(value);
 }
+void Codec<std::uint8_t>::Image(const std::uint8_t& value, ValueImage& image) {
+    image.Add(value);
+}
 
 void Codec<int>::Read(int& value, const Data& data, ReadContext&) {
     value = data.AsInt();
@@ -120,6 +131,9 @@ void Codec<int>::Scan(int& value, JsonReader& in, ReadContext& context) {
 }
 void Codec<int>::Print(const int& value, JsonPrinter& out) {
     out.Whole(value);
+}
+void Codec<int>::Image(const int& value, ValueImage& image) {
+    image.Add(value);
 }
 
 void Codec<std::int64_t>::Read(std::int64_t& value, const Data& data, ReadContext&) {
@@ -134,6 +148,9 @@ void Codec<std::int64_t>::Scan(std::int64_t& value, JsonReader& in, ReadContext&
 void Codec<std::int64_t>::Print(const std::int64_t& value, JsonPrinter& out) {
     out.Whole(value);
 }
+void Codec<std::int64_t>::Image(const std::int64_t& value, ValueImage& image) {
+    image.Add(value);
+}
 
 void Codec<float>::Read(float& value, const Data& data, ReadContext&) {
     value = data.AsFloat();
@@ -147,6 +164,9 @@ void Codec<float>::Scan(float& value, JsonReader& in, ReadContext& context) {
 void Codec<float>::Print(const float& value, JsonPrinter& out) {
     out.Real(value);
 }
+void Codec<float>::Image(const float& value, ValueImage& image) {
+    image.Add(value);
+}
 
 void Codec<double>::Read(double& value, const Data& data, ReadContext&) {
     value = data.AsDouble();
@@ -159,6 +179,9 @@ void Codec<double>::Scan(double& value, JsonReader& in, ReadContext& context) {
 }
 void Codec<double>::Print(const double& value, JsonPrinter& out) {
     out.Real(value);
+}
+void Codec<double>::Image(const double& value, ValueImage& image) {
+    image.Add(value);
 }
 
 void Codec<std::string>::Read(std::string& value, const Data& data, ReadContext&) {
@@ -175,6 +198,9 @@ void Codec<std::string>::Scan(std::string& value, JsonReader& in, ReadContext& c
 void Codec<std::string>::Print(const std::string& value, JsonPrinter& out) {
     out.Text(value);
 }
+void Codec<std::string>::Image(const std::string& value, ValueImage& image) {
+    image.AddText(value);
+}
 
 void Codec<Data>::Read(Data& value, const Data& data, ReadContext&) {
     value = data;
@@ -189,6 +215,9 @@ void Codec<Data>::Scan(Data& value, JsonReader& in, ReadContext&) {
 }
 void Codec<Data>::Print(const Data& value, JsonPrinter& out) {
     out.Value(value);
+}
+void Codec<Data>::Image(const Data& value, ValueImage& image) {
+    image.AddData(value);
 }
 
 void Codec<Vec2>::Read(Vec2& value, const Data& data, ReadContext& context) {
@@ -207,6 +236,9 @@ void Codec<Vec2>::Scan(Vec2& value, JsonReader& in, ReadContext& context) {
 void Codec<Vec2>::Print(const Vec2& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y}, Axes, out);
 }
+void Codec<Vec2>::Image(const Vec2& value, ValueImage& image) {
+    ImageNumbers({value.x, value.y}, image);
+}
 
 void Codec<Vec3>::Read(Vec3& value, const Data& data, ReadContext& context) {
     if (data.IsNumber() && context.isStrict)
@@ -224,6 +256,9 @@ void Codec<Vec3>::Scan(Vec3& value, JsonReader& in, ReadContext& context) {
 void Codec<Vec3>::Print(const Vec3& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y, value.z}, Axes, out);
 }
+void Codec<Vec3>::Image(const Vec3& value, ValueImage& image) {
+    ImageNumbers({value.x, value.y, value.z}, image);
+}
 
 void Codec<Quat>::Read(Quat& value, const Data& data, ReadContext&) {
     ReadNumbers({&value.x, &value.y, &value.z, &value.w}, Axes, data);
@@ -237,6 +272,9 @@ void Codec<Quat>::Scan(Quat& value, JsonReader& in, ReadContext& context) {
 }
 void Codec<Quat>::Print(const Quat& value, JsonPrinter& out) {
     PrintNumbers({value.x, value.y, value.z, value.w}, Axes, out);
+}
+void Codec<Quat>::Image(const Quat& value, ValueImage& image) {
+    ImageNumbers({value.x, value.y, value.z, value.w}, image);
 }
 
 void Codec<Color>::Read(Color& value, const Data& data, ReadContext&) {
@@ -257,6 +295,9 @@ void Codec<Color>::Scan(Color& value, JsonReader& in, ReadContext& context) {
 void Codec<Color>::Print(const Color& value, JsonPrinter& out) {
     PrintNumbers({value.r, value.g, value.b, value.a}, Channels, out);
 }
+void Codec<Color>::Image(const Color& value, ValueImage& image) {
+    ImageNumbers({value.r, value.g, value.b, value.a}, image);
+}
 
 void Codec<Rect>::Read(Rect& value, const Data& data, ReadContext&) {
     if (!data.IsList() || data.Size() != 4) data.Reject("expected [left, bottom, right, top]");
@@ -276,6 +317,9 @@ void Codec<Rect>::Print(const Rect& value, JsonPrinter& out) {
     }
     out.EndList();
 }
+void Codec<Rect>::Image(const Rect& value, ValueImage& image) {
+    ImageNumbers({value.min.x, value.min.y, value.max.x, value.max.y}, image);
+}
 
 void Codec<const TypeInfo*>::Read(const TypeInfo*& value, const Data& data, ReadContext&) {
     value = TypeInfo::Find(data.AsText());
@@ -292,6 +336,9 @@ void Codec<const TypeInfo*>::Print(const TypeInfo* const& value, JsonPrinter& ou
         out.Text(value->Name());
     else
         out.Null();
+}
+void Codec<const TypeInfo*>::Image(const TypeInfo* const& value, ValueImage& image) {
+    image.Add(value);
 }
 
 int detail::ReadEnum(const EnumInfo& info, const Data& data, const ReadContext& context) {
@@ -465,6 +512,18 @@ std::pair<int, bool> WriteContext::Reach(const void* instance) {
     return {count, true};
 }
 
+bool WriteContext::AreAllNew(const std::vector<const void*>& instances) {
+    for (const void* instance : instances) {
+        if (slots.empty()) break;
+        for (size_t at = HomeOf(instance, slots.size()); slots[at].instance; at = (at + 1) & (slots.size() - 1))
+            if (slots[at].instance == instance) return false;
+    }
+    if (instances.size() < 2) return true;
+    sorted.assign(instances.begin(), instances.end());
+    std::ranges::sort(sorted);
+    return std::ranges::adjacent_find(sorted) == sorted.end();
+}
+
 std::string WriteContext::IdOf(int number) {
     return std::to_string(ids.try_emplace(number, int(ids.size())).first->second);
 }
@@ -507,4 +566,68 @@ void WriteContext::Finish(Data& root) const {
     // Only a record has a number, and it is a map.
     if (!root.IsMap() || root.whole <= 0) return;
     if (const auto id = ids.find(int(root.whole)); id != ids.end()) root.Append("$id", std::to_string(id->second));
+}
+
+void ValueImage::Grow(size_t more) {
+    bytes.resize(std::max<size_t>({256, bytes.size() * 2, size + more}));
+}
+
+void ValueImage::AddText(std::string_view text) {
+    Add(text.size());
+    if (size + text.size() > bytes.size()) Grow(text.size());
+    std::memcpy(bytes.data() + size, text.data(), text.size());
+    size += text.size();
+}
+
+void ValueImage::AddData(const Data& data) {
+    Add(data.kind);
+    AddText(data.key);
+    switch (data.kind) {
+    case Data::Kind::Null: break;
+    case Data::Kind::Bool:
+    case Data::Kind::Integer: Add(data.whole); break;
+    case Data::Kind::Float:
+    case Data::Kind::Double: Add(data.real); break;
+    case Data::Kind::Text: AddText(data.text); break;
+    case Data::Kind::Map:
+    case Data::Kind::List:
+        // A map that a codec wrote as a record carries the number that it had in that print.
+        if (data.IsMap() && data.whole > 0) Unfit();
+        Add(data.items.size());
+        for (const Data& entry : data.items) AddData(entry);
+        break;
+    }
+}
+
+void ValueImage::Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {
+    const TypeInfo* type = TypeInfo::Find(actual);
+    if (!type) return Unfit();
+    Add('s');
+    Add(&declared);
+    Add(type);
+    records.push_back(instance);
+    type->ImageMembers(instance, *this);
+}
+
+void ValueImage::Kept(const void* instance, const KeptAsRead& kept) {
+    const Data& original = kept.Original();
+    Add('k');
+    if (original.IsMap()) records.push_back(instance);
+    AddData(original);
+}
+
+const PrintedRecords::Text* PrintedRecords::Find(std::string_view image) {
+    const auto found = texts.find(image);
+    if (found == texts.end()) return nullptr;
+    found->second.lastUse = printCount;
+    return &found->second.text;
+}
+
+void PrintedRecords::Keep(std::string_view image, Text text) {
+    texts.insert_or_assign(std::string(image), Entry{std::move(text), printCount});
+}
+
+void PrintedRecords::ForgetUnused() {
+    std::erase_if(texts, [&](const auto& entry) { return entry.second.lastUse != printCount; });
+    ++printCount;
 }

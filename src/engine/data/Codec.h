@@ -5,6 +5,7 @@
 #include "engine/data/JsonReader.h"
 #include "engine/data/TypeInfo.h"
 
+#include <cstring>
 #include <unordered_map>
 
 class Object;
@@ -69,6 +70,8 @@ public:
     /// Null for a record that was reached only once.
     const int* FindId(int number) const;
     bool HasIds() const { return !ids.empty(); }
+    /// Whether none of them has been reached yet, nor is there twice.
+    bool AreAllNew(const std::vector<const void*>& instances);
 
 private:
     /// A save reaches every record and node of the world, most of them once: an open table of addresses costs one
@@ -80,6 +83,93 @@ private:
     std::vector<Slot> slots;
     int count = 0;
     std::unordered_map<int, int> ids;
+    std::vector<const void*> sorted;
+};
+
+/// Where the "$id" of a record would go: at the end of its map.
+struct RecordEnd {
+    size_t at;
+    int number;
+    int depth;
+    bool isEmpty;
+};
+
+/// What a value is printed from, as bytes. Two values of one type whose images are equal print the same text, as
+/// long as none of the records that they hold has been reached before. Those records are listed as printing reaches
+/// them. Numbers are taken by their bits, texts with their lengths.
+class ValueImage {
+public:
+    void Clear() {
+        size = 0;
+        records.clear();
+        isFit = true;
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    void Add(T value) {
+        if (size + sizeof value > bytes.size()) Grow(sizeof value);
+        std::memcpy(bytes.data() + size, &value, sizeof value);
+        size += sizeof value;
+    }
+    /// An identity, such as that of a class.
+    void Add(const void* address) { Add(std::uintptr_t(address)); }
+    void AddText(std::string_view text);
+    void AddData(const Data& data);
+    /// As Codec<std::shared_ptr<T>>::Print.
+    void Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared);
+    void Kept(const void* instance, const KeptAsRead& kept);
+    /// For a value whose text depends on more than the image can tell: it is printed anew each time.
+    void Unfit() { isFit = false; }
+
+    bool IsFit() const { return isFit; }
+    std::string_view Bytes() const { return {bytes.data(), size}; }
+    const std::vector<const void*>& Records() const { return records; }
+
+private:
+    void Grow(size_t more);
+
+    std::vector<char> bytes;
+    size_t size = 0;
+    std::vector<const void*> records;
+    bool isFit = true;
+};
+
+/// The texts of the records that the last print wrote, each under the image of what it was printed from. A printer
+/// given them copies the text of a record whose image is among them, and prints the others anew. The outermost
+/// records are kept, each with those within it. What a print does not use is forgotten at its end.
+class PrintedRecords {
+public:
+    struct Text {
+        std::string text;
+        /// Those of the records within it, from its start and its own number.
+        std::vector<RecordEnd> ends;
+    };
+
+    const Text* Find(std::string_view image);
+    void Keep(std::string_view image, Text text);
+    void ForgetUnused();
+    size_t Size() const { return texts.size(); }
+    /// The whole text of the last print, until the next.
+    const std::string& LastText() const { return last; }
+
+private:
+    friend class JsonPrinter;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view image) const { return std::hash<std::string_view>()(image); }
+    };
+    struct Entry {
+        Text text;
+        unsigned lastUse;
+    };
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> texts;
+    unsigned printCount = 0;
+    // What a print works in, kept for the next: memory of some megabytes comes fresh from the system each time, and
+    // taking it in page by page cost a third of a save.
+    std::string last, spare;
+    std::vector<RecordEnd> ends;
+    ValueImage image;
 };
 
 /// Writes JSON straight into its text as the codecs describe each value, with no tree of values in between. The
@@ -88,7 +178,8 @@ private:
 class JsonPrinter {
 public:
     explicit JsonPrinter(bool isIndented = false) : isIndented(isIndented) {}
-
+    /// Compact, copying what it can from the last print with `reuse`, in the memory that that one worked in.
+    explicit JsonPrinter(PrintedRecords& reuse);
     void BeginMap() { Open('{'); }
     void EndMap() { Close('}'); }
     void BeginList() { Open('['); }
@@ -120,16 +211,10 @@ public:
     void Reserve(size_t size) { out.reserve(size); }
     /// The text, with the "$id"s. The printer is spent.
     std::string Finish();
+    /// As Finish, into the text that `reuse` keeps until its next print.
+    const std::string& FinishKept();
 
 private:
-    /// Where the "$id" of a record would go: at the end of its map.
-    struct Place {
-        size_t at;
-        int number;
-        int depth;
-        bool isEmpty;
-    };
-
     void Open(char opening) {
         out.push_back(opening);
         isFirst.push_back(1);
@@ -151,13 +236,23 @@ private:
     /// At the end of the map of record `number`, before it closes.
     void NotePlace(int number) { places.push_back({out.size(), number, int(isFirst.size()), isFirst.back() != 0}); }
     void Members(const Data& map);
+    /// The text with the "$id"s.
+    void WithIds(std::string& whole) const;
+    void Reference(int number);
+    void RecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared);
+    /// The members of a record that a map or a list holds, from the last print where they are the same.
+    void ReusedRecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared, int number);
 
     std::string out;
     bool isIndented;
     /// For each map and list that is open, whether nothing has gone into it yet.
     std::vector<char> isFirst;
     WriteContext context;
-    std::vector<Place> places;
+    std::vector<RecordEnd> places;
+    PrintedRecords* reuse = nullptr;
+    bool isInRecord = false;
+    /// How many "$ref"s have been printed.
+    int references = 0;
 };
 
 template <class T> struct Codec;
@@ -184,6 +279,14 @@ template <class T> void ScanWith(T& value, JsonReader& in, ReadContext& context)
         Codec<T>::Scan(value, in, context);
     else
         ScanAsTree(value, in, context);
+}
+
+/// Adds a value to an image with its codec. One whose codec cannot tell makes the image unfit.
+template <class T> void ImageWith(const T& value, ValueImage& image) {
+    if constexpr (requires { Codec<T>::Image(value, image); })
+        Codec<T>::Image(value, image);
+    else
+        image.Unfit();
 }
 
 /// Originals and their clones.
@@ -218,6 +321,12 @@ template <class T> struct Codec {
         else
             TypeOf<T>().Print(&value, out);
     }
+    static void Image(const T& value, ValueImage& image) {
+        if constexpr (requires { value.ToData(); })
+            image.AddData(value.ToData());
+        else
+            TypeOf<T>().ImageMembers(&value, image);
+    }
     static void Remap([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& clones) {
         if constexpr (Describable<T>) TypeOf<T>().Remap(&value, clones);
     }
@@ -236,6 +345,7 @@ struct PlainCodec {
         static Data Write(T const& value, WriteContext& context);                                                      \
         static void Scan(T& value, JsonReader& in, ReadContext& context);                                              \
         static void Print(T const& value, JsonPrinter& out);                                                           \
+        static void Image(T const& value, ValueImage& image);                                                          \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 DETAIL_PLAIN_CODEC(bool);
@@ -270,6 +380,7 @@ template <NamedEnum E> struct Codec<E> : PlainCodec {
     }
     static Data Write(E value, WriteContext&) { return detail::WriteEnum(DescribeEnum(value), int(value)); }
     static void Print(E value, JsonPrinter& out) { detail::PrintEnum(DescribeEnum(value), int(value), out); }
+    static void Image(E value, ValueImage& image) { image.Add(int(value)); }
 };
 
 template <class T> struct Codec<Ref<T>> {
@@ -283,6 +394,7 @@ template <class T> struct Codec<Ref<T>> {
     }
     static Data Write(const Ref<T>&, WriteContext&) { return {}; }
     static void Print(const Ref<T>&, JsonPrinter& out) { out.Null(); }
+    static void Image(const Ref<T>&, ValueImage&) {}
     static void Remap(Ref<T>& value, const CloneMap& clones) {
         if (const auto found = clones.find(value.GetLife().Target()); found != clones.end())
             value = dynamic_cast<T*>(found->second);
@@ -308,6 +420,10 @@ template <class T> struct Codec<std::optional<T>> {
             PrintWith<T>(*value, out);
         else
             out.Null();
+    }
+    static void Image(const std::optional<T>& value, ValueImage& image) {
+        image.Add(value.has_value());
+        if (value) ImageWith<T>(*value, image);
     }
     static void Remap(std::optional<T>& value, const CloneMap& clones) {
         if (value) Codec<T>::Remap(*value, clones);
@@ -358,6 +474,18 @@ template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
         else
             out.Shared(&record, typeid(T), TypeOf<T>());
     }
+    static void Image(const std::shared_ptr<T>& value, ValueImage& image) {
+        image.Add(bool(value));
+        if (!value) return;
+        const T& record = *value;
+        if constexpr (KeepsUnreadable<T>)
+            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
+                return image.Kept(dynamic_cast<const void*>(&record), *kept);
+        if constexpr (std::is_polymorphic_v<T>)
+            image.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
+        else
+            image.Shared(&record, typeid(T), TypeOf<T>());
+    }
 };
 
 /// Hand-written data may give a list of one without its brackets.
@@ -399,6 +527,10 @@ template <class T> struct Codec<std::vector<T>> {
             PrintWith<T>(value, out);
         }
         out.EndList();
+    }
+    static void Image(const std::vector<T>& values, ValueImage& image) {
+        image.Add(values.size());
+        for (const T& value : values) ImageWith<T>(value, image);
     }
     static void Remap([[maybe_unused]] std::vector<T>& values, [[maybe_unused]] const CloneMap& clones) {
         if constexpr (std::is_class_v<T>)
@@ -514,6 +646,13 @@ struct Codec<M> {
         PrintWith<V>(value, out);
         out.EndMap();
     }
+    static void Image(const M& map, ValueImage& image) {
+        image.Add(map.size());
+        for (const auto& [key, value] : map) {
+            ImageWith<K>(key, image);
+            ImageWith<V>(value, image);
+        }
+    }
     static void Remap(M& map, const CloneMap& clones) {
         for (auto& [key, value] : map) Codec<V>::Remap(value, clones);
     }
@@ -566,6 +705,14 @@ template <class T> std::string Print(const T& value, bool isIndented = false) {
     std::string text = out.Finish();
     lastSize = text.size();
     return text;
+}
+
+/// As Print, compact, copying the text of each record that is as it was at the last print with `reuse`. The text is
+/// kept there until the next.
+template <class T> const std::string& Print(const T& value, PrintedRecords& reuse) {
+    JsonPrinter out(reuse);
+    PrintWith<T>(value, out);
+    return out.FinishKept();
 }
 
 template <class T> Data Encode(const T& value) {

@@ -97,6 +97,7 @@ private:
     friend class WriteContext;
     friend class JsonPrinter;
     friend class JsonReader;
+    friend class ValueImage;
     [[noreturn]] void Expected(std::string_view what) const;
 
     Kind kind = Kind::Null;

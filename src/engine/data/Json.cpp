@@ -560,19 +560,6 @@ void JsonPrinter::Members(const Data& map) {
     }
 }
 
-namespace {
-
-/// As TypeInfo::Find, which a save asks for each record: kept at hand by the address of the class's identity.
-const TypeInfo* DescriptionOf(const std::type_info& actual) {
-    thread_local std::unordered_map<const std::type_info*, const TypeInfo*> known;
-    if (const auto found = known.find(&actual); found != known.end()) return found->second;
-    const TypeInfo* type = TypeInfo::Find(actual);
-    if (type) known.emplace(&actual, type);
-    return type;
-}
-
-} // namespace
-
 void JsonPrinter::Kept(const void* instance, const KeptAsRead& kept) {
     const Data& original = kept.Original();
     // Only a map can carry the "$id" that a second place would refer to.
@@ -583,46 +570,115 @@ void JsonPrinter::Kept(const void* instance, const KeptAsRead& kept) {
         Members(original);
         NotePlace(number);
     } else {
+        ++references;
         Key("$ref");
         Text(context.IdOf(number));
     }
+    EndMap();
+}
+
+void JsonPrinter::Reference(int number) {
+    ++references;
+    BeginMap();
+    Key("$ref");
+    Text(context.IdOf(number));
     EndMap();
 }
 
 void JsonPrinter::Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared) {
     const auto [number, isNew] = context.Reach(instance);
-    if (!isNew) {
-        BeginMap();
-        Key("$ref");
-        Text(context.IdOf(number));
-        EndMap();
-        return;
-    }
-    const TypeInfo* type = DescriptionOf(actual);
+    if (!isNew) return Reference(number);
+    const TypeInfo* type = TypeInfo::Find(actual);
     if (!type) Fail("{} has no Describe, so it cannot be written", ClassName(actual));
     BeginMap();
-    type->PrintMembers(instance, *this);
-    const DeclaredFields* part = type->DeclaredPartOf(const_cast<void*>(instance));
+    if (reuse && !isInRecord)
+        ReusedRecordMembers(instance, *type, declared, number);
+    else
+        RecordMembers(instance, *type, declared);
+    NotePlace(number);
+    EndMap();
+}
+
+void JsonPrinter::RecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared) {
+    type.PrintMembers(instance, *this);
+    const DeclaredFields* part = type.DeclaredPartOf(const_cast<void*>(instance));
     if (part && !part->storedName.empty()) {
         Key("$type");
         Text(part->storedName);
-    } else if (type != &declared) {
+    } else if (&type != &declared) {
         Key("$type");
-        Text(type->StoredName());
+        Text(type.StoredName());
     }
-    NotePlace(number);
-    EndMap();
+}
+
+void JsonPrinter::ReusedRecordMembers(const void* instance, const TypeInfo& type, const TypeInfo& declared,
+                                      int number) {
+    ValueImage& image = reuse->image;
+    image.Clear();
+    image.Add(&declared);
+    image.Add(&type);
+    type.ImageMembers(instance, image);
+    const size_t start = out.size();
+    const int depth = int(isFirst.size());
+    // The records within are numbered on from this one, as printing them would, and none of them may have been
+    // printed already: that would make it a "$ref".
+    if (const PrintedRecords::Text* known = image.IsFit() ? reuse->Find(image.Bytes()) : nullptr;
+        known && context.AreAllNew(image.Records())) {
+        out.append(known->text);
+        if (!known->text.empty()) isFirst.back() = 0;
+        for (const void* record : image.Records()) context.Reach(record);
+        for (const RecordEnd& end : known->ends)
+            places.push_back({start + end.at, number + end.number, depth + end.depth, end.isEmpty});
+        return;
+    }
+
+    const size_t firstEnd = places.size();
+    const int referencesBefore = references;
+    isInRecord = true;
+    RecordMembers(instance, type, declared);
+    isInRecord = false;
+    if (!image.IsFit() || references != referencesBefore) return;
+    PrintedRecords::Text printed{out.substr(start), {}};
+    printed.ends.reserve(places.size() - firstEnd);
+    for (auto end = places.begin() + std::ptrdiff_t(firstEnd); end != places.end(); ++end)
+        printed.ends.push_back({end->at - start, end->number - number, end->depth - depth, end->isEmpty});
+    reuse->Keep(image.Bytes(), std::move(printed));
+}
+
+JsonPrinter::JsonPrinter(PrintedRecords& reuse)
+    : out(std::move(reuse.spare)), isIndented(false), places(std::move(reuse.ends)), reuse(&reuse) {
+    out.clear();
+    places.clear();
 }
 
 std::string JsonPrinter::Finish() {
     if (!context.HasIds()) return std::move(out);
     std::string whole;
+    WithIds(whole);
+    return whole;
+}
+
+const std::string& JsonPrinter::FinishKept() {
+    reuse->ForgetUnused();
+    std::string& last = reuse->last;
+    if (context.HasIds()) {
+        last.clear();
+        WithIds(last);
+    } else {
+        last.swap(out);
+    }
+    reuse->spare = std::move(out);
+    reuse->ends = std::move(places);
+    return last;
+}
+
+void JsonPrinter::WithIds(std::string& whole) const {
     whole.reserve(out.size() + places.size() * 16);
     const auto newLine = [&](int depth) {
         if (isIndented) whole.append(1, '\n').append(size_t(depth) * 4, ' ');
     };
     size_t copied = 0;
-    for (const Place& place : places) {
+    for (const RecordEnd& place : places) {
         const int* id = context.FindId(place.number);
         if (!id) continue;
         whole.append(out, copied, place.at - copied);
@@ -634,5 +690,4 @@ std::string JsonPrinter::Finish() {
         if (place.isEmpty) newLine(place.depth - 1);
     }
     whole.append(out, copied);
-    return whole;
 }

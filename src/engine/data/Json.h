@@ -25,4 +25,9 @@ template <class T> std::string WriteValue(const T& value, Layout layout = Layout
     return Print(value, layout == Layout::Indented);
 }
 
+/// As WriteValue, compact, copying the text of each record that is the same as when `reuse` last saw it.
+template <class T> const std::string& WriteValue(const T& value, PrintedRecords& reuse) {
+    return Print(value, reuse);
+}
+
 } // namespace Json

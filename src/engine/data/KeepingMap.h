@@ -139,5 +139,14 @@ template <class K, class V> struct Codec<KeepingMap<K, V>> {
             out.EndList();
     }
 
+    static void Image(const Map& map, ValueImage& image) {
+        Codec<Plain>::Image(map, image);
+        image.Add(map.unread.size());
+        for (const auto& [before, entry] : map.unread) {
+            image.Add(before);
+            image.AddData(entry);
+        }
+    }
+
     static void Remap(Map& map, const CloneMap& clones) { Codec<Plain>::Remap(map, clones); }
 };

@@ -19,6 +19,7 @@ template <class F> struct FieldOpsOf {
         return Codec<F>::Write(*static_cast<const F*>(value), context);
     }
     static void Print(const void* value, JsonPrinter& out) { PrintWith<F>(*static_cast<const F*>(value), out); }
+    static void Image(const void* value, ValueImage& image) { ImageWith<F>(*static_cast<const F*>(value), image); }
     static void Copy(void* to, const void* from) { *static_cast<F*>(to) = *static_cast<const F*>(from); }
     static void Remap(void* value, const CloneMap& clones) { Codec<F>::Remap(*static_cast<F*>(value), clones); }
     static bool Derive([[maybe_unused]] void* value, [[maybe_unused]] std::string_view name,
@@ -34,7 +35,7 @@ template <class F> struct FieldOpsOf {
             Codec<F>::Read(value, data, context);
         }
     }
-    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Copy, &Remap, &Derive, &Check};
+    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Image, &Copy, &Remap, &Derive, &Check};
 };
 
 Ref<Component> ComponentOf(Life life);

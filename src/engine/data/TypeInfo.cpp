@@ -80,9 +80,14 @@ const TypeInfo* TypeInfo::Find(std::string_view className) {
 }
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {
+    // A save asks this for each record: what was found is kept at hand by the address of the class's identity.
+    thread_local std::unordered_map<const std::type_info*, const TypeInfo*> known;
+    if (const auto found = known.find(&id); found != known.end()) return found->second;
     const std::lock_guard lock(Types().mutex);
     const auto found = Types().byId.find(id);
-    return found == Types().byId.end() ? nullptr : found->second;
+    if (found == Types().byId.end()) return nullptr;
+    known.emplace(&id, found->second);
+    return found->second;
 }
 
 const TypeInfo* TypeInfo::FindStored(std::string_view wanted) const {
@@ -372,6 +377,19 @@ void TypeInfo::PrintMembers(const void* instance, JsonPrinter& out) const {
             out.Key(kept.Key());
             out.Value(kept);
         });
+}
+
+void TypeInfo::ImageMembers(const void* instance, ValueImage& image) const {
+    void* const self = const_cast<void*>(instance);
+    const DeclaredFields* declared = DeclaredPartOf(self);
+    const bool hasDeclared = declared && !declared->storedName.empty();
+    image.Add(hasDeclared);
+    if (hasDeclared) {
+        image.AddText(declared->storedName);
+        image.AddData(declared->values);
+    }
+    ForEachField(self, [&](const Field& field, const void* value) { field.ops->image(value, image); });
+    if (const UnknownMembers* unknown = UnknownPlace(self)) unknown->AddTo(image);
 }
 
 void TypeInfo::CopyFields(void* to, const void* from) const {

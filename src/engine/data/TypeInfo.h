@@ -14,6 +14,7 @@ class WriteContext;
 class JsonPrinter;
 class JsonReader;
 struct JsonMarkers;
+class ValueImage;
 class CloneMap;
 class UnknownMembers;
 template <class T> class Type;
@@ -26,6 +27,8 @@ struct FieldOps {
     Data (*write)(const void* value, WriteContext& context);
     /// As `write`, straight into the text.
     void (*print)(const void* value, JsonPrinter& out);
+    /// What `print` prints from.
+    void (*image)(const void* value, ValueImage& image);
     void (*copy)(void* to, const void* from);
     /// Points references into a cloned tree at their clones.
     void (*remap)(void* value, const CloneMap& clones);
@@ -122,6 +125,8 @@ public:
     void Print(const void* instance, JsonPrinter& out) const;
     /// Its members only, for a printer that adds some of its own.
     void PrintMembers(const void* instance, JsonPrinter& out) const;
+    /// What PrintMembers prints from.
+    void ImageMembers(const void* instance, ValueImage& image) const;
     void CopyFields(void* to, const void* from) const;
     void Remap(void* instance, const CloneMap& clones) const;
 

@@ -1,5 +1,7 @@
 #include "engine/data/UnknownMembers.h"
 
+#include "engine/data/Codec.h"
+
 #include <algorithm>
 
 void UnknownMembers::Restore(Data& written) const {
@@ -41,4 +43,12 @@ void UnknownMembers::Interleave(const std::vector<std::string_view>& names, cons
         if (!isPlaced[i] && !isWritten(kept[i].member.Key()) &&
             std::ranges::find(placed, kept[i].member.Key()) == placed.end())
             place(i);
+}
+
+void UnknownMembers::AddTo(ValueImage& image) const {
+    image.Add(kept.size());
+    for (const Kept& entry : kept) {
+        image.AddText(entry.after);
+        image.AddData(entry.member);
+    }
 }

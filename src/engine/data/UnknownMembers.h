@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+class ValueImage;
+
 /// The members of a map that a class does not know, as a newer program may write them, each noted with the member
 /// that it followed, so that writing puts them back in their places.
 class UnknownMembers {
@@ -28,6 +30,9 @@ public:
     /// members named, in their order, and `keep` with each kept member, where it goes among them.
     void Interleave(const std::vector<std::string_view>& names, const std::function<void(size_t)>& written,
                     const std::function<void(const Data&)>& keep) const;
+
+    /// What Interleave gives the members that it keeps from.
+    void AddTo(ValueImage& image) const;
 
     bool operator==(const UnknownMembers&) const = default;
 

@@ -4,6 +4,7 @@
 #include "core/saving/records/ItemRecords.h"
 #include "engine/assets/Assets.h"
 #include "shell/game/family/AppFamily.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "support/LocationTest.h"
 
 #include <filesystem>
@@ -54,6 +55,55 @@ TEST_F(SaveFile, HasTheFamilysLayout) {
                                         "UniqueId LocationId DefaultLocationId $type");
     EXPECT_EQ(apple["$type"].AsText(), "QZ.Oddmere.Core.ConsumeableSaveData");
     EXPECT_TRUE(ContainsText(SavedText(), fmt::format(R"({{"Key":{{"dataId":"{}","children":[]}},"Value":0}})", id)));
+}
+
+// A save copies the text of each record that is as it was at the last one, which must give what printing the whole
+// world afresh gives, whatever changed in the scene or in the records of other locations.
+TEST_F(SaveFile, EachSaveWritesWhatAFreshPrintGives) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    // Two other locations, whose records no save of this scene makes anew: copies of this one's.
+    const std::shared_ptr<SaveDatabase> database = SaveDataManager::LoadData();
+    const int here = LocationTypeHelper::GetCurrentLocationId();
+    const std::vector<int> others{here + 1, here + 2};
+    for (const int other : others) {
+        auto copy = Json::Read<SaveDatabase>(SavedText());
+        database->ItemData[other] = copy.ItemData.at(here);
+        database->HierarchyData[other] = copy.HierarchyData.at(here);
+    }
+    RecordMap& there = database->ItemData.at(others[0]);
+    RecordMap& elsewhere = database->ItemData.at(others[1]);
+    auto* const held = dynamic_cast<ItemSaveData*>(there.at(Item("Apple")->UniqueDataID()).get());
+    ASSERT_NE(held, nullptr);
+    held->LocalPosition = std::make_shared<LocalPositionData>();
+    const auto [movedId, moved] = *elsewhere.begin();
+
+    const auto saveIsFresh = [&](std::string_view change) {
+        ASSERT_TRUE(Manager()->SaveSceneData()) << change;
+        EXPECT_EQ(SavedText(), Json::WriteValue(*database)) << change;
+    };
+    saveIsFresh("the first save");
+    const std::string first = SavedText();
+    saveIsFresh("no change");
+    EXPECT_EQ(SavedText(), first);
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a position in the scene", [&] { Item("Apple")->Self()->SetPosition(Vec2(AppleX() + 1, -9)); }},
+        {"a position elsewhere", [&] { held->Position.position.x += 0.25f; }},
+        {"a text within a record", [&] { held->LocalPosition->parentId += "\"x"; }},
+        {"a list", [&] { database->GetSceneHierarchyData(others[0])->children->pop_back(); }},
+        {"a reference", [&] { elsewhere["shared"] = there.begin()->second; }},
+        {"a record moved to another location",
+         [&] {
+             elsewhere.erase(movedId);
+             moved->LocationId = others[0];
+             there[movedId] = moved;
+         }},
+        {"a record removed", [&] { there.erase(there.begin()->first); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        saveIsFresh(change);
+    }
 }
 
 TEST_F(SaveFile, EveryRecordClassReadsBackWhole) {
