@@ -31,6 +31,7 @@ constexpr float MaxReduction = 0.55f;
 constexpr float StandInReduction = 4.f;
 constexpr unsigned MaxWorkers = 6;
 constexpr int MaxWorkersOnTheRest = 2;
+constexpr int MaxRestGiven = 2 * MaxWorkersOnTheRest;
 constexpr auto InFrameRasterTime = std::chrono::milliseconds(6);
 constexpr auto InFrameUploadTime = std::chrono::milliseconds(6);
 
@@ -236,8 +237,8 @@ void RasterCache::Want(Raster& raster, const Sight& sight, Urgency urgency) {
     const float pixelsPerUnit = std::max(raster.pixelsPerUnit.x, raster.pixelsPerUnit.y);
     for (std::size_t index = 0; index < raster.tiles.size(); ++index) {
         const Raster::Tile& tile = raster.tiles[index];
-        const bool isInSight = sight.isShown && tile.area.Overlaps(sight.view);
-        // A small picture that comes into sight before its turn is made within the frame that shows it.
+        const bool isInSight = sight.isShown && (tile.area.Overlaps(sight.view) || raster.tiles.size() == 1);
+        // A small hidden picture that is shown before its turn is made within the frame that shows it.
         Want(raster, index, raster.isStandIn || isInSight ? urgency : Urgency::Later,
              Gap(tile.area, sight.view) * pixelsPerUnit);
     }
@@ -347,6 +348,7 @@ void RasterCache::Accept(Job& job) {
     Raster::Tile& tile = raster.tiles[job.tile];
     SetOrder(raster, tile, std::nullopt);
     orderedBytes -= BytesOf(job.pixels);
+    restGiven -= int(job.isGivenRest);
     tile.isMade = true;
     tile.lastUsedFrame = frame;
     --raster.missingTiles;
@@ -381,16 +383,22 @@ void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
 }
 
 void RasterCache::Release(bool isEverything) {
-    if (later.empty()) return;
+    if (later.empty() || (!isEverything && restGiven >= MaxRestGiven)) return;
     std::ranges::sort(later, std::greater{}, &Job::distance);
-    std::size_t rest = 0;
-    for (const Job& job : later) rest += BytesOf(job.pixels);
+    const long orderedFrame = later.back().orderedFrame;
+    const std::size_t room = BytesOf(later.back().pixels) * (MaxRestGiven - restGiven);
     // What was shown before the rest was ordered makes room for it; what was made since does not, or the rest would
     // push out itself.
-    if (!isEverything && !HasRoomFor(rest)) Trim(later.back().orderedFrame, rest);
+    if (!isEverything && !HasRoomFor(room) && orderedFrame > exhaustedBefore) {
+        Trim(orderedFrame, room);
+        if (!HasRoomFor(room)) exhaustedBefore = orderedFrame;
+    }
+    // A few at a time, so that what a frame asks for later finds the workers' list short.
     const std::scoped_lock lock(mutex);
-    while (!later.empty() && (isEverything || HasRoomFor(BytesOf(later.back().pixels)))) {
+    while (!later.empty() && (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
         orderedBytes += BytesOf(later.back().pixels);
+        later.back().isGivenRest = true;
+        ++restGiven;
         waiting.push_back(std::move(later.back()));
         later.pop_back();
     }
@@ -432,8 +440,11 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
         for (const auto& raster : pictureRasters)
             for (Raster::Tile& tile : raster->tiles)
                 if (tile.isMade && tile.lastUsedFrame < usedBefore) unused.push_back({raster.get(), &tile});
-    std::ranges::sort(
-        unused, {}, [](const Unused& entry) { return std::pair(entry.raster->isStandIn, entry.tile->lastUsedFrame); });
+    // A large picture's tiles go first, as its stand-in shows in their place; then small pictures, which have none.
+    std::ranges::sort(unused, {}, [](const Unused& entry) {
+        const int rank = entry.raster->isStandIn ? 2 : entry.raster->tiles.size() == 1 ? 1 : 0;
+        return std::pair(rank, entry.tile->lastUsedFrame);
+    });
     for (const auto& [raster, tile] : unused) {
         if (raster->isStandIn ? standInBytes <= StandInBudgetBytes : HasRoomFor(room)) continue;
         bytes -= tile->bytes;

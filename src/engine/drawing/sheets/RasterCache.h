@@ -115,6 +115,7 @@ private:
         /// In pixels from the view.
         float distance = 0.f;
         long orderedFrame = 0;
+        bool isGivenRest = false;
         Bitmap result;
     };
 
@@ -150,7 +151,8 @@ private:
     std::size_t FullBytes() const { return bytes - standInBytes; }
     bool HasRoomFor(std::size_t more) const;
     bool IsOverBudget() const;
-    /// Drops the tiles last used before that frame, the longest unused first and stand-ins last, while over budget.
+    /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
+    /// unused first, and stand-ins last.
     void Trim(long usedBefore, std::size_t room = 0);
 
     Painter& painter;
@@ -168,8 +170,12 @@ private:
     /// The tiles on order that are more urgent than the rest.
     int neededTiles = 0;
     Clock::duration spentThisFrame{};
-    /// The rest of large pictures, kept back until there is room for it.
+    /// The rest of large pictures and hidden small ones, kept back until there is room for it.
     std::vector<Job> later;
+    /// Of that, what is with the workers.
+    int restGiven = 0;
+    /// Nothing is left to make room for the rest ordered before this frame.
+    long exhaustedBefore = -1;
 
     std::mutex mutex;
     std::condition_variable_any changed;
