@@ -90,11 +90,12 @@ bool Painter::DrawPicture(Picture picture, const Placement& placement, Color tin
     // A capture waits for the right size even while another size of the same picture is on order.
     if (isCapturing) rasters->Prepare(picture, scale, isGrey, {seen, true});
     const auto [raster, under] = rasters->Use(picture, scale, isGrey, seen);
-    if (!raster || (!raster->IsComplete() && !under)) return false;
+    const auto isMissing = [&](const Raster::Tile& tile) { return !tile.isMade && tile.area.Overlaps(seen); };
+    if (!raster || (!under && std::ranges::any_of(raster->tiles, isMissing))) return false;
     for (const Raster::Tile& tile : raster->tiles) {
         if (tile.isMade) {
             if (tile.texture) DrawQuad(tile.texture.get(), tile.area, tile.uv, tint, placement);
-        } else if (tile.area.Overlaps(seen)) {
+        } else if (isMissing(tile)) {
             for (const Raster::Tile& below : under->tiles)
                 if (below.texture && below.area.Overlaps(tile.area)) {
                     const Raster::Tile part = below.Part(tile.area);
