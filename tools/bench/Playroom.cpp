@@ -87,7 +87,7 @@ double Playroom::WaitForLoad() {
         if (!Drawing::IsWarm()) {
             // What a frame no longer shows makes room for what was ordered.
             if (renderer) drawFrame();
-            Drawing::GetPainter().Rasters().Finish();
+            Drawing::GetPainter().Rasters().FinishNeeded();
         }
         if (renderer && step % StepsPerDrawnFrame == 0)
             drawFrame();

@@ -69,10 +69,10 @@ void Drawing::Warm() {
         const Layer layer = renderer->Self()->GetLayer();
         const auto camera = std::ranges::find_if(
             cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
-        if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit());
+        if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
     }
 }
 
 bool Drawing::IsWarm() {
-    return !state->hasWindow || !GetPainter().Rasters().IsBusy();
+    return !state->hasWindow || GetPainter().Rasters().IsReady();
 }

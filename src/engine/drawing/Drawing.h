@@ -14,9 +14,11 @@ void DrawFrame();
 /// The present state at the size of the screen, with every picture in place.
 Bitmap Screenshot();
 
-/// Starts rasterising what the loaded scenes show or may soon show. For the time behind the loading cover.
+/// Starts rasterising what the loaded scenes show or may soon show, what the cameras see first. For the time behind
+/// the loading cover.
 void Warm();
-/// Whether that work is done; always so without a window.
+/// Whether what the cameras see is made, and everything else has at least a stand-in; always so without a window.
+/// The rest is made after, while the game goes on.
 bool IsWarm();
 
 } // namespace Drawing

@@ -85,11 +85,24 @@ bool Painter::DrawPicture(Picture picture, const Placement& placement, Color tin
     const Vec2 scale = placement.Scale();
     if (!picture || tint.a <= 0.f || scale.x * scale.y <= 0.f || IsClippedAway(picture.Bounds(), placement))
         return true;
+    const auto inverse = placement.Inverse();
+    const Rect seen = inverse ? inverse->Enclose(Clip()) : picture.Bounds();
     // A capture waits for the right size even while another size of the same picture is on order.
-    if (isCapturing) rasters->Prepare(picture, scale, isGrey);
-    const Raster* raster = rasters->Use(picture, scale, isGrey);
-    if (!raster) return false;
-    for (const Raster::Tile& tile : raster->tiles) DrawQuad(tile.texture.get(), tile.area, tile.uv, tint, placement);
+    if (isCapturing) rasters->Prepare(picture, scale, isGrey, {seen, true});
+    const auto [raster, under] = rasters->Use(picture, scale, isGrey, seen);
+    const auto isMissing = [&](const Raster::Tile& tile) { return !tile.isMade && tile.area.Overlaps(seen); };
+    if (!raster || (!under && std::ranges::any_of(raster->tiles, isMissing))) return false;
+    for (const Raster::Tile& tile : raster->tiles) {
+        if (tile.isMade) {
+            if (tile.texture) DrawQuad(tile.texture.get(), tile.area, tile.uv, tint, placement);
+        } else if (isMissing(tile)) {
+            for (const Raster::Tile& below : under->tiles)
+                if (below.texture && below.area.Overlaps(tile.area)) {
+                    const Raster::Tile part = below.Part(tile.area);
+                    DrawQuad(part.texture.get(), part.area, part.uv, tint, placement);
+                }
+        }
+    }
     return true;
 }
 
@@ -145,8 +158,8 @@ Bitmap Painter::Capture(int width, int height, const std::function<void()>& draw
     };
     try {
         drawOnce();
-        if (rasters->IsBusy()) {
-            rasters->Finish();
+        if (!rasters->IsReady()) {
+            rasters->FinishNeeded();
             drawOnce();
         }
     } catch (...) {

@@ -187,6 +187,7 @@ void ParticleSystem::Draw(Painter& painter, const Placement& view) {
     }
 }
 
-void ParticleSystem::Warm(Painter& painter, float pixelsPerUnit) const {
-    for (const Picture picture : pictures) painter.Rasters().Prepare(picture, Vec2(pixelsPerUnit * size.most), false);
+void ParticleSystem::Warm(Painter& painter, float pixelsPerUnit, const Rect& /*view*/) const {
+    for (const Picture picture : pictures)
+        painter.Rasters().Prepare(picture, Vec2(pixelsPerUnit * size.most), false, {});
 }

@@ -53,7 +53,7 @@ public:
     Rect LocalBounds() const override;
     Rect WorldBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;
-    void Warm(Painter& painter, float pixelsPerUnit) const override;
+    void Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const override;
 
     void OnActivated() override;
     void OnDeactivated() override;

@@ -25,3 +25,10 @@ Rect Placement::Enclose(const Rect& rect) const {
 Vec2 Placement::Scale() const {
     return {glm::length(xAxis), glm::length(yAxis)};
 }
+
+std::optional<Placement> Placement::Inverse() const {
+    const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    if (determinant == 0.f || !std::isfinite(determinant)) return std::nullopt;
+    const Placement undone{{}, Vec2(yAxis.y, -xAxis.y) / determinant, Vec2(-yAxis.x, xAxis.x) / determinant};
+    return Placement{-undone.ApplyToDirection(origin), undone.xAxis, undone.yAxis};
+}

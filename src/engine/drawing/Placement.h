@@ -2,6 +2,8 @@
 
 #include "engine/base/Math.h"
 
+#include <optional>
+
 /// Where a flat thing lies on a plane: the images of its origin and of its two unit axes.
 struct Placement {
     Vec2 origin{0.f, 0.f};
@@ -21,6 +23,8 @@ struct Placement {
     Rect Enclose(const Rect& rect) const;
     /// How long the two unit axes become.
     Vec2 Scale() const;
+    /// The placement that undoes this one; none when this one flattens the plane.
+    std::optional<Placement> Inverse() const;
 
     /// Places by `inner` first and then by this.
     Placement operator*(const Placement& inner) const {

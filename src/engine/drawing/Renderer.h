@@ -45,8 +45,9 @@ public:
 
     /// `view` turns world units into pixels.
     virtual void Draw(Painter& painter, const Placement& view) = 0;
-    /// Orders the rasters that drawing will need.
-    virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/) const {}
+    /// Orders the rasters that drawing will need, for a camera of that density which sees `view`, the upright box
+    /// in world units.
+    virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/, const Rect& /*view*/) const {}
 
     void OnActivated() override;
     void OnDeactivated() override;

@@ -28,10 +28,13 @@ void VectorSprite::Draw(Painter& painter, const Placement& view) {
     }
 }
 
-void VectorSprite::Warm(Painter& painter, float pixelsPerUnit) const {
-    const Vec2 scale = WorldPlacement().Scale();
+void VectorSprite::Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const {
+    const Placement placement = WorldPlacement();
+    const Vec2 scale = placement.Scale();
     // What is shrunk to nothing is waiting to pop up.
     const Vec2 density = (scale.x * scale.y > 0.f ? scale : Vec2(1.f)) * pixelsPerUnit;
-    painter.Rasters().Prepare(picture, density, grey);
-    for (const Picture frame : picture.FlipBook()) painter.Rasters().Prepare(frame, density, grey);
+    const auto inverse = placement.Inverse();
+    const Rect seen = inverse ? inverse->Enclose(view) : Rect{};
+    painter.Rasters().Prepare(picture, density, grey, {seen, inverse && IsShown() && Alpha() > 0.f});
+    for (const Picture frame : picture.FlipBook()) painter.Rasters().Prepare(frame, density, grey, {seen});
 }

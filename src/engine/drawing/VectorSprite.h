@@ -16,7 +16,7 @@ public:
 
     Rect LocalBounds() const override { return picture.Bounds(); }
     void Draw(Painter& painter, const Placement& view) override;
-    void Warm(Painter& painter, float pixelsPerUnit) const override;
+    void Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const override;
 
     /// Raised with the new picture, when it is another than before.
     Event<Picture> OnPictureChanged;

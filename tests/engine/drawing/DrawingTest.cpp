@@ -111,14 +111,19 @@ TEST_F(DrawingTest, ASpriteShowsItsPictureInColourOrGrey) {
     EXPECT_THROW(Make("{picture: particles#nothing}"), Failure);
 }
 
-TEST_F(DrawingTest, WarmingCoversWhatIsNotShownYet) {
+TEST_F(DrawingTest, WarmingWaitsForWhatIsInViewAndMakesWhatIsNotShownYetAfter) {
     const auto painter = std::make_shared<SoftwarePainter>();
     Drawing::SetWindowPainter(painter);
-    Make("{picture: particles#star, at: [500, 0], active: false}");
+    Make("{picture: particles#heart-red, at: [500, 0], active: false}");
+    Drawing::Warm();
+    EXPECT_TRUE(Drawing::IsWarm());
+    while (painter->Rasters().IsBusy()) Drawing::DrawFrame();
+    EXPECT_GT(painter->Rasters().Bytes(), 0U);
+
+    Make("{picture: particles#star}");
     Drawing::Warm();
     EXPECT_FALSE(Drawing::IsWarm());
     while (!Drawing::IsWarm()) Drawing::DrawFrame();
-    EXPECT_GT(painter->Rasters().Bytes(), 0U);
 }
 
 TEST_F(DrawingTest, ParticlesEndByThemselvesUnlessTheyLoop) {

@@ -3,7 +3,74 @@
 #include "engine/drawing/sheets/SheetLibrary.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace {
+
+/// Counts how often each of its pixels is drawn, and with which textures, instead of painting them.
+class CoveragePainter final : public Painter {
+public:
+    explicit CoveragePainter(glm::ivec2 size) : size(size), hits(static_cast<std::size_t>(size.x * size.y)) {}
+
+    Vec2 Size() const override { return size; }
+    void Clear(Color /*color*/) override {
+        std::ranges::fill(hits, 0);
+        used.clear();
+    }
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override {
+        used.insert(texture);
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Vec2 a = vertices[indices[first]].position;
+            const Vec2 b = vertices[indices[first + 1]].position;
+            const Vec2 c = vertices[indices[first + 2]].position;
+            const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            };
+            const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(glm::min(a, glm::min(b, c)))), glm::ivec2(0));
+            const glm::ivec2 high = glm::min(glm::ivec2(glm::ceil(glm::max(a, glm::max(b, c)))), size - 1);
+            for (int y = low.y; y <= high.y; ++y)
+                for (int x = low.x; x <= high.x; ++x) {
+                    // Off the centre, so that no sample lies on an edge shared by two triangles.
+                    const Vec2 point = Vec2(x, y) + Vec2(0.5031f, 0.4973f);
+                    const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+                    if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0)) ++hits[IndexOf(x, y)];
+                }
+        }
+    }
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& /*bitmap*/) override { return std::make_shared<Blank>(); }
+
+    /// The pixels in the rectangle drawn never, and those drawn more than once.
+    std::pair<int, int> HolesAndOverlaps(const Rect& pixels) const {
+        std::pair<int, int> found;
+        for (int y = int(pixels.min.y); y < int(pixels.max.y); ++y)
+            for (int x = std::max(int(pixels.min.x), 0); x < std::min(int(pixels.max.x), size.x); ++x) {
+                const int count = hits[IndexOf(x, y)];
+                found.first += count == 0;
+                found.second += count > 1;
+            }
+        return found;
+    }
+    bool Used(const Raster& raster) const {
+        return std::ranges::any_of(raster.tiles,
+                                   [&](const Raster::Tile& tile) { return used.contains(tile.texture.get()); });
+    }
+
+private:
+    struct Blank final : Texture {
+        bool Update(const Bitmap& /*bitmap*/) override { return true; }
+    };
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
+    }
+    void SetClip(const Rect& /*rect*/) override {}
+    void BeginOffscreen(int /*width*/, int /*height*/) override {}
+    Bitmap EndOffscreen() override { return {}; }
+
+    glm::ivec2 size;
+    std::vector<int> hits;
+    std::set<const Texture*> used;
+};
 
 class SheetTest : public testing::Test {
 protected:
@@ -17,6 +84,13 @@ protected:
     Picture Draw(std::string_view shapes) {
         return Picture(Load(fmt::format("<g id='a'>{}</g>", shapes)).Find("toys")->Find("a"));
     }
+
+    /// Four tiles wide at 40 pixels to the unit, the first under the left quarter; its stand-in is one.
+    Picture Strip() {
+        return Draw(
+            "<rect class='red' y='-80' width='1600' height='80'/><circle class='blue' cx='800' cy='-40' r='30'/>");
+    }
+    static constexpr float StripDensity = 40.f;
 
     TemporaryFolder folder;
     std::optional<SheetLibrary> library;
@@ -87,16 +161,17 @@ TEST_F(SheetTest, EdgesHaveNoDarkFringe) {
 TEST_F(SheetTest, RastersServeSmallZoomsAndGoWhenOverBudget) {
     const Picture ball = Draw("<circle class='blue' r='30'/>");
     RasterCache& cache = painter.Rasters();
-    const Raster* first = cache.Use(ball, Vec2(40.f), false);
+    const Rect all = ball.Bounds();
+    const Raster* first = cache.Use(ball, Vec2(40.f), false, all).raster;
     ASSERT_NE(first, nullptr);
-    for (const float density : {28.f, 46.f}) EXPECT_EQ(cache.Use(ball, Vec2(density), false), first);
+    for (const float density : {28.f, 46.f}) EXPECT_EQ(cache.Use(ball, Vec2(density), false, all).raster, first);
     EXPECT_FALSE(cache.IsBusy());
 
-    EXPECT_EQ(cache.Use(ball, Vec2(160.f), false), first);
+    EXPECT_EQ(cache.Use(ball, Vec2(160.f), false, all).under, first);
     cache.Finish();
     cache.SetBudget(0);
     cache.BeginFrame();
-    const Raster* sharp = cache.Use(ball, Vec2(160.f), false);
+    const Raster* sharp = cache.Use(ball, Vec2(160.f), false, all).raster;
     EXPECT_GE(sharp->pixelsPerUnit.x, 160.f);
     cache.BeginFrame();
     EXPECT_EQ(cache.Bytes(), sharp->bytes);
@@ -109,7 +184,7 @@ TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
                              .Find("toys");
     const Picture veil(sheet->Find("veil"));
     RasterCache& cache = painter.Rasters();
-    cache.Prepare(veil, Vec2(400.f), false);
+    cache.Prepare(veil, Vec2(400.f), false, {});
     cache.Finish();
     EXPECT_EQ(cache.Bytes(), sizeof(Bitmap::Pixel));
     const Bitmap shot = painter.Capture(300, 200, [&] { painter.DrawPicture(veil, Placement::At({150, 100}, 400.f)); });
@@ -117,7 +192,7 @@ TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
     EXPECT_EQ(least, most);
     EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);
 
-    cache.Prepare(Picture(sheet->Find("lamp")), Vec2(400.f), false);
+    cache.Prepare(Picture(sheet->Find("lamp")), Vec2(400.f), false, {});
     cache.Finish();
     EXPECT_GT(cache.Bytes(), std::size_t{1} << 20);
 }
@@ -126,19 +201,83 @@ TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
     const Sheet* sheet =
         Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
     RasterCache& cache = painter.Rasters();
-    const Raster* old = cache.Use(Picture(sheet->Find("old")), Vec2(40.f), false);
+    const Picture oldBall(sheet->Find("old"));
+    const Raster* old = cache.Use(oldBall, Vec2(40.f), false, oldBall.Bounds()).raster;
     ASSERT_NE(old, nullptr);
     const std::size_t oneBall = old->bytes;
     cache.SetBudget(oneBall);
     cache.BeginFrame();
 
     // The old one is not drawn in this frame, so it makes room before the new one is taken in.
-    cache.Prepare(Picture(sheet->Find("new")), Vec2(40.f), false);
+    cache.Prepare(Picture(sheet->Find("new")), Vec2(40.f), false, {});
     cache.Finish();
     EXPECT_EQ(cache.Bytes(), oneBall);
-    const Raster* made = cache.Use(Picture(sheet->Find("new")), Vec2(40.f), false);
+    const Picture newBall(sheet->Find("new"));
+    const Raster* made = cache.Use(newBall, Vec2(40.f), false, newBall.Bounds()).raster;
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->bytes, cache.Bytes());
+}
+
+TEST_F(SheetTest, APictureBeingMadeShowsItsStandInWhereItsTilesAreMissing) {
+    const Picture strip = Strip();
+    CoveragePainter screen({1700, 100});
+    RasterCache& cache = screen.Rasters();
+    // With no room for the rest, only what the camera looks at is made.
+    cache.SetBudget(0);
+    cache.Prepare(strip, Vec2(StripDensity), false, {{{0.f, 0.f}, {10.f, 2.f}}, true});
+    EXPECT_FALSE(cache.IsReady());
+    cache.FinishNeeded();
+    EXPECT_TRUE(cache.IsReady());
+    EXPECT_TRUE(cache.IsBusy());
+
+    const Placement placement = Placement::At({20.f, 10.f}, StripDensity);
+    const Rect inside{{22.f, 12.f}, {1618.f, 88.f}};
+    const auto [raster, standIn] = cache.Use(strip, Vec2(StripDensity), false, strip.Bounds());
+    ASSERT_TRUE(raster && standIn);
+    EXPECT_TRUE(standIn->isStandIn);
+    EXPECT_EQ(raster->tiles.size(), 4U);
+    EXPECT_EQ(raster->missingTiles, 3);
+
+    screen.Clear(Color::Clear());
+    EXPECT_TRUE(screen.DrawPicture(strip, placement));
+    EXPECT_EQ(screen.HolesAndOverlaps(inside), std::pair(0, 0));
+    EXPECT_TRUE(screen.Used(*raster));
+    EXPECT_TRUE(screen.Used(*standIn));
+
+    cache.Finish();
+    EXPECT_TRUE(raster->IsComplete());
+    screen.Clear(Color::Clear());
+    EXPECT_TRUE(screen.DrawPicture(strip, placement));
+    EXPECT_EQ(screen.HolesAndOverlaps(inside), std::pair(0, 0));
+    EXPECT_FALSE(screen.Used(*standIn));
+}
+
+TEST_F(SheetTest, AFastPanOnceReadyFindsNoHoleAndTheBudgetKeepsStandIns) {
+    const Picture strip = Strip();
+    CoveragePainter screen({400, 100});
+    RasterCache& cache = screen.Rasters();
+    // No room: what is not in view is dropped at once, and made again when it comes back.
+    cache.SetBudget(0);
+    cache.Prepare(strip, Vec2(StripDensity), false, {{{0.f, 0.f}, {10.f, 2.f}}, true});
+    cache.FinishNeeded();
+
+    // Across the whole strip in a few frames, and back, whatever the workers have finished by then.
+    for (int step = 0; step < 16; ++step) {
+        cache.BeginFrame();
+        const float left = 20.f - 200.f * static_cast<float>(step < 8 ? step : 15 - step);
+        screen.Clear(Color::Clear());
+        ASSERT_TRUE(screen.DrawPicture(strip, Placement::At({left, 10.f}, StripDensity)));
+        const Rect inside{{std::max(left + 2.f, 0.f), 12.f}, {std::min(left + 1598.f, 400.f), 88.f}};
+        ASSERT_EQ(screen.HolesAndOverlaps(inside), std::pair(0, 0)) << step;
+    }
+
+    cache.Finish();
+    cache.BeginFrame();
+    cache.BeginFrame();
+    const auto [raster, standIn] = cache.Use(strip, Vec2(StripDensity), false, {});
+    ASSERT_TRUE(raster && standIn);
+    EXPECT_EQ(raster->missingTiles, 4);
+    EXPECT_EQ(cache.Bytes(), standIn->bytes);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int TileSide = 510;
+/// Each tile costs much the same whatever its size, as all of the picture is gone through for it, so a stand-in is
+/// made in as few as it can.
+constexpr int StandInTileSide = 2046;
 /// A picture of more tiles than this is first looked at small, to see whether it is one colour all over.
 constexpr std::size_t LeastTilesToLookAt = 4;
 constexpr int LookSide = 16;
@@ -24,7 +27,11 @@ constexpr float SizeStepsPerDoubling = 8.f;
 /// A raster serves while it is shown at between these multiples of its own size, so tweens do not rasterise.
 constexpr float MaxEnlargement = 1.16f;
 constexpr float MaxReduction = 0.55f;
+/// A stand-in has a quarter of the density, so a sixteenth of the pixels.
+constexpr float StandInReduction = 4.f;
 constexpr unsigned MaxWorkers = 6;
+constexpr int MaxWorkersOnTheRest = 2;
+constexpr int MaxRestGiven = 2 * MaxWorkersOnTheRest;
 constexpr auto InFrameRasterTime = std::chrono::milliseconds(6);
 constexpr auto InFrameUploadTime = std::chrono::milliseconds(6);
 
@@ -62,153 +69,295 @@ void ShrinkIfPlain(Bitmap& bitmap) {
     if (color != 0) bitmap.Assign(1, 1, &color, sizeof color);
 }
 
+/// How far apart two rectangles are; none where they overlap.
+float Gap(const Rect& one, const Rect& other) {
+    return glm::length(glm::max(glm::max(one.min - other.max, other.min - one.max), Vec2(0.f)));
+}
+
 } // namespace
 
-std::size_t RasterCache::BytesOf(const Job& job) {
-    return static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * sizeof(Bitmap::Pixel);
+Raster::Tile Raster::Tile::Part(const Rect& part) const {
+    Tile cut = *this;
+    cut.area = {glm::max(area.min, part.min), glm::min(area.max, part.max)};
+    // The texture's v runs down where y runs up.
+    const Vec2 uvPerUnit = uv.Size() / area.Size();
+    cut.uv = {uv.min + Vec2(cut.area.min.x - area.min.x, area.max.y - cut.area.max.y) * uvPerUnit,
+              uv.min + Vec2(cut.area.max.x - area.min.x, area.max.y - cut.area.min.y) * uvPerUnit};
+    return cut;
 }
 
-const Raster* RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
-    if (!IsDrawable(picture, pixelsPerUnit)) return nullptr;
+std::size_t RasterCache::BytesOf(glm::ivec2 pixels) {
+    return static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * sizeof(Bitmap::Pixel);
+}
+
+RasterCache::Shown RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey, const Rect& seen) {
+    if (!IsDrawable(picture, pixelsPerUnit)) return {};
     const Vec2 density = UsefulDensity(picture.Size(), pixelsPerUnit);
-    Choice choice = Choose(picture, density, isGrey, false);
-    if (!choice.isGoodEnough && !choice.isAnyOrdered) {
-        std::vector<Job> jobs = Plan(picture, density, isGrey);
-        if (!choice.best && jobs.size() == 1 && spentThisFrame < InFrameRasterTime) {
-            // A small thing takes less than a millisecond, which is better than having it appear a frame late.
-            const auto start = Clock::now();
-            Run(jobs.front());
-            Accept(jobs.front());
-            spentThisFrame += Clock::now() - start;
-            choice.best = jobs.front().raster;
-        } else {
-            Order(std::move(jobs), true);
-        }
+    Choice choice = Choose(picture, density, isGrey);
+    if (choice.isGoodEnough) {
+        MarkUsed(choice.made, seen);
+        return {choice.made};
     }
-    if (choice.best) choice.best->lastUsedFrame = frame;
-    return choice.best;
+    // While one size is on its way, the steps of a zoom do not each order another.
+    if (!choice.isComingGoodEnough && !(choice.coming && IsOnItsWay(*choice.coming)))
+        choice.coming = &Plan(picture, RoundedUpToStep(density), isGrey, false);
+    Raster& coming = *choice.coming;
+    std::optional<Job> job;
+    if (!choice.made && coming.tiles.size() == 1 && spentThisFrame < InFrameRasterTime) job = TakeBack(coming);
+    if (job) {
+        // A small thing takes less than a millisecond, which is better than having it appear a frame late.
+        const auto start = Clock::now();
+        Run(*job);
+        Accept(*job);
+        spentThisFrame += Clock::now() - start;
+    } else {
+        // Only what is seen: the rest of a picture is ordered ahead of its use, or else when it comes into sight.
+        if (Raster* standIn = StandInOf(coming)) Want(*standIn, {}, Urgency::Shown);
+        for (std::size_t index = 0; index < coming.tiles.size(); ++index)
+            if (coming.tiles[index].area.Overlaps(seen)) Want(coming, index, Urgency::Shown, 0.f);
+    }
+    MarkUsed(&coming, seen);
+    MarkUsed(choice.made, seen);
+    return {&coming, choice.made};
 }
 
-void RasterCache::Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
+void RasterCache::Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey, const Sight& sight) {
     if (!IsDrawable(picture, pixelsPerUnit)) return;
     const Vec2 density = UsefulDensity(picture.Size(), pixelsPerUnit);
-    const Choice choice = Choose(picture, density, isGrey, true);
-    if (choice.isGoodEnough)
-        choice.best->lastUsedFrame = frame;
-    else
-        Order(Plan(picture, density, isGrey), false);
+    const Choice choice = Choose(picture, density, isGrey);
+    Raster& raster = choice.isGoodEnough         ? *choice.made
+                     : choice.isComingGoodEnough ? *choice.coming
+                                                 : Plan(picture, RoundedUpToStep(density), isGrey, false);
+    // What is made is kept ahead of what was shown before.
+    MarkUsed(&raster, picture.Bounds());
+    if (Raster* standIn = StandInOf(raster)) {
+        MarkUsed(standIn, picture.Bounds());
+        Want(*standIn, {}, Urgency::Needed);
+    }
+    Want(raster, sight, Urgency::Needed);
 }
 
-RasterCache::Choice RasterCache::Choose(Picture picture, Vec2 pixelsPerUnit, bool isGrey, bool countOrdered) {
+RasterCache::Choice RasterCache::Choose(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
     Choice choice;
     if (picture.Source()->Index() >= rasters.size()) return choice;
     float leastMisfit = std::numeric_limits<float>::infinity();
+    float leastComingMisfit = leastMisfit;
     for (const auto& raster : rasters[picture.Source()->Index()]) {
         if (raster->isGrey != isGrey) continue;
-        if (raster->missingTiles > 0) {
-            choice.isAnyOrdered = true;
-            if (!countOrdered) continue;
-        }
         const Vec2 zoom = pixelsPerUnit / raster->pixelsPerUnit;
         const float misfit =
             std::max(std::max(zoom.x, zoom.y) / MaxEnlargement, MaxReduction / std::min(zoom.x, zoom.y));
-        if (misfit >= leastMisfit) continue;
-        leastMisfit = misfit;
-        choice.best = raster.get();
+        const auto keep = [&](Raster*& best, float& least) {
+            if (misfit >= least) return;
+            least = misfit;
+            best = raster.get();
+        };
+        if (raster->IsComplete())
+            keep(choice.made, leastMisfit);
+        else
+            keep(choice.coming, leastComingMisfit);
     }
     choice.isGoodEnough = leastMisfit <= 1.f;
+    choice.isComingGoodEnough = leastComingMisfit <= 1.f;
     return choice;
 }
 
-std::vector<RasterCache::Job> RasterCache::Plan(Picture picture, Vec2 pixelsPerUnit, bool isGrey) {
+Raster& RasterCache::Plan(Picture picture, Vec2 density, bool isGrey, bool isStandIn) {
     const std::size_t index = picture.Source()->Index();
     if (index >= rasters.size()) rasters.resize(index + 1);
     Raster& raster = *rasters[index].emplace_back(std::make_unique<Raster>());
-    const Vec2 density = RoundedUpToStep(pixelsPerUnit);
+    raster.picture = picture;
     raster.pixelsPerUnit = density;
     raster.isGrey = isGrey;
-    raster.lastUsedFrame = frame;
+    raster.isStandIn = isStandIn;
 
     // One clear pixel all round lets the edges fade out instead of being cut off.
     const glm::ivec2 first = glm::ivec2(glm::floor(picture.Bounds().min * density)) - 1;
     const glm::ivec2 last = glm::ivec2(glm::ceil(picture.Bounds().max * density)) + 1;
-    std::vector<Job> jobs;
-    for (int y = first.y; y < last.y; y += TileSide) {
-        for (int x = first.x; x < last.x; x += TileSide) {
+    const int side = isStandIn ? StandInTileSide : TileSide;
+    for (int y = first.y; y < last.y; y += side) {
+        for (int x = first.x; x < last.x; x += side) {
             const glm::ivec2 from(x, y);
-            const glm::ivec2 to = glm::min(from + TileSide, last);
-            Job& job = jobs.emplace_back();
-            job.raster = &raster;
-            job.picture = picture;
-            job.isGrey = isGrey;
-            job.area = {Vec2(from) / density, Vec2(to) / density};
-            job.view = {Vec2(from - TileBorder) / density, Vec2(to + TileBorder) / density};
-            job.width = to.x - from.x + 2 * TileBorder;
-            job.height = to.y - from.y + 2 * TileBorder;
+            const glm::ivec2 to = glm::min(from + side, last);
+            Raster::Tile& tile = raster.tiles.emplace_back();
+            tile.area = {Vec2(from) / density, Vec2(to) / density};
+            tile.view = {Vec2(from - TileBorder) / density, Vec2(to + TileBorder) / density};
+            tile.pixels = to - from + 2 * TileBorder;
         }
     }
-    if (jobs.size() > LeastTilesToLookAt && IsOneColour(picture)) {
+    if (raster.tiles.size() > LeastTilesToLookAt && IsOneColour(picture)) {
         // A veil over a room is that colour at any size, so one tile that a pixel holds will do. Its edges are sharp,
         // which in something this large does not show.
-        jobs.resize(1);
-        jobs.front().area = jobs.front().view = picture.Bounds();
-        jobs.front().width = jobs.front().height = LookSide;
+        raster.tiles.resize(1);
+        raster.tiles.front().area = raster.tiles.front().view = picture.Bounds();
+        raster.tiles.front().pixels = glm::ivec2(LookSide);
     }
-    raster.missingTiles = static_cast<int>(jobs.size());
-    missingTiles += raster.missingTiles;
-    for (const Job& job : jobs) orderedBytes += BytesOf(job);
-    return jobs;
+    for (Raster::Tile& tile : raster.tiles) {
+        const Vec2 inset = Vec2(TileBorder) / Vec2(tile.pixels);
+        tile.uv = {inset, 1.f - inset};
+    }
+    raster.missingTiles = static_cast<int>(raster.tiles.size());
+    return raster;
+}
+
+Raster* RasterCache::StandInOf(const Raster& raster) {
+    if (raster.isStandIn || raster.tiles.size() == 1) return nullptr;
+    for (const auto& other : rasters[raster.picture.Source()->Index()])
+        if (other->isStandIn && other->isGrey == raster.isGrey) return other.get();
+    const Vec2 density = glm::max(raster.pixelsPerUnit / StandInReduction, Vec2(MinPixelsPerUnit));
+    return &Plan(raster.picture, RoundedUpToStep(density), raster.isGrey, true);
+}
+
+std::optional<RasterCache::Job> RasterCache::TakeBack(Raster& raster) {
+    Raster::Tile& tile = raster.tiles.front();
+    const auto isIt = [&](const Job& job) { return job.raster == &raster; };
+    if (!tile.ordered) Want(raster, 0, Urgency::Later, 0.f);
+    std::optional<Job> job;
+    if (const auto kept = std::ranges::find_if(later, isIt); kept != later.end()) {
+        job = std::move(*kept);
+        later.erase(kept);
+        orderedBytes += BytesOf(job->pixels);
+    } else {
+        const std::scoped_lock lock(mutex);
+        if (const auto given = std::ranges::find_if(waiting, isIt); given != waiting.end()) {
+            job = std::move(*given);
+            waiting.erase(given);
+        }
+    }
+    if (job) SetOrder(raster, tile, Urgency::Shown);
+    return job;
+}
+
+bool RasterCache::IsOnItsWay(const Raster& raster) {
+    return std::ranges::any_of(
+        raster.tiles, [](const Raster::Tile& tile) { return tile.ordered && *tile.ordered != Urgency::Later; });
+}
+
+void RasterCache::Want(Raster& raster, const Sight& sight, Urgency urgency) {
+    const float pixelsPerUnit = std::max(raster.pixelsPerUnit.x, raster.pixelsPerUnit.y);
+    for (std::size_t index = 0; index < raster.tiles.size(); ++index) {
+        const Raster::Tile& tile = raster.tiles[index];
+        const bool isInSight = sight.isShown && (tile.area.Overlaps(sight.view) || raster.tiles.size() == 1);
+        // A small hidden picture that is shown before its turn is made within the frame that shows it.
+        Want(raster, index, raster.isStandIn || isInSight ? urgency : Urgency::Later,
+             Gap(tile.area, sight.view) * pixelsPerUnit);
+    }
+}
+
+void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float distance) {
+    Raster::Tile& tile = raster.tiles[index];
+    if (tile.isMade || (tile.ordered && *tile.ordered <= urgency)) return;
+    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 2U, MaxWorkers + 1) - 1;
+    while (workers.size() < workerCount) workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+
+    Job job{.raster = &raster,
+            .tile = index,
+            .picture = raster.picture,
+            .isGrey = raster.isGrey,
+            .view = tile.view,
+            .pixels = tile.pixels,
+            .urgency = urgency,
+            .distance = distance,
+            .orderedFrame = frame};
+    if (tile.ordered) {
+        // Already on order: kept back, or with the workers, or being made.
+        const auto kept = std::ranges::find_if(
+            later, [&](const Job& other) { return other.raster == &raster && other.tile == index; });
+        if (kept == later.end()) {
+            const std::scoped_lock lock(mutex);
+            for (Job& other : waiting)
+                if (other.raster == &raster && other.tile == index) other.urgency = urgency;
+            SetOrder(raster, tile, urgency);
+            return;
+        }
+        job.orderedFrame = kept->orderedFrame;
+        later.erase(kept);
+    }
+    SetOrder(raster, tile, urgency);
+    if (urgency == Urgency::Later) {
+        later.push_back(std::move(job));
+        return;
+    }
+    orderedBytes += BytesOf(job.pixels);
+    const std::scoped_lock lock(mutex);
+    waiting.push_back(std::move(job));
+    changed.notify_one();
+}
+
+void RasterCache::SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order) {
+    const auto isNeeded = [](std::optional<Urgency> urgency) { return urgency && *urgency != Urgency::Later; };
+    const int ordered = int(order.has_value()) - int(tile.ordered.has_value());
+    raster.orderedTiles += ordered;
+    orderedTiles += ordered;
+    neededTiles += int(isNeeded(order)) - int(isNeeded(tile.ordered));
+    tile.ordered = order;
+}
+
+void RasterCache::MarkUsed(Raster* raster, const Rect& seen) {
+    if (!raster) return;
+    for (Raster::Tile& tile : raster->tiles)
+        if (tile.isMade && tile.area.Overlaps(seen)) tile.lastUsedFrame = frame;
 }
 
 bool RasterCache::IsOneColour(Picture picture) {
     const std::size_t index = picture.Source()->Index();
     if (index >= oneColour.size()) oneColour.resize(index + 1);
     if (!oneColour[index]) {
-        Job look{.picture = picture, .view = picture.Bounds(), .width = LookSide, .height = LookSide};
+        Job look{.picture = picture, .view = picture.Bounds(), .pixels = glm::ivec2(LookSide)};
         Run(look);
         oneColour[index] = look.result.Width() == 1;
     }
     return *oneColour[index];
 }
 
-void RasterCache::Order(std::vector<Job> jobs, bool isUrgent) {
-    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 2U, MaxWorkers + 1) - 1;
-    while (workers.size() < workerCount) workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-    const std::scoped_lock lock(mutex);
-    waiting.insert(isUrgent ? waiting.begin() : waiting.end(), jobs.begin(), jobs.end());
-    changed.notify_all();
-}
-
 void RasterCache::Run(Job& job) {
     const Rect view{Vec2(job.view.min.x, -job.view.max.y) * Picture::UnitsPerWorldUnit,
                     Vec2(job.view.max.x, -job.view.min.y) * Picture::UnitsPerWorldUnit};
-    job.result = Svg::Rasterise(job.picture.Source()->Elements(), view, job.width, job.height);
+    job.result = Svg::Rasterise(job.picture.Source()->Elements(), view, job.pixels.x, job.pixels.y);
     ShrinkIfPlain(job.result);
     if (job.isGrey) Desaturate(job.result);
 }
 
 void RasterCache::Work(const std::stop_token& stop) {
+    const auto mostUrgent = [this] {
+        return std::ranges::min_element(waiting, {},
+                                        [](const Job& job) { return std::pair(job.urgency, job.distance); });
+    };
+    // The rest leaves most of the processor to the frames that the child is watching.
+    const auto isFree = [&] {
+        return !waiting.empty() && (mostUrgent()->urgency != Urgency::Later || workersOnTheRest < MaxWorkersOnTheRest);
+    };
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
-        Job job = std::move(waiting.front());
-        waiting.pop_front();
+    while (changed.wait(lock, stop, isFree) && !stop.stop_requested()) {
+        const auto next = mostUrgent();
+        Job job = std::move(*next);
+        waiting.erase(next);
+        const bool isRest = job.urgency == Urgency::Later;
+        workersOnTheRest += isRest;
         lock.unlock();
         Run(job);
         lock.lock();
+        workersOnTheRest -= isRest;
         finished.push_back(std::move(job));
         changed.notify_all();
     }
 }
 
 void RasterCache::Accept(Job& job) {
-    --job.raster->missingTiles;
-    --missingTiles;
-    orderedBytes -= BytesOf(job);
+    Raster& raster = *job.raster;
+    Raster::Tile& tile = raster.tiles[job.tile];
+    SetOrder(raster, tile, std::nullopt);
+    orderedBytes -= BytesOf(job.pixels);
+    restGiven -= int(job.isGivenRest);
+    tile.isMade = true;
+    tile.lastUsedFrame = frame;
+    --raster.missingTiles;
     if (job.result.IsEmpty()) return;
-    const Vec2 inset = Vec2(TileBorder) / Vec2(job.width, job.height);
-    job.raster->tiles.push_back({job.area, {inset, 1.f - inset}, painter.CreateTexture(job.result)});
-    job.raster->bytes += job.result.Pixels().size_bytes();
-    bytes += job.result.Pixels().size_bytes();
+    tile.texture = painter.CreateTexture(job.result);
+    tile.bytes = job.result.Pixels().size_bytes();
+    raster.bytes += tile.bytes;
+    bytes += tile.bytes;
+    if (raster.isStandIn) standInBytes += tile.bytes;
 }
 
 void RasterCache::AcceptFinished(Clock::time_point deadline) {
@@ -222,16 +371,9 @@ void RasterCache::AcceptFinished(Clock::time_point deadline) {
     }
 }
 
-void RasterCache::BeginFrame() {
-    if (bytes + orderedBytes > budgetBytes) Trim();
-    AcceptFinished(Clock::now() + InFrameUploadTime);
-    spentThisFrame = {};
-    ++frame;
-}
-
-void RasterCache::Finish() {
-    if (bytes + orderedBytes > budgetBytes) Trim();
-    while (IsBusy()) {
+void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
+    if (IsOverBudget()) Trim(frame);
+    while (!isDone()) {
         {
             std::unique_lock lock(mutex);
             changed.wait(lock, [this] { return !finished.empty(); });
@@ -240,15 +382,81 @@ void RasterCache::Finish() {
     }
 }
 
-void RasterCache::Trim() {
-    std::vector<std::pair<Raster*, std::size_t>> unused;
-    for (std::size_t index = 0; index < rasters.size(); ++index)
-        for (const auto& raster : rasters[index])
-            if (raster->missingTiles == 0 && raster->lastUsedFrame < frame) unused.emplace_back(raster.get(), index);
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry.first->lastUsedFrame; });
-    for (const auto& entry : unused) {
-        if (bytes + orderedBytes <= budgetBytes) return;
-        bytes -= entry.first->bytes;
-        std::erase_if(rasters[entry.second], [&](const auto& raster) { return raster.get() == entry.first; });
+void RasterCache::Release(bool isEverything) {
+    if (later.empty() || (!isEverything && restGiven >= MaxRestGiven)) return;
+    std::ranges::sort(later, std::greater{}, &Job::distance);
+    const long orderedFrame = later.back().orderedFrame;
+    const std::size_t room = BytesOf(later.back().pixels) * (MaxRestGiven - restGiven);
+    // What was shown before the rest was ordered makes room for it; what was made since does not, or the rest would
+    // push out itself.
+    if (!isEverything && !HasRoomFor(room) && orderedFrame > exhaustedBefore) {
+        Trim(orderedFrame, room);
+        if (!HasRoomFor(room)) exhaustedBefore = orderedFrame;
     }
+    // A few at a time, so that what a frame asks for later finds the workers' list short.
+    const std::scoped_lock lock(mutex);
+    while (!later.empty() && (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
+        orderedBytes += BytesOf(later.back().pixels);
+        later.back().isGivenRest = true;
+        ++restGiven;
+        waiting.push_back(std::move(later.back()));
+        later.pop_back();
+    }
+    changed.notify_all();
+}
+
+void RasterCache::BeginFrame() {
+    if (IsOverBudget()) Trim(frame);
+    AcceptFinished(Clock::now() + InFrameUploadTime);
+    Release(false);
+    spentThisFrame = {};
+    ++frame;
+}
+
+void RasterCache::FinishNeeded() {
+    AcceptUntil([this] { return IsReady(); });
+}
+
+void RasterCache::Finish() {
+    Release(true);
+    AcceptUntil([this] { return !IsBusy(); });
+}
+
+bool RasterCache::HasRoomFor(std::size_t more) const {
+    return FullBytes() + orderedBytes + more <= budgetBytes;
+}
+
+bool RasterCache::IsOverBudget() const {
+    return !HasRoomFor(0) || standInBytes > StandInBudgetBytes;
+}
+
+void RasterCache::Trim(long usedBefore, std::size_t room) {
+    struct Unused {
+        Raster* raster;
+        Raster::Tile* tile;
+    };
+    std::vector<Unused> unused;
+    for (const auto& pictureRasters : rasters)
+        for (const auto& raster : pictureRasters)
+            for (Raster::Tile& tile : raster->tiles)
+                if (tile.isMade && tile.lastUsedFrame < usedBefore) unused.push_back({raster.get(), &tile});
+    // A large picture's tiles go first, as its stand-in shows in their place; then small pictures, which have none.
+    std::ranges::sort(unused, {}, [](const Unused& entry) {
+        const int rank = entry.raster->isStandIn ? 2 : entry.raster->tiles.size() == 1 ? 1 : 0;
+        return std::pair(rank, entry.tile->lastUsedFrame);
+    });
+    for (const auto& [raster, tile] : unused) {
+        if (raster->isStandIn ? standInBytes <= StandInBudgetBytes : HasRoomFor(room)) continue;
+        bytes -= tile->bytes;
+        if (raster->isStandIn) standInBytes -= tile->bytes;
+        raster->bytes -= tile->bytes;
+        tile->bytes = 0;
+        tile->texture.reset();
+        tile->isMade = false;
+        ++raster->missingTiles;
+    }
+    for (auto& pictureRasters : rasters)
+        std::erase_if(pictureRasters, [](const auto& raster) {
+            return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
+        });
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,75 +16,144 @@
 class Painter;
 class Texture;
 
-/// A picture turned into textures at one size.
+/// A picture turned into textures at one size. Its tiles come and go one by one.
 struct Raster {
+    /// What is made first: what a frame shows, then what must be at hand before anything is shown, then the rest.
+    enum class Urgency { Shown, Needed, Later };
+
     struct Tile {
-        /// In world units round the picture's pivot.
+        /// In world units round the picture's pivot: what the tile shows, and that with the border which the filter
+        /// reads.
         Rect area;
+        Rect view;
+        glm::ivec2 pixels{};
         Rect uv;
+        /// None where the tile is clear.
         std::shared_ptr<Texture> texture;
+        std::size_t bytes = 0;
+        bool isMade = false;
+        /// None while it is not on order.
+        std::optional<Urgency> ordered;
+        long lastUsedFrame = 0;
+
+        /// The part of this tile that lies within `part`.
+        Tile Part(const Rect& part) const;
     };
 
+    Picture picture;
     Vec2 pixelsPerUnit{};
     bool isGrey = false;
+    /// A small raster of a large picture, drawn where the picture's own still lacks tiles.
+    bool isStandIn = false;
     std::vector<Tile> tiles;
     int missingTiles = 0;
+    int orderedTiles = 0;
     std::size_t bytes = 0;
-    long lastUsedFrame = 0;
+
+    bool IsComplete() const { return missingTiles == 0; }
 };
 
-/// Rasterises pictures on worker threads at the size at which they are shown, and keeps them within a budget.
+/// Rasterises pictures on worker threads at the size at which they are shown, and keeps their tiles within a budget.
+/// A large picture gets a small stand-in first, which is drawn where its own tiles are missing, so that nothing is
+/// ever a hole. What a frame shows is made first, then what a camera looks at, then the rest, nearest the view first
+/// and only while there is room for it.
 class RasterCache {
 public:
-    static constexpr std::size_t DefaultBudgetBytes = std::size_t{112} << 20;
+    static constexpr std::size_t DefaultBudgetBytes = std::size_t{64} << 20;
+    /// Stand-ins are small and kept within a budget of their own, so that the tiles of a large location never push
+    /// them out.
+    static constexpr std::size_t StandInBudgetBytes = std::size_t{32} << 20;
+
+    /// What to draw of a picture: the made tiles of `raster`, and the parts of `under` where it lacks one.
+    struct Shown {
+        const Raster* raster = nullptr;
+        const Raster* under = nullptr;
+    };
+
+    /// Where a camera looks at a picture, in the picture's own units.
+    struct Sight {
+        Rect view;
+        /// Whether the picture is shown there now, so that its tiles in view are needed.
+        bool isShown = false;
+    };
 
     explicit RasterCache(Painter& painter) : painter(painter) {}
 
-    /// The best raster at hand, or none while the first is being made. Orders a better one where that is due.
-    const Raster* Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
-    /// Orders a raster ahead of its use.
-    void Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
-    /// Drops the longest unused rasters while they and what is on order exceed the budget, so that a new location's
-    /// pictures take the place of the last one's instead of joining them; then takes in what the workers have finished.
+    /// The best raster at hand, with what stands in for its missing tiles. Orders a better one where that is due, and
+    /// hurries the missing tiles that lie in `seen`, in the picture's own units.
+    Shown Use(Picture picture, Vec2 pixelsPerUnit, bool isGrey, const Rect& seen);
+    /// Orders the whole picture ahead of its use, the part in sight first.
+    void Prepare(Picture picture, Vec2 pixelsPerUnit, bool isGrey, const Sight& sight);
+    /// Drops the longest unused tiles while they and what is on order exceed the budget, so that a new location's
+    /// pictures take the place of the last one's instead of joining them; then takes in what the workers have
+    /// finished, and gives them more of the rest where it fits.
     void BeginFrame();
-    /// Waits for everything that was ordered.
+    /// Waits until it is ready.
+    void FinishNeeded();
+    /// Waits for everything that was ordered, the rest included.
     void Finish();
 
-    bool IsBusy() const { return missingTiles > 0; }
+    /// Whether every picture ordered has something whole to show, and each tile in sight is made.
+    bool IsReady() const { return neededTiles == 0; }
+    bool IsBusy() const { return orderedTiles > 0; }
     std::size_t Bytes() const { return bytes; }
     void SetBudget(std::size_t newBudgetBytes) { budgetBytes = newBudgetBytes; }
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Urgency = Raster::Urgency;
 
     struct Job {
         Raster* raster = nullptr;
+        std::size_t tile = 0;
+        /// The raster's, for the workers.
         Picture picture;
         bool isGrey = false;
-        /// Both in world units: what the tile shows, and that with the border which the filter reads.
-        Rect area;
         Rect view;
-        int width = 0;
-        int height = 0;
+        glm::ivec2 pixels{};
+        Urgency urgency = Urgency::Later;
+        /// In pixels from the view.
+        float distance = 0.f;
+        long orderedFrame = 0;
+        bool isGivenRest = false;
         Bitmap result;
     };
 
     struct Choice {
-        Raster* best = nullptr;
+        /// The complete raster that fits best, and whether it fits well enough.
+        Raster* made = nullptr;
         bool isGoodEnough = false;
-        bool isAnyOrdered = false;
+        /// The incomplete one that fits best.
+        Raster* coming = nullptr;
+        bool isComingGoodEnough = false;
     };
 
-    Choice Choose(Picture picture, Vec2 pixelsPerUnit, bool isGrey, bool countOrdered);
-    std::vector<Job> Plan(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
-    void Order(std::vector<Job> jobs, bool isUrgent);
+    Choice Choose(Picture picture, Vec2 pixelsPerUnit, bool isGrey);
+    Raster& Plan(Picture picture, Vec2 density, bool isGrey, bool isStandIn);
+    /// Orders every missing tile of the raster by where it lies from the sight.
+    void Want(Raster& raster, const Sight& sight, Urgency urgency);
+    void Want(Raster& raster, std::size_t tile, Urgency urgency, float distance);
+    /// The stand-in of a large picture's raster, planned where there is none.
+    Raster* StandInOf(const Raster& raster);
+    static bool IsOnItsWay(const Raster& raster);
+    /// The job of the raster's one tile, taken off the order to be made at once; none when a worker has it.
+    std::optional<Job> TakeBack(Raster& raster);
+    void SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order);
+    void MarkUsed(Raster* raster, const Rect& seen);
     static void Run(Job& job);
-    static std::size_t BytesOf(const Job& job);
+    static std::size_t BytesOf(glm::ivec2 pixels);
     bool IsOneColour(Picture picture);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
     void AcceptFinished(Clock::time_point deadline);
-    void Trim();
+    void AcceptUntil(const std::function<bool()>& isDone);
+    void Release(bool isEverything);
+    std::size_t FullBytes() const { return bytes - standInBytes; }
+    bool HasRoomFor(std::size_t more) const;
+    bool IsOverBudget() const;
+    /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
+    /// unused first, and stand-ins last.
+    void Trim(long usedBefore, std::size_t room = 0);
 
     Painter& painter;
     /// By the picture's index.
@@ -91,17 +161,27 @@ private:
     /// By the picture's index, once looked at.
     std::vector<std::optional<bool>> oneColour;
     std::size_t bytes = 0;
-    /// What the tiles on order will take at most, before those that are one colour shrink.
+    std::size_t standInBytes = 0;
+    /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
     std::size_t budgetBytes = DefaultBudgetBytes;
     long frame = 0;
-    int missingTiles = 0;
+    int orderedTiles = 0;
+    /// The tiles on order that are more urgent than the rest.
+    int neededTiles = 0;
     Clock::duration spentThisFrame{};
+    /// The rest of large pictures and hidden small ones, kept back until there is room for it.
+    std::vector<Job> later;
+    /// Of that, what is with the workers.
+    int restGiven = 0;
+    /// Nothing is left to make room for the rest ordered before this frame.
+    long exhaustedBefore = -1;
 
     std::mutex mutex;
     std::condition_variable_any changed;
-    std::deque<Job> waiting;
+    std::vector<Job> waiting;
     std::deque<Job> finished;
+    int workersOnTheRest = 0;
     /// Last, so that they end before what they use.
     std::vector<std::jthread> workers;
 };
