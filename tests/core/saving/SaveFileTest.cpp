@@ -2,9 +2,9 @@
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDataParseManager.h"
 #include "core/saving/records/ItemRecords.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
 #include "shell/game/family/AppFamily.h"
-#include "core/scenes/ids/LocationTypeHelper.h"
 #include "support/LocationTest.h"
 
 #include <filesystem>
