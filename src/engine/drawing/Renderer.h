@@ -45,6 +45,8 @@ public:
 
     /// `view` turns world units into pixels.
     virtual void Draw(Painter& painter, const Placement& view) = 0;
+    /// Whether drawing it through `view` covers all of `pixels` with no gap and nothing showing through.
+    virtual bool Hides(const Rect& /*pixels*/, const Placement& /*view*/) const { return false; }
     /// Orders the rasters that drawing will need.
     virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/) const {}
 
