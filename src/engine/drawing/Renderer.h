@@ -5,8 +5,6 @@
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
 
-#include <set>
-
 class Painter;
 
 /// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
@@ -14,8 +12,8 @@ class Renderer : public Component {
 public:
     static void Describe(Type<Renderer>& type);
 
-    /// Every renderer that is active and enabled.
-    static const std::set<Ref<Renderer>>& Active();
+    /// Every renderer that is active and enabled, in no particular order.
+    static const std::vector<Ref<Renderer>>& Active();
 
     SortingLayer GetSortingLayer() const { return layer; }
     void SetSortingLayer(SortingLayer newLayer) { layer = newLayer; }
@@ -58,4 +56,6 @@ private:
     int order = 0;
     bool visible = true;
     Color tint = Color::White();
+    /// Its place in the list of active renderers.
+    std::size_t activeSlot = 0;
 };

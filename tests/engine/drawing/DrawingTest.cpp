@@ -106,6 +106,27 @@ TEST_F(DrawingTest, ADeeperCameraDrawsItsOwnLayersOnTop) {
     EXPECT_FALSE(Camera::Main());
 }
 
+TEST_F(DrawingTest, EachRendererIsDrawnOnceWhileItIsActive) {
+    std::vector<Ref<Tally>> tallies(4);
+    for (Ref<Tally>& tally : tallies) tally = Object::Create("Tally")->Add<Tally>();
+    const auto drawsAfter = [&](auto change) {
+        change();
+        Step();
+        for (const auto& tally : tallies)
+            if (tally) tally->draws = 0;
+        Middle();
+        std::string draws;
+        for (const auto& tally : tallies) draws += tally ? char('0' + tally->draws) : '-';
+        return draws;
+    };
+    EXPECT_EQ(drawsAfter([] {}), "1111");
+    EXPECT_EQ(drawsAfter([&] { tallies[1]->SetEnabled(false); }), "1011");
+    EXPECT_EQ(drawsAfter([&] { tallies[0]->Self()->SetActive(false); }), "0011");
+    EXPECT_EQ(drawsAfter([&] { tallies[1]->SetEnabled(true); }), "0111");
+    EXPECT_EQ(drawsAfter([&] { tallies[3]->Self()->Destroy(); }), "011-");
+    EXPECT_EQ(drawsAfter([&] { tallies[0]->Self()->SetActive(true); }), "111-");
+}
+
 TEST_F(DrawingTest, WhatAnOpaqueCoverHidesEntirelyIsNotDrawn) {
     // Behind, in the main camera; below and above the cover, in the camera in front.
     camera->SetMask(LayerMask::All().Without(Layer::UI));
