@@ -227,7 +227,7 @@ void DrawSheet(const std::vector<Cell>& cells, const std::string& title, const P
         for (int row = 0; row < rows; ++row) {
             const float top = float(height) - TitleHeight - float(row) * rowHeight;
             eye->SetLocalPosition(Vec3(Columns * CellWidth / 2, -(float(row) + 0.5f) * CellHeight, -10));
-            camera->Draw(painter, {{0, top - side.y}, {float(width), top}});
+            camera->Draw(painter, Rect{{0, top - side.y}, {float(width), top}});
             for (int column = 0; column < Columns && row * Columns + column < int(cells.size()); ++column) {
                 TextStyle style;
                 style.size = 13;

@@ -86,31 +86,57 @@ Ray Camera::ViewportRay(Vec2 point) const {
     return {ViewportToWorld(Vec3(point, NearDistance)), Self()->Rotation() * Vec3(0.f, 0.f, 1.f)};
 }
 
-void Camera::Draw(Painter& painter, const Rect& pixels) const {
+Camera::Shot Camera::Take(const Rect& pixels) const {
     const float pixelsPerUnit = pixels.Height() / ViewSize().y;
-    const Placement view =
-        Placement::At(pixels.Center(), pixelsPerUnit, -Self()->Euler().z) * Placement::At(-Self()->Position());
-
-    std::vector<Ref<Renderer>> seen;
-    for (const Ref<Renderer>& renderer : Renderer::Active()) {
-        if (!renderer->IsVisible() || renderer->Alpha() <= 0.f || !mask.Contains(renderer->Self()->GetLayer()))
-            continue;
-        if (view.Enclose(renderer->WorldBounds()).Overlaps(pixels)) seen.push_back(renderer);
+    Shot shot{.pixels = pixels,
+              .view = Placement::At(pixels.Center(), pixelsPerUnit, -Self()->Euler().z) *
+                      Placement::At(-Self()->Position()),
+              .isOpaque = background.a >= 1.f};
+    for (const Ref<Renderer>& active : Renderer::Active()) {
+        const Renderer& renderer = *active;
+        if (!renderer.IsVisible() || renderer.Alpha() <= 0.f || !mask.Contains(renderer.Self()->GetLayer())) continue;
+        if (shot.view.Enclose(renderer.WorldBounds()).Overlaps(pixels)) shot.renderers.push_back(active);
     }
-    SortForDrawing(seen);
+    SortForDrawing(shot.renderers);
 
-    painter.PushClip(pixels);
-    if (background.a >= 1.f && pixels.Size() == painter.Size())
-        painter.Clear(background);
-    else
-        painter.FillRect(pixels, background);
-    for (const Ref<Renderer>& renderer : seen) Guard(renderer, [&] { renderer->Draw(painter, view); });
+    // A cover over the whole view leaves nothing under it to be seen.
+    const auto cover =
+        std::ranges::find_if(shot.renderers.rbegin(), shot.renderers.rend(),
+                             [&](const Ref<Renderer>& renderer) { return renderer->Hides(pixels, shot.view); });
+    if (cover != shot.renderers.rend()) {
+        shot.renderers.erase(shot.renderers.begin(), std::prev(cover.base()));
+        shot.isOpaque = shot.isCovered = true;
+    }
+    return shot;
+}
+
+void Camera::Draw(Painter& painter, const Shot& shot) const {
+    painter.PushClip(shot.pixels);
+    if (!shot.isCovered) {
+        if (background.a >= 1.f && shot.pixels.Size() == painter.Size())
+            painter.Clear(background);
+        else
+            painter.FillRect(shot.pixels, background);
+    }
+    for (const Ref<Renderer>& renderer : shot.renderers) Guard(renderer, [&] { renderer->Draw(painter, shot.view); });
     painter.PopClip();
+}
+
+void Camera::DrawAll(Painter& painter) {
+    const Rect window{{}, painter.Size()};
+    // From the front, so that what a camera hides is not even looked at.
+    std::vector<std::pair<Ref<Camera>, Shot>> shots;
+    const std::vector<Ref<Camera>> cameras = All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Shot& shot = shots.emplace_back(*camera, (*camera)->Take((*camera)->PixelRect())).second;
+        if (shot.isOpaque && shot.pixels.Contains(window)) break;
+    }
+    for (auto shot = shots.rbegin(); shot != shots.rend(); ++shot) shot->first->Draw(painter, shot->second);
 }
 
 Bitmap Camera::RenderToBitmap(int width, int height) const {
     Painter& painter = Drawing::GetPainter();
-    return painter.Capture(width, height, [&] { Draw(painter, {{}, painter.Size()}); });
+    return painter.Capture(width, height, [&] { Draw(painter, Rect{{}, painter.Size()}); });
 }
 
 void Camera::OnActivated() {

@@ -2,6 +2,7 @@
 
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/Placement.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/objects/Component.h"
 
 /// An orthographic view of the world along +z, centred on its object.
@@ -55,8 +56,24 @@ public:
     Ray ScreenRay(Vec2 point) const { return ViewportRay(ScreenToViewport(point)); }
     Ray ViewportRay(Vec2 point) const;
 
-    /// Draws what it sees into these pixels, the view's width following their shape.
-    void Draw(Painter& painter, const Rect& pixels) const;
+    /// What it shows in some pixels, ready to draw: the renderers in drawing order, from the last one that hides all
+    /// of those pixels.
+    struct Shot {
+        Rect pixels;
+        /// World units into pixels.
+        Placement view;
+        std::vector<Ref<Renderer>> renderers;
+        /// Its background or one of its renderers hides every camera before it in these pixels.
+        bool isOpaque = false;
+        /// The background is hidden too.
+        bool isCovered = false;
+    };
+    /// What it sees in these pixels, the view's width following their shape.
+    Shot Take(const Rect& pixels) const;
+    void Draw(Painter& painter, const Shot& shot) const;
+    void Draw(Painter& painter, const Rect& pixels) const { Draw(painter, Take(pixels)); }
+    /// Every active camera into its part of the window, leaving out those that a camera in front hides entirely.
+    static void DrawAll(Painter& painter);
     /// What it sees, whether it is enabled or not, without the screen passes.
     Bitmap RenderToBitmap(int width, int height) const;
 

@@ -9,6 +9,7 @@ public:
 
     Rect LocalBounds() const override { return Rect::Around(Vec2(0), size); }
     void Draw(Painter& painter, const Placement& view) override;
+    bool Hides(const Rect& pixels, const Placement& view) const override;
 
 private:
     /// Enough for any window, when it is fixed to a camera.

@@ -25,7 +25,7 @@ auto& ScreenPasses() {
 
 void DrawEverything(Painter& painter) {
     painter.Clear(Color::Black());
-    for (const Ref<Camera>& camera : Camera::All()) camera->Draw(painter, camera->PixelRect());
+    Camera::DrawAll(painter);
     for (const auto& pass : ScreenPasses()) {
         Guard(nullptr, [&] { pass.second(painter); });
         painter.ResetClip();

@@ -5,7 +5,7 @@
 
 namespace {
 
-PerRun<std::set<Ref<Renderer>>> activeRenderers;
+PerRun<std::vector<Ref<Renderer>>> activeRenderers;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void Renderer::Describe(Type<Renderer>& type) {
         .Action("SetAlpha", &Renderer::SetAlpha);
 }
 
-const std::set<Ref<Renderer>>& Renderer::Active() {
+const std::vector<Ref<Renderer>>& Renderer::Active() {
     return *activeRenderers;
 }
 
@@ -45,9 +45,14 @@ Rect Renderer::WorldBounds() const {
 }
 
 void Renderer::OnActivated() {
-    activeRenderers->insert(this);
+    activeSlot = activeRenderers->size();
+    activeRenderers->emplace_back(this);
 }
 
 void Renderer::OnDeactivated() {
-    activeRenderers->erase(this);
+    // The last one takes its place: cameras sort what they show anyway.
+    std::vector<Ref<Renderer>>& active = *activeRenderers;
+    if (Renderer* last = active.back().Get()) last->activeSlot = activeSlot;
+    active[activeSlot] = active.back();
+    active.pop_back();
 }

@@ -5,8 +5,6 @@
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
 
-#include <set>
-
 class Painter;
 
 /// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
@@ -14,8 +12,8 @@ class Renderer : public Component {
 public:
     static void Describe(Type<Renderer>& type);
 
-    /// Every renderer that is active and enabled.
-    static const std::set<Ref<Renderer>>& Active();
+    /// Every renderer that is active and enabled, in no particular order.
+    static const std::vector<Ref<Renderer>>& Active();
 
     SortingLayer GetSortingLayer() const { return layer; }
     void SetSortingLayer(SortingLayer newLayer) { layer = newLayer; }
@@ -45,6 +43,8 @@ public:
 
     /// `view` turns world units into pixels.
     virtual void Draw(Painter& painter, const Placement& view) = 0;
+    /// Whether drawing it through `view` covers all of `pixels` with no gap and nothing showing through.
+    virtual bool Hides(const Rect& /*pixels*/, const Placement& /*view*/) const { return false; }
     /// Orders the rasters that drawing will need, for a camera of that density which sees `view`, the upright box
     /// in world units.
     virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/, const Rect& /*view*/) const {}
@@ -57,4 +57,6 @@ private:
     int order = 0;
     bool visible = true;
     Color tint = Color::White();
+    /// Its place in the list of active renderers.
+    std::size_t activeSlot = 0;
 };

@@ -18,6 +18,14 @@ void VectorSprite::SetPicture(Picture newPicture) {
     OnPictureChanged.Raise(newPicture);
 }
 
+Rect VectorSprite::LocalBounds() const {
+    if (measured != picture) {
+        bounds = picture.Bounds();
+        measured = picture;
+    }
+    return bounds;
+}
+
 void VectorSprite::Draw(Painter& painter, const Placement& view) {
     const Placement placement = view * WorldPlacement();
     if (painter.DrawPicture(picture, placement, Tint(), grey)) {

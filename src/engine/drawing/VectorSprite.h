@@ -14,7 +14,7 @@ public:
     bool IsGrey() const { return grey; }
     void SetGrey(bool isGrey) { grey = isGrey; }
 
-    Rect LocalBounds() const override { return picture.Bounds(); }
+    Rect LocalBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;
     void Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const override;
 
@@ -27,4 +27,7 @@ private:
     /// Stands in while a large new picture is being rasterised.
     Picture lastDrawn;
     bool wasGrey = false;
+    /// The bounds of the picture last asked for, kept here since cameras ask for them every frame.
+    mutable Picture measured;
+    mutable Rect bounds;
 };

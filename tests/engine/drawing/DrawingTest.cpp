@@ -2,6 +2,7 @@
 
 #include "engine/drawing/BitmapSprite.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/ColorFill.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/Screen.h"
 #include "engine/drawing/SoftwarePainter.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr Color Red{1, 0, 0, 1};
 constexpr Color Green{0, 1, 0, 1};
 constexpr Color Blue{0, 0, 1, 1};
+
+/// A unit square that only counts how often it is drawn.
+class Tally : public Renderer {
+public:
+    Rect LocalBounds() const override { return Rect::Around({}, Vec2(1)); }
+    void Draw(Painter& /*painter*/, const Placement& /*view*/) override { ++draws; }
+
+    int draws = 0;
+};
 
 class DrawingTest : public EngineTest {
 protected:
@@ -94,6 +104,64 @@ TEST_F(DrawingTest, ADeeperCameraDrawsItsOwnLayersOnTop) {
     EXPECT_EQ(Middle(), Red);
     camera->SetEnabled(false);
     EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(DrawingTest, EachRendererIsDrawnOnceWhileItIsActive) {
+    std::vector<Ref<Tally>> tallies(4);
+    for (Ref<Tally>& tally : tallies) tally = Object::Create("Tally")->Add<Tally>();
+    const auto drawsAfter = [&](auto change) {
+        change();
+        Step();
+        for (const auto& tally : tallies)
+            if (tally) tally->draws = 0;
+        Middle();
+        std::string draws;
+        for (const auto& tally : tallies) draws += tally ? char('0' + tally->draws) : '-';
+        return draws;
+    };
+    EXPECT_EQ(drawsAfter([] {}), "1111");
+    EXPECT_EQ(drawsAfter([&] { tallies[1]->SetEnabled(false); }), "1011");
+    EXPECT_EQ(drawsAfter([&] { tallies[0]->Self()->SetActive(false); }), "0011");
+    EXPECT_EQ(drawsAfter([&] { tallies[1]->SetEnabled(true); }), "0111");
+    EXPECT_EQ(drawsAfter([&] { tallies[3]->Self()->Destroy(); }), "011-");
+    EXPECT_EQ(drawsAfter([&] { tallies[0]->Self()->SetActive(true); }), "111-");
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesEntirelyIsNotDrawn) {
+    // Behind, in the main camera; below and above the cover, in the camera in front.
+    camera->SetMask(LayerMask::All().Without(Layer::UI));
+    Make("{Camera: {size: 2, depth: 1, mask: [UI], main: false}}");
+    const auto behind = Object::Create("Behind")->Add<Tally>();
+    const auto cover = Make("{ColorFill: {tint: green, order: 1}}")->Get<ColorFill>();
+    const auto below = Object::Create("Below")->Add<Tally>();
+    const auto above = Object::Create("Above")->Add<Tally>();
+    above->SetOrder(2);
+    for (const auto& object : {cover->Self(), below->Self(), above->Self()}) object->SetLayer(Layer::UI);
+
+    struct Case {
+        const char* name;
+        float alpha, degrees, scale;
+        bool hides;
+    };
+    for (const auto& [name, alpha, degrees, scale, hides] : {
+             Case{"opaque over the window", 1, 0, 1, true},
+             Case{"see-through", 0.99f, 0, 1, false},
+             Case{"turned", 1, 30, 1, false},
+             Case{"smaller than the window", 1, 0, 0.01f, false},
+         }) {
+        SCOPED_TRACE(name);
+        cover->SetAlpha(alpha);
+        cover->Self()->SetEuler({0, 0, degrees});
+        cover->Self()->SetLocalScale(scale);
+        behind->draws = below->draws = above->draws = 0;
+        const Color middle = Middle();
+        EXPECT_EQ(behind->draws, hides ? 0 : 1);
+        EXPECT_EQ(below->draws, hides ? 0 : 1);
+        EXPECT_EQ(above->draws, 1);
+        if (hides) {
+            EXPECT_EQ(middle, cover->Tint());
+        }
+    }
 }
 
 TEST_F(DrawingTest, ASpriteShowsItsPictureInColourOrGrey) {
