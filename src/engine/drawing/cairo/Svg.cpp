@@ -2,8 +2,13 @@
 
 #include "engine/drawing/cairo/Handles.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <list>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,6 +20,208 @@ GObjectHandle<RsvgHandle> Parse(std::string_view elements, const Rect& view) {
     return GObjectHandle<RsvgHandle>(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
 }
+
+/// Where an element lies in the text, and what it holds.
+struct Element {
+    std::string_view name;
+    std::size_t begin = 0, nameEnd = 0, tagEnd = 0, end = 0;
+    std::vector<Element> children;
+};
+
+/// Reads the elements of `text` from `at` up to the end of their parent, or nothing where the text is not plain XML.
+std::optional<std::vector<Element>> ReadElements(std::string_view text, std::size_t& at) {
+    std::vector<Element> elements;
+    const auto skipPast = [&](std::string_view mark) {
+        const std::size_t found = text.find(mark, at);
+        at = found == std::string_view::npos ? found : found + mark.size();
+        return found != std::string_view::npos;
+    };
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("</")) return elements;
+        if (rest.starts_with("<!") || rest.starts_with("<?")) {
+            // Comments, character data, declarations and instructions hold nothing to draw.
+            const std::string_view close = rest.starts_with("<!--")        ? "-->"
+                                           : rest.starts_with("<![CDATA[") ? "]]>"
+                                                                           : ">";
+            if (!skipPast(close)) return std::nullopt;
+            continue;
+        }
+        Element& element = elements.emplace_back();
+        element.begin = at;
+        element.nameEnd = text.find_first_of(" \t\r\n/>", at);
+        if (element.nameEnd == std::string_view::npos) return std::nullopt;
+        element.name = text.substr(at + 1, element.nameEnd - at - 1);
+        // Attributes may hold any character but their quotes.
+        for (at = element.nameEnd; at < text.size() && text[at] != '>'; ++at)
+            if (text[at] == '"' || text[at] == '\'') {
+                at = text.find(text[at], at + 1);
+                if (at == std::string_view::npos) return std::nullopt;
+            }
+        if (at == text.size()) return std::nullopt;
+        element.tagEnd = ++at;
+        if (text[at - 2] != '/') {
+            if (element.name == "style" || element.name == "script") {
+                at = text.find(fmt::format("</{}", element.name), at);
+                if (at == std::string_view::npos) return std::nullopt;
+            } else if (auto children = ReadElements(text, at)) {
+                element.children = std::move(*children);
+            } else {
+                return std::nullopt;
+            }
+            if (at + 2 + element.name.size() > text.size() ||
+                text.compare(at + 2, element.name.size(), element.name) != 0 || !skipPast(">"))
+                return std::nullopt;
+        }
+        element.end = at;
+    }
+    at = text.size();
+    return elements;
+}
+
+/// An element that a view may leave out, with the box round what it paints, or one that is always drawn but holds
+/// some that may be left out.
+struct Piece {
+    std::size_t begin = 0, end = 0;
+    std::optional<Rect> ink;
+    std::vector<Piece> within;
+};
+
+/// A picture read into the pieces that its tiles leave out where they cannot touch them.
+struct Layout {
+    std::string elements;
+    std::vector<Piece> pieces;
+};
+
+constexpr std::array Shapes{"g",        "path",    "rect", "circle", "ellipse", "line",
+                            "polyline", "polygon", "text", "use",    "image"};
+
+/// Finds the pieces among `elements`, noting where each that may be left out is to be given a name to be measured by.
+std::vector<Piece> PiecesOf(std::string_view text, const std::vector<Element>& elements,
+                            std::vector<std::size_t>& named) {
+    std::vector<Piece> pieces;
+    for (const Element& element : elements) {
+        const std::string_view tag = text.substr(element.begin, element.tagEnd - element.begin);
+        const std::string_view whole = text.substr(element.begin, element.end - element.begin);
+        const bool isShape = std::ranges::find(Shapes, element.name) != Shapes.end();
+        // What is named may be drawn elsewhere, and a filter may spread paint beyond what it is given.
+        const bool isNamed = std::ranges::any_of(std::string_view(" \t\r\n"), [&](char space) {
+            return tag.find(fmt::format("{}id=", space)) != std::string_view::npos;
+        });
+        const bool isLeftOut = isShape && !isNamed && whole.find("filter") == std::string_view::npos;
+        const bool isOpened = element.name == "g" && tag.find("filter") == std::string_view::npos;
+        Piece piece{.begin = element.begin, .end = element.end};
+        if (isOpened) piece.within = PiecesOf(text, element.children, named);
+        if (isLeftOut) {
+            piece.ink = Rect{};
+            named.push_back(element.nameEnd);
+        }
+        if (isLeftOut || !piece.within.empty()) pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+std::string NameOf(std::size_t index) {
+    return fmt::format("tile-piece-{}", index);
+}
+
+/// Measures each piece that may be left out; one that cannot be measured is always drawn.
+void MeasurePieces(std::vector<Piece>& pieces, RsvgHandle* handle, std::size_t& index) {
+    const RsvgRectangle viewport{0, 0, 1, 1};
+    for (Piece& piece : pieces) {
+        if (piece.ink) {
+            RsvgRectangle ink{};
+            RsvgRectangle outline{};
+            const std::string id = "#" + NameOf(index++);
+            if (rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &outline, nullptr))
+                piece.ink = Rect{Vec2(ink.x, ink.y), Vec2(ink.x + ink.width, ink.y + ink.height)};
+            else
+                piece.ink.reset();
+        }
+        MeasurePieces(piece.within, handle, index);
+    }
+}
+
+Layout Lay(std::string_view elements) {
+    Layout layout{.elements = std::string(elements)};
+    std::size_t at = 0;
+    const auto read = ReadElements(elements, at);
+    // A filter that a style gives may spread paint anywhere.
+    if (!read || at != elements.size() || elements.find("filter:") != std::string_view::npos) return layout;
+    std::vector<std::size_t> named;
+    layout.pieces = PiecesOf(elements, *read, named);
+    if (named.empty()) return layout;
+    std::ranges::sort(named);
+    std::string measured;
+    std::size_t from = 0;
+    // Names are given in the order of the pieces' start tags, which is the order in which they are measured.
+    for (std::size_t index = 0; index < named.size(); ++index) {
+        measured.append(elements.substr(from, named[index] - from));
+        measured.append(fmt::format(R"( id="{}")", NameOf(index)));
+        from = named[index];
+    }
+    measured.append(elements.substr(from));
+    const auto handle = Parse(measured, {{0.f, 0.f}, {1.f, 1.f}});
+    if (!handle) {
+        layout.pieces.clear();
+        return layout;
+    }
+    std::size_t index = 0;
+    MeasurePieces(layout.pieces, handle.get(), index);
+    return layout;
+}
+
+/// Copies the text from `from` to `to`, leaving out the pieces that cannot touch `view`.
+void Thin(std::string_view text, const std::vector<Piece>& pieces, const Rect& view, std::size_t from, std::size_t to,
+          std::string& out) {
+    for (const Piece& piece : pieces) {
+        out.append(text.substr(from, piece.begin - from));
+        from = piece.end;
+        const bool isBlank = piece.ink && piece.ink->Width() <= 0.f && piece.ink->Height() <= 0.f;
+        if (!piece.ink || (!isBlank && piece.ink->Overlaps(view)))
+            Thin(text, piece.within, view, piece.begin, piece.end, out);
+    }
+    out.append(text.substr(from, to - from));
+}
+
+/// The layouts of the pictures that this thread has drawn more than once, the last drawn first, within a bound.
+class Layouts {
+public:
+    /// The picture's layout, or none where it is drawn for the first time: a picture drawn once is not worth it.
+    const Layout* Find(std::string_view elements) {
+        const std::size_t key = std::hash<std::string_view>{}(elements);
+        if (const auto found = std::ranges::find(layouts, elements, &Layout::elements); found != layouts.end()) {
+            layouts.splice(layouts.begin(), layouts, found);
+            return &layouts.front();
+        }
+        if (std::ranges::find(seen, key) == seen.end()) {
+            seen[next++ % seen.size()] = key;
+            return nullptr;
+        }
+        layouts.push_front(Lay(elements));
+        bytes += BytesOf(layouts.front());
+        while (bytes > MaxBytes && layouts.size() > 1) {
+            bytes -= BytesOf(layouts.back());
+            layouts.pop_back();
+        }
+        return &layouts.front();
+    }
+
+private:
+    static constexpr std::size_t MaxBytes = 4 << 20;
+
+    static std::size_t BytesOf(const std::vector<Piece>& pieces) {
+        std::size_t bytes = pieces.size() * sizeof(Piece);
+        for (const Piece& piece : pieces) bytes += BytesOf(piece.within);
+        return bytes;
+    }
+    static std::size_t BytesOf(const Layout& layout) { return layout.elements.size() + BytesOf(layout.pieces); }
+
+    std::list<Layout> layouts;
+    std::size_t bytes = 0;
+    std::array<std::size_t, 256> seen{};
+    std::size_t next = 0;
+};
 
 } // namespace
 
@@ -30,6 +237,19 @@ Rect Svg::Measure(std::string_view elements) {
 }
 
 Bitmap Svg::Rasterise(std::string_view elements, const Rect& view, int width, int height) {
+    thread_local Layouts layouts;
+    const Layout* layout = layouts.Find(elements);
+    if (!layout || layout->pieces.empty()) return RasteriseAll(elements, view, width, height);
+    // The library gives each element with an opacity of its own a scratch surface of the whole bitmap, so what lies
+    // off the view costs as much as what is in it. A margin of two pixels keeps the soft edges.
+    const Vec2 margin = 2.f * view.Size() / Vec2(width, height);
+    std::string thinned;
+    thinned.reserve(elements.size());
+    Thin(elements, layout->pieces, {view.min - margin, view.max + margin}, 0, elements.size(), thinned);
+    return RasteriseAll(thinned, view, width, height);
+}
+
+Bitmap Svg::RasteriseAll(std::string_view elements, const Rect& view, int width, int height) {
     Bitmap bitmap(width, height);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (const auto handle = Parse(elements, view))
