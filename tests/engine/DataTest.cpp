@@ -3,6 +3,7 @@
 #include "engine/data/Yaml.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
+#include "support/StraightReading.h"
 
 #include <charconv>
 #include <random>
@@ -149,20 +150,9 @@ TEST(JsonTest, ThePrintedTextIsTheWrittenTreesByteForByte) {
         EXPECT_TRUE(ContainsText(compact, part)) << part << "\n" << compact;
 }
 
-/// What reading straight from the text gives, where it does, beside what the tree gives, or the tree's failure.
+/// What reading straight from the text gives, where it does, and what `Json::Read` gives, beside the tree's reading.
 void ExpectTheTreesReading(const std::string& text, bool mustBeStraight) {
-    std::string fromTree;
-    try {
-        fromTree = Json::WriteValue(Decode<Shelf>(Json::Parse(text)));
-    } catch (const Failure& failure) {
-        fromTree = failure.what();
-    }
-    Shelf straight;
-    const bool isStraight = DecodeTextInto(straight, text);
-    EXPECT_TRUE(isStraight || !mustBeStraight) << text;
-    if (isStraight) {
-        EXPECT_EQ(Json::WriteValue(straight), fromTree) << text;
-    }
+    const std::string fromTree = ExpectTheStraightReadingIsTheTrees<Shelf>(text, mustBeStraight);
     std::string read;
     try {
         read = Json::WriteValue(Json::Read<Shelf>(text));

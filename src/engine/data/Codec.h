@@ -465,26 +465,23 @@ template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
     }
     static void Print(const std::shared_ptr<T>& value, JsonPrinter& out) {
         if (!value) return out.Null();
-        const T& record = *value;
-        if constexpr (KeepsUnreadable<T>)
-            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
-                return out.Kept(dynamic_cast<const void*>(&record), *kept);
-        if constexpr (std::is_polymorphic_v<T>)
-            out.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
-        else
-            out.Shared(&record, typeid(T), TypeOf<T>());
+        HandOn(*value, out);
     }
     static void Image(const std::shared_ptr<T>& value, ValueImage& image) {
         image.Add(bool(value));
-        if (!value) return;
-        const T& record = *value;
+        if (value) HandOn(*value, image);
+    }
+
+private:
+    /// Gives the printer or the image the record as it was kept unread, or as a record to share by its address.
+    template <class Sink> static void HandOn(const T& record, Sink& sink) {
         if constexpr (KeepsUnreadable<T>)
             if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
-                return image.Kept(dynamic_cast<const void*>(&record), *kept);
+                return sink.Kept(dynamic_cast<const void*>(&record), *kept);
         if constexpr (std::is_polymorphic_v<T>)
-            image.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
+            sink.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
         else
-            image.Shared(&record, typeid(T), TypeOf<T>());
+            sink.Shared(&record, typeid(T), TypeOf<T>());
     }
 };
 

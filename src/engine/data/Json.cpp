@@ -119,17 +119,26 @@ void JsonReader::Text(std::string& into) {
     String(into);
 }
 
-void JsonReader::BeginMap() {
+void JsonReader::Open(char bracket) {
     if (depth == DeepestNesting) Fail("JSON nested too deeply");
-    Expect('{');
+    Expect(bracket);
     ++depth;
     isFresh = true;
 }
 
-bool JsonReader::NextMember() {
+bool JsonReader::StepInside(char closing) {
     const bool isFirst = std::exchange(isFresh, false);
-    if (Take('}')) return --depth, false;
+    if (Take(closing)) return --depth, false;
     if (!isFirst) Expect(',');
+    return true;
+}
+
+void JsonReader::BeginMap() {
+    Open('{');
+}
+
+bool JsonReader::NextMember() {
+    if (!StepInside('}')) return false;
     Name();
     return true;
 }
@@ -150,16 +159,11 @@ void JsonReader::Name() {
 }
 
 void JsonReader::BeginList() {
-    if (depth == DeepestNesting) Fail("JSON nested too deeply");
-    Expect('[');
-    ++depth;
-    isFresh = true;
+    Open('[');
 }
 
 bool JsonReader::NextEntry() {
-    const bool isFirst = std::exchange(isFresh, false);
-    if (Take(']')) return --depth, false;
-    if (!isFirst) Expect(',');
+    if (!StepInside(']')) return false;
     key = {};
     return true;
 }

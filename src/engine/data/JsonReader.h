@@ -88,6 +88,10 @@ private:
     void MultiByte(std::string& out);
     /// Reads the name of a member and the colon after it.
     void Name();
+    /// Steps into a map or a list that opens with `bracket`.
+    void Open(char bracket);
+    /// Steps over the comma before the next value of the map or list that `closing` ends; false at its end.
+    bool StepInside(char closing);
 
     static constexpr size_t MostRoom = 16;
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "shell/game/family/AppFamily.h"
 #include "support/LocationTest.h"
+#include "support/StraightReading.h"
 
 #include <filesystem>
 #include <sys/wait.h>
@@ -125,18 +126,7 @@ std::string ChainOfReferences(int length);
 
 /// The database that the text gives straight, where it does, and through its tree: the same, or the tree's failure.
 void ExpectTheTreesDatabase(const std::string& text, bool mustBeStraight) {
-    std::string fromTree;
-    try {
-        fromTree = Json::WriteValue(Decode<SaveDatabase>(Json::Parse(text)));
-    } catch (const Failure& failure) {
-        fromTree = failure.what();
-    }
-    SaveDatabase straight;
-    const bool isStraight = DecodeTextInto(straight, text);
-    EXPECT_TRUE(isStraight || !mustBeStraight) << text.substr(0, 200);
-    if (isStraight) {
-        EXPECT_EQ(Json::WriteValue(straight), fromTree) << text.substr(0, 200);
-    }
+    ExpectTheStraightReadingIsTheTrees<SaveDatabase>(text, mustBeStraight);
 }
 
 TEST_F(SaveFile, ReadsStraightFromTheTextIntoWhatItsTreeGives) {
