@@ -97,7 +97,9 @@ TEST_F(PrivacyOptOut, AFailedTransferOrAnErrorCodeIsNoErasure) {
     ExpectError("Failed to parse opt out response data");
     for (const auto& [reply, isErased] : cases) {
         server.On(MixpanelPath, reply);
-        storedPrefs = {{Prefs::MixpanelOptedOut, 0}};
+        // An erasure in the case before also switches analytics off, and a run that starts with them off
+        // opts out by itself, which would race this one.
+        storedPrefs = {{Prefs::MixpanelOptedOut, 0}, {Prefs::AnalyticsEnabled, 1}};
         Start("{mixpanelEnable: true, mixpanelToken: token}");
         AwaitGameData();
         MixpanelAnalyticsManager& mixpanel = QZAnalytics::Instance().Mixpanel();
