@@ -278,6 +278,7 @@ TEST(JsonTest, APrintThatReusesTheLastOnesTextsIsAFreshPrint) {
         {"a record within that is printed after", [&] { album.pages[7] = page(1)->next; }},
         {"an equal copy", [&] { album.pages[6] = std::make_shared<Sticker>(*page(6)); }},
         {"a record that goes", [&] { album.pages.erase(4); }},
+        {"two records that change places", [&] { std::swap(album.pages[1], album.pages[2]); }},
         {"a record that moves",
          [&] {
              album.pages[8] = page(6);

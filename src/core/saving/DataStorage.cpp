@@ -1,8 +1,10 @@
 #include "core/saving/DataStorage.h"
 
-bool DataStorage::Store(const std::function<std::string_view()>& serialise, const std::string& path) {
+bool DataStorage::Store(const std::function<std::string_view()>& serialise, const std::string& path,
+                        Durability durability) {
     try {
-        if (const FileResult written = Files::WriteAtomically(path, serialise()); !written) Fail("{}", written.error);
+        if (const FileResult written = Files::WriteAtomically(path, serialise(), durability); !written)
+            Fail("{}", written.error);
         return true;
     } catch (const std::exception& failure) {
         Log::Error("Problem during saving, current process not saved.\n{}", failure.what());

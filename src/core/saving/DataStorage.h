@@ -20,8 +20,8 @@ public:
     template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse) {
         return Store([&]() -> std::string_view { return Json::WriteValue(object, reuse); }, path);
     }
-    static bool StoreText(std::string text, const std::string& path) {
-        return Store([&]() -> std::string_view { return text; }, path);
+    static bool StoreText(std::string text, const std::string& path, Durability durability = Durability::OnDisk) {
+        return Store([&]() -> std::string_view { return text; }, path, durability);
     }
 
     static std::optional<Data> LoadJSONDataFromString(std::string_view json);
@@ -44,6 +44,7 @@ private:
     /// Whether the text is a map, as far as its first character tells.
     static bool IsObject(std::string_view json);
     /// `serialise` gives a text that lives until the file is written.
-    static bool Store(const std::function<std::string_view()>& serialise, const std::string& path);
+    static bool Store(const std::function<std::string_view()>& serialise, const std::string& path,
+                      Durability durability = Durability::OnDisk);
     static bool Load(const Data& data, const std::function<void()>& decode);
 };

@@ -207,7 +207,11 @@ bool SaveDataManager::KeepCopyOfSaveFile() {
 
 void SaveDataManager::SaveDataModifier(std::string_view saveState) {
     Log::Info("Writing savedata modifier...");
-    DataStorage::StoreText(fmt::format("{}_{}", CurrentGameName(), saveState), GetModifierSavePath());
+    // Only a running sibling reads the note, to tell who wrote last and whether a save is under way. After a power
+    // cut none runs, and an old note or an empty one (read as this app's own) is what siblings meet already. The
+    // world file that it speaks of is on the disk before the note says that the save is done.
+    DataStorage::StoreText(fmt::format("{}_{}", CurrentGameName(), saveState), GetModifierSavePath(),
+                           Durability::BetweenProcesses);
 }
 
 Games SaveDataManager::LoadDataModifier() {

@@ -26,6 +26,7 @@ public:
     /// Keeps the file's bytes under a name of their own in the same folder. True too when there is no file.
     static bool KeepCopyOfSaveFile();
 
+    /// Tells the running siblings that this app starts or has finished writing. It need not last through a power cut.
     static void SaveDataModifier(std::string_view saveState);
     /// The game that wrote last; this app's when that is not known.
     static Games LoadDataModifier();

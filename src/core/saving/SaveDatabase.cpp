@@ -165,13 +165,21 @@ void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
     const std::optional<int> sceneId = ParseInt(hierarchy->dataId);
     if (!sceneId) Fail("'{}' is no location", hierarchy->dataId);
     const Node before = GetSceneHierarchyData(*sceneId);
-    const RecordMap kept = KeptOf(ItemData[*sceneId]);
-    ItemData[*sceneId].clear();
+    RecordMap& filed = ItemData[*sceneId];
+    const RecordMap kept = KeptOf(filed);
     AddHierarchy(*sceneId, hierarchy);
     // A kept record is written back as it was, even over what the object made of it here says.
     RecordList readable = records;
-    std::erase_if(readable, [&](const auto& record) { return kept.contains(record->UniqueId); });
-    AddRecords(*sceneId, readable);
+    if (!kept.empty()) std::erase_if(readable, [&](const auto& record) { return kept.contains(record->UniqueId); });
+    {
+        // Most records come in the order of the last save, and take the places of their forerunners.
+        RecordMap::Refill refill(filed);
+        for (const auto& record : readable) {
+            record->LocationId = *sceneId;
+            AddData(refill.Place(record->UniqueId), record);
+        }
+    }
+    Settle(*sceneId, readable);
     PutBack(*sceneId, before, kept);
 }
 
@@ -220,22 +228,32 @@ void SaveDatabase::AddHierarchy(int sceneId, const Node& hierarchy) {
 }
 
 void SaveDatabase::AddRecords(int sceneId, const RecordList& records) {
+    RecordMap& filed = ItemData[sceneId];
     for (const auto& record : records) {
         record->LocationId = sceneId;
-        AddData(record);
+        AddData(filed[record->UniqueId], record);
     }
-    ForgetOrphansIn(ItemData[sceneId]);
-    for (const auto& record : records)
-        if (const auto animal = AsAnimal(record)) ProcessAnimalData(animal);
+    Settle(sceneId, records);
 }
 
-void SaveDatabase::AddData(const std::shared_ptr<SaveData>& record) {
-    if (std::exchange(ItemData[record->LocationId][record->UniqueId], record)) {
+void SaveDatabase::AddData(std::shared_ptr<SaveData>& place, const std::shared_ptr<SaveData>& record) {
+    if (std::exchange(place, record)) {
         Log::Error("WARNING: Tried to save item with ID : {} but this item already exist in the dictionary.",
                    record->UniqueId);
         HierarchyHelper::RemoveDuplicateItemFromHierarchy(GetSceneHierarchyData(record->LocationId), record->UniqueId);
     }
-    if (!AsAnimal(record)) AddUnique(SavedGames, record->NativeGame());
+}
+
+void SaveDatabase::Settle(int sceneId, const RecordList& records) {
+    std::vector<std::shared_ptr<AnimalSaveData>> animals;
+    for (const auto& record : records) {
+        if (auto animal = AsAnimal(record))
+            animals.push_back(std::move(animal));
+        else
+            AddUnique(SavedGames, record->NativeGame());
+    }
+    ForgetOrphansIn(ItemData[sceneId]);
+    for (const auto& animal : animals) ProcessAnimalData(animal);
 }
 
 void SaveDatabase::ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal) {

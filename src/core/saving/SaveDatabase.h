@@ -82,7 +82,10 @@ public:
 private:
     void AddHierarchy(int sceneId, const Node& hierarchy);
     void AddRecords(int sceneId, const RecordList& records);
-    void AddData(const std::shared_ptr<SaveData>& record);
+    /// Files a record in its place in the location, which already holds one of that id only when the save has it twice.
+    void AddData(std::shared_ptr<SaveData>& place, const std::shared_ptr<SaveData>& record);
+    /// What filing the records of a location means for the orphans and the characters.
+    void Settle(int sceneId, const RecordList& records);
     void ProcessAnimalData(const std::shared_ptr<AnimalSaveData>& animal);
     /// The home of one who is in the dock only as a visitor, or held by one: none for those who live in the dock.
     std::optional<int> VisitedHome(const std::string& id, int previous) const;

@@ -198,6 +198,7 @@ void LocalSceneManager::CleanOrphanItems() {
 
 std::vector<Ref<ItemDraggable>> LocalSceneManager::StrandedItems() {
     ObjectSet held;
+    held.reserve(activeItems.size());
     CollectHeld(this, held);
     CollectHeld(animalDock, held);
 

@@ -41,6 +41,39 @@ public:
     }
     void clear() { *this = {}; }
 
+    /// Fills the map anew, in the order in which the keys are placed. An entry that comes where it stood keeps its
+    /// place, so that filling a map again much as it was costs no allocation; what is not placed again is dropped
+    /// when the filling ends.
+    class Refill {
+    public:
+        explicit Refill(OrderedMap& map) : map(map), next(map.entries.begin()) {}
+        ~Refill() { DropTheRest(); }
+        Refill(const Refill&) = delete;
+        Refill& operator=(const Refill&) = delete;
+
+        /// The value under the key: a new one, where the key has not been placed yet in this filling.
+        V& Place(const K& key) {
+            if (next != map.entries.end() && next->first == key) {
+                V& value = (next++)->second;
+                value = V();
+                return value;
+            }
+            DropTheRest();
+            return map[key];
+        }
+
+    private:
+        void DropTheRest() {
+            while (next != map.entries.end()) {
+                map.index.erase(next->first);
+                next = map.entries.erase(next);
+            }
+        }
+
+        OrderedMap& map;
+        typename std::list<value_type>::iterator next;
+    };
+
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
     auto begin() { return entries.begin(); }

@@ -76,7 +76,7 @@ void PrintNumbers(std::initializer_list<float> numbers, std::span<const std::str
 }
 
 void ImageNumbers(std::initializer_list<float> numbers, ValueImage& image) {
-    for (const float number : numbers) image.Add(number);
+    image.AddBytes(std::data(numbers), numbers.size() * sizeof(float));
 }
 
 Color NamedColor(const Data& name) {
@@ -512,6 +512,12 @@ std::pair<int, bool> WriteContext::Reach(const void* instance) {
     return {count, true};
 }
 
+void WriteContext::Expect(int records) {
+    size_t size = 1024;
+    while (size < size_t(records + 1) * 2) size *= 2;
+    if (count == 0 && size > slots.size()) slots.assign(size, {});
+}
+
 bool WriteContext::AreAllNew(const std::vector<const void*>& instances) {
     for (const void* instance : instances) {
         if (slots.empty()) break;
@@ -574,9 +580,13 @@ void ValueImage::Grow(size_t more) {
 
 void ValueImage::AddText(std::string_view text) {
     Add(text.size());
-    if (size + text.size() > bytes.size()) Grow(text.size());
-    std::memcpy(bytes.data() + size, text.data(), text.size());
-    size += text.size();
+    AddBytes(text.data(), text.size());
+}
+
+void ValueImage::AddBytes(const void* data, size_t count) {
+    if (size + count > bytes.size()) Grow(count);
+    std::memcpy(bytes.data() + size, data, count);
+    size += count;
 }
 
 void ValueImage::AddData(const Data& data) {
@@ -617,17 +627,35 @@ void ValueImage::Kept(const void* instance, const KeptAsRead& kept) {
 }
 
 const PrintedRecords::Text* PrintedRecords::Find(std::string_view image) {
-    const auto found = texts.find(image);
-    if (found == texts.end()) return nullptr;
-    found->second.lastUse = printCount;
-    return &found->second.text;
+    Texts::value_type* entry = next < lastOrder.size() && lastOrder[next]->first == image ? lastOrder[next] : nullptr;
+    if (!entry) {
+        const auto found = texts.find(image);
+        if (found == texts.end()) return nullptr;
+        entry = &*found;
+    }
+    next = entry->second.place + 1;
+    Used(*entry);
+    return &entry->second.text;
 }
 
 void PrintedRecords::Keep(std::string_view image, Text text) {
-    texts.insert_or_assign(std::string(image), Entry{std::move(text), printCount});
+    Used(*texts.insert_or_assign(std::string(image), Entry{std::move(text), printCount}).first);
+}
+
+void PrintedRecords::Used(Texts::value_type& entry) {
+    entry.second.lastUse = printCount;
+    order.push_back(&entry);
 }
 
 void PrintedRecords::ForgetUnused() {
     std::erase_if(texts, [&](const auto& entry) { return entry.second.lastUse != printCount; });
     ++printCount;
+    lastOrder.swap(order);
+    for (size_t place = 0; place < lastOrder.size(); ++place) lastOrder[place]->second.place = place;
+    Restart();
+}
+
+void PrintedRecords::Restart() {
+    order.clear();
+    next = 0;
 }

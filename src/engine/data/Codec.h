@@ -70,6 +70,10 @@ public:
     /// Null for a record that was reached only once.
     const int* FindId(int number) const;
     bool HasIds() const { return !ids.empty(); }
+    /// How many records have been reached.
+    int Count() const { return count; }
+    /// Makes room at once for so many records, as a print of known size will reach. Before any is reached.
+    void Expect(int records);
     /// Whether none of them has been reached yet, nor is there twice.
     bool AreAllNew(const std::vector<const void*>& instances);
 
@@ -114,6 +118,7 @@ public:
     /// An identity, such as that of a class.
     void Add(const void* address) { Add(std::uintptr_t(address)); }
     void AddText(std::string_view text);
+    void AddBytes(const void* data, size_t count);
     void AddData(const Data& data);
     /// As Codec<std::shared_ptr<T>>::Print.
     void Shared(const void* instance, const std::type_info& actual, const TypeInfo& declared);
@@ -145,9 +150,12 @@ public:
         std::vector<RecordEnd> ends;
     };
 
+    /// Looks first where the record that follows the last one found stood in the last print.
     const Text* Find(std::string_view image);
     void Keep(std::string_view image, Text text);
     void ForgetUnused();
+    /// For a print that starts.
+    void Restart();
     size_t Size() const { return texts.size(); }
     /// The whole text of the last print, until the next.
     const std::string& LastText() const { return last; }
@@ -162,13 +170,22 @@ private:
     struct Entry {
         Text text;
         unsigned lastUse;
+        /// In the order of the last print.
+        size_t place = 0;
     };
-    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> texts;
+    using Texts = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+    void Used(Texts::value_type& entry);
+
+    Texts texts;
+    // Most records of a save are printed in the order of the last one, which finds each without hashing its image.
+    std::vector<Texts::value_type*> lastOrder, order;
+    size_t next = 0;
     unsigned printCount = 0;
     // What a print works in, kept for the next: memory of some megabytes comes fresh from the system each time, and
     // taking it in page by page cost a third of a save.
     std::string last, spare;
     std::vector<RecordEnd> ends;
+    int records = 0;
     ValueImage image;
 };
 

@@ -653,6 +653,8 @@ JsonPrinter::JsonPrinter(PrintedRecords& reuse)
     : out(std::move(reuse.spare)), isIndented(false), places(std::move(reuse.ends)), reuse(&reuse) {
     out.clear();
     places.clear();
+    reuse.Restart();
+    context.Expect(reuse.records);
 }
 
 std::string JsonPrinter::Finish() {
@@ -673,6 +675,7 @@ const std::string& JsonPrinter::FinishKept() {
     }
     reuse->spare = std::move(out);
     reuse->ends = std::move(places);
+    reuse->records = context.Count();
     return last;
 }
 

@@ -50,7 +50,10 @@ TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)
 }
 
 const TypeInfo& TypeInfo::Described() const {
-    if (describe) std::call_once(once, describe, const_cast<TypeInfo&>(*this));
+    if (describe && !isDescribed.load(std::memory_order_acquire)) {
+        std::call_once(once, describe, const_cast<TypeInfo&>(*this));
+        isDescribed.store(true, std::memory_order_release);
+    }
     return *this;
 }
 
@@ -408,10 +411,13 @@ template <class Visit> void TypeInfo::ForEachSaved(void* instance, const Visit& 
 }
 
 const std::string& TypeInfo::RecordName() const {
-    if (!Described().recordName.empty()) return recordName;
-    for (const Base& base : bases)
-        if (const std::string& found = base.type->RecordName(); !found.empty()) return found;
-    return recordName;
+    // Asked for each object of a save, whose line of bases is long.
+    if (const std::string* known = foundRecordName.load(std::memory_order_acquire)) return *known;
+    const std::string* found = &Described().recordName;
+    for (auto base = bases.begin(); found->empty() && base != bases.end(); ++base) found = &base->type->RecordName();
+    if (found->empty()) found = &recordName;
+    foundRecordName.store(found, std::memory_order_release);
+    return *found;
 }
 
 const TypeInfo* TypeInfo::RecordBase() const {

@@ -160,10 +160,15 @@ private:
     /// Whether this class or a base keeps unknown members: 0 not yet known, 1 no, 2 yes.
     mutable std::atomic<std::int8_t> keepsUnknown = 0;
     mutable std::once_flag once;
+    /// Set once `Describe` has run: saving and loading ask for the description of each value, and going through
+    /// the once flag each time cost them a twentieth of their work.
+    mutable std::atomic<bool> isDescribed = false;
     std::vector<Base> bases;
     std::vector<Field> fields;
     /// Declared with `Record`, `RecordBase` and `Saved`.
     std::string recordName;
+    /// What RecordName gives, once it is known.
+    mutable std::atomic<const std::string*> foundRecordName = nullptr;
     const TypeInfo* recordBase = nullptr;
     std::vector<Field> savedFields;
     std::optional<std::ptrdiff_t> declaredPart;

@@ -134,7 +134,8 @@ std::optional<std::string> Files::ReadPrivate(const fs::path& file) {
     return ReadAll(descriptor.Number(), ignored);
 }
 
-FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) {
+FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes, Durability durability) {
+    const bool isLasting = durability == Durability::OnDisk;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
@@ -148,7 +149,8 @@ FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) 
     const size_t half = bytes.size() / 2;
     const bool written = ::ftruncate(descriptor.Number(), 0) == 0 && WriteAll(descriptor, bytes.substr(0, half)) &&
                          MayTake(WriteStep::Write, file) && WriteAll(descriptor, bytes.substr(half));
-    const bool synced = written && MayTake(WriteStep::Sync, file) && ::fsync(descriptor.Number()) == 0;
+    const bool synced =
+        written && (!isLasting || (MayTake(WriteStep::Sync, file) && ::fsync(descriptor.Number()) == 0));
     const bool renamed = synced && MayTake(WriteStep::Rename, file) && ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!renamed) {
         error = LastError();
@@ -156,7 +158,8 @@ FileResult Files::WriteAtomically(const fs::path& file, std::string_view bytes) 
         return CouldNot("write", file, error);
     }
 
-    if (!MayTake(WriteStep::SyncFolder, file) || !SyncFolder(folder)) return CouldNot("sync", file, LastError());
+    if (isLasting && (!MayTake(WriteStep::SyncFolder, file) || !SyncFolder(folder)))
+        return CouldNot("sync", file, LastError());
     return {};
 }
 

@@ -14,6 +14,15 @@ struct [[nodiscard]] FileResult {
     explicit operator bool() const { return error.empty(); }
 };
 
+/// How long the new bytes of an atomic write must last.
+enum class Durability {
+    /// Through a power cut: the bytes and their name are on the disk before the write returns.
+    OnDisk,
+    /// While the machine runs: every process sees all of the old bytes or all of the new, but after a power cut the
+    /// file may have the old bytes or none. For a note that only running processes read, at a fraction of the cost.
+    BetweenProcesses,
+};
+
 /// Whole-file reading and crash-safe writing. Nothing here throws or logs; any thread may call it.
 class Files {
 public:
@@ -27,7 +36,8 @@ public:
 
     /// Replaces the file so that a crash at any moment leaves all of the old bytes or all of the new.
     /// Makes the folder when it is missing.
-    static FileResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+    static FileResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                      Durability durability = Durability::OnDisk);
     static FileResult Copy(const std::filesystem::path& from, const std::filesystem::path& to);
     /// A file that is already gone counts as removed.
     static FileResult Remove(const std::filesystem::path& file);
@@ -36,7 +46,8 @@ public:
     static bool IsSafeName(std::string_view name);
 };
 
-/// The steps of `Files::WriteAtomically`, in order. The file has its new bytes once `Rename` is done.
+/// The steps of `Files::WriteAtomically`, in order. The file has its new bytes once `Rename` is done. A write that
+/// need not last through a power cut takes no `Sync` and no `SyncFolder`.
 enum class WriteStep { CreateTemporary, Write, Sync, Rename, SyncFolder };
 
 /// While it lives, is asked before each step of every atomic write, so that a test can break that step.

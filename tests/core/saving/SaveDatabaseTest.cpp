@@ -120,6 +120,25 @@ TEST(SaveDatabase, TheDockShowsACharacterHeldByAnotherOnlyInItsHands) {
     }
 }
 
+TEST_F(SaveDatabaseTest, ALocationSavedAgainHoldsTheNewRecordsInTheOrderOfTheSave) {
+    // Much as it was, changed in its middle, at its ends, shorter, and with all of it moved.
+    const char* saves[] = {"pot pan / cup",       "pot pan / cup", "pot jug / cup",
+                           "pan pot / cup spoon", "cup",           "spoon / pot"};
+    int home = House;
+    for (const char* save : saves) {
+        const std::string names = save;
+        home = home == House ? Park : House;
+        Save(world, Park, names, home);
+        std::vector<std::string> filed;
+        for (const auto& [id, record] : world.ItemData.at(Park)) {
+            filed.push_back(id);
+            EXPECT_EQ(record->UniqueId, id);
+            EXPECT_EQ(record->DefaultLocationId, home) << id;
+        }
+        EXPECT_EQ(Join(filed, " "), ReplaceAll(names, "/ ", "")) << names;
+    }
+}
+
 TEST_F(SaveDatabaseTest, AFileThatRegistersACharacterUnderAnothersIdLosesNeither) {
     world.AnimalData.at(AnimalType::Cat).UniqueDataID = "Cow";
     world.Validate();

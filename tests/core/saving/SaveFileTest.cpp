@@ -9,6 +9,7 @@
 #include "support/StraightReading.h"
 
 #include <filesystem>
+#include <map>
 #include <sys/wait.h>
 
 namespace {
@@ -224,6 +225,29 @@ TEST_F(SaveFile, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
             EXPECT_TRUE(DataStorage::LoadObjectFromString<SaveDatabase>(SavedText())) << int(step);
         }
     }
+}
+
+TEST_F(SaveFile, TheNoteTellsSiblingsOfASaveUnderWayAndOnlyTheWorldIsSynced) {
+    std::map<std::string, std::vector<WriteStep>> steps;
+    std::string noteDuringSave;
+    {
+        const WriteInterceptor watcher([&](WriteStep step, const std::filesystem::path& file) {
+            steps[file.filename()].push_back(step);
+            if (file.filename() == SaveDataManager::SaveDataName && step == WriteStep::Rename)
+                noteDuringSave = folder.Read(ModifierFile);
+            return true;
+        });
+        ASSERT_TRUE(Manager()->SaveSceneData());
+    }
+    EXPECT_EQ(noteDuringSave, "Street_Start");
+    EXPECT_EQ(folder.Read(ModifierFile), "Street_End");
+    const std::vector<WriteStep> lasting = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync,
+                                            WriteStep::Rename, WriteStep::SyncFolder};
+    const std::vector<WriteStep> atomic = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Rename};
+    EXPECT_EQ(steps[std::string(SaveDataManager::SaveDataName)], lasting);
+    std::vector<WriteStep> twice = atomic;
+    twice.insert(twice.end(), atomic.begin(), atomic.end());
+    EXPECT_EQ(steps[std::string(SaveDataManager::SaveDataModifierName)], twice);
 }
 
 /// Each node refers to the one before it, which makes a deep tree of a flat text.

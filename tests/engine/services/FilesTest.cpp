@@ -51,6 +51,24 @@ TEST_F(FilesTest, DyingAtAnyStepLeavesAWholeFileAndTheNextWriteTidiesUp) {
     }
 }
 
+TEST_F(FilesTest, AWriteBetweenProcessesIsAtomicWithoutSyncing) {
+    ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+    for (const WriteStep broken : {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Rename}) {
+        const WriteInterceptor interceptor([&](WriteStep step, const auto&) { return step != broken; });
+        EXPECT_FALSE(Files::WriteAtomically(file, "new", Durability::BetweenProcesses));
+        EXPECT_EQ(Files::Read(file), "old");
+    }
+    std::vector<WriteStep> taken;
+    const WriteInterceptor watcher([&](WriteStep step, const auto&) {
+        taken.push_back(step);
+        return true;
+    });
+    ASSERT_TRUE(Files::WriteAtomically(file, "new", Durability::BetweenProcesses));
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(taken, (std::vector{WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Rename}));
+    EXPECT_EQ(FileCount(), 1);
+}
+
 TEST_F(FilesTest, TwoWritersNeverMixTheirBytes) {
     const std::string first(200'000, 'a');
     const std::string second(50'000, 'b');
