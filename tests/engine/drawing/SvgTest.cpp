@@ -107,6 +107,11 @@ TEST(SvgTest, AnOpacityFoldedIntoTheOnlyPaintLooksTheSame) {
              "<rect class='wood' width='20' height='25' opacity='.6'/></pattern></defs>"
              "<rect fill='url(#boards)' width='100' height='100'/>",
              "<path class='s-red' style='stroke-width:9;stroke-linecap:butt' opacity='.7' d='M0 50H100'/>",
+             // A shape drawn only through uses, each alike, with what they pass on.
+             "<defs><g id='petal'><path class='shade' d='M50 50C20 40 20 10 50 0 80 10 80 40 50 50z'/></g></defs>"
+             "<use href='#petal' fill='#0f0'/><use href='#petal' transform='rotate(120 50 50)'/>",
+             "<defs><path id='leaf' d='M50 50C20 40 20 10 50 0 80 10 80 40 50 50z'/></defs>"
+             "<use href='#leaf' class='wood' opacity='.6'/><use href='#leaf' class='wood' opacity='.6' y='40'/>",
          }) {
         const std::string folded = Svg::FoldOpacity(styles + elements);
         EXPECT_NE(folded, styles + elements);
@@ -123,6 +128,8 @@ TEST(SvgTest, WhatMayPaintMoreThanOnceKeepsItsOpacity) {
                              "height='100'/></clipPath><marker id='dot'><circle r='2'/></marker><pattern id='dots' "
                              "width='10' height='10' patternUnits='userSpaceOnUse'><circle cx='5' cy='5' r='3'/>"
                              "</pattern></defs>";
+    const char* const masked = "<mask id='half'><use href='#brick'/></mask><use href='#brick' opacity='.5'/><defs>"
+                               "<rect id='brick' width='8' height='6' fill='#fff'/></defs>";
     for (const std::string elements : {
              "<rect width='80' height='60' fill='#f00' stroke='#00f' stroke-width='9' opacity='.5'/>",
              "<g stroke='#00f' stroke-width='9'><rect class='shade' width='80' height='60'/></g>",
@@ -134,7 +141,9 @@ TEST(SvgTest, WhatMayPaintMoreThanOnceKeepsItsOpacity) {
              "<g style='marker-end:url(#dot)'><path d='M0 0L90 90' stroke='#f00' fill='none' opacity='.5'/></g>",
              "<rect width='80' height='60' fill='url(#dots)' opacity='.5'/>",
              "<rect id='brick' width='8' height='6' fill='#f00' opacity='.5'/><use href='#brick' stroke='#00f'/>",
-             "<use href='#brick' opacity='.5'/><defs><rect id='brick' width='8' height='6' fill='#f00'/></defs>",
+             // A shape that two uses draw, only one of them translucent; and one that a mask draws too.
+             "<use href='#spot' opacity='.5'/><use href='#spot' x='20'/><circle id='spot' r='5' fill='#f00'/>",
+             masked,
              "<rect width='80' height='60' fill='#f00' style='STROKE:#00f' opacity='.5'/>",
              "<rect width='80' height='60' fill='#f00' style='stroke:#00f !important' opacity='.5'/>",
              "<style>rect{stroke:#00f}</style><rect width='80' height='60' fill='#f00' opacity='.5'/>",
@@ -155,7 +164,8 @@ TEST(SvgTest, RealPicturesFoldedLookAsWritten) {
     for (const auto* file :
          {"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/pets/FairytaleRide/ride-train.svg",
           "areas/holiday/DeepSea/deepsea-backdrop.svg", "areas/street/PoliceStation/police-items.svg",
-          "areas/mall/Cinema/cinema-room.svg", "areas/street/Street1/street1-scenery.svg", "cast/hair.svg"}) {
+          "areas/mall/Cinema/cinema-room.svg", "areas/street/Street1/street1-scenery.svg", "cast/hair.svg",
+          "cast/costumes.svg", "cast/pets/pets.svg", "areas/pets/EnchantedCafe/cafe-egg-road.svg"}) {
         const Sheet sheet(AssetFolder + file, palette);
         for (const SheetPicture& picture : sheet.Pictures()) {
             const std::string elements = picture.Elements();

@@ -182,12 +182,13 @@ public:
         if (!elements || at != text.size() || !Survey(*elements)) return std::string(text);
         for (std::size_t mark = text.find('#'); mark != None; mark = text.find('#', mark)) {
             const std::size_t end = text.find_first_of(" \t\r\n\"'()#;,{}/>", ++mark);
-            referenced.insert(text.substr(mark, end - mark));
+            ++mentions[text.substr(mark, end - mark)];
         }
         for (const SvgElement& element : *elements) Commit(Look(element, {}));
+        KeepWhatIsDrawnUnseen();
         std::string folded;
         std::size_t from = 0;
-        for (const auto& [position, insert] : edits) {
+        for (const auto& [position, insert] : Edits()) {
             folded.append(text.substr(from, position - from)).append(insert);
             from = position;
         }
@@ -195,24 +196,40 @@ public:
     }
 
 private:
-    /// Reads the stylesheets and notes the gradients; false where a stylesheet holds more than is read here.
+    /// One fold: what it writes where. It holds only where every time that each of its places is drawn agrees.
+    struct Change {
+        std::vector<std::pair<std::size_t, std::string>> edits;
+        bool holds = true;
+    };
+
+    /// Reads the stylesheets and notes what may be referred to; false where a stylesheet holds more than is read here.
     bool Survey(const std::vector<SvgElement>& elements) {
         for (const SvgElement& element : elements) {
+            const auto attributes = element.Attributes(text);
             if (element.name == "style") {
-                const auto attributes = element.Attributes(text);
                 const bool isCss = attributes && std::ranges::all_of(*attributes, [](const auto& attribute) {
                                        return attribute.name == "type" && attribute.value == "text/css";
                                    });
                 const std::size_t close = element.tagEnd == element.end ? element.end : text.rfind("</", element.end);
                 if (!isCss || !rules.Read(text.substr(element.tagEnd, close - element.tagEnd))) return false;
-            } else if (element.name == "linearGradient" || element.name == "radialGradient") {
-                if (const auto attributes = element.Attributes(text))
-                    for (const auto& attribute : *attributes)
-                        if (attribute.name == "id") gradients.insert(attribute.value);
+            }
+            for (const auto& attribute : attributes.value_or(std::vector<SvgElement::Attribute>{})) {
+                // The library may take either of two elements of one id.
+                if (attribute.name == "id" && !named.emplace(attribute.value, &element).second) return false;
+                if (attribute.name == "href" || attribute.name == "xlink:href") ++uses[attribute.value];
             }
             if (!Survey(element.children)) return false;
         }
         return true;
+    }
+
+    const SvgElement* Target(const SvgElement& use) const {
+        const auto attributes = use.Attributes(text);
+        for (const auto& attribute : attributes.value_or(std::vector<SvgElement::Attribute>{}))
+            if ((attribute.name == "href" || attribute.name == "xlink:href") && attribute.value.starts_with('#'))
+                if (const auto found = named.find(attribute.value.substr(1)); found != named.end())
+                    return found->second;
+        return nullptr;
     }
 
     Paint PaintOf(std::string_view value, Paint inherited) const {
@@ -223,14 +240,14 @@ private:
         // A gradient is drawn with its paint's opacity; other paint servers are left as they are.
         const std::size_t close = value.find(')');
         const std::string_view target = Trim(value.substr(4, close - 4));
-        const bool isGradient =
-            close == value.size() - 1 && target.starts_with('#') && gradients.contains(target.substr(1));
+        const auto found = target.starts_with('#') ? named.find(target.substr(1)) : named.end();
+        const bool isGradient = close == value.size() - 1 && found != named.end() &&
+                                (found->second->name == "linearGradient" || found->second->name == "radialGradient");
         return isGradient ? Paint::Some : Paint::Unknown;
     }
 
     /// The element's style, with the spot where a declaration is added to it, or nothing where it cannot be told.
-    std::optional<std::pair<Style, Spot>> StyleOf(const SvgElement& element, const Inherited& parent,
-                                                  bool& isReferenced) const {
+    std::optional<std::pair<Style, Spot>> StyleOf(const SvgElement& element, const Inherited& parent) const {
         const auto attributes = element.Attributes(text);
         if (!attributes) return std::nullopt;
         std::vector<Declaration> declarations;
@@ -241,8 +258,6 @@ private:
                 style = &attribute;
             else if (attribute.name == "class")
                 classes = attribute.value;
-            else if (attribute.name == "id")
-                isReferenced = isReferenced || referenced.contains(attribute.value);
             else if (Properties.contains(attribute.name))
                 declarations.push_back({attribute.name, Trim(attribute.value)});
         }
@@ -292,10 +307,10 @@ private:
         return std::pair{result, spot};
     }
 
+    /// What the element paints where it is drawn with what `parent` passes on. A shape that a `use` draws is looked
+    /// at once for each time that it is drawn.
     Painting Look(const SvgElement& element, const Inherited& parent) {
-        // What another element uses is drawn there with what that passes on, which is not known here.
-        bool isReferenced = false;
-        const auto styled = StyleOf(element, parent, isReferenced);
+        const auto styled = StyleOf(element, parent);
         if (!styled) return {};
         const auto& [style, spot] = *styled;
         if (element.name == "pattern") {
@@ -305,16 +320,32 @@ private:
             for (const SvgElement& child : element.children) Commit(Look(child, cells));
             return {.kind = Painting::Kind::Nothing};
         }
-        if (Unrendered.contains(element.name) || isReferenced) {
+        if (Unrendered.contains(element.name)) {
             for (const SvgElement& child : element.children) LookForPatterns(child, style.inherited);
-            return {.kind = Unrendered.contains(element.name) ? Painting::Kind::Nothing : Painting::Kind::Other};
+            return {.kind = Painting::Kind::Nothing};
         }
         const bool isFoldable = style.opacity && !style.IsIsolated();
-        if (element.name == "g") {
+        // What a fold may write into: a shape, or a group with an opacity.
+        if (Shapes.contains(element.name) || style.opacity != 1.) ++drawn[spot.at];
+        if (element.name == "g" || element.name == "use") {
             std::vector<Painting> painters;
-            for (const SvgElement& child : element.children)
+            const auto lookAt = [&](const SvgElement& child) {
                 if (Painting painting = Look(child, style.inherited); painting.kind != Painting::Kind::Nothing)
                     painters.push_back(std::move(painting));
+            };
+            if (element.name == "g") {
+                for (const SvgElement& child : element.children) lookAt(child);
+            } else {
+                // What a `use` draws is drawn as the only child of a group, and what it refers to only once at a time.
+                const SvgElement* target = Target(element);
+                if (!target || std::ranges::find(drawing, target) != drawing.end() ||
+                    (target->name != "g" && !Shapes.contains(target->name)))
+                    return {};
+                shown[target].insert(element.begin);
+                drawing.push_back(target);
+                lookAt(*target);
+                drawing.pop_back();
+            }
             if (painters.size() == 1 && painters.front().kind == Painting::Kind::Once && isFoldable) {
                 Painting& painting = painters.front();
                 painting.opacity *= *style.opacity;
@@ -324,10 +355,11 @@ private:
             for (Painting& painting : painters) Commit(std::move(painting));
             return {.kind = painters.empty() && !style.IsIsolated() ? Painting::Kind::Nothing : Painting::Kind::Other};
         }
+        if (!Shapes.contains(element.name)) return {};
         const Inherited& paints = style.inherited;
         const bool hasMarkers = std::ranges::find(paints.markers, true) != paints.markers.end();
-        if (!Shapes.contains(element.name) || !isFoldable || hasMarkers || paints.isClipped ||
-            paints.fill == Paint::Unknown || paints.stroke == Paint::Unknown)
+        if (!isFoldable || hasMarkers || paints.isClipped || paints.fill == Paint::Unknown ||
+            paints.stroke == Paint::Unknown)
             return {};
         const bool fills = paints.fill == Paint::Some;
         const bool strokes = paints.stroke == Paint::Some;
@@ -344,8 +376,7 @@ private:
 
     /// Folds within the patterns under an element that draws nothing where it is.
     void LookForPatterns(const SvgElement& element, const Inherited& parent) {
-        bool isReferenced = false;
-        const auto styled = StyleOf(element, parent, isReferenced);
+        const auto styled = StyleOf(element, parent);
         if (!styled) return;
         if (element.name == "pattern") {
             Look(element, parent);
@@ -356,20 +387,71 @@ private:
 
     void Commit(Painting&& painting) {
         if (painting.kind != Painting::Kind::Once || painting.opacity >= 1.) return;
-        for (const Spot& group : painting.groups) Write(group, "opacity:1");
-        Write(painting.shape, fmt::format("{}{}:{:g}", painting.hasOpacity ? "opacity:1;" : "", painting.property,
-                                          painting.alpha * painting.opacity));
+        Change& change = changes.emplace_back();
+        for (const Spot& group : painting.groups) change.edits.emplace_back(group.at, Declare(group, "opacity:1"));
+        change.edits.emplace_back(
+            painting.shape.at,
+            Declare(painting.shape, fmt::format("{}{}:{:g}", painting.hasOpacity ? "opacity:1;" : "", painting.property,
+                                                painting.alpha * painting.opacity)));
+        for (const auto& edit : change.edits) proposed[edit.first].push_back(changes.size() - 1);
     }
 
-    void Write(const Spot& spot, std::string_view declarations) {
-        edits[spot.at] = spot.isInStyle ? fmt::format("{}{}", spot.needsSeparator ? ";" : "", declarations)
-                                        : fmt::format(R"( style="{}")", declarations);
+    static std::string Declare(const Spot& spot, std::string_view declarations) {
+        return spot.isInStyle ? fmt::format("{}{}", spot.needsSeparator ? ";" : "", declarations)
+                              : fmt::format(R"( style="{}")", declarations);
+    }
+
+    /// Drops the folds within what is drawn otherwise than through the uses that were looked at: by a use within a
+    /// clip, a mask or a marker, say, or by something else that refers to it.
+    void KeepWhatIsDrawnUnseen() {
+        for (const auto& [id, element] : named) {
+            if (Unrendered.contains(element->name)) continue;
+            const auto found = shown.find(element);
+            const std::size_t seen = found == shown.end() ? 0 : found->second.size();
+            const auto use = uses.find(fmt::format("#{}", id));
+            const std::size_t useCount = use == uses.end() ? 0 : use->second;
+            if (mentions[id] == 0 || (mentions[id] == useCount && seen == useCount)) continue;
+            for (auto place = proposed.lower_bound(element->begin);
+                 place != proposed.end() && place->first < element->end; ++place)
+                for (const std::size_t change : place->second) changes[change].holds = false;
+        }
+    }
+
+    /// What the folds that hold write, where every time that a place is drawn it is folded the same way.
+    std::map<std::size_t, std::string> Edits() {
+        for (bool isSettled = false; !isSettled;) {
+            isSettled = true;
+            for (Change& change : changes)
+                if (change.holds && !std::ranges::all_of(change.edits, [&](const auto& edit) {
+                        const std::vector<std::size_t>& all = proposed[edit.first];
+                        return all.size() == drawn[edit.first] && std::ranges::all_of(all, [&](std::size_t other) {
+                                   return changes[other].holds &&
+                                          std::ranges::find(changes[other].edits, edit) != changes[other].edits.end();
+                               });
+                    })) {
+                    change.holds = false;
+                    isSettled = false;
+                }
+        }
+        std::map<std::size_t, std::string> edits;
+        for (const Change& change : changes)
+            if (change.holds) edits.insert(change.edits.begin(), change.edits.end());
+        return edits;
     }
 
     std::string_view text;
     Rules rules;
-    std::set<std::string_view> gradients, referenced;
-    std::map<std::size_t, std::string> edits;
+    /// The elements by their ids; how often each id is mentioned, and each `#id` referred to.
+    std::map<std::string_view, const SvgElement*> named;
+    std::map<std::string_view, std::size_t> mentions;
+    std::map<std::string_view, std::size_t, std::less<>> uses;
+    /// The `use` elements that drew each element that was referred to, and those that are drawing now.
+    std::map<const SvgElement*, std::set<std::size_t>> shown;
+    std::vector<const SvgElement*> drawing;
+    /// How often each place that a fold may write into is drawn, and the folds that would write there.
+    std::map<std::size_t, std::size_t> drawn;
+    std::map<std::size_t, std::vector<std::size_t>> proposed;
+    std::vector<Change> changes;
 };
 
 } // namespace
