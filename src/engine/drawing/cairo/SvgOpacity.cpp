@@ -182,7 +182,7 @@ public:
         if (!elements || at != text.size() || !Survey(*elements)) return std::string(text);
         for (std::size_t mark = text.find('#'); mark != None; mark = text.find('#', mark)) {
             const std::size_t end = text.find_first_of(" \t\r\n\"'()#;,{}/>", ++mark);
-            ++mentions[text.substr(mark, end - mark)];
+            if (const auto id = named.find(text.substr(mark, end - mark)); id != named.end()) ++mentions[id->first];
         }
         for (const SvgElement& element : *elements) Commit(Look(element, {}));
         KeepWhatIsDrawnUnseen();
@@ -410,7 +410,9 @@ private:
             const std::size_t seen = found == shown.end() ? 0 : found->second.size();
             const auto use = uses.find(fmt::format("#{}", id));
             const std::size_t useCount = use == uses.end() ? 0 : use->second;
-            if (mentions[id] == 0 || (mentions[id] == useCount && seen == useCount)) continue;
+            const auto mentioned = mentions.find(id);
+            const std::size_t mentionCount = mentioned == mentions.end() ? 0 : mentioned->second;
+            if (mentionCount == 0 || (mentionCount == useCount && seen == useCount)) continue;
             for (auto place = proposed.lower_bound(element->begin);
                  place != proposed.end() && place->first < element->end; ++place)
                 for (const std::size_t change : place->second) changes[change].holds = false;
