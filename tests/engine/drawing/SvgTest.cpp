@@ -5,6 +5,7 @@
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
+#include <thread>
 
 namespace {
 
@@ -65,6 +66,34 @@ TEST(SvgTest, TilesOfRealPicturesHaveThePixelsOfTheWholePicture) {
                     << picture.Name() << fmt::format(" in {} {} {} {}", view.min.x, view.min.y, view.max.x, view.max.y);
             }
         }
+    }
+}
+
+/// Threads that draw tiles of one picture at once share its layout, and each tile is as the whole picture has it.
+TEST(SvgTest, TilesDrawnOnManyThreadsAtOnceHaveThePixelsOfTheWholePicture) {
+    const Stylesheet palette(AssetFolder + "palette.css");
+    const Sheet sheet(AssetFolder + "areas/pets/FairytaleRide/ride-backdrop.svg", palette);
+    const std::string elements = sheet.Find("hall")->Elements();
+    const Rect bounds = Svg::Measure(elements);
+    constexpr int Tiles = 8;
+    std::vector<Rect> views;
+    views.reserve(Tiles);
+    for (int x = 0; x < Tiles; ++x)
+        views.push_back({bounds.min + Vec2(bounds.Width() * float(x) / Tiles, 0.f),
+                         bounds.min + Vec2(bounds.Width() * float(x + 1) / Tiles, bounds.Height() / 2.f)});
+    std::vector<std::vector<Bitmap>> drawn(4);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(drawn.size());
+        for (auto& tiles : drawn)
+            threads.emplace_back([&] {
+                for (const Rect& view : views) tiles.push_back(Svg::Rasterise(elements, view, 60, 60));
+            });
+    }
+    const std::string folded = Svg::FoldOpacity(elements);
+    for (std::size_t tile = 0; tile < views.size(); ++tile) {
+        const Bitmap whole = Svg::RasteriseAll(folded, views[tile], 60, 60);
+        for (const auto& tiles : drawn) EXPECT_TRUE(std::ranges::equal(tiles[tile].Pixels(), whole.Pixels())) << tile;
     }
 }
 

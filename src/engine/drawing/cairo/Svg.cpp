@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -129,27 +132,33 @@ void Thin(std::string_view text, const std::vector<Piece>& pieces, const Rect& v
     out.append(text.substr(from, to - from));
 }
 
-/// The layouts of the pictures that this thread has drawn more than once, the last drawn first, within a bound.
+/// The layouts of the pictures that have been drawn more than once, the last drawn first, within a bound. The threads
+/// that draw share them, so that each picture is laid out once however many draw its tiles.
 class Layouts {
 public:
-    /// The picture's layout, or none where it is drawn for the first time: a picture drawn once is not worth it.
-    const Layout* Find(std::string_view elements) {
+    /// The picture's layout, or none where it is drawn for the first time, a picture drawn once not being worth it, or
+    /// while another thread lays it out.
+    std::shared_ptr<const Layout> Find(std::string_view elements) {
         const std::size_t key = std::hash<std::string_view>{}(elements);
-        if (const auto found = std::ranges::find(layouts, elements, &Layout::elements); found != layouts.end()) {
-            layouts.splice(layouts.begin(), layouts, found);
-            return &layouts.front();
+        {
+            const std::scoped_lock lock(mutex);
+            if (auto found = Take(elements)) return found;
+            if (std::ranges::find(seen, key) == seen.end()) {
+                seen[next++ % seen.size()] = key;
+                return nullptr;
+            }
+            if (!laying.insert(key).second) return nullptr;
         }
-        if (std::ranges::find(seen, key) == seen.end()) {
-            seen[next++ % seen.size()] = key;
-            return nullptr;
-        }
-        layouts.push_front(Lay(elements));
-        bytes += BytesOf(layouts.front());
+        auto layout = std::make_shared<const Layout>(Lay(elements));
+        const std::scoped_lock lock(mutex);
+        laying.erase(key);
+        layouts.push_front(layout);
+        bytes += BytesOf(*layout);
         while (bytes > MaxBytes && layouts.size() > 1) {
-            bytes -= BytesOf(layouts.back());
+            bytes -= BytesOf(*layouts.back());
             layouts.pop_back();
         }
-        return &layouts.front();
+        return layout;
     }
 
 private:
@@ -164,10 +173,22 @@ private:
         return layout.elements.size() + layout.folded.size() + BytesOf(layout.pieces);
     }
 
-    std::list<Layout> layouts;
+    /// The layout of the picture, now the last drawn, or none.
+    std::shared_ptr<const Layout> Take(std::string_view elements) {
+        const auto found = std::ranges::find(layouts, elements,
+                                             [](const auto& layout) -> std::string_view { return layout->elements; });
+        if (found == layouts.end()) return nullptr;
+        layouts.splice(layouts.begin(), layouts, found);
+        return layouts.front();
+    }
+
+    std::mutex mutex;
+    std::list<std::shared_ptr<const Layout>> layouts;
     std::size_t bytes = 0;
     std::array<std::size_t, 256> seen{};
     std::size_t next = 0;
+    /// The pictures that a thread is laying out.
+    std::set<std::size_t> laying;
 };
 
 } // namespace
@@ -184,8 +205,8 @@ Rect Svg::Measure(std::string_view elements) {
 }
 
 Bitmap Svg::Rasterise(std::string_view elements, const Rect& view, int width, int height) {
-    thread_local Layouts layouts;
-    const Layout* layout = layouts.Find(elements);
+    static Layouts layouts;
+    const auto layout = layouts.Find(elements);
     if (!layout) return RasteriseAll(FoldOpacity(elements), view, width, height);
     if (layout->pieces.empty()) return RasteriseAll(layout->folded, view, width, height);
     // The library gives each element that keeps an opacity of its own a scratch surface of the whole bitmap, so what

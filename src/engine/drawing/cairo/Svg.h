@@ -12,8 +12,8 @@ namespace Svg {
 Rect Measure(std::string_view elements);
 
 /// The part `view` of the drawing, stretched over a bitmap of the given size, with its opacities folded. A drawing
-/// that a thread draws more than once is measured, and later views leave out the shapes and groups that cannot touch
-/// them.
+/// that is drawn more than once is measured, once for every thread, and later views leave out the shapes and groups
+/// that cannot touch them.
 Bitmap Rasterise(std::string_view elements, const Rect& view, int width, int height);
 
 /// The same, going through every element as it is written whatever the view: the pixels of Rasterise for the
