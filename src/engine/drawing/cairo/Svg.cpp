@@ -1,13 +1,17 @@
 #include "engine/drawing/cairo/Svg.h"
 
 #include "engine/drawing/cairo/Handles.h"
+#include "engine/drawing/cairo/SvgElement.h"
 
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <list>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -21,64 +25,6 @@ GObjectHandle<RsvgHandle> Parse(std::string_view elements, const Rect& view) {
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), nullptr));
 }
 
-/// Where an element lies in the text, and what it holds.
-struct Element {
-    std::string_view name;
-    std::size_t begin = 0, nameEnd = 0, tagEnd = 0, end = 0;
-    std::vector<Element> children;
-};
-
-/// Reads the elements of `text` from `at` up to the end of their parent, or nothing where the text is not plain XML.
-std::optional<std::vector<Element>> ReadElements(std::string_view text, std::size_t& at) {
-    std::vector<Element> elements;
-    const auto skipPast = [&](std::string_view mark) {
-        const std::size_t found = text.find(mark, at);
-        at = found == std::string_view::npos ? found : found + mark.size();
-        return found != std::string_view::npos;
-    };
-    while ((at = text.find('<', at)) != std::string_view::npos) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("</")) return elements;
-        if (rest.starts_with("<!") || rest.starts_with("<?")) {
-            // Comments, character data, declarations and instructions hold nothing to draw.
-            const std::string_view close = rest.starts_with("<!--")        ? "-->"
-                                           : rest.starts_with("<![CDATA[") ? "]]>"
-                                                                           : ">";
-            if (!skipPast(close)) return std::nullopt;
-            continue;
-        }
-        Element& element = elements.emplace_back();
-        element.begin = at;
-        element.nameEnd = text.find_first_of(" \t\r\n/>", at);
-        if (element.nameEnd == std::string_view::npos) return std::nullopt;
-        element.name = text.substr(at + 1, element.nameEnd - at - 1);
-        // Attributes may hold any character but their quotes.
-        for (at = element.nameEnd; at < text.size() && text[at] != '>'; ++at)
-            if (text[at] == '"' || text[at] == '\'') {
-                at = text.find(text[at], at + 1);
-                if (at == std::string_view::npos) return std::nullopt;
-            }
-        if (at == text.size()) return std::nullopt;
-        element.tagEnd = ++at;
-        if (text[at - 2] != '/') {
-            if (element.name == "style" || element.name == "script") {
-                at = text.find(fmt::format("</{}", element.name), at);
-                if (at == std::string_view::npos) return std::nullopt;
-            } else if (auto children = ReadElements(text, at)) {
-                element.children = std::move(*children);
-            } else {
-                return std::nullopt;
-            }
-            if (at + 2 + element.name.size() > text.size() ||
-                text.compare(at + 2, element.name.size(), element.name) != 0 || !skipPast(">"))
-                return std::nullopt;
-        }
-        element.end = at;
-    }
-    at = text.size();
-    return elements;
-}
-
 /// An element that a view may leave out, with the box round what it paints, or one that is always drawn but holds
 /// some that may be left out.
 struct Piece {
@@ -89,7 +35,8 @@ struct Piece {
 
 /// A picture read into the pieces that its tiles leave out where they cannot touch them.
 struct Layout {
-    std::string elements;
+    /// As given, and with its opacities folded, which the pieces are in.
+    std::string elements, folded;
     std::vector<Piece> pieces;
 };
 
@@ -97,10 +44,10 @@ constexpr std::array Shapes{"g",        "path",    "rect", "circle", "ellipse", 
                             "polyline", "polygon", "text", "use",    "image"};
 
 /// Finds the pieces among `elements`, noting where each that may be left out is to be given a name to be measured by.
-std::vector<Piece> PiecesOf(std::string_view text, const std::vector<Element>& elements,
+std::vector<Piece> PiecesOf(std::string_view text, const std::vector<SvgElement>& elements,
                             std::vector<std::size_t>& named) {
     std::vector<Piece> pieces;
-    for (const Element& element : elements) {
+    for (const SvgElement& element : elements) {
         const std::string_view tag = text.substr(element.begin, element.tagEnd - element.begin);
         const std::string_view whole = text.substr(element.begin, element.end - element.begin);
         const bool isShape = std::ranges::find(Shapes, element.name) != Shapes.end();
@@ -142,10 +89,11 @@ void MeasurePieces(std::vector<Piece>& pieces, RsvgHandle* handle, std::size_t& 
     }
 }
 
-Layout Lay(std::string_view elements) {
-    Layout layout{.elements = std::string(elements)};
+Layout Lay(std::string_view given) {
+    Layout layout{.elements = std::string(given), .folded = Svg::FoldOpacity(given)};
+    const std::string_view elements = layout.folded;
     std::size_t at = 0;
-    const auto read = ReadElements(elements, at);
+    const auto read = SvgElement::Read(elements, at);
     // A filter that a style gives may spread paint anywhere.
     if (!read || at != elements.size() || elements.find("filter:") != std::string_view::npos) return layout;
     std::vector<std::size_t> named;
@@ -184,27 +132,33 @@ void Thin(std::string_view text, const std::vector<Piece>& pieces, const Rect& v
     out.append(text.substr(from, to - from));
 }
 
-/// The layouts of the pictures that this thread has drawn more than once, the last drawn first, within a bound.
+/// The layouts of the pictures that have been drawn more than once, the last drawn first, within a bound. The threads
+/// that draw share them, so that each picture is laid out once however many draw its tiles.
 class Layouts {
 public:
-    /// The picture's layout, or none where it is drawn for the first time: a picture drawn once is not worth it.
-    const Layout* Find(std::string_view elements) {
+    /// The picture's layout, or none where it is drawn for the first time, a picture drawn once not being worth it, or
+    /// while another thread lays it out.
+    std::shared_ptr<const Layout> Find(std::string_view elements) {
         const std::size_t key = std::hash<std::string_view>{}(elements);
-        if (const auto found = std::ranges::find(layouts, elements, &Layout::elements); found != layouts.end()) {
-            layouts.splice(layouts.begin(), layouts, found);
-            return &layouts.front();
+        {
+            const std::scoped_lock lock(mutex);
+            if (auto found = Take(elements)) return found;
+            if (std::ranges::find(seen, key) == seen.end()) {
+                seen[next++ % seen.size()] = key;
+                return nullptr;
+            }
+            if (!laying.insert(key).second) return nullptr;
         }
-        if (std::ranges::find(seen, key) == seen.end()) {
-            seen[next++ % seen.size()] = key;
-            return nullptr;
-        }
-        layouts.push_front(Lay(elements));
-        bytes += BytesOf(layouts.front());
+        auto layout = std::make_shared<const Layout>(Lay(elements));
+        const std::scoped_lock lock(mutex);
+        laying.erase(key);
+        layouts.push_front(layout);
+        bytes += BytesOf(*layout);
         while (bytes > MaxBytes && layouts.size() > 1) {
-            bytes -= BytesOf(layouts.back());
+            bytes -= BytesOf(*layouts.back());
             layouts.pop_back();
         }
-        return &layouts.front();
+        return layout;
     }
 
 private:
@@ -215,12 +169,26 @@ private:
         for (const Piece& piece : pieces) bytes += BytesOf(piece.within);
         return bytes;
     }
-    static std::size_t BytesOf(const Layout& layout) { return layout.elements.size() + BytesOf(layout.pieces); }
+    static std::size_t BytesOf(const Layout& layout) {
+        return layout.elements.size() + layout.folded.size() + BytesOf(layout.pieces);
+    }
 
-    std::list<Layout> layouts;
+    /// The layout of the picture, now the last drawn, or none.
+    std::shared_ptr<const Layout> Take(std::string_view elements) {
+        const auto found = std::ranges::find(layouts, elements,
+                                             [](const auto& layout) -> std::string_view { return layout->elements; });
+        if (found == layouts.end()) return nullptr;
+        layouts.splice(layouts.begin(), layouts, found);
+        return layouts.front();
+    }
+
+    std::mutex mutex;
+    std::list<std::shared_ptr<const Layout>> layouts;
     std::size_t bytes = 0;
     std::array<std::size_t, 256> seen{};
     std::size_t next = 0;
+    /// The pictures that a thread is laying out.
+    std::set<std::size_t> laying;
 };
 
 } // namespace
@@ -237,15 +205,16 @@ Rect Svg::Measure(std::string_view elements) {
 }
 
 Bitmap Svg::Rasterise(std::string_view elements, const Rect& view, int width, int height) {
-    thread_local Layouts layouts;
-    const Layout* layout = layouts.Find(elements);
-    if (!layout || layout->pieces.empty()) return RasteriseAll(elements, view, width, height);
-    // The library gives each element with an opacity of its own a scratch surface of the whole bitmap, so what lies
-    // off the view costs as much as what is in it. A margin of two pixels keeps the soft edges.
+    static Layouts layouts;
+    const auto layout = layouts.Find(elements);
+    if (!layout) return RasteriseAll(FoldOpacity(elements), view, width, height);
+    if (layout->pieces.empty()) return RasteriseAll(layout->folded, view, width, height);
+    // The library gives each element that keeps an opacity of its own a scratch surface of the whole bitmap, so what
+    // lies off the view costs as much as what is in it. A margin of two pixels keeps the soft edges.
     const Vec2 margin = 2.f * view.Size() / Vec2(width, height);
     std::string thinned;
-    thinned.reserve(elements.size());
-    Thin(elements, layout->pieces, {view.min - margin, view.max + margin}, 0, elements.size(), thinned);
+    thinned.reserve(layout->folded.size());
+    Thin(layout->folded, layout->pieces, {view.min - margin, view.max + margin}, 0, layout->folded.size(), thinned);
     return RasteriseAll(thinned, view, width, height);
 }
 

@@ -26,20 +26,6 @@ std::string_view IdOf(const xmlNode* element) {
     return ValueOf(xmlHasProp(element, reinterpret_cast<const xmlChar*>("id")));
 }
 
-/// librsvg draws `opacity` through a surface as large as the raster tile, which cuts off a pattern's cell when the tile
-/// is narrower. The opacities of fill and stroke need no such surface.
-void ReplaceOpacityInPatterns(xmlNode* element, bool isInPattern) {
-    const auto name = [](const char* text) { return reinterpret_cast<const xmlChar*>(text); };
-    if (xmlAttr* opacity = isInPattern ? xmlHasProp(element, name("opacity")) : nullptr) {
-        const std::string value(ValueOf(opacity));
-        xmlRemoveProp(opacity);
-        for (const char* paint : {"fill-opacity", "stroke-opacity"})
-            xmlSetProp(element, name(paint), name(value.c_str()));
-    }
-    for (xmlNode* child = xmlFirstElementChild(element); child; child = xmlNextElementSibling(child))
-        ReplaceOpacityInPatterns(child, isInPattern || Text(element->name) == "pattern");
-}
-
 std::string Serialise(xmlNode* element) {
     const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
     xmlNodeDump(buffer.get(), element->doc, element, 0, 0);
@@ -69,7 +55,6 @@ public:
         if (!root || Text(root->name) != "svg") return Report(1, "not an SVG document");
 
         sheet.isReadable = true;
-        ReplaceOpacityInPatterns(root, false);
         for (xmlNode* child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child))
             ReadTopLevel(child);
         CheckReferences();

@@ -14,19 +14,6 @@ std::string WithoutComments(std::string text) {
     return text;
 }
 
-/// `opacity` costs a scratch surface per shape. On a single unstroked shape `fill-opacity` looks the same for free.
-std::string CheaperOpacityRule(const std::string& name, const std::string& declarations) {
-    constexpr std::string_view Property = ";opacity:";
-    const std::string list = ";" + declarations + ";";
-    const auto start = list.find(Property);
-    if (start == std::string::npos) return {};
-    const auto valueStart = start + Property.size();
-    const std::string value = list.substr(valueStart, list.find(';', valueStart) - valueStart);
-    return fmt::format("[class='{0}']:not(g):not(use):not([stroke]):not([style])"
-                       "{{opacity:1;fill-opacity:{1};stroke-opacity:{1}}}",
-                       name, value);
-}
-
 } // namespace
 
 Stylesheet::Stylesheet(const std::filesystem::path& file) {
@@ -41,7 +28,7 @@ Stylesheet::Stylesheet(const std::filesystem::path& file) {
         const std::string name = selector.substr(1, selector.find_last_not_of(" \t\r\n"));
         Rule& rule = rules[name];
         rule.position = position;
-        rule.text += fmt::format(".{}{{{}}}{}", name, declarations, CheaperOpacityRule(name, declarations));
+        rule.text += fmt::format(".{}{{{}}}", name, declarations);
     }
 }
 
