@@ -508,12 +508,15 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
     // A record's class is told at its end. Records side by side are mostly of one class, so each is read at once
     // as one of the class of the last, and read again where its markers tell another.
     const size_t last = LastClassOf(declared);
+    // The markers that reading the record as a guess found in it.
+    std::optional<JsonMarkers> found;
     if (const TypeInfo* guess = lastClasses[last].second) {
         const JsonReader::Place start = in.Here();
         const size_t filedBefore = filed;
         try {
             JsonMarkers markers;
             if (auto holder = ScanAs({guess, nullptr}, in, declared, own, keep, markers, true)) return holder;
+            found = std::move(markers);
         } catch (const Failure&) {
             // Read as another class, a record may fail where it reads as its own; one that failed so is no guess.
             if (isFaultFound) throw;
@@ -524,12 +527,12 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
     }
 
     try {
-        JsonMarkers markers = in.PeekMarkers();
-        const Class found = ClassOf(markers, declared);
+        JsonMarkers markers = found ? std::move(*found) : in.PeekMarkers();
+        const Class as = ClassOf(markers, declared);
         // The tree knows what to make of the others.
-        auto holder = markers.ref || !found.type ? nullptr : ScanAs(found, in, declared, own, keep, markers, false);
+        auto holder = markers.ref || !as.type ? nullptr : ScanAs(as, in, declared, own, keep, markers, false);
         if (!holder) return asTree();
-        lastClasses[last].second = HasMarkerField(*found.type) ? nullptr : found.type;
+        lastClasses[last].second = HasMarkerField(*as.type) ? nullptr : as.type;
         return holder;
     } catch (const Failure&) {
         isFaultFound = true;

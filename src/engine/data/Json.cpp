@@ -92,7 +92,7 @@ void JsonReader::Abandon() const {
     Fail("the data at byte {} is read as a tree", at);
 }
 
-char JsonReader::Peek() {
+char JsonReader::PeekPastSpace() {
     SkipSpace();
     if (at == text.size()) Malformed();
     return text[at];
@@ -165,8 +165,13 @@ bool JsonReader::NextMember(std::string_view expected) {
     SkipSpace();
     // The expected name has neither quotes nor escapes, so the text that spells it and a quote is that name.
     const size_t closing = at + expected.size() + 1;
-    if (closing < text.size() && text[at] == '"' && text[closing] == '"' &&
-        text.compare(at + 1, expected.size(), expected) == 0) {
+    const auto isSpelled = [&] {
+        // Names are short: comparing them byte by byte costs less than a call of the library.
+        for (size_t i = 0; i != expected.size(); ++i)
+            if (text[at + 1 + i] != expected[i]) return false;
+        return true;
+    };
+    if (closing < text.size() && text[at] == '"' && text[closing] == '"' && isSpelled()) {
         key = text.substr(at + 1, expected.size());
         isKeySpelled = false;
         at = closing + 1;

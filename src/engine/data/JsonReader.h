@@ -38,7 +38,11 @@ public:
     void Finish();
 
     /// The next character that is not a space.
-    char Peek();
+    char Peek() {
+        // Most values and names come with no space before them.
+        if (at < text.size() && static_cast<unsigned char>(text[at]) > ' ') return text[at];
+        return PeekPastSpace();
+    }
     /// Steps over a null, if that is what comes next.
     bool TakeNull();
     /// Reads the next value into a new tree, with the name of the member that it is, if it is one.
@@ -89,6 +93,7 @@ public:
 
 private:
     [[noreturn]] void Malformed() const;
+    char PeekPastSpace();
     void SkipSpace() {
         while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
     }
