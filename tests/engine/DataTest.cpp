@@ -294,6 +294,40 @@ TEST(JsonTest, APrintThatReusesTheLastOnesTextsIsAFreshPrint) {
     }
 }
 
+TEST(JsonTest, ARecordReadAsTheClassOfTheOneBeforeIsWhatItsTreeGives) {
+    const auto notes = [](std::initializer_list<std::string> values) {
+        std::string text = R"({"notes":[)";
+        for (int key = 0; const std::string& value : values)
+            text += fmt::format(R"({}{{"Key":{},"Value":{}}})", key == 0 ? "" : ",", key, value), ++key;
+        return text + "]}";
+    };
+    constexpr const char* Plain = R"({"text":"a","next":null})";
+    constexpr const char* Pinned = R"({"at":{"x":1.5,"y":2.0},"text":"p","next":null,"$type":"Board.Pinned"})";
+    // Runs of one class, a change of class each way, and records within records of the other class.
+    for (const std::string& text : {
+             notes({Plain, Plain, Pinned, Pinned, Plain, Pinned}),
+             notes({Pinned, R"({"text":"b","next":)" + std::string(Pinned) + "}", Plain}),
+             // Read as a pinned note, this one's "at" is no place; as a plain one, it is nothing that it keeps.
+             notes({Pinned, R"({"at":"here","text":"c","next":null})"}),
+             notes({Plain, R"({"text":"d","next":{"text":"e","$type":"Board.Pinned"},"$type":"Board.Pinned"})"}),
+         })
+        ExpectTheStraightReadingIsTheTrees<Board>(text, true);
+    for (const std::string& text : {
+             // Read as the wrong class, a record within is filed by its "$id".
+             notes(
+                 {Plain, R"({"at":{"x":1},"next":{"text":"f","$id":"0"},"$type":"Board.Pinned"})", R"({"$ref":"0"})"}),
+             notes({Pinned, R"({"text":"g","$type":"Board.Unknown"})"}),
+             notes({Plain, R"({"text":"h","$ref":"0"})"}),
+             notes({Pinned, R"({"at":{"x":1},"text":"\q","$type":"Board.Pinned"})"}),
+         })
+        ExpectTheStraightReadingIsTheTrees<Board>(text, false);
+
+    // A fault deep in records read as guesses is found once, not once for every guess that it undoes.
+    std::string chain = R"({"text":"deep","next":7})";
+    for (int depth = 0; depth < 100; ++depth) chain = fmt::format(R"({{"text":"{}","next":{}}})", depth, chain);
+    ExpectTheStraightReadingIsTheTrees<Board>(notes({Plain, chain}), false);
+}
+
 TEST(JsonTest, BadTextsAreRefused) {
     const auto withNote = [](const char* note) { return fmt::format(R"({{"notes":[{{"Key":1,"Value":{}}}]}})", note); };
     for (const std::string& text :

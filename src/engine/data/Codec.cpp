@@ -36,12 +36,40 @@ template <class T> void ScanPlain(T& value, JsonReader& in, ReadContext& context
     Codec<T>::Read(value, data, context);
 }
 
+/// A number read straight from the text as a `T`, as Codec<T>::Read takes it from the tree.
+template <class T> T NumberAs(const JsonNumber& number) {
+    if constexpr (std::is_floating_point_v<T>) {
+        const double real = number.isWhole ? double(number.whole) : number.real;
+        if constexpr (std::is_same_v<T, double>)
+            return real;
+        else
+            return std::abs(real) <= std::numeric_limits<float>::max() ? float(real) : number.AsData().AsFloat();
+    } else {
+        if (number.isWhole && number.whole >= std::numeric_limits<T>::min() &&
+            number.whole <= std::numeric_limits<T>::max())
+            return T(number.whole);
+        // The tree tells what else it makes of it, or what is wrong.
+        if constexpr (std::is_same_v<T, int>)
+            return number.AsData().AsInt();
+        else
+            return number.AsData().AsLong();
+    }
+}
+
+/// As ScanPlain, with no tree for a number.
+template <class T> void ScanNumber(T& value, JsonReader& in, ReadContext& context) {
+    if (const auto number = in.TakeNumber())
+        value = NumberAs<T>(*number);
+    else
+        ScanPlain(value, in, context);
+}
+
 /// As ReadNumbers, for a map that names each number at most once and in order; the tree reads any other.
 void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::string_view> names, JsonReader& in) {
     const size_t count = numbers.size();
     size_t next = 0;
     in.BeginMap();
-    while (in.NextMember()) {
+    while (next < count ? in.NextMember(names[next]) : in.NextMember()) {
         // Mostly the next one.
         const auto named = next < count && in.Key() == names[next]
                                ? names.begin() + std::ptrdiff_t(next)
@@ -51,9 +79,13 @@ void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::str
             continue;
         }
         if (size_t(named - names.begin()) != next) in.Abandon();
-        Data number;
-        in.Value(number);
-        if (!number.IsNull()) *numbers.begin()[next] = number.AsFloat();
+        if (const auto number = in.TakeNumber()) {
+            *numbers.begin()[next] = NumberAs<float>(*number);
+        } else {
+            Data other;
+            in.Value(other);
+            if (!other.IsNull()) *numbers.begin()[next] = other.AsFloat();
+        }
         ++next;
     }
 }
@@ -127,7 +159,7 @@ Data Codec<int>::Write(const int& value, WriteContext&) {
     return value;
 }
 void Codec<int>::Scan(int& value, JsonReader& in, ReadContext& context) {
-    ScanPlain(value, in, context);
+    ScanNumber(value, in, context);
 }
 void Codec<int>::Print(const int& value, JsonPrinter& out) {
     out.Whole(value);
@@ -143,7 +175,7 @@ Data Codec<std::int64_t>::Write(const std::int64_t& value, WriteContext&) {
     return value;
 }
 void Codec<std::int64_t>::Scan(std::int64_t& value, JsonReader& in, ReadContext& context) {
-    ScanPlain(value, in, context);
+    ScanNumber(value, in, context);
 }
 void Codec<std::int64_t>::Print(const std::int64_t& value, JsonPrinter& out) {
     out.Whole(value);
@@ -159,7 +191,7 @@ Data Codec<float>::Write(const float& value, WriteContext&) {
     return value;
 }
 void Codec<float>::Scan(float& value, JsonReader& in, ReadContext& context) {
-    ScanPlain(value, in, context);
+    ScanNumber(value, in, context);
 }
 void Codec<float>::Print(const float& value, JsonPrinter& out) {
     out.Real(value);
@@ -175,7 +207,7 @@ Data Codec<double>::Write(const double& value, WriteContext&) {
     return value;
 }
 void Codec<double>::Scan(double& value, JsonReader& in, ReadContext& context) {
-    ScanPlain(value, in, context);
+    ScanNumber(value, in, context);
 }
 void Codec<double>::Print(const double& value, JsonPrinter& out) {
     out.Real(value);
@@ -420,13 +452,13 @@ std::shared_ptr<void> ReadContext::ReadShared(const Data& data, const TypeInfo& 
         type = &declared;
         instance = holder.get();
     }
-    if (const Data* id = data.Find("$id")) shared[id->TextOr()] = {holder, instance, type};
+    if (const Data* id = data.Find("$id")) File(id->TextOr(), {holder, instance, type});
     return holder;
 }
 
 namespace {
 
-/// Whether a record of this class is always of it: then it is read before its "$type" is known, which must name it.
+/// Whether a record of this class is always of it.
 bool HasOneClass(const TypeInfo& declared) {
     thread_local std::unordered_map<const TypeInfo*, bool> known;
     const auto [place, isNew] = known.try_emplace(&declared);
@@ -434,7 +466,35 @@ bool HasOneClass(const TypeInfo& declared) {
     return place->second;
 }
 
+/// Whether a class has a field named like a marker, which reading a record as one of it takes for the field.
+bool HasMarkerField(const TypeInfo& type) {
+    thread_local std::unordered_map<const TypeInfo*, bool> known;
+    const auto [place, isNew] = known.try_emplace(&type);
+    if (isNew) place->second = type.HasField("$type") || type.HasField("$id") || type.HasField("$ref");
+    return place->second;
+}
+
 } // namespace
+
+ReadContext::Class ReadContext::ClassOf(const JsonMarkers& markers, const TypeInfo& declared) {
+    Class found{&declared, nullptr};
+    if (!markers.type) return found;
+    found.type = markers.type->IsText() ? declared.FindStored(markers.type->TextView()) : nullptr;
+    if (!found.type && markers.type->IsText())
+        found.declaredRecord = TypeInfo::FindDeclaredRecord(markers.type->TextView());
+    if (found.declaredRecord)
+        found.type = found.declaredRecord->extends->IsA(declared) ? found.declaredRecord->extends : nullptr;
+    return found;
+}
+
+size_t ReadContext::LastClassOf(const TypeInfo& declared) {
+    // Records are held as few declared classes.
+    for (size_t at = 0; at != lastClasses.size(); ++at)
+        if (lastClasses[at].first == &declared) return at;
+    const bool isSure = HasOneClass(declared) && !HasMarkerField(declared);
+    lastClasses.emplace_back(&declared, isSure ? &declared : nullptr);
+    return lastClasses.size() - 1;
+}
 
 std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& declared,
                                               std::shared_ptr<void> (*own)(void*), Keep keep) {
@@ -445,33 +505,63 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
     };
     if (in.Peek() != '{' || in.IsReference()) return asTree();
 
-    // A record's class is told at its end, so for a class with subclasses the markers are looked for first.
-    const bool isOfOneClass = HasOneClass(declared);
-    JsonMarkers markers = isOfOneClass ? JsonMarkers() : in.PeekMarkers();
-    const TypeInfo* type = &declared;
-    const TypeInfo::DeclaredRecord* declaredRecord = nullptr;
-    if (markers.type) {
-        type = markers.type->IsText() ? declared.FindStored(markers.type->TextView()) : nullptr;
-        if (!type && markers.type->IsText()) declaredRecord = TypeInfo::FindDeclaredRecord(markers.type->TextView());
-        if (declaredRecord) type = declaredRecord->extends->IsA(declared) ? declaredRecord->extends : nullptr;
+    // A record's class is told at its end. Records side by side are mostly of one class, so each is read at once
+    // as one of the class of the last, and read again where its markers tell another.
+    const size_t last = LastClassOf(declared);
+    // The markers that reading the record as a guess found in it.
+    std::optional<JsonMarkers> found;
+    if (const TypeInfo* guess = lastClasses[last].second) {
+        const JsonReader::Place start = in.Here();
+        const size_t filedBefore = filed;
+        try {
+            JsonMarkers markers;
+            if (auto holder = ScanAs({guess, nullptr}, in, declared, own, keep, markers, true)) return holder;
+            found = std::move(markers);
+        } catch (const Failure&) {
+            // Read as another class, a record may fail where it reads as its own; one that failed so is no guess.
+            if (isFaultFound) throw;
+        }
+        // What it holds is filed as read in the wrong class.
+        if (filed != filedBefore) in.Abandon();
+        in.Return(start);
     }
-    if (markers.ref || !type || !type->CanCreate()) return asTree();
 
-    void* const instance = type->Create(*type);
-    std::shared_ptr<void> holder = own(type->Upcast(instance, declared));
+    try {
+        JsonMarkers markers = found ? std::move(*found) : in.PeekMarkers();
+        const Class as = ClassOf(markers, declared);
+        // The tree knows what to make of the others.
+        auto holder = markers.ref || !as.type ? nullptr : ScanAs(as, in, declared, own, keep, markers, false);
+        if (!holder) return asTree();
+        lastClasses[last].second = HasMarkerField(*as.type) ? nullptr : as.type;
+        return holder;
+    } catch (const Failure&) {
+        isFaultFound = true;
+        throw;
+    }
+}
+
+std::shared_ptr<void> ReadContext::ScanAs(Class as, JsonReader& in, const TypeInfo& declared,
+                                          std::shared_ptr<void> (*own)(void*), Keep keep, JsonMarkers& markers,
+                                          bool isGuess) {
+    const TypeInfo& type = *as.type;
+    if (!type.CanCreate()) return nullptr;
+    void* const instance = type.Create(type);
+    std::shared_ptr<void> holder = own(type.Upcast(instance, declared));
     // A declared record's fields are kept as members that its class does not know, until they are taken out below.
-    UnknownMembers* const unknown = type->UnknownPlace(instance);
-    if (declaredRecord && !unknown) return asTree();
-    type->Scan(instance, in, *this, isOfOneClass ? &markers : nullptr);
-    if (isOfOneClass && (markers.ref || (markers.type && markers.type->TextOr() != declared.StoredName())))
-        in.Abandon();
-    if (declaredRecord) {
-        DeclaredFields* part = type->DeclaredPartOf(instance);
+    UnknownMembers* const unknown = type.UnknownPlace(instance);
+    if (as.declaredRecord && !unknown) return nullptr;
+    type.Scan(instance, in, *this, isGuess ? &markers : nullptr);
+    if (isGuess) {
+        as = ClassOf(markers, declared);
+        if (markers.ref || as.type != &type || (as.declaredRecord && !unknown)) return nullptr;
+    }
+    if (const TypeInfo::DeclaredRecord* declaredRecord = as.declaredRecord) {
+        DeclaredFields* part = type.DeclaredPartOf(instance);
         if (!part) in.Abandon();
         part->storedName = markers.type->TextView();
         part->values = Data::Map();
         for (const TypeInfo::Field* field : declaredRecord->fields) {
-            if (type->HasField(field->name) || field->name.starts_with('$')) in.Abandon();
+            if (type.HasField(field->name) || field->name.starts_with('$')) in.Abandon();
             const Data* value = unknown->Find(field->name);
             if (!value) continue;
             if (keep) field->ops->check(*value, *this);
@@ -479,8 +569,13 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
             unknown->Forget(field->name);
         }
     }
-    if (markers.id) shared[markers.id->TextOr()] = {holder, instance, type};
+    if (markers.id) File(markers.id->TextOr(), {holder, instance, &type});
     return holder;
+}
+
+void ReadContext::File(std::string id, Shared record) {
+    shared[std::move(id)] = std::move(record);
+    ++filed;
 }
 
 namespace {

@@ -52,7 +52,26 @@ private:
         void* instance;
         const TypeInfo* type;
     };
+    /// What the markers of a record make of it: its class, and the record that a class declares, if it is one.
+    struct Class {
+        const TypeInfo* type;
+        const TypeInfo::DeclaredRecord* declaredRecord;
+    };
+    static Class ClassOf(const JsonMarkers& markers, const TypeInfo& declared);
+    /// Where the class of the last record read as a `declared` is noted.
+    size_t LastClassOf(const TypeInfo& declared);
+    /// Reads a record straight from the text as one of `as`, given the `markers` that it has, or, for a guess, taking
+    /// them while reading it. Null where the tree is to read it, or where a guess was wrong, with the text read.
+    std::shared_ptr<void> ScanAs(Class as, JsonReader& in, const TypeInfo& declared,
+                                 std::shared_ptr<void> (*own)(void*), Keep keep, JsonMarkers& markers, bool isGuess);
+    void File(std::string id, Shared record);
+
     std::unordered_map<std::string, Shared> shared;
+    /// How many records have been filed by their "$id".
+    size_t filed = 0;
+    std::vector<std::pair<const TypeInfo*, const TypeInfo*>> lastClasses;
+    /// Whether a record failed to read as the class that its markers tell, which no other reading mends.
+    bool isFaultFound = false;
 };
 
 class WriteContext {
@@ -391,6 +410,11 @@ template <NamedEnum E> struct Codec<E> : PlainCodec {
         value = E(detail::ReadEnum(DescribeEnum(value), data, context));
     }
     static void Scan(E& value, JsonReader& in, ReadContext& context) {
+        if (const auto name = in.TakePlainText()) {
+            const auto parsed = DescribeEnum(value).Parse(*name);
+            value = parsed ? E(*parsed) : E(detail::ReadEnum(DescribeEnum(value), Data(*name), context));
+            return;
+        }
         Data data;
         in.Value(data);
         Read(value, data, context);
@@ -595,10 +619,10 @@ struct Codec<M> {
             // A pair as it is written, its key first; the tree reads any other.
             if (in.Peek() != '{') in.Abandon();
             in.BeginMap();
-            if (!in.NextMember() || in.Key() != "Key") in.Abandon();
+            if (!in.NextMember("Key") || in.Key() != "Key") in.Abandon();
             K key = K();
             ScanWith<K>(key, in, context);
-            if (!in.NextMember() || in.Key() != "Value") in.Abandon();
+            if (!in.NextMember("Value") || in.Key() != "Value") in.Abandon();
             read(std::move(key));
             if (in.NextMember()) in.Abandon();
         }

@@ -92,7 +92,7 @@ void JsonReader::Abandon() const {
     Fail("the data at byte {} is read as a tree", at);
 }
 
-char JsonReader::Peek() {
+char JsonReader::PeekPastSpace() {
     SkipSpace();
     if (at == text.size()) Malformed();
     return text[at];
@@ -149,13 +149,63 @@ void JsonReader::Name() {
     const char* const last = PlainRunEnd(first, text.data() + text.size());
     if (last != text.data() + text.size() && *last == '"') {
         key = {first, size_t(last - first)};
+        isKeySpelled = false;
         at = size_t(last - text.data()) + 1;
     } else {
         spelled.clear();
         String(spelled);
         key = spelled;
+        isKeySpelled = true;
     }
     Expect(':');
+}
+
+bool JsonReader::NextMember(std::string_view expected) {
+    if (!StepInside('}')) return false;
+    SkipSpace();
+    // The expected name has neither quotes nor escapes, so the text that spells it and a quote is that name.
+    const size_t closing = at + expected.size() + 1;
+    const auto isSpelled = [&] {
+        // Names are short: comparing them byte by byte costs less than a call of the library.
+        for (size_t i = 0; i != expected.size(); ++i)
+            if (text[at + 1 + i] != expected[i]) return false;
+        return true;
+    };
+    if (closing < text.size() && text[at] == '"' && text[closing] == '"' && isSpelled()) {
+        key = text.substr(at + 1, expected.size());
+        isKeySpelled = false;
+        at = closing + 1;
+        Expect(':');
+    } else {
+        Name();
+    }
+    return true;
+}
+
+std::optional<JsonNumber> JsonReader::TakeNumber() {
+    const char c = Peek();
+    if (c != '-' && (c < '0' || c > '9')) return std::nullopt;
+    return Number();
+}
+
+std::optional<std::string_view> JsonReader::TakePlainText() {
+    if (Peek() != '"') return std::nullopt;
+    const char* const first = text.data() + at + 1;
+    const char* const end = text.data() + text.size();
+    const char* const last = PlainRunEnd(first, end);
+    if (last == end || *last != '"') return std::nullopt;
+    at = size_t(last - text.data()) + 1;
+    return std::string_view(first, size_t(last - first));
+}
+
+void JsonReader::Return(const Place& place) {
+    // A name with escapes has been spelled over since.
+    if (place.isKeySpelled) Abandon();
+    at = place.at;
+    depth = place.depth;
+    isFresh = place.isFresh;
+    isKeySpelled = false;
+    key = place.key;
 }
 
 void JsonReader::BeginList() {
@@ -165,6 +215,7 @@ void JsonReader::BeginList() {
 bool JsonReader::NextEntry() {
     if (!StepInside(']')) return false;
     key = {};
+    isKeySpelled = false;
     return true;
 }
 
@@ -261,7 +312,14 @@ void JsonReader::Value(Data& into, size_t depth) {
         into.whole = 0;
         return;
     case 'n': return Word("null");
-    default: return Number(into);
+    default: {
+        const JsonNumber number = Number();
+        into.kind = number.isWhole ? Data::Kind::Integer : Data::Kind::Double;
+        if (number.isWhole)
+            into.whole = number.whole;
+        else
+            into.real = number.real;
+    }
     }
 }
 
@@ -308,8 +366,7 @@ void JsonReader::NoteSize(const Data& container, size_t depth) {
     lastSizes[depth] = std::uint8_t(std::min<size_t>(container.items.size(), MostRoom));
 }
 
-/// As JSON spells it: an integer where it has neither fraction nor exponent and fits, else a double.
-void JsonReader::Number(Data& into) {
+JsonNumber JsonReader::Number() {
     const size_t start = at;
     // Up to 19 digits fit a 64-bit integer without overflow.
     std::uint64_t mantissa = 0;
@@ -352,25 +409,19 @@ void JsonReader::Number(Data& into) {
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!isWhole && !hasExponent && digitCount <= 15 && fractionDigits <= 22 && !(isNegative && mantissa == 0)) {
         const double real = double(mantissa) / Powers[fractionDigits];
-        into.kind = Data::Kind::Double;
-        into.real = isNegative ? -real : real;
-        return;
+        return {.real = isNegative ? -real : real};
     }
     const char* const first = text.data() + start;
     const char* const last = text.data() + at;
-    if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc()) {
-        into.kind = Data::Kind::Integer;
-        into.whole = whole;
-        return;
-    }
+    if (std::int64_t whole = 0; isWhole && std::from_chars(first, last, whole).ec == std::errc())
+        return {.isWhole = true, .whole = whole};
     double real = 0;
     if (std::from_chars(first, last, real).ec != std::errc()) {
         // Out of range: too small a number is read as zero, but too large a one cannot be kept.
         real = std::strtod(std::string(first, last).c_str(), nullptr);
         if (!std::isfinite(real)) Malformed();
     }
-    into.kind = Data::Kind::Double;
-    into.real = real;
+    return {.real = real};
 }
 
 void JsonReader::String(std::string& out) {

@@ -10,6 +10,16 @@ struct JsonMarkers {
     std::optional<Data> type, id, ref;
 };
 
+/// A number as JSON spells it: whole where it has neither fraction nor exponent and fits, else a double.
+struct JsonNumber {
+    bool isWhole = false;
+    std::int64_t whole = 0;
+    double real = 0;
+
+    /// As the tree holds it.
+    Data AsData() const { return isWhole ? Data(whole) : Data(real); }
+};
+
 /// Reads JSON with the save file's rules: into a tree of values, or value by value for the codecs that read straight
 /// from the text. Every method throws when the text is malformed or nested absurdly deep. Any thread may use one of
 /// its own.
@@ -28,7 +38,11 @@ public:
     void Finish();
 
     /// The next character that is not a space.
-    char Peek();
+    char Peek() {
+        // Most values and names come with no space before them.
+        if (at < text.size() && static_cast<unsigned char>(text[at]) > ' ') return text[at];
+        return PeekPastSpace();
+    }
     /// Steps over a null, if that is what comes next.
     bool TakeNull();
     /// Reads the next value into a new tree, with the name of the member that it is, if it is one.
@@ -38,11 +52,27 @@ public:
     void Skip();
     /// Reads the next value, which is a text.
     void Text(std::string& into);
+    /// Reads the next value if it is a number.
+    std::optional<JsonNumber> TakeNumber();
+    /// Reads the next value if it is a text without escapes, as a view of the text.
+    std::optional<std::string_view> TakePlainText();
+
+    /// Where the reader is, for it to come back and read the same again.
+    struct Place {
+        size_t at, depth;
+        bool isFresh, isKeySpelled;
+        std::string_view key;
+    };
+    Place Here() const { return {at, depth, isFresh, isKeySpelled, key}; }
+    void Return(const Place& place);
 
     /// Steps into the map that comes next.
     void BeginMap();
     /// Steps to the next member of the map, whose name Key() then tells until the next call; false at the map's end.
     bool NextMember();
+    /// As NextMember, where the member is most likely `expected`, a name that needs no escapes: it is compared with
+    /// the text at once.
+    bool NextMember(std::string_view expected);
     std::string_view Key() const { return key; }
     /// Steps into the list that comes next.
     void BeginList();
@@ -63,6 +93,7 @@ public:
 
 private:
     [[noreturn]] void Malformed() const;
+    char PeekPastSpace();
     void SkipSpace() {
         while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
     }
@@ -81,7 +112,7 @@ private:
     void Array(Data& list, size_t depth);
     void MakeRoom(Data& container, size_t depth) const;
     void NoteSize(const Data& container, size_t depth);
-    void Number(Data& into);
+    JsonNumber Number();
     void String(std::string& out);
     void Escape(std::string& out);
     char32_t Hex();
@@ -105,4 +136,6 @@ private:
     std::string_view key;
     /// A name with escapes, which cannot be a view of the text.
     std::string spelled;
+    /// Whether the key is the one spelled.
+    bool isKeySpelled = false;
 };

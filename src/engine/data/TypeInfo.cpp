@@ -279,7 +279,7 @@ void TypeInfo::Scan(void* instance, JsonReader& in, ReadContext& context, JsonMa
     size_t next = first;
     std::string_view after;
     in.BeginMap();
-    while (in.NextMember()) {
+    while (next != last ? in.NextMember(places[next].field->name) : in.NextMember()) {
         size_t found = next;
         while (found != last && places[found].field->name != in.Key()) ++found;
         if (found != last) {
