@@ -201,7 +201,10 @@ void LetGoOfScene(std::string_view scene) {
         entry->second.open.reset();
         LetGoOfUnused(entry->second);
     }
-    std::erase_if(library.parsed, [&](const auto& file) { return library.prefixOfFile[file.first] == prefix; });
+    std::erase_if(library.parsed, [&](const auto& file) {
+        const auto folder = library.prefixOfFile.find(file.first);
+        return folder != library.prefixOfFile.end() && folder->second == prefix;
+    });
 }
 
 void ReportDuplicates() {
