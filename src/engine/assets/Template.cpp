@@ -3,15 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TemplateLibrary.h"
-#include "engine/base/PerRun.h"
 #include "engine/data/Yaml.h"
 #include "engine/objects/Scenes.h"
 
 #include <map>
 
 namespace {
-
-PerRun<std::map<std::shared_ptr<const Blueprint>, Ref<Object>>> peeked;
 
 /// A kit is a template in lower case. It may lean on what uses it, so it is checked through those.
 bool IsKit(std::string_view name) {
@@ -69,7 +66,5 @@ Ref<Object> Template::Instantiate(Ref<Object> parent) const {
 
 Ref<Object> Template::Peek() const {
     if (!blueprint) Fail("an empty template was used");
-    Ref<Object>& instance = (*peeked)[blueprint];
-    if (!instance) instance = ObjectBuilder::Build(*blueprint);
-    return instance;
+    return TemplateLibrary::Peek(blueprint);
 }

@@ -1,7 +1,9 @@
 #include "engine/assets/TemplateLibrary.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Yaml.h"
 
@@ -82,6 +84,7 @@ struct Library {
         return entry.open.emplace(std::move(blueprint));
     }
 
+    /// A scene's own templates are named after it: "Park/Kite".
     ByName<Entry> templates, scenes;
     ByName<std::string> prefixOfFile;
     ByName<Data> parsed;
@@ -91,6 +94,13 @@ struct Library {
 Library& TheLibrary() {
     static auto* const library = new Library;
     return *library;
+}
+
+PerRun<std::map<std::shared_ptr<const Blueprint>, Ref<Object>>> peeked;
+
+/// What is built from an entry may still be held by templates in use, which must keep finding the same one.
+void LetGoOfUnused(Entry& entry) {
+    if (entry.filled.use_count() == 1) entry.filled.reset();
 }
 
 std::vector<std::string> NamesOf(const ByName<Entry>& entries) {
@@ -163,6 +173,38 @@ std::shared_ptr<const Blueprint> FindScene(std::string_view name) {
 
 std::vector<std::string> SceneNames() {
     return NamesOf(TheLibrary().scenes);
+}
+
+Ref<Object> Peek(const std::shared_ptr<const Blueprint>& blueprint) {
+    Ref<Object>& instance = (*peeked)[blueprint];
+    if (!instance) instance = ObjectBuilder::Build(*blueprint);
+    return instance;
+}
+
+void LetGoOfScene(std::string_view scene) {
+    Library& library = TheLibrary();
+    const auto found = library.scenes.find(scene);
+    if (found == library.scenes.end()) return;
+    LetGoOfUnused(found->second);
+    const std::string prefix = found->first + "/";
+    std::erase_if(*peeked, [&](const auto& entry) {
+        const auto& [blueprint, instance] = entry;
+        // One hold is the library's, one this table's.
+        constexpr long OnlyHolders = 2;
+        if (!blueprint->name.starts_with(prefix) || blueprint.use_count() > OnlyHolders) return false;
+        if (instance) instance->Destroy();
+        return true;
+    });
+    for (auto entry = library.templates.lower_bound(prefix);
+         entry != library.templates.end() && entry->first.starts_with(prefix); ++entry) {
+        // Only another template of the folder is opened from this one, and none is being built now.
+        entry->second.open.reset();
+        LetGoOfUnused(entry->second);
+    }
+    std::erase_if(library.parsed, [&](const auto& file) {
+        const auto folder = library.prefixOfFile.find(file.first);
+        return folder != library.prefixOfFile.end() && folder->second == prefix;
+    });
 }
 
 void ReportDuplicates() {

@@ -2,7 +2,8 @@
 
 #include "engine/assets/Blueprint.h"
 
-/// The packaged templates and scenes. A file is parsed when something of it is first needed, once for the process.
+/// The packaged templates and scenes. A file is parsed when something of it is first needed. What belongs to one
+/// location is let go of when it is left, and read again when it is needed; shared templates last for the process.
 namespace TemplateLibrary {
 
 /// Null when there is none.
@@ -20,6 +21,11 @@ bool NeedsArguments(std::string_view name);
 bool HasScene(std::string_view name);
 std::shared_ptr<const Blueprint> FindScene(std::string_view name);
 std::vector<std::string> SceneNames();
+/// The run's one instance of a template, never created or active, to read fields from.
+Ref<Object> Peek(const std::shared_ptr<const Blueprint>& blueprint);
+/// Once the scene is left: lets go of what it and the templates and files of its folder were read and peeked into,
+/// save what is still in use elsewhere. They are read again when they are next needed.
+void LetGoOfScene(std::string_view scene);
 
 /// Logs an error for each name that two files give.
 void ReportDuplicates();

@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
+#include "engine/base/Memory.h"
 #include "engine/base/PerRun.h"
 #include "engine/data/Settings.h"
 #include "engine/data/Yaml.h"
@@ -72,7 +73,9 @@ void Remove(const std::vector<Ref<Scene>>& scenes) {
         std::erase_if(stage->loaded, [&](const auto& loaded) { return scene == loaded.get(); });
         if (!stage->active) stage->active = stage->loaded.back().get();
         if (!name.empty()) stage->onUnloaded.Raise(name);
+        TemplateLibrary::LetGoOfScene(name);
     }
+    ReturnFreedMemory();
 }
 
 bool UnloadNow(const std::string& name) {

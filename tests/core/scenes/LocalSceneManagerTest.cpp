@@ -4,6 +4,7 @@
 #include "core/saving/SaveDataManager.h"
 #include "core/scenes/touch/ObjectTappable.h"
 #include "core/scenes/touch/QZTapChecker.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -154,6 +155,29 @@ TEST_F(Location, ACharacterTakesWhatItHoldsThroughADoor) {
     GoTo("House2");
     EXPECT_EQ(Items().size(), 2u);
     EXPECT_EQ(Manager()->GetAnimalDock()->GetSaveableAreas().at(0)->PossessedCount(), inDock + 1);
+}
+
+TEST_F(Location, WhatALocationAloneReadsIsLetGoOnceItIsLeftAndReadAgainOnTheWayBack) {
+    Enter("Park", {"House2"});
+    const auto ids = [] {
+        std::set<std::string> present;
+        for (const auto& item : Items()) present.insert(item->UniqueDataID());
+        return present;
+    };
+    const std::set<std::string> before = ids();
+    const std::weak_ptr<const Blueprint> scene = TemplateLibrary::FindScene("Park");
+    const std::weak_ptr<const Blueprint> own = TemplateLibrary::Find("Park/Book");
+    const std::weak_ptr<const Blueprint> shared = TemplateLibrary::Find("Shared/ItemFood");
+    const Template inUse = Template::Get("Park/Chair");
+
+    GoTo("House2");
+    EXPECT_TRUE(scene.expired());
+    EXPECT_TRUE(own.expired());
+    EXPECT_FALSE(shared.expired());
+    EXPECT_EQ(Template::Get("Park/Chair"), inUse);
+
+    GoTo("Park");
+    EXPECT_EQ(ids(), before);
 }
 
 TEST_F(Location, TheBackButtonTakesTwoPressesInTime) {
