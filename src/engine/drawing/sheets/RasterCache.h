@@ -65,7 +65,7 @@ class RasterCache {
 public:
     /// What is dropped comes back from the store in a fraction of a millisecond, so little more than a location's view
     /// is held raw.
-    static constexpr std::size_t DefaultBudgetBytes = std::size_t{48} << 20;
+    static constexpr std::size_t DefaultBudgetBytes = std::size_t{56} << 20;
     /// Stand-ins are small and kept within a budget of their own, so that the tiles of a large location never push
     /// them out.
     static constexpr std::size_t StandInBudgetBytes = std::size_t{32} << 20;
