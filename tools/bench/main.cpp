@@ -158,7 +158,7 @@ Figures Family(double) {
         std::erase_if(locations, [&](const std::string& location) { return !Contains(Split(only, ','), location); });
     if (locations.size() < 2) Fail("the family has fewer than two locations");
 
-    std::map<std::string, double> first, rasters, resident;
+    std::map<std::string, double> first, rasters, stored, resident;
     std::map<std::string, std::vector<double>> again;
     std::set<std::string> visited;
     Playroom room("", renderer, AreaOf(locations.front()));
@@ -181,6 +181,7 @@ Figures Family(double) {
         enter(location);
         worstFrame = std::max(worstFrame, Worst(WorstFrameOfATour(renderer.get()), location));
         rasters[location] = double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20);
+        stored[location] = double(Drawing::GetPainter().Rasters().Store().Bytes()) / (1 << 20);
         resident[location] = Megabytes("VmRSS");
     }
     const double peakOfTheTour = Megabytes("VmHWM");
@@ -206,9 +207,10 @@ Figures Family(double) {
     for (const std::string& location : locations) {
         const double typical = again[location].empty() ? 0 : Percentile(again[location], 0.5);
         fmt::print(stderr,
-                   "{:<18} first {:4.0f} ms, again {:4.0f} ms (median of {:2}); then {:3.0f} MB of pictures, {:3.0f} "
-                   "MB resident\n",
-                   location, first[location], typical, again[location].size(), rasters[location], resident[location]);
+                   "{:<18} first {:4.0f} ms, again {:4.0f} ms (median of {:2}); then {:3.0f} MB of pictures, {:4.1f} "
+                   "MB stored, {:3.0f} MB resident\n",
+                   location, first[location], typical, again[location].size(), rasters[location], stored[location],
+                   resident[location]);
         worstFirst = std::max(worstFirst, Worst(first[location], location));
         worstAgain = std::max(worstAgain, Worst(typical, location));
     }
@@ -222,7 +224,8 @@ Figures Family(double) {
             {"peak_above_bare_loop_mb", peakOfTheTour - bare},
             {"peak_with_switches_above_bare_loop_mb", peakWithSwitches - bare},
             {"growth_percent", 100 * (grown / settled - 1)},
-            {"rasters_mb", double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20)}};
+            {"rasters_mb", double(Drawing::GetPainter().Rasters().Bytes()) / (1 << 20)},
+            {"stored_mb", double(Drawing::GetPainter().Rasters().Store().Bytes()) / (1 << 20)}};
 }
 
 const std::map<std::string, Figures (*)(double spawned)> Errands{

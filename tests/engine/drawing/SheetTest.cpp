@@ -280,4 +280,47 @@ TEST_F(SheetTest, AFastPanOnceReadyFindsNoHoleAndTheBudgetKeepsStandIns) {
     EXPECT_EQ(cache.Bytes(), standIn->bytes);
 }
 
+TEST_F(SheetTest, ADroppedTileComesBackFromTheStoreInsteadOfBeingDrawnAgain) {
+    const Picture strip = Strip();
+    const Vec2 density(StripDensity);
+    RasterCache& cache = painter.Rasters();
+    const auto shoot = [&] {
+        return painter.Capture(1700, 100, [&] { painter.DrawPicture(strip, Placement::At({20.f, 10.f}, density.x)); });
+    };
+    const auto drop = [&] {
+        cache.SetBudget(0);
+        cache.BeginFrame();
+        cache.BeginFrame();
+        cache.SetBudget(RasterCache::DefaultBudgetBytes);
+    };
+    const Bitmap drawn = shoot();
+    const auto [raster, standIn] = cache.Use(strip, density, false, strip.Bounds());
+    ASSERT_TRUE(raster && !standIn);
+    ASSERT_EQ(raster->tiles.size(), 4U);
+    const TileStore::Key first{.picture = strip.Source()->Index(),
+                               .pixelsPerUnitX = raster->pixelsPerUnit.x,
+                               .pixelsPerUnitY = raster->pixelsPerUnit.y};
+    drop();
+    // The stand-in is within its own budget and stays.
+    EXPECT_EQ(cache.Store().Count(), 4U);
+    // Another greyness is another picture.
+    const Bitmap grey = painter.Capture(1700, 100, [&] {
+        painter.DrawPicture(strip, Placement::At({20.f, 10.f}, density.x), Color::White(), true);
+    });
+    EXPECT_FALSE(std::ranges::equal(grey.Pixels(), drawn.Pixels()));
+    EXPECT_EQ(cache.Store().Count(), 4U);
+    EXPECT_TRUE(std::ranges::equal(shoot().Pixels(), drawn.Pixels()));
+    EXPECT_EQ(cache.Store().Count(), 0U);
+
+    // What the store holds is what is shown: a tile that it gives back clear is not drawn anew.
+    drop();
+    for (std::size_t tile = 0; tile < 4; ++tile) {
+        TileStore::Key key = first;
+        key.tile = tile;
+        ASSERT_TRUE(cache.Store().Take(key)) << tile;
+        cache.Store().Keep(key, TileStore::Pack(Bitmap()), 0);
+    }
+    EXPECT_EQ(std::ranges::max(shoot().Pixels()), 0U);
+}
+
 } // namespace

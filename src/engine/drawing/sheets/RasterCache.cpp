@@ -8,6 +8,8 @@
 #include <cmath>
 #include <glm/exponential.hpp>
 #include <limits>
+#include <ranges>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +34,8 @@ constexpr float StandInReduction = 4.f;
 constexpr unsigned MaxWorkers = 6;
 constexpr int MaxWorkersOnTheRest = 2;
 constexpr int MaxRestGiven = 2 * MaxWorkersOnTheRest;
+/// Unpacking outruns uploading by far; past this many tiles waiting to be taken in, the workers let it catch up.
+constexpr std::size_t MaxUnpackedAhead = 6;
 constexpr auto InFrameRasterTime = std::chrono::milliseconds(6);
 constexpr auto InFrameUploadTime = std::chrono::milliseconds(6);
 
@@ -217,6 +221,7 @@ std::optional<RasterCache::Job> RasterCache::TakeBack(Raster& raster) {
         job = std::move(*kept);
         later.erase(kept);
         orderedBytes += BytesOf(job->pixels);
+        TakeFromStore(*job);
     } else {
         const std::scoped_lock lock(mutex);
         if (const auto given = std::ranges::find_if(waiting, isIt); given != waiting.end()) {
@@ -279,6 +284,7 @@ void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float
         return;
     }
     orderedBytes += BytesOf(job.pixels);
+    TakeFromStore(job);
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(job));
     changed.notify_one();
@@ -310,25 +316,49 @@ bool RasterCache::IsOneColour(Picture picture) {
     return *oneColour[index];
 }
 
+void RasterCache::TakeFromStore(Job& job) {
+    if (auto packed = store.Take(KeyOf(*job.raster, job.tile))) job.packed = std::move(*packed);
+}
+
+TileStore::Key RasterCache::KeyOf(const Raster& raster, std::size_t tile) {
+    return {.picture = raster.picture.Source()->Index(),
+            .pixelsPerUnitX = raster.pixelsPerUnit.x,
+            .pixelsPerUnitY = raster.pixelsPerUnit.y,
+            .isGrey = raster.isGrey,
+            .isStandIn = raster.isStandIn,
+            .tile = tile};
+}
+
 void RasterCache::Run(Job& job) {
+    if (!job.packed.empty()) {
+        if (auto unpacked = TileStore::Unpack(job.packed)) {
+            job.result = std::move(*unpacked);
+            return;
+        }
+    }
     const Rect view{Vec2(job.view.min.x, -job.view.max.y) * Picture::UnitsPerWorldUnit,
                     Vec2(job.view.max.x, -job.view.min.y) * Picture::UnitsPerWorldUnit};
     job.result = Svg::Rasterise(job.picture.Source()->Elements(), view, job.pixels.x, job.pixels.y);
     ShrinkIfPlain(job.result);
     if (job.isGrey) Desaturate(job.result);
+    if (job.raster) job.packed = TileStore::Pack(job.result);
 }
 
 void RasterCache::Work(const std::stop_token& stop) {
-    const auto mostUrgent = [this] {
-        return std::ranges::min_element(waiting, {},
-                                        [](const Job& job) { return std::pair(job.urgency, job.distance); });
-    };
     // The rest leaves most of the processor to the frames that the child is watching.
-    const auto isFree = [&] {
-        return !waiting.empty() && (mostUrgent()->urgency != Urgency::Later || workersOnTheRest < MaxWorkersOnTheRest);
+    const auto isDue = [this](const Job& job) {
+        return (job.urgency != Urgency::Later || workersOnTheRest < MaxWorkersOnTheRest) &&
+               (job.packed.empty() || finished.size() < MaxUnpackedAhead);
+    };
+    // What unpacks in a fraction of a millisecond goes ahead of what takes tens to draw.
+    const auto mostUrgent = [&] {
+        auto due = waiting | std::views::filter(isDue);
+        return std::ranges::min_element(
+                   due, {}, [](const Job& job) { return std::tuple(job.urgency, job.packed.empty(), job.distance); })
+            .base();
     };
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, isFree) && !stop.stop_requested()) {
+    while (changed.wait(lock, stop, [&] { return mostUrgent() != waiting.end(); }) && !stop.stop_requested()) {
         const auto next = mostUrgent();
         Job job = std::move(*next);
         waiting.erase(next);
@@ -352,6 +382,9 @@ void RasterCache::Accept(Job& job) {
     tile.isMade = true;
     tile.lastUsedFrame = frame;
     --raster.missingTiles;
+    // Copied here, so that what is kept for long lies among the lasting blocks and not among the workers' passing
+    // ones, which it would keep from going back to the system.
+    tile.packed.assign(job.packed.begin(), job.packed.end());
     if (job.result.IsEmpty()) return;
     tile.texture = painter.CreateTexture(job.result);
     tile.bytes = job.result.Pixels().size_bytes();
@@ -366,6 +399,7 @@ void RasterCache::AcceptFinished(Clock::time_point deadline) {
         if (finished.empty()) return;
         Job job = std::move(finished.front());
         finished.pop_front();
+        if (finished.size() + 1 == MaxUnpackedAhead) changed.notify_all();
         lock.unlock();
         Accept(job);
     }
@@ -384,7 +418,15 @@ void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
 
 void RasterCache::Release(bool isEverything) {
     if (later.empty() || (!isEverything && restGiven >= MaxRestGiven)) return;
-    std::ranges::sort(later, std::greater{}, &Job::distance);
+    // What the store holds comes back in a fraction of a millisecond once it is wanted, so it is not taken in before,
+    // and waits at the front.
+    const auto drawn =
+        isEverything ? std::ranges::subrange(later) : std::ranges::partition(later, [this](const Job& job) {
+            return store.Holds(KeyOf(*job.raster, job.tile));
+        });
+    if (drawn.empty()) return;
+    const auto stored = static_cast<std::size_t>(drawn.begin() - later.begin());
+    std::ranges::sort(drawn, std::greater{}, &Job::distance);
     const long orderedFrame = later.back().orderedFrame;
     const std::size_t room = BytesOf(later.back().pixels) * (MaxRestGiven - restGiven);
     // What was shown before the rest was ordered makes room for it; what was made since does not, or the rest would
@@ -395,9 +437,11 @@ void RasterCache::Release(bool isEverything) {
     }
     // A few at a time, so that what a frame asks for later finds the workers' list short.
     const std::scoped_lock lock(mutex);
-    while (!later.empty() && (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
+    while (later.size() > stored &&
+           (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
         orderedBytes += BytesOf(later.back().pixels);
         later.back().isGivenRest = true;
+        TakeFromStore(later.back());
         ++restGiven;
         waiting.push_back(std::move(later.back()));
         later.pop_back();
@@ -447,6 +491,10 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
     });
     for (const auto& [raster, tile] : unused) {
         if (raster->isStandIn ? standInBytes <= StandInBudgetBytes : HasRoomFor(room)) continue;
+        if (!tile->packed.empty()) {
+            const auto index = static_cast<std::size_t>(tile - raster->tiles.data());
+            store.Keep(KeyOf(*raster, index), std::move(tile->packed), tile->lastUsedFrame);
+        }
         bytes -= tile->bytes;
         if (raster->isStandIn) standInBytes -= tile->bytes;
         raster->bytes -= tile->bytes;

@@ -2,6 +2,7 @@
 
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/Picture.h"
+#include "engine/drawing/sheets/TileStore.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +32,8 @@ struct Raster {
         /// None where the tile is clear.
         std::shared_ptr<Texture> texture;
         std::size_t bytes = 0;
+        /// The pixels compressed, which the store keeps once the tile is dropped.
+        std::vector<std::byte> packed;
         bool isMade = false;
         /// None while it is not on order.
         std::optional<Urgency> ordered;
@@ -56,10 +59,13 @@ struct Raster {
 /// Rasterises pictures on worker threads at the size at which they are shown, and keeps their tiles within a budget.
 /// A large picture gets a small stand-in first, which is drawn where its own tiles are missing, so that nothing is
 /// ever a hole. What a frame shows is made first, then what a camera looks at, then the rest, nearest the view first
-/// and only while there is room for it.
+/// and only while there is room for it. The tiles dropped to keep the budget are kept compressed, and one that is
+/// wanted again is unpacked instead of drawn anew.
 class RasterCache {
 public:
-    static constexpr std::size_t DefaultBudgetBytes = std::size_t{64} << 20;
+    /// What is dropped comes back from the store in a fraction of a millisecond, so little more than a location's view
+    /// is held raw.
+    static constexpr std::size_t DefaultBudgetBytes = std::size_t{56} << 20;
     /// Stand-ins are small and kept within a budget of their own, so that the tiles of a large location never push
     /// them out.
     static constexpr std::size_t StandInBudgetBytes = std::size_t{32} << 20;
@@ -98,6 +104,7 @@ public:
     bool IsBusy() const { return orderedTiles > 0; }
     std::size_t Bytes() const { return bytes; }
     void SetBudget(std::size_t newBudgetBytes) { budgetBytes = newBudgetBytes; }
+    TileStore& Store() { return store; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -116,6 +123,8 @@ private:
         float distance = 0.f;
         long orderedFrame = 0;
         bool isGivenRest = false;
+        /// The tile compressed: what the store gave back, to unpack, or else what was drawn.
+        std::vector<std::byte> packed;
         Bitmap result;
     };
 
@@ -140,6 +149,9 @@ private:
     std::optional<Job> TakeBack(Raster& raster);
     void SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order);
     void MarkUsed(Raster* raster, const Rect& seen);
+    static TileStore::Key KeyOf(const Raster& raster, std::size_t tile);
+    /// Gives the job the tile's pixels where the store keeps them, to unpack instead of drawing.
+    void TakeFromStore(Job& job);
     static void Run(Job& job);
     static std::size_t BytesOf(glm::ivec2 pixels);
     bool IsOneColour(Picture picture);
@@ -160,6 +172,7 @@ private:
     std::vector<std::vector<std::unique_ptr<Raster>>> rasters;
     /// By the picture's index, once looked at.
     std::vector<std::optional<bool>> oneColour;
+    TileStore store;
     std::size_t bytes = 0;
     std::size_t standInBytes = 0;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
