@@ -37,36 +37,45 @@ std::pair<Bitmap, Bitmap> DrawnBothWays(const std::string& elements) {
     return {Svg::RasteriseAll(ground, view, 40, 40), Svg::RasteriseAll(Svg::FoldOpacity(ground), view, 40, 40)};
 }
 
-/// Tiles of real pictures, each with a view of its own, match the whole picture drawn for that view.
-TEST(SvgTest, TilesOfRealPicturesHaveThePixelsOfTheWholePicture) {
+/// Calls `each` with every picture of these sheets that has an area, its elements and its bounds.
+template <class Each> void ForEachRealPicture(std::initializer_list<const char*> files, Each each) {
     const Stylesheet palette(AssetFolder + "palette.css");
-    // A wide backdrop of groups with opacity, rooms with gradients, and pictures with clips, strokes and uses.
-    for (const auto* file : {"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/street/House1/house-living.svg",
-                             "areas/mall/ShoppingMall/mall-hall.svg", "ui/mascots.svg", "cast/costumes.svg"}) {
+    for (const char* file : files) {
         const Sheet sheet(AssetFolder + file, palette);
         for (const SheetPicture& picture : sheet.Pictures()) {
             const std::string elements = picture.Elements();
             const Rect bounds = Svg::Measure(elements);
-            if (bounds.Width() <= 0.f || bounds.Height() <= 0.f) continue;
-            // Four by two tiles of 120 pixels with a border of one, as the picture cache cuts them, and the whole.
-            constexpr int Side = 120;
-            const Vec2 tile = bounds.Size() / Vec2(4, 2);
-            const Vec2 border = tile / float(Side - 2);
-            std::vector<Rect> views{bounds};
-            for (int y = 0; y < 2; ++y)
-                for (int x = 0; x < 4; ++x) {
-                    const Vec2 from = bounds.min + tile * Vec2(x, y);
-                    views.push_back({from - border, from + tile + border});
-                }
-            const std::string folded = Svg::FoldOpacity(elements);
-            for (const Rect& view : views) {
-                const Bitmap tiled = Svg::Rasterise(elements, view, Side, Side);
-                const Bitmap whole = Svg::RasteriseAll(folded, view, Side, Side);
-                ASSERT_TRUE(std::ranges::equal(tiled.Pixels(), whole.Pixels()))
-                    << picture.Name() << fmt::format(" in {} {} {} {}", view.min.x, view.min.y, view.max.x, view.max.y);
-            }
+            if (bounds.Width() > 0.f && bounds.Height() > 0.f) each(picture, elements, bounds);
         }
     }
+}
+
+/// Tiles of real pictures, each with a view of its own, match the whole picture drawn for that view.
+TEST(SvgTest, TilesOfRealPicturesHaveThePixelsOfTheWholePicture) {
+    // A wide backdrop of groups with opacity, rooms with gradients, and pictures with clips, strokes and uses.
+    ForEachRealPicture({"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/street/House1/house-living.svg",
+                        "areas/mall/ShoppingMall/mall-hall.svg", "ui/mascots.svg", "cast/costumes.svg"},
+                       [](const SheetPicture& picture, const std::string& elements, const Rect& bounds) {
+                           // Four by two tiles of 120 pixels with a border of one, as the picture cache cuts them, and
+                           // the whole.
+                           constexpr int Side = 120;
+                           const Vec2 tile = bounds.Size() / Vec2(4, 2);
+                           const Vec2 border = tile / float(Side - 2);
+                           std::vector<Rect> views{bounds};
+                           for (int y = 0; y < 2; ++y)
+                               for (int x = 0; x < 4; ++x) {
+                                   const Vec2 from = bounds.min + tile * Vec2(x, y);
+                                   views.push_back({from - border, from + tile + border});
+                               }
+                           const std::string folded = Svg::FoldOpacity(elements);
+                           for (const Rect& view : views) {
+                               const Bitmap tiled = Svg::Rasterise(elements, view, Side, Side);
+                               const Bitmap whole = Svg::RasteriseAll(folded, view, Side, Side);
+                               ASSERT_TRUE(std::ranges::equal(tiled.Pixels(), whole.Pixels()))
+                                   << picture.Name()
+                                   << fmt::format(" in {} {} {} {}", view.min.x, view.min.y, view.max.x, view.max.y);
+                           }
+                       });
 }
 
 /// Threads that draw tiles of one picture at once share its layout, and each tile is as the whole picture has it.
@@ -186,32 +195,26 @@ TEST(SvgTest, WhatMayPaintMoreThanOnceKeepsItsOpacity) {
 /// one on the other side, so where three or four translucent layers lie on one another a channel can be three or four
 /// apart; that is a few pixels of these pictures.
 TEST(SvgTest, RealPicturesFoldedLookAsWritten) {
-    const Stylesheet palette(AssetFolder + "palette.css");
     std::size_t folded = 0;
     std::size_t pixels = 0;
     std::size_t beyondTwo = 0;
-    for (const auto* file :
-         {"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/pets/FairytaleRide/ride-train.svg",
-          "areas/holiday/DeepSea/deepsea-backdrop.svg", "areas/street/PoliceStation/police-items.svg",
-          "areas/mall/Cinema/cinema-room.svg", "areas/street/Street1/street1-scenery.svg", "cast/hair.svg",
-          "cast/costumes.svg", "cast/pets/pets.svg", "areas/pets/EnchantedCafe/cafe-egg-road.svg"}) {
-        const Sheet sheet(AssetFolder + file, palette);
-        for (const SheetPicture& picture : sheet.Pictures()) {
-            const std::string elements = picture.Elements();
-            const Rect bounds = Svg::Measure(elements);
-            if (bounds.Width() <= 0.f || bounds.Height() <= 0.f) continue;
-            const std::string fold = Svg::FoldOpacity(elements);
-            folded += fold != elements;
-            const float scale = std::min(1.f, 300.f / std::max(bounds.Width(), bounds.Height()));
-            const int width = std::max(1, int(bounds.Width() * scale));
-            const int height = std::max(1, int(bounds.Height() * scale));
-            const Difference difference(Svg::RasteriseAll(elements, bounds, width, height),
-                                        Svg::RasteriseAll(fold, bounds, width, height));
-            EXPECT_LE(difference.most, 4) << picture.Name();
-            pixels += std::size_t(width) * std::size_t(height);
-            beyondTwo += difference.beyondTwo;
-        }
-    }
+    ForEachRealPicture({"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/pets/FairytaleRide/ride-train.svg",
+                        "areas/holiday/DeepSea/deepsea-backdrop.svg", "areas/street/PoliceStation/police-items.svg",
+                        "areas/mall/Cinema/cinema-room.svg", "areas/street/Street1/street1-scenery.svg",
+                        "cast/hair.svg", "cast/costumes.svg", "cast/pets/pets.svg",
+                        "areas/pets/EnchantedCafe/cafe-egg-road.svg"},
+                       [&](const SheetPicture& picture, const std::string& elements, const Rect& bounds) {
+                           const std::string fold = Svg::FoldOpacity(elements);
+                           folded += fold != elements;
+                           const float scale = std::min(1.f, 300.f / std::max(bounds.Width(), bounds.Height()));
+                           const int width = std::max(1, int(bounds.Width() * scale));
+                           const int height = std::max(1, int(bounds.Height() * scale));
+                           const Difference difference(Svg::RasteriseAll(elements, bounds, width, height),
+                                                       Svg::RasteriseAll(fold, bounds, width, height));
+                           EXPECT_LE(difference.most, 4) << picture.Name();
+                           pixels += std::size_t(width) * std::size_t(height);
+                           beyondTwo += difference.beyondTwo;
+                       });
     EXPECT_GT(folded, 50U);
     EXPECT_LT(beyondTwo, pixels / 200) << beyondTwo << " of " << pixels;
 }
