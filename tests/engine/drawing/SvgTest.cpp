@@ -11,11 +11,13 @@ namespace {
 
 const std::string AssetFolder = Assets::ProgramFolder() + "/assets/";
 
-/// How far apart two bitmaps of one size are: the largest difference of a channel, and the pixels that differ at all
-/// and by more than two.
+/// How far apart two bitmaps of one size are: the largest difference of a channel, and the pixels that differ at all,
+/// by more than two and by more than four.
 struct Difference {
     int most = 0;
-    std::size_t pixels = 0, beyondTwo = 0;
+    std::size_t pixels = 0, beyondTwo = 0, beyondFour = 0;
+
+    Difference() = default;
 
     Difference(const Bitmap& one, const Bitmap& other) {
         for (std::size_t index = 0; index < one.Pixels().size(); ++index) {
@@ -26,7 +28,15 @@ struct Difference {
             most = std::max(most, pixel);
             pixels += pixel > 0;
             beyondTwo += pixel > 2;
+            beyondFour += pixel > 4;
         }
+    }
+
+    void Add(const Difference& other) {
+        most = std::max(most, other.most);
+        pixels += other.pixels;
+        beyondTwo += other.beyondTwo;
+        beyondFour += other.beyondFour;
     }
 };
 
@@ -191,13 +201,84 @@ TEST(SvgTest, WhatMayPaintMoreThanOnceKeepsItsOpacity) {
     EXPECT_NE(Svg::FoldOpacity(plain), plain);
 }
 
+/// A translucent group of shapes painted alike is drawn as one path of their outlines, whose union takes its opacity:
+/// overlapping ellipses and polygons turning either way, strokes, and a group that uses draw. Only where two
+/// outlines cross does a pixel come out otherwise than by rounding, as the library blends the two edges' coverage
+/// where one path gives that of their union.
+TEST(SvgTest, ShapesPaintedAlikeAreDrawnAsOnePath) {
+    for (const std::string elements : {
+             "<style>.white{fill:#fffdf8}</style><g class='white' opacity='0.9'><ellipse cx='50' cy='60' rx='40' "
+             "ry='20'/><circle cx='35' cy='45' r='16'/><circle cx='62' cy='42' r='20'/></g>",
+             // The circle is written to turn as the triangle does, anticlockwise and then clockwise, or their
+             // overlap would be left out.
+             "<g opacity='.4' fill='#f2635f'><path d='M10 10L10 90L60 90z'/><circle cx='40' cy='50' r='25'/></g>",
+             "<g opacity='.4' fill='#f2635f'><path d='M10 10L60 90L10 90z'/><circle cx='40' cy='50' r='25'/></g>",
+             "<g opacity='.6' fill='#0a0'><path d='m10 10 30 0 0 30z'/><rect x='20' y='20' width='40' height='30'/>"
+             "<polygon points='50,50 90,50 90,90'/><circle r='0'/></g>",
+             "<g opacity='.5'><path stroke='#ff0' stroke-width='6' fill='none' d='M10 10q40 60 80 0'/><circle "
+             "stroke='#ff0' stroke-width='6' fill='none' cx='50' cy='50' r='30'/><line stroke='#ff0' "
+             "stroke-width='6' fill='none' x1='5' y1='95' x2='95' y2='90'/></g>",
+             "<defs><g id='paw'><ellipse fill='currentColor' cx='0' cy='10' rx='22' ry='17'/><circle "
+             "fill='currentColor' cx='-20' cy='-14' r='9'/><circle fill='currentColor' cx='14' cy='-18' r='9'/></g>"
+             "</defs><use href='#paw' color='#fff' transform='translate(40 40)' opacity='.35'/><use href='#paw' "
+             "color='#fff' transform='translate(60 70) rotate(30)' opacity='.35'/>",
+         }) {
+        // The shapes are one, and the group's opacity is that of its paint.
+        const std::string folded = Svg::FoldOpacity(elements);
+        EXPECT_LT(std::ranges::count(folded, '<'), std::ranges::count(elements, '<')) << folded;
+        EXPECT_NE(folded.find("-opacity:0."), std::string::npos) << folded;
+        const auto [written, drawn] = DrawnBothWays(elements);
+        EXPECT_LE(Difference(written, drawn).beyondTwo, 4U) << elements;
+    }
+}
+
+/// What may paint otherwise than its outlines' union keeps its shapes apart.
+TEST(SvgTest, ShapesThatMayPaintOtherwiseAreNotJoined) {
+    const std::string defs = "<defs><filter id='blur'><feGaussianBlur stdDeviation='3'/></filter><linearGradient "
+                             "id='fade'><stop offset='0' stop-color='#0f0'/></linearGradient></defs>";
+    // Drawn again with a stroke, these shapes would paint twice each.
+    const char* const drawnAgain = "<g id='pair' opacity='.5'><rect width='50' height='50'/><circle r='30'/></g>"
+                                   "<use href='#pair' stroke='#00f'/>";
+    const char* const usedTwice = "<defs><g id='pair'><rect width='50' height='50'/><circle r='30'/></g></defs>"
+                                  "<use href='#pair' opacity='.5'/><use href='#pair' stroke='#00f'/>";
+    const auto both = [](const char* first, const char* second) {
+        return fmt::format("<g opacity='.5'><{}/><{}/></g>", first, second);
+    };
+    for (const std::string& elements : std::initializer_list<std::string>{
+             both("rect width='50' height='50' fill='#f00'", "rect x='20' width='50' height='50' fill='#00f'"),
+             both("rect width='50' height='50' fill='#f00' stroke='#00f'", "rect x='20' width='50' height='50' "
+                                                                           "fill='#f00' stroke='#00f'"),
+             both("rect width='50' height='50' fill='#f00'", "rect x='20' width='50' height='50' fill='#f00' "
+                                                             "stroke='#00f'"),
+             both("rect width='50' height='50' fill='#f00' opacity='.5'", "circle r='30' fill='#f00' opacity='.5'"),
+             both("rect width='50' height='50' fill='#f00' fill-opacity='.5'", "circle r='30' fill='#f00' "
+                                                                               "fill-opacity='.5'"),
+             both("rect width='50' height='50' fill='url(#fade)'", "circle r='30' fill='url(#fade)'"),
+             both("path d='M0 0L50 50L50 0L0 50z' fill='#f00'", "circle cx='40' r='30' fill='#f00'"),
+             both("path d='M0 0Q50 90 90 0z' fill='#f00'", "circle cx='40' r='30' fill='#f00'"),
+             both("path d='M0 0L90 0L90 40z' fill='#f00'", "path d='M0 0L0 40L90 40z' fill='#f00'"),
+             both("path d='M0 0L90 90' fill='none' stroke='#f00' stroke-dasharray='4'",
+                  "path d='M90 0L0 90' fill='none' stroke='#f00' stroke-dasharray='4'"),
+             both("path d='M0 0L90 90L' fill='none' stroke='#f00'", "path d='M90 0L0 90' fill='none' stroke='#f00'"),
+             both("rect width='50' height='50' rx='5' fill='#f00'", "circle r='30' fill='#f00'"),
+             both("rect width='50%' height='50' fill='#f00'", "circle r='30' fill='#f00'"),
+             "<g opacity='.5' filter='url(#blur)'><rect width='50' height='50'/><circle r='30'/></g>",
+             "<g opacity='.5'><rect width='50' height='50'/><circle r='30'/><text>a</text></g>",
+             drawnAgain,
+             usedTwice,
+             "<style>.big{r:40}</style><g opacity='.5'><circle class='big' r='30'/><circle class='big' r='20'/></g>",
+         })
+        EXPECT_EQ(std::ranges::count(Svg::FoldOpacity(defs + elements), '<'), std::ranges::count(defs + elements, '<'))
+            << elements;
+}
+
 /// Real pictures folded draw as written but for the rounding of eight-bit channels. Each folded layer rounds by up to
 /// one on the other side, so where three or four translucent layers lie on one another a channel can be three or four
-/// apart; that is a few pixels of these pictures.
+/// apart; that is a few pixels of these pictures. Where the outlines of joined shapes cross, a few more differ further.
 TEST(SvgTest, RealPicturesFoldedLookAsWritten) {
     std::size_t folded = 0;
     std::size_t pixels = 0;
-    std::size_t beyondTwo = 0;
+    Difference all;
     ForEachRealPicture({"areas/pets/FairytaleRide/ride-backdrop.svg", "areas/pets/FairytaleRide/ride-train.svg",
                         "areas/holiday/DeepSea/deepsea-backdrop.svg", "areas/street/PoliceStation/police-items.svg",
                         "areas/mall/Cinema/cinema-room.svg", "areas/street/Street1/street1-scenery.svg",
@@ -211,12 +292,42 @@ TEST(SvgTest, RealPicturesFoldedLookAsWritten) {
                            const int height = std::max(1, int(bounds.Height() * scale));
                            const Difference difference(Svg::RasteriseAll(elements, bounds, width, height),
                                                        Svg::RasteriseAll(fold, bounds, width, height));
-                           EXPECT_LE(difference.most, 4) << picture.Name();
+                           EXPECT_LE(difference.beyondFour, 12U) << picture.Name();
                            pixels += std::size_t(width) * std::size_t(height);
-                           beyondTwo += difference.beyondTwo;
+                           all.Add(difference);
                        });
     EXPECT_GT(folded, 50U);
-    EXPECT_LT(beyondTwo, pixels / 200) << beyondTwo << " of " << pixels;
+    EXPECT_LT(all.beyondTwo, pixels / 200) << all.beyondTwo << " of " << pixels;
+    EXPECT_LT(all.beyondFour, pixels / 20000) << all.beyondFour << " of " << pixels;
+}
+
+/// The tiles of real pictures with shapes joined, at the density of the game's tiles, against the pictures as written.
+TEST(SvgTest, TilesOfRealPicturesWithJoinedShapesLookAsWritten) {
+    constexpr int Side = 510;
+    constexpr float PixelsPerUnit = 1.5f;
+    Difference all;
+    std::size_t pixels = 0;
+    ForEachRealPicture({"areas/holiday/DeepSea/deepsea-backdrop.svg", "areas/pets/FairytaleRide/ride-backdrop.svg",
+                        "areas/pets/shell/pets-title.svg", "areas/holiday/Forest/forest-props.svg"},
+                       [&](const SheetPicture& picture, const std::string& elements, const Rect& bounds) {
+                           if (std::ranges::count(Svg::FoldOpacity(elements), '<') == std::ranges::count(elements, '<'))
+                               return;
+                           // The first, middle and last tile along the picture.
+                           const Vec2 tile(Side / PixelsPerUnit);
+                           const float step = std::max(0.f, bounds.Width() - tile.x) / 2.f;
+                           for (int index = 0; index < 3; ++index) {
+                               const Vec2 from = bounds.min + Vec2(step * float(index), 0.f);
+                               const Rect view{from, from + tile};
+                               const Difference difference(Svg::RasteriseAll(elements, view, Side, Side),
+                                                           Svg::Rasterise(elements, view, Side, Side));
+                               EXPECT_LE(difference.beyondFour, 8U) << picture.Name() << " " << index;
+                               all.Add(difference);
+                               pixels += std::size_t(Side) * Side;
+                           }
+                       });
+    EXPECT_GT(pixels, 0U);
+    EXPECT_LT(all.beyondTwo, pixels / 20000) << all.beyondTwo << " of " << pixels;
+    RecordProperty("differing", fmt::format("{} of {}", all.pixels, pixels));
 }
 
 } // namespace

@@ -23,7 +23,9 @@ Bitmap RasteriseAll(std::string_view elements, const Rect& view, int width, int 
 /// The same elements with the opacity of each that paints once, with a fill or a stroke, folded into the opacity of
 /// that paint, and that of a group round one such alone into it too. The library draws an element with an opacity
 /// through a scratch surface of the whole bitmap, and a paint's opacity without one; the pixels are the same but for
-/// the rounding of eight-bit channels. Whatever may paint otherwise keeps its opacity.
+/// the rounding of eight-bit channels. A translucent group of shapes painted alike, in a colour and in all but their
+/// geometry, is drawn as one path of their outlines first, which paints their union, so that its opacity folds too.
+/// Whatever may paint otherwise keeps its opacity.
 std::string FoldOpacity(std::string_view elements);
 
 } // namespace Svg

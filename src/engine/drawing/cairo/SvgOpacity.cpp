@@ -1,5 +1,6 @@
 #include "engine/drawing/cairo/Svg.h"
 #include "engine/drawing/cairo/SvgElement.h"
+#include "engine/drawing/cairo/SvgOutline.h"
 
 #include <algorithm>
 #include <array>
@@ -33,14 +34,28 @@ template <class Each> void Split(std::string_view text, char separator, Each eac
 
 /// The properties that tell what an element paints, and what draws it through a surface of its own.
 const std::set<std::string_view, std::less<>> Properties{
-    "fill",      "stroke",         "fill-opacity", "stroke-opacity", "opacity",    "filter",     "mask",
-    "clip-path", "mix-blend-mode", "marker",       "marker-start",   "marker-mid", "marker-end", "all"};
+    "fill",       "stroke",    "fill-opacity",    "stroke-opacity", "opacity",      "filter",
+    "mask",       "clip-path", "mix-blend-mode",  "marker",         "marker-start", "marker-mid",
+    "marker-end", "all",       "stroke-dasharray"};
 
 constexpr std::array<std::string_view, 3> Markers{"marker-start", "marker-mid", "marker-end"};
 
 struct Declaration {
     std::string_view name, value;
 };
+
+/// Whether a style declares what the library might read as a shape's geometry.
+bool DeclaresGeometry(std::string_view style) {
+    static const std::set<std::string_view> Geometry{"x", "y", "cx", "cy", "r", "rx", "ry", "width", "height", "d"};
+    bool declares = false;
+    Split(style, ';', [&](std::string_view part) {
+        const std::string_view name = Trim(part.substr(0, part.find(':')));
+        std::string lower(name);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        declares = declares || Geometry.contains(lower);
+    });
+    return declares;
+}
 
 /// The declarations of a style in their order, or nothing where it holds what is not read here.
 std::optional<std::vector<Declaration>> DeclarationsOf(std::string_view style) {
@@ -75,8 +90,10 @@ public:
             const std::size_t open = plain.find('{', at);
             const std::size_t close = plain.find('}', open);
             if (close == None) return false;
-            const auto declarations = DeclarationsOf(std::string_view(plain).substr(open + 1, close - open - 1));
+            const std::string_view body = std::string_view(plain).substr(open + 1, close - open - 1);
+            const auto declarations = DeclarationsOf(body);
             if (!declarations) return false;
+            declaresGeometry = declaresGeometry || DeclaresGeometry(body);
             bool isPlain = true;
             Split(std::string_view(plain).substr(at, open - at), ',', [&](std::string_view selector) {
                 selector = Trim(selector);
@@ -108,11 +125,15 @@ public:
             declarations.insert(declarations.end(), rules[rule].begin(), rules[rule].end());
     }
 
+    /// Whether a rule declares what the library might read as a shape's geometry.
+    bool HasGeometry() const { return declaresGeometry; }
+
 private:
     /// The texts that the declarations are read from, without their comments.
     std::deque<std::string> texts;
     std::vector<std::vector<Declaration>> rules;
     std::map<std::string, std::vector<std::size_t>, std::less<>> ofClass;
+    bool declaresGeometry = false;
 };
 
 enum class Paint { None, Some, Unknown };
@@ -123,6 +144,8 @@ struct Inherited {
     /// Empty where unknown.
     std::optional<double> fillOpacity = 1., strokeOpacity = 1.;
     std::array<bool, 3> markers{};
+    /// Painted by a gradient or a pattern rather than a colour; a dashed stroke.
+    bool isFillServed = false, isStrokeServed = false, isDashed = false;
     /// Within a clip, which the library joins to a paint otherwise than to a surface: their edges would differ.
     bool isClipped = false;
 };
@@ -169,11 +192,17 @@ const std::set<std::string_view> Unrendered{"defs",           "symbol",         
                                             "linearGradient", "radialGradient", "filter",   "title",  "desc",
                                             "metadata",       "style",          "script",   "pattern"};
 
+/// Elements in the order of the text.
+struct ElementOrder {
+    bool operator()(const SvgElement* one, const SvgElement* other) const { return one->begin < other->begin; }
+};
+
 /// Folds the opacity of each element that paints once into its paint's: the opacity of an element draws it through a
 /// scratch surface, that of a fill or a stroke needs none, and for a single paint the two look the same.
 class Fold {
 public:
-    explicit Fold(std::string_view text) : text(text) {}
+    /// Where `isJoining`, the shapes of a translucent group that are painted alike are first drawn as one.
+    explicit Fold(std::string_view text, bool isJoining = true) : text(text), isJoining(isJoining) {}
 
     std::string Run() {
         if (text.find("opacity") == None || text.find("!important") != None) return std::string(text);
@@ -185,6 +214,8 @@ public:
             if (const auto id = named.find(text.substr(mark, end - mark)); id != named.end()) ++mentions[id->first];
         }
         for (const SvgElement& element : *elements) Commit(Look(element, {}));
+        KeepJoinsOfWhatIsSeen();
+        if (!joins.empty()) return Fold(Joined(), false).Run();
         KeepWhatIsDrawnUnseen();
         std::string folded;
         std::size_t from = 0;
@@ -277,10 +308,14 @@ private:
         Inherited& passed = result.inherited;
         for (const auto& [name, value] : declarations) {
             const auto marker = std::ranges::find(Markers, name);
-            if (name == "fill")
+            if (name == "fill") {
                 passed.fill = PaintOf(value, parent.fill);
-            else if (name == "stroke")
+                passed.isFillServed = value == "inherit" ? parent.isFillServed : value.starts_with("url(");
+            } else if (name == "stroke") {
                 passed.stroke = PaintOf(value, parent.stroke);
+                passed.isStrokeServed = value == "inherit" ? parent.isStrokeServed : value.starts_with("url(");
+            } else if (name == "stroke-dasharray")
+                passed.isDashed = value == "inherit" ? parent.isDashed : value != "none";
             else if (name == "fill-opacity")
                 passed.fillOpacity = value == "inherit" ? parent.fillOpacity : OpacityOf(value);
             else if (name == "stroke-opacity")
@@ -328,10 +363,14 @@ private:
         // What a fold may write into: a shape, or a group with an opacity.
         if (Shapes.contains(element.name) || style.opacity != 1.) ++drawn[spot.at];
         if (element.name == "g" || element.name == "use") {
+            const bool isWithinOpacity = translucent > 0;
+            const bool isTranslucent = style.opacity != 1.;
             std::vector<Painting> painters;
             const auto lookAt = [&](const SvgElement& child) {
+                translucent += isTranslucent ? 1 : 0;
                 if (Painting painting = Look(child, style.inherited); painting.kind != Painting::Kind::Nothing)
                     painters.push_back(std::move(painting));
+                translucent -= isTranslucent ? 1 : 0;
             };
             if (element.name == "g") {
                 for (const SvgElement& child : element.children) lookAt(child);
@@ -345,6 +384,13 @@ private:
                 drawing.push_back(target);
                 lookAt(*target);
                 drawing.pop_back();
+            }
+            if (isJoining && element.name == "g") {
+                Joining& joining = joinings[&element];
+                ++joining.looks;
+                joining.translucent += isWithinOpacity || isTranslucent ? 1 : 0;
+                joining.joinable += isFoldable && painters.size() == element.children.size() &&
+                                    Join(element, style.inherited, painters);
             }
             if (painters.size() == 1 && painters.front().kind == Painting::Kind::Once && isFoldable) {
                 Painting& painting = painters.front();
@@ -372,6 +418,95 @@ private:
                 .property = fills ? "fill-opacity" : "stroke-opacity",
                 .alpha = *alpha,
                 .opacity = *style.opacity};
+    }
+
+    /// Notes that the shapes of a group are to be drawn as one path, where that paints the same: each paints once, in a
+    /// colour with no opacity of its own, and they are alike in all but their geometry, so that painting them one by
+    /// one paints their union. Filled outlines are joined where each is a polygon or an ellipse that does not cross
+    /// itself and all turn the same way, so that the nonzero rule fills their union too.
+    bool Join(const SvgElement& group, const Inherited& inherited, const std::vector<Painting>& painters) {
+        if (group.children.size() < 2 || rules.HasGeometry()) return false;
+        std::vector<std::vector<SvgElement::Attribute>> attributes;
+        for (std::size_t index = 0; index < painters.size(); ++index) {
+            const SvgElement& shape = group.children[index];
+            const Painting& painting = painters[index];
+            auto read = shape.Attributes(text);
+            if (!read || !Shapes.contains(shape.name) || painting.kind != Painting::Kind::Once ||
+                painting.opacity != 1. || painting.alpha != 1.)
+                return false;
+            std::erase_if(*read,
+                          [&](const auto& attribute) { return SvgOutline::IsGeometry(shape.name, attribute.name); });
+            if (!attributes.empty() &&
+                !std::ranges::equal(*read, attributes.front(), [](const auto& one, const auto& other) {
+                    return one.name == other.name && one.value == other.value;
+                }))
+                return false;
+            attributes.push_back(std::move(*read));
+        }
+        const auto styled = StyleOf(group.children.front(), inherited);
+        if (!styled) return false;
+        const Inherited& paints = styled->first.inherited;
+        const bool fills = painters.front().property == "fill-opacity";
+        if (fills ? paints.isFillServed : (paints.isStrokeServed || paints.isDashed)) return false;
+        for (const auto& attribute : attributes.front())
+            if (attribute.name == "id" || attribute.name == "pathLength" ||
+                (attribute.name == "style" && DeclaresGeometry(attribute.value)))
+                return false;
+        constexpr std::array<std::string_view, 3> Written{"circle", "ellipse", "rect"};
+        // Shapes of a fixed course set the way that the ellipses and rectangles are written.
+        bool clockwise = true;
+        for (const SvgElement& shape : group.children)
+            if (std::ranges::find(Written, shape.name) == Written.end())
+                if (const auto outline = SvgOutline::Of(shape.name, *shape.Attributes(text), true))
+                    clockwise = clockwise && outline->turn != SvgOutline::Turn::Anticlockwise;
+        const SvgOutline::Turn turn = clockwise ? SvgOutline::Turn::Clockwise : SvgOutline::Turn::Anticlockwise;
+        std::string data;
+        for (const SvgElement& shape : group.children) {
+            const auto outline = SvgOutline::Of(shape.name, *shape.Attributes(text), clockwise);
+            if (!outline || (fills && !outline->data.empty() && outline->turn != turn)) return false;
+            data += outline->data;
+        }
+        std::string path = "<path";
+        bool hasStyle = false;
+        for (const auto& attribute : attributes.front()) {
+            const char quote = text[attribute.at - 1];
+            path += fmt::format(" {}={}{}", attribute.name, quote, attribute.value);
+            if (attribute.name == "style" && fills) {
+                hasStyle = true;
+                const std::string_view written = Trim(attribute.value);
+                path += fmt::format("{}fill-rule:nonzero", written.empty() || written.ends_with(';') ? "" : ";");
+            }
+            path += quote;
+        }
+        if (fills && !hasStyle) path += R"( style="fill-rule:nonzero")";
+        path += fmt::format(R"( d="{}"/>)", data);
+        // Where it is drawn more than once, each time must join it alike.
+        const auto [joined, isFirst] = joins.try_emplace(&group, path);
+        return isFirst || joined->second == path;
+    }
+
+    /// The text with the shapes of each group that was noted drawn as one path.
+    std::string Joined() const {
+        std::string joined;
+        std::size_t from = 0;
+        for (const auto& [group, path] : joins) {
+            joined.append(text.substr(from, group->children.front().begin - from)).append(path);
+            from = group->children.back().end;
+        }
+        return joined.append(text.substr(from));
+    }
+
+    /// Keeps the joins of the groups within an opacity that were joinable each time that they were drawn, and that
+    /// nothing draws otherwise than through the uses that were looked at.
+    void KeepJoinsOfWhatIsSeen() {
+        std::erase_if(joins, [&](const auto& join) {
+            const Joining& joining = joinings[join.first];
+            return joining.joinable != joining.looks || joining.translucent == 0 ||
+                   std::ranges::any_of(named, [&](const auto& name) {
+                       return name.second->begin <= join.first->begin && join.first->end <= name.second->end &&
+                              IsDrawnUnseen(name.first, name.second);
+                   });
+        });
     }
 
     /// Folds within the patterns under an element that draws nothing where it is.
@@ -405,18 +540,22 @@ private:
     /// clip, a mask or a marker, say, or by something else that refers to it.
     void KeepWhatIsDrawnUnseen() {
         for (const auto& [id, element] : named) {
-            if (Unrendered.contains(element->name)) continue;
-            const auto found = shown.find(element);
-            const std::size_t seen = found == shown.end() ? 0 : found->second.size();
-            const auto use = uses.find(fmt::format("#{}", id));
-            const std::size_t useCount = use == uses.end() ? 0 : use->second;
-            const auto mentioned = mentions.find(id);
-            const std::size_t mentionCount = mentioned == mentions.end() ? 0 : mentioned->second;
-            if (mentionCount == 0 || (mentionCount == useCount && seen == useCount)) continue;
+            if (Unrendered.contains(element->name) || !IsDrawnUnseen(id, element)) continue;
             for (auto place = proposed.lower_bound(element->begin);
                  place != proposed.end() && place->first < element->end; ++place)
                 for (const std::size_t change : place->second) changes[change].holds = false;
         }
+    }
+
+    /// Whether what has this id is drawn otherwise than through the uses that were looked at.
+    bool IsDrawnUnseen(std::string_view id, const SvgElement* element) const {
+        const auto found = shown.find(element);
+        const std::size_t seen = found == shown.end() ? 0 : found->second.size();
+        const auto use = uses.find(fmt::format("#{}", id));
+        const std::size_t useCount = use == uses.end() ? 0 : use->second;
+        const auto mentioned = mentions.find(id);
+        const std::size_t mentionCount = mentioned == mentions.end() ? 0 : mentioned->second;
+        return mentionCount != 0 && (mentionCount != useCount || seen != useCount);
     }
 
     /// What the folds that hold write, where every time that a place is drawn it is folded the same way.
@@ -442,6 +581,17 @@ private:
     }
 
     std::string_view text;
+    bool isJoining = true;
+    /// How often a group was looked at, how often within an opacity and how often its shapes could be joined.
+    struct Joining {
+        std::size_t looks = 0, translucent = 0, joinable = 0;
+    };
+
+    /// The groups whose shapes are to be drawn as one path, in the order of the text, with that path.
+    std::map<const SvgElement*, std::string, ElementOrder> joins;
+    std::map<const SvgElement*, Joining> joinings;
+    /// How many of the elements round the one looked at have an opacity of their own.
+    std::size_t translucent = 0;
     Rules rules;
     /// The elements by their ids; how often each id is mentioned, and each `#id` referred to.
     std::map<std::string_view, const SvgElement*> named;
