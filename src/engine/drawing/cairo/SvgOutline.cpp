@@ -66,9 +66,14 @@ public:
 
     /// Skips spaces and at most one comma.
     void Skip() {
-        at = std::min(text.find_first_not_of(Spaces, at), text.size());
-        if (at < text.size() && text[at] == ',') at = std::min(text.find_first_not_of(Spaces, at + 1), text.size());
+        SkipSpaces();
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+            SkipSpaces();
+        }
     }
+
+    void SkipSpaces() { at = std::min(text.find_first_not_of(Spaces, at), text.size()); }
 
     bool IsAtEnd() const { return at >= text.size(); }
     char Next() const { return text[at]; }
@@ -138,12 +143,19 @@ std::optional<SvgOutline> OutlineOfPath(std::string_view data) {
     std::vector<Point> corners;
     bool isPolygon = true, isClosed = false;
     Point current, start;
-    numbers.Skip();
+    numbers.SkipSpaces();
     for (char command = 0; !numbers.IsAtEnd();) {
+        // A comma stands only between the numbers of one command and those of its repetition.
+        if (numbers.Next() == ',') {
+            numbers.Skip();
+            if (numbers.IsAtEnd() || std::isalpha(static_cast<unsigned char>(numbers.Next()))) return std::nullopt;
+        }
         const char next = numbers.Next();
         if (std::isalpha(static_cast<unsigned char>(next))) {
             command = next;
             numbers.Advance();
+            numbers.SkipSpaces();
+            if (!numbers.IsAtEnd() && numbers.Next() == ',') return std::nullopt;
         } else if (command == 0 || ArityOf(command) == 0) {
             return std::nullopt;
         } else if (command == 'M' || command == 'm') {
@@ -164,7 +176,7 @@ std::optional<SvgOutline> OutlineOfPath(std::string_view data) {
         outline.data += outline.data.empty() ? 'M' : command;
         for (std::size_t index = 0; index < arity; ++index)
             outline.data += fmt::format("{}{}", index == 0 ? "" : " ", values[index]);
-        numbers.Skip();
+        numbers.SkipSpaces();
         // Only straight edges after a single moveto, closed at most at the end, are followed as a polygon.
         isPolygon = isPolygon && !isClosed &&
                     (lower == 'm' ? corners.empty() : std::string_view("lhvz").find(lower) != std::string_view::npos);
