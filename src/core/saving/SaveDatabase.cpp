@@ -246,11 +246,15 @@ void SaveDatabase::AddData(std::shared_ptr<SaveData>& place, const std::shared_p
 
 void SaveDatabase::Settle(int sceneId, const RecordList& records) {
     std::vector<std::shared_ptr<AnimalSaveData>> animals;
+    // A location's records are mostly of one game, whose name need be looked for only once.
+    std::optional<Games> lastNative;
     for (const auto& record : records) {
-        if (auto animal = AsAnimal(record))
+        if (auto animal = AsAnimal(record)) {
             animals.push_back(std::move(animal));
-        else
+        } else if (const Games native = ItemTypeHelper::GetGame(record->DefaultLocationId); native != lastNative) {
             AddUnique(SavedGames, record->NativeGame());
+            lastNative = native;
+        }
     }
     ForgetOrphansIn(ItemData[sceneId]);
     for (const auto& animal : animals) ProcessAnimalData(animal);
