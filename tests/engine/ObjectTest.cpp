@@ -1,3 +1,4 @@
+#include "engine/base/RefSet.h"
 #include "engine/objects/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -100,6 +101,22 @@ children:
     EXPECT_EQ(clone->number, 5);
     EXPECT_EQ(clone->other->Self()->Parent(), clone->Self());
     EXPECT_EQ(clone->other->other->Self(), root->FindChild("Outside"));
+}
+
+TEST_F(ObjectTest, ARefSetKnowsHandlesByIdentityThroughGrowthAndDestruction) {
+    std::vector<std::unique_ptr<Tracked>> targets;
+    for (int index = 0; index < 3000; ++index) targets.push_back(std::make_unique<Tracked>());
+    RefSet set;
+    for (size_t index = 0; index < targets.size(); index += 2) set.Add(Ref(targets[index].get()));
+    set.Add(Ref(targets[0].get()));
+    set.Add(Ref<Tracked>());
+
+    const Ref<Tracked> gone(targets[2].get());
+    targets[2].reset();
+    EXPECT_TRUE(set.Contains(gone));
+    for (size_t index = 3; index < targets.size(); ++index)
+        EXPECT_EQ(set.Contains(Ref(targets[index].get())), index % 2 == 0) << index;
+    EXPECT_FALSE(set.Contains(Ref<Tracked>()));
 }
 
 TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {
