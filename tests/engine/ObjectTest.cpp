@@ -1,3 +1,4 @@
+#include "engine/base/QuickCast.h"
 #include "engine/base/RefSet.h"
 #include "engine/objects/Scenes.h"
 #include "support/EngineTest.h"
@@ -117,6 +118,30 @@ TEST_F(ObjectTest, ARefSetKnowsHandlesByIdentityThroughGrowthAndDestruction) {
     for (size_t index = 3; index < targets.size(); ++index)
         EXPECT_EQ(set.Contains(Ref(targets[index].get())), index % 2 == 0) << index;
     EXPECT_FALSE(set.Contains(Ref<Tracked>()));
+}
+
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct Square : Shape {};
+struct MarkedSquare : Square, Marked {};
+struct Circle : Shape {};
+
+TEST(QuickCast, AnswersAsDynamicCastWhateverTheOrderOfClasses) {
+    const Square square;
+    const MarkedSquare marked;
+    const Circle circle;
+    // Runs of one class, and classes that alternate, to and across bases.
+    const std::vector<const Shape*> shapes{&square, &square, &marked, &square, &circle, &marked,
+                                           &marked, nullptr, &circle, &square, &marked};
+    for (const Shape* shape : shapes) {
+        EXPECT_EQ(QuickCast<const Square>(shape), dynamic_cast<const Square*>(shape));
+        EXPECT_EQ(QuickCast<const Marked>(shape), dynamic_cast<const Marked*>(shape));
+        EXPECT_EQ(QuickCast<const Circle>(shape), dynamic_cast<const Circle*>(shape));
+    }
 }
 
 TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {

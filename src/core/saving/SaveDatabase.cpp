@@ -5,6 +5,7 @@
 #include "core/saving/records/UnreadableSaveData.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/base/QuickCast.h"
 #include "shell/game/family/OddmereGameName.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int LayoutVersion = 2;
 constexpr int DeepestTree = 80;
 
 std::shared_ptr<AnimalSaveData> AsAnimal(const std::shared_ptr<SaveData>& record) {
-    return std::dynamic_pointer_cast<AnimalSaveData>(record);
+    auto* const animal = QuickCast<AnimalSaveData>(record.get());
+    return animal ? std::shared_ptr<AnimalSaveData>(record, animal) : nullptr;
 }
 
 /// A kept record of an item, which can wait as an orphan like any other.
