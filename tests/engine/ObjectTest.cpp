@@ -105,8 +105,8 @@ children:
 }
 
 TEST_F(ObjectTest, ARefSetKnowsHandlesByIdentityThroughGrowthAndDestruction) {
-    std::vector<std::unique_ptr<Tracked>> targets;
-    for (int index = 0; index < 3000; ++index) targets.push_back(std::make_unique<Tracked>());
+    std::vector<std::unique_ptr<Tracked>> targets(3000);
+    for (auto& target : targets) target = std::make_unique<Tracked>();
     RefSet set;
     for (size_t index = 0; index < targets.size(); index += 2) set.Add(Ref(targets[index].get()));
     set.Add(Ref(targets[0].get()));
