@@ -1,3 +1,5 @@
+#include "engine/base/QuickCast.h"
+#include "engine/base/RefSet.h"
 #include "engine/objects/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -100,6 +102,46 @@ children:
     EXPECT_EQ(clone->number, 5);
     EXPECT_EQ(clone->other->Self()->Parent(), clone->Self());
     EXPECT_EQ(clone->other->other->Self(), root->FindChild("Outside"));
+}
+
+TEST_F(ObjectTest, ARefSetKnowsHandlesByIdentityThroughGrowthAndDestruction) {
+    std::vector<std::unique_ptr<Tracked>> targets(3000);
+    for (auto& target : targets) target = std::make_unique<Tracked>();
+    RefSet set;
+    for (size_t index = 0; index < targets.size(); index += 2) set.Add(Ref(targets[index].get()));
+    set.Add(Ref(targets[0].get()));
+    set.Add(Ref<Tracked>());
+
+    const Ref<Tracked> gone(targets[2].get());
+    targets[2].reset();
+    EXPECT_TRUE(set.Contains(gone));
+    for (size_t index = 3; index < targets.size(); ++index)
+        EXPECT_EQ(set.Contains(Ref(targets[index].get())), index % 2 == 0) << index;
+    EXPECT_FALSE(set.Contains(Ref<Tracked>()));
+}
+
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Marked {
+    virtual ~Marked() = default;
+};
+struct Square : Shape {};
+struct MarkedSquare : Square, Marked {};
+struct Circle : Shape {};
+
+TEST(QuickCast, AnswersAsDynamicCastWhateverTheOrderOfClasses) {
+    const Square square;
+    const MarkedSquare marked;
+    const Circle circle;
+    // Runs of one class, and classes that alternate, to and across bases.
+    const std::vector<const Shape*> shapes{&square, &square, &marked, &square, &circle, &marked,
+                                           &marked, nullptr, &circle, &square, &marked};
+    for (const Shape* shape : shapes) {
+        EXPECT_EQ(QuickCast<const Square>(shape), dynamic_cast<const Square*>(shape));
+        EXPECT_EQ(QuickCast<const Marked>(shape), dynamic_cast<const Marked*>(shape));
+        EXPECT_EQ(QuickCast<const Circle>(shape), dynamic_cast<const Circle*>(shape));
+    }
 }
 
 TEST_F(ObjectTest, ChangingParentKeepsTheWorldPose) {

@@ -27,7 +27,7 @@ void KeepUnknownMembers(const SaveData& from, SaveData& into) {
 
 } // namespace
 
-HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records) {
+HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, RecordList& records, RefSet* walked) {
     // An object that cannot describe itself keeps the record that it was built from, and costs nothing else its save.
     if (root->MarkedForSaving() && !Guard(root, [&] { records.push_back(root->GetSaveDataChecked()); }))
         records.push_back(root->OwnRecord());
@@ -38,8 +38,11 @@ HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, R
     node->children.emplace();
     const auto areas = root->GetSaveableAreas();
     for (int index = 0; index < Count(areas); ++index)
-        for (const Ref<SaveableObject>& held : areas[index]->PossessedObjects())
-            if (held) node->AddChild(SaveHierarchy(held, records), index);
+        for (const Ref<SaveableObject>& held : areas[index]->PossessedObjects()) {
+            if (!held) continue;
+            if (walked) walked->Add(held);
+            node->AddChild(SaveHierarchy(held, records, walked), index);
+        }
     return node;
 }
 

@@ -3,6 +3,7 @@
 #include "core/saving/records/HierarchyData.h"
 #include "core/saving/records/SaveData.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/RefSet.h"
 
 class SaveableObject;
 
@@ -15,8 +16,9 @@ class HierarchyHelper {
 public:
     using Node = std::shared_ptr<HierarchyData>;
 
-    /// The tree of a live object. Its records are appended, each before those of what it holds.
-    static Node SaveHierarchy(Ref<SaveableObject> root, RecordList& records);
+    /// The tree of a live object. Its records are appended, each before those of what it holds; so is every object
+    /// that it holds, at any depth, to `walked` when it is given.
+    static Node SaveHierarchy(Ref<SaveableObject> root, RecordList& records, RefSet* walked = nullptr);
 
     static Node GetHierarchyFromId(const Node& root, std::string_view id);
     /// Copies the records of a subtree. A character's record that `into` already has is kept.

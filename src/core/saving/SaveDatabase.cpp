@@ -5,6 +5,7 @@
 #include "core/saving/records/UnreadableSaveData.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/base/QuickCast.h"
 #include "shell/game/family/OddmereGameName.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int LayoutVersion = 2;
 constexpr int DeepestTree = 80;
 
 std::shared_ptr<AnimalSaveData> AsAnimal(const std::shared_ptr<SaveData>& record) {
-    return std::dynamic_pointer_cast<AnimalSaveData>(record);
+    auto* const animal = QuickCast<AnimalSaveData>(record.get());
+    return animal ? std::shared_ptr<AnimalSaveData>(record, animal) : nullptr;
 }
 
 /// A kept record of an item, which can wait as an orphan like any other.
@@ -246,11 +248,15 @@ void SaveDatabase::AddData(std::shared_ptr<SaveData>& place, const std::shared_p
 
 void SaveDatabase::Settle(int sceneId, const RecordList& records) {
     std::vector<std::shared_ptr<AnimalSaveData>> animals;
+    // A location's records are mostly of one game, whose name need be looked for only once.
+    std::optional<Games> lastNative;
     for (const auto& record : records) {
-        if (auto animal = AsAnimal(record))
+        if (auto animal = AsAnimal(record)) {
             animals.push_back(std::move(animal));
-        else
+        } else if (const Games native = ItemTypeHelper::GetGame(record->DefaultLocationId); native != lastNative) {
             AddUnique(SavedGames, record->NativeGame());
+            lastNative = native;
+        }
     }
     ForgetOrphansIn(ItemData[sceneId]);
     for (const auto& animal : animals) ProcessAnimalData(animal);

@@ -196,32 +196,30 @@ void LocalSceneManager::CleanOrphanItems() {
     }
 }
 
-std::vector<Ref<ItemDraggable>> LocalSceneManager::StrandedItems() {
-    ObjectSet held;
-    held.reserve(activeItems.size());
-    CollectHeld(this, held);
-    CollectHeld(animalDock, held);
-
+std::vector<Ref<ItemDraggable>> LocalSceneManager::StrandedItems(const RefSet& held) {
     std::vector<Ref<ItemDraggable>> stranded;
     for (const Ref<ItemBase>& active : activeItems) {
-        if (held.contains(active)) continue;
+        if (held.Contains(active)) continue;
         const Ref<ItemDraggable> item = active.As<ItemDraggable>();
         if (item && item->IsKeptWhenStranded() && !authoredItems.contains(item) &&
             !ItemDraggablePoolManager::Instance().IsPooled(item) && ItemFactory::FindTemplate(item->ItemId()))
             stranded.push_back(item);
     }
-    for (const Ref<ItemDraggable>& item : stranded) CollectHeld(item, held);
-    std::erase_if(stranded, [&](Ref<ItemDraggable> item) { return held.contains(item); });
+    ObjectSet heldByStranded;
+    for (const Ref<ItemDraggable>& item : stranded) CollectHeld(item, heldByStranded);
+    std::erase_if(stranded, [&](Ref<ItemDraggable> item) { return heldByStranded.contains(item); });
     return stranded;
 }
 
 void LocalSceneManager::SaveToDatabase(SaveDatabase& database) {
     // All is gathered before the document is touched, so that a failure leaves it whole.
     RecordList records, dockRecords, orphans;
-    const HierarchyHelper::Node tree = HierarchyHelper::SaveHierarchy(this, records);
-    const HierarchyHelper::Node dockTree = HierarchyHelper::SaveHierarchy(animalDock, dockRecords);
+    RefSet held;
+    held.Reserve(activeItems.size());
+    const HierarchyHelper::Node tree = HierarchyHelper::SaveHierarchy(this, records, &held);
+    const HierarchyHelper::Node dockTree = HierarchyHelper::SaveHierarchy(animalDock, dockRecords, &held);
     for (const Orphan& orphan : orphanItems) orphans.push_back(orphan.record);
-    for (const Ref<ItemDraggable>& item : StrandedItems()) {
+    for (const Ref<ItemDraggable>& item : StrandedItems(held)) {
         // One that was put out of sight is used up, and goes home like a meal.
         const bool isUsedUp = !item->Self()->IsActiveSelf() && !item.Is<Animal>() && ItemsHeldBy(item).empty();
         if (isUsedUp)

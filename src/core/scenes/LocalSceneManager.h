@@ -11,6 +11,7 @@ class DayNightController;
 class ItemBase;
 class ItemDraggableFrontPlan;
 class QZPlane;
+class RefSet;
 class SaveDatabase;
 class SceneBuilder;
 class SoundPlayer;
@@ -81,7 +82,8 @@ private:
     void LoadLocalSaveData();
     void CleanOrphanItems();
     void SaveToDatabase(SaveDatabase& database);
-    std::vector<Ref<ItemDraggable>> StrandedItems();
+    /// The active items that neither the scene nor the dock holds, as `held` says, nor one of those items.
+    std::vector<Ref<ItemDraggable>> StrandedItems(const RefSet& held);
 
     bool sandboxMode = false;
     bool dontLoadData = false;

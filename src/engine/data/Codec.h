@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/QuickCast.h"
 #include "engine/data/Enum.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/TypeInfo.h"
@@ -497,7 +498,7 @@ template <class T> struct Codec<std::shared_ptr<T>> : PlainCodec {
         if (!value) return {};
         const T& record = *value;
         if constexpr (KeepsUnreadable<T>)
-            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
+            if (const auto* kept = QuickCast<const KeptAsRead>(&record))
                 return context.WriteKept(dynamic_cast<const void*>(&record), *kept);
         if constexpr (std::is_polymorphic_v<T>)
             return context.WriteShared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());
@@ -517,7 +518,7 @@ private:
     /// Gives the printer or the image the record as it was kept unread, or as a record to share by its address.
     template <class Sink> static void HandOn(const T& record, Sink& sink) {
         if constexpr (KeepsUnreadable<T>)
-            if (const auto* kept = dynamic_cast<const KeptAsRead*>(&record))
+            if (const auto* kept = QuickCast<const KeptAsRead>(&record))
                 return sink.Kept(dynamic_cast<const void*>(&record), *kept);
         if constexpr (std::is_polymorphic_v<T>)
             sink.Shared(dynamic_cast<const void*>(&record), typeid(record), TypeOf<T>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saving/records/SaveData.h"
+#include "engine/base/QuickCast.h"
 
 /// A record that this app cannot read, such as one of a class or with a value that only a newer app knows. It is
 /// kept as the file had it and written back so, for the app that knows it; nothing of this app is made from it.
@@ -9,7 +10,7 @@ struct UnreadableSaveData : SaveData, KeptAsRead {
     UnreadableSaveData(Data original, std::string problem);
 
     static bool Is(const std::shared_ptr<SaveData>& record) {
-        return dynamic_cast<const UnreadableSaveData*>(record.get()) != nullptr;
+        return QuickCast<const UnreadableSaveData>(record.get()) != nullptr;
     }
 
     const Data& Original() const override { return original; }

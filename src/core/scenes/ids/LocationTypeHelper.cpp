@@ -2,6 +2,7 @@
 
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/PerRun.h"
 #include "engine/objects/Scenes.h"
 #include "shell/game/family/OddmereGameName.h"
 
@@ -10,8 +11,21 @@ std::string LocationTypeHelper::GetCurrentSceneName() {
 }
 
 int LocationTypeHelper::GetCurrentSceneId() {
-    const EnumInfo* scenes = ItemTypeHelper::GetSceneType(int(OddmereGameName::GameName()));
-    return scenes ? scenes->Parse(Scenes::Active()->Name()).value_or(UnknownSceneId) : UnknownSceneId;
+    // Every record made asks, so the scene's name is read into its id once for each scene.
+    struct Known {
+        Life scene;
+        Games game{};
+        int id = UnknownSceneId;
+    };
+    static constinit PerRun<Known> known;
+    const Ref<Scene> scene = Scenes::Active();
+    const Games game = OddmereGameName::GameName();
+    if (known->scene == scene.GetLife() && known->game == game && scene) return known->id;
+
+    const EnumInfo* scenes = ItemTypeHelper::GetSceneType(int(game));
+    const int id = scenes ? scenes->Parse(scene->Name()).value_or(UnknownSceneId) : UnknownSceneId;
+    *known = {scene.GetLife(), game, id};
+    return id;
 }
 
 int LocationTypeHelper::GetCurrentLocationId() {
