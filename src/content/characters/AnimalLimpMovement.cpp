@@ -48,6 +48,7 @@ void AnimalLimpMovement::Initialize() {
 
 void AnimalLimpMovement::OnDeactivated() {
     lastPos.reset();
+    rest.reset();
 }
 
 void AnimalLimpMovement::Unlock() {
@@ -90,9 +91,14 @@ void AnimalLimpMovement::LockToHold() {
 
 void AnimalLimpMovement::OnLateFrame() {
     const Vec2 position = referenceBody->Position();
+    // Most limbs rest on bodies that stand still.
+    if (rest == Rest{position, Self()->LocalRotation(), targetAngle, Follows()}) return;
+    rest.reset();
+
     const float angle = Self()->LocalEuler().z;
-    if (!locked && !holdingItem && !reachingToItem) {
-        const Vec2 delta = position - lastPos.value_or(position);
+    const Vec2 delta = position - lastPos.value_or(position);
+    const bool stood = delta == Vec2(0);
+    if (Follows()) {
         const float distance = glm::length(delta);
         targetAngle = distance > moveSensitivity
                           ? LerpAngle(angle, dragLimits.TrailingAngle(delta), Clamp01(distance * moveSpeedFactor))
@@ -104,4 +110,6 @@ void AnimalLimpMovement::OnLateFrame() {
     constexpr float SettledDegrees = 0.01f;
     if (std::abs(DeltaAngle(angle, targetAngle)) > SettledDegrees)
         Self()->SetLocalEuler({0, 0, LerpAngle(angle, targetAngle, sensitivity)});
+    else if (stood)
+        rest = Rest{position, Self()->LocalRotation(), targetAngle, Follows()};
 }

@@ -42,7 +42,10 @@ public:
     void ReachItem();
     void LockToHold();
     void UnlockHold() { holdingItem = false; }
-    void SetMoveSensitivity(float distance) { moveSensitivity = distance; }
+    void SetMoveSensitivity(float distance) {
+        moveSensitivity = distance;
+        rest.reset();
+    }
 
     void OnDeactivated() override;
     void OnLateFrame() override;
@@ -69,7 +72,19 @@ private:
     /// The share of the way to its target that it covers in a frame.
     float sensitivity = 0.2f;
 
+    /// What the last frame found once the limb had reached its target: while it is all as it was, the limb stays.
+    struct Rest {
+        Vec2 bodyPosition;
+        Quat rotation;
+        float targetAngle = 0;
+        bool follows = false;
+        bool operator==(const Rest&) const = default;
+    };
+
+    bool Follows() const { return !locked && !holdingItem && !reachingToItem; }
+
     std::optional<Vec2> lastPos;
+    std::optional<Rest> rest;
     float targetAngle = 0;
     bool reachingToItem = false;
     bool holdingItem = false;

@@ -6,6 +6,8 @@
 #include "engine/drawing/Painter.h"
 #include "engine/drawing/Screen.h"
 
+#include <bit>
+
 namespace {
 
 constexpr float SmallestSize = 1e-4f;
@@ -92,10 +94,12 @@ Camera::Shot Camera::Take(const Rect& pixels) const {
               .view = Placement::At(pixels.Center(), pixelsPerUnit, -Self()->Euler().z) *
                       Placement::At(-Self()->Position()),
               .isOpaque = background.a >= 1.f};
-    for (const Ref<Renderer>& active : Renderer::Active()) {
-        const Renderer& renderer = *active;
-        if (!renderer.IsVisible() || renderer.Alpha() <= 0.f || !mask.Contains(renderer.Self()->GetLayer())) continue;
-        if (shot.view.Enclose(renderer.WorldBounds()).Overlaps(pixels)) shot.renderers.push_back(active);
+    for (std::uint32_t layers = mask.bits; layers != 0; layers &= layers - 1) {
+        for (const Ref<Renderer>& active : Renderer::Active(Layer(std::countr_zero(layers)))) {
+            const Renderer& renderer = *active;
+            if (!renderer.IsVisible() || renderer.Alpha() <= 0.f) continue;
+            if (shot.view.Enclose(renderer.WorldBounds()).Overlaps(pixels)) shot.renderers.push_back(active);
+        }
     }
     SortForDrawing(shot.renderers);
 

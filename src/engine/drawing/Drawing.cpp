@@ -32,6 +32,19 @@ void DrawEverything(Painter& painter) {
     }
 }
 
+/// Orders the rasters of each for the first camera that shows its layer, the main one before the others.
+void WarmEach(const std::vector<Ref<Renderer>>& renderers) {
+    auto cameras = Camera::All();
+    if (const Ref<Camera> main = Camera::Main()) cameras.insert(cameras.begin(), main);
+    for (const Ref<Renderer>& renderer : renderers) {
+        const Layer layer = renderer->Self()->GetLayer();
+        const auto camera = std::ranges::find_if(
+            cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
+        if (camera != cameras.end())
+            renderer->Warm(Drawing::GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
+    }
+}
+
 } // namespace
 
 ScreenPass::ScreenPass(int order, void (*draw)(Painter&)) {
@@ -62,15 +75,11 @@ Bitmap Drawing::Screenshot() {
 }
 
 void Drawing::Warm() {
-    if (!state->hasWindow) return;
-    auto cameras = Camera::All();
-    if (const Ref<Camera> main = Camera::Main()) cameras.insert(cameras.begin(), main);
-    for (const Ref<Renderer>& renderer : Object::FindAll<Renderer>(Inactive::Include)) {
-        const Layer layer = renderer->Self()->GetLayer();
-        const auto camera = std::ranges::find_if(
-            cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
-        if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
-    }
+    if (state->hasWindow) WarmEach(Object::FindAll<Renderer>(Inactive::Include));
+}
+
+void Drawing::Warm(const Object& under) {
+    if (state->hasWindow) WarmEach(under.GetAllInChildren<Renderer>(Inactive::Include));
 }
 
 bool Drawing::IsWarm() {

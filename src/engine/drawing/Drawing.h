@@ -2,6 +2,8 @@
 
 #include "engine/drawing/Bitmap.h"
 
+class Object;
+
 /// Turns the run's cameras and screen passes into frames.
 namespace Drawing {
 
@@ -17,6 +19,8 @@ Bitmap Screenshot();
 /// Starts rasterising what the loaded scenes show or may soon show, what the cameras see first. For the time behind
 /// the loading cover.
 void Warm();
+/// The same for what lies under that object alone, such as a cover that comes over scenes whose pictures are ready.
+void Warm(const Object& under);
 /// Whether what the cameras see is made, and everything else has at least a stand-in; always so without a window.
 /// The rest is made after, while the game goes on.
 bool IsWarm();

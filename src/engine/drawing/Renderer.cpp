@@ -3,9 +3,13 @@
 #include "engine/base/PerRun.h"
 #include "engine/tweens/Tweens.h"
 
+#include <array>
+#include <limits>
+
 namespace {
 
-PerRun<std::vector<Ref<Renderer>>> activeRenderers;
+/// By layer, so that a camera looks only at those of the layers that it shows.
+PerRun<std::array<std::vector<Ref<Renderer>>, std::numeric_limits<decltype(LayerMask::bits)>::digits>> activeRenderers;
 
 } // namespace
 
@@ -21,8 +25,8 @@ void Renderer::Describe(Type<Renderer>& type) {
         .Action("SetAlpha", &Renderer::SetAlpha);
 }
 
-const std::vector<Ref<Renderer>>& Renderer::Active() {
-    return *activeRenderers;
+const std::vector<Ref<Renderer>>& Renderer::Active(Layer layer) {
+    return activeRenderers->at(std::size_t(layer));
 }
 
 void Renderer::SetSorting(SortingLayer newLayer, int newOrder) {
@@ -45,14 +49,32 @@ Rect Renderer::WorldBounds() const {
 }
 
 void Renderer::OnActivated() {
-    activeSlot = activeRenderers->size();
-    activeRenderers->emplace_back(this);
+    File();
 }
 
 void Renderer::OnDeactivated() {
+    Unfile();
+}
+
+void Renderer::OnMoved() {
+    if (!filed || filed->first == Self()->GetLayer()) return;
+    Unfile();
+    File();
+}
+
+void Renderer::File() {
+    const Layer own = Self()->GetLayer();
+    std::vector<Ref<Renderer>>& active = activeRenderers->at(std::size_t(own));
+    filed.emplace(own, active.size());
+    active.emplace_back(this);
+}
+
+void Renderer::Unfile() {
+    if (!filed) return;
+    const auto [own, slot] = *std::exchange(filed, std::nullopt);
     // The last one takes its place: cameras sort what they show anyway.
-    std::vector<Ref<Renderer>>& active = *activeRenderers;
-    if (Renderer* last = active.back().Get()) last->activeSlot = activeSlot;
-    active[activeSlot] = active.back();
+    std::vector<Ref<Renderer>>& active = activeRenderers->at(std::size_t(own));
+    if (Renderer* last = active.back().Get(); last && last != this) last->filed->second = slot;
+    active[slot] = active.back();
     active.pop_back();
 }

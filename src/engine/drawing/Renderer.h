@@ -5,6 +5,9 @@
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
 
+#include <optional>
+#include <utility>
+
 class Painter;
 
 /// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
@@ -12,8 +15,8 @@ class Renderer : public Component {
 public:
     static void Describe(Type<Renderer>& type);
 
-    /// Every renderer that is active and enabled, in no particular order.
-    static const std::vector<Ref<Renderer>>& Active();
+    /// Every renderer that is active and enabled on an object of that layer, in no particular order.
+    static const std::vector<Ref<Renderer>>& Active(Layer layer);
 
     SortingLayer GetSortingLayer() const { return layer; }
     void SetSortingLayer(SortingLayer newLayer) { layer = newLayer; }
@@ -52,11 +55,17 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
 
+protected:
+    void OnMoved() override;
+
 private:
+    void File();
+    void Unfile();
+
     SortingLayer layer = SortingLayer::Background;
     int order = 0;
     bool visible = true;
     Color tint = Color::White();
-    /// Its place in the list of active renderers.
-    std::size_t activeSlot = 0;
+    /// Its place in the list of active renderers of its object's layer, while it is in one.
+    std::optional<std::pair<Layer, std::size_t>> filed;
 };

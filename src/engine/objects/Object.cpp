@@ -61,7 +61,10 @@ std::string Object::Path() const {
 }
 
 void Object::SetLayer(Layer newLayer) {
-    if (std::exchange(layer, newLayer) != newLayer) MarkMoved();
+    if (std::exchange(layer, newLayer) == newLayer) return;
+    // Its own components are told even where the pose was stale already.
+    MarkMoved();
+    for (const auto& component : components) component->OnMoved();
 }
 
 void Object::SetActive(bool active) {

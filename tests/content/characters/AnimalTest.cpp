@@ -78,6 +78,25 @@ TEST_F(AnimalTest, LimbsTrailWhileCarriedReachForThingsAndHoldStillOnASeat) {
     EXPECT_NEAR(AngleOf("Rig/LeftLeg"), 215, 0.1f);
 }
 
+TEST_F(AnimalTest, ALimbAtRestStaysUntilItsBodyMovesOrItIsTurned) {
+    Run(1);
+    const Quat rest = Part("Rig/LeftLeg")->LocalRotation();
+    Run(1);
+    EXPECT_EQ(Part("Rig/LeftLeg")->LocalRotation(), rest);
+
+    for (int frame = 0; frame < 10; ++frame) {
+        Girl()->Self()->SetPosition(Vec2(Girl()->Self()->Position()) + Vec2(0.3f, 0));
+        Step();
+    }
+    EXPECT_LT(AngleOf("Rig/LeftLeg"), 255) << "it trails behind the body";
+    Run(2);
+    EXPECT_NEAR(AngleOf("Rig/LeftLeg"), 270, 0.1f);
+
+    Part("Rig/LeftLeg")->SetLocalEuler({0, 0, 200});
+    Run(2);
+    EXPECT_NEAR(AngleOf("Rig/LeftLeg"), 270, 0.1f) << "it swings back into its pose";
+}
+
 TEST_F(AnimalTest, InBedSheSleepsAndTakesNothingUntilSheIsPickedUp) {
     Drag(Girl(), Find("Bed/Mattress"), 6);
     for (int visit = 0; visit < 2; ++visit) {

@@ -127,6 +127,54 @@ TEST_F(DrawingTest, EachRendererIsDrawnOnceWhileItIsActive) {
     EXPECT_EQ(drawsAfter([&] { tallies[0]->Self()->SetActive(true); }), "111-");
 }
 
+TEST_F(DrawingTest, ACameraShowsWhatIsOnItsLayersHoweverItCameThere) {
+    camera->SetMask(LayerMask(Layer::UI).With(Layer::Area));
+    const auto shown = [&](const Ref<Tally>& tally) {
+        const auto renderers = camera->Take(camera->PixelRect()).renderers;
+        return std::ranges::count(renderers, Ref<Renderer>(tally)) == 1;
+    };
+    const auto tally = Object::Create("Tally")->Add<Tally>();
+    const auto other = Object::Create("Other")->Add<Tally>();
+    other->Self()->SetLayer(Layer::Area);
+    EXPECT_FALSE(shown(tally)) << "on a layer that the camera leaves out";
+
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> change;
+        bool isShown;
+    };
+    for (const auto& [name, change, isShown] : std::initializer_list<Case>{
+             {"moved onto a layer that it shows", [](Object& object) { object.SetLayer(Layer::UI); }, true},
+             {"moved off it while its pose is stale",
+              [](Object& object) {
+                  object.SetPosition(Vec2(0.5f, 0));
+                  object.SetLayer(Layer::Default);
+              },
+              false},
+             {"moved onto another while inactive",
+              [](Object& object) {
+                  object.SetActive(false);
+                  object.SetLayer(Layer::Area);
+                  object.SetActive(true);
+              },
+              true},
+             {"moved off while its parent is inactive",
+              [](Object& object) {
+                  const auto parent = Object::Create("Parent");
+                  parent->SetActive(false);
+                  object.SetParent(parent);
+                  object.SetLayer(Layer::IgnoreRaycast);
+                  object.SetParent(nullptr);
+              },
+              false},
+         }) {
+        SCOPED_TRACE(name);
+        change(*tally->Self());
+        EXPECT_EQ(shown(tally), isShown);
+        EXPECT_TRUE(shown(other)) << "its neighbour in the list is still there";
+    }
+}
+
 TEST_F(DrawingTest, WhatAnOpaqueCoverHidesEntirelyIsNotDrawn) {
     // Behind, in the main camera; below and above the cover, in the camera in front.
     camera->SetMask(LayerMask::All().Without(Layer::UI));

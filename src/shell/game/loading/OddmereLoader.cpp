@@ -189,7 +189,8 @@ void OddmereLoader::PickPicture() {
     ShowFrames(secondryAnimation, data.SecondryAnimation);
     ShowFrames(thirdAnimation, data.ThirdAnimation);
     if (!data.Clip.empty()) animation->Play(data.Clip);
-    Drawing::Warm();
+    // The scene that it covers is shown already.
+    Drawing::Warm(*Self());
 }
 
 void OddmereLoader::SetPictureAlpha(float alpha) {
