@@ -61,8 +61,8 @@ struct Raster {
 /// A large picture gets a small stand-in first, which is drawn where its own tiles are missing, so that nothing is
 /// ever a hole. What a frame shows is made first, then what a camera looks at, then the small things shown out of its
 /// sight, which come in over the next frames, then the rest, nearest the view first and only while there is room for
-/// it. The tiles dropped to keep the budget are kept compressed, and one that is
-/// wanted again is unpacked instead of drawn anew.
+/// it. The tiles dropped to keep the budget are kept compressed, and one that is wanted again is unpacked instead of
+/// drawn anew.
 class RasterCache {
 public:
     /// What is dropped comes back from the store in a fraction of a millisecond, so little more than a location's view
