@@ -218,6 +218,61 @@ TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
     EXPECT_EQ(made->bytes, cache.Bytes());
 }
 
+TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixels) {
+    const Sheet* sheet =
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
+    RasterCache& cache = painter.Rasters();
+    const Picture oldBall(sheet->Find("old"));
+    const Picture newBall(sheet->Find("new"));
+    const Raster* old = cache.Use(oldBall, Vec2(40.f), false, oldBall.Bounds()).raster;
+    ASSERT_NE(old, nullptr);
+    const std::weak_ptr<Texture> oldTexture = old->tiles.front().texture;
+    cache.SetBudget(old->bytes);
+    cache.BeginFrame();
+
+    cache.Prepare(newBall, Vec2(40.f), false, {newBall.Bounds(), true});
+    cache.FinishNeeded();
+    const Raster* made = cache.Use(newBall, Vec2(40.f), false, newBall.Bounds()).raster;
+    ASSERT_TRUE(made && made->IsComplete());
+    EXPECT_EQ(made->tiles.front().texture, oldTexture.lock());
+    const Bitmap shot = painter.Capture(64, 64, [&] {
+        painter.DrawPicture(newBall, Placement::At({32.f, 32.f}, 40.f));
+    });
+    EXPECT_EQ(shot.ColorAt(32, 32), (Color{0, 0, 1, 1}));
+
+    // One that nothing takes over goes with its tile.
+    cache.SetBudget(0);
+    cache.BeginFrame();
+    cache.BeginFrame();
+    EXPECT_TRUE(oldTexture.expired());
+}
+
+TEST_F(SheetTest, SmallThingsShownOutOfSightComeAfterWhatIsInSightYetAreNeverSeenMissing) {
+    const Sheet* sheet =
+        Load("<g id='near'><circle class='red' r='30'/></g><g id='far'><circle class='blue' r='30'/></g>"
+             "<g id='farther'><circle class='blue' r='20'/></g>")
+            .Find("toys");
+    const Picture near(sheet->Find("near"));
+    const Picture far(sheet->Find("far"));
+    const Picture farther(sheet->Find("farther"));
+    RasterCache& cache = painter.Rasters();
+    const Rect elsewhere{{100.f, 100.f}, {120.f, 110.f}};
+    cache.Prepare(far, Vec2(40.f), false, {elsewhere, true});
+    cache.Prepare(farther, Vec2(40.f), false, {elsewhere, true});
+    EXPECT_TRUE(cache.IsReady());
+    cache.Prepare(near, Vec2(40.f), false, {near.Bounds(), true});
+    EXPECT_FALSE(cache.IsReady());
+    cache.FinishNeeded();
+    EXPECT_TRUE(cache.IsReady());
+
+    // Whether it is still on order, being made or waiting to be taken in, it is there in the frame that sees it.
+    const Raster* seen = cache.Use(far, Vec2(40.f), false, far.Bounds()).raster;
+    ASSERT_TRUE(seen && seen->IsComplete());
+    while (cache.IsBusy()) cache.BeginFrame();
+    const Raster* later = cache.Use(farther, Vec2(40.f), false, farther.Bounds()).raster;
+    ASSERT_TRUE(later && later->IsComplete());
+}
+
 TEST_F(SheetTest, APictureBeingMadeShowsItsStandInWhereItsTilesAreMissing) {
     const Picture strip = Strip();
     CoveragePainter screen({1700, 100});

@@ -38,6 +38,8 @@ constexpr int MaxRestGiven = 2 * MaxWorkersOnTheRest;
 constexpr std::size_t MaxUnpackedAhead = 6;
 constexpr auto InFrameRasterTime = std::chrono::milliseconds(6);
 constexpr auto InFrameUploadTime = std::chrono::milliseconds(6);
+/// Of that, what nothing waits for takes a small part, so that the frames after an entry stay quick.
+constexpr auto InFrameUploadTimeForTheRest = std::chrono::milliseconds(2);
 
 /// The density worth rasterising at: alike on both axes unless the picture is much stretched, and not absurdly large.
 Vec2 UsefulDensity(Vec2 size, Vec2 shown) {
@@ -107,11 +109,11 @@ RasterCache::Shown RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool is
         choice.coming = &Plan(picture, RoundedUpToStep(density), isGrey, false);
     Raster& coming = *choice.coming;
     std::optional<Job> job;
+    const auto start = Clock::now();
     if (!choice.made && coming.tiles.size() == 1 && spentThisFrame < InFrameRasterTime) job = TakeBack(coming);
     if (job) {
         // A small thing takes less than a millisecond, which is better than having it appear a frame late.
-        const auto start = Clock::now();
-        Run(*job);
+        if (!job->isMade) Run(*job);
         Accept(*job);
         spentThisFrame += Clock::now() - start;
     } else {
@@ -223,10 +225,17 @@ std::optional<RasterCache::Job> RasterCache::TakeBack(Raster& raster) {
         orderedBytes += BytesOf(job->pixels);
         TakeFromStore(*job);
     } else {
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         if (const auto given = std::ranges::find_if(waiting, isIt); given != waiting.end()) {
             job = std::move(*given);
             waiting.erase(given);
+        } else {
+            // A worker has it, or has made it: either is sooner than the next frame.
+            changed.wait(lock, [&] { return std::ranges::any_of(finished, isIt); });
+            const auto made = std::ranges::find_if(finished, isIt);
+            job = std::move(*made);
+            finished.erase(made);
+            changed.notify_all();
         }
     }
     if (job) SetOrder(raster, tile, Urgency::Shown);
@@ -242,9 +251,12 @@ void RasterCache::Want(Raster& raster, const Sight& sight, Urgency urgency) {
     const float pixelsPerUnit = std::max(raster.pixelsPerUnit.x, raster.pixelsPerUnit.y);
     for (std::size_t index = 0; index < raster.tiles.size(); ++index) {
         const Raster::Tile& tile = raster.tiles[index];
-        const bool isInSight = sight.isShown && (tile.area.Overlaps(sight.view) || raster.tiles.size() == 1);
-        // A small hidden picture that is shown before its turn is made within the frame that shows it.
-        Want(raster, index, raster.isStandIn || isInSight ? urgency : Urgency::Later,
+        const bool isInSight = sight.isShown && tile.area.Overlaps(sight.view);
+        // A small thing shown out of sight does not hold up what is in sight, and comes in over the next frames, before
+        // a child can pan to most of it. One that is seen before its turn, or a hidden one that is shown, is made
+        // within the frame that shows it.
+        const Urgency outOfSight = sight.isShown && raster.tiles.size() == 1 ? Urgency::Soon : Urgency::Later;
+        Want(raster, index, raster.isStandIn || isInSight ? urgency : std::max(urgency, outOfSight),
              Gap(tile.area, sight.view) * pixelsPerUnit);
     }
 }
@@ -291,7 +303,7 @@ void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float
 }
 
 void RasterCache::SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order) {
-    const auto isNeeded = [](std::optional<Urgency> urgency) { return urgency && *urgency != Urgency::Later; };
+    const auto isNeeded = [](std::optional<Urgency> urgency) { return urgency && *urgency < Urgency::Soon; };
     const int ordered = int(order.has_value()) - int(tile.ordered.has_value());
     raster.orderedTiles += ordered;
     orderedTiles += ordered;
@@ -366,6 +378,7 @@ void RasterCache::Work(const std::stop_token& stop) {
         workersOnTheRest += isRest;
         lock.unlock();
         Run(job);
+        job.isMade = true;
         lock.lock();
         workersOnTheRest -= isRest;
         finished.push_back(std::move(job));
@@ -386,34 +399,59 @@ void RasterCache::Accept(Job& job) {
     // ones, which it would keep from going back to the system.
     tile.packed.assign(job.packed.begin(), job.packed.end());
     if (job.result.IsEmpty()) return;
-    tile.texture = painter.CreateTexture(job.result);
+    tile.texture = TextureFor(job.result);
     tile.bytes = job.result.Pixels().size_bytes();
     raster.bytes += tile.bytes;
     bytes += tile.bytes;
     if (raster.isStandIn) standInBytes += tile.bytes;
 }
 
-void RasterCache::AcceptFinished(Clock::time_point deadline) {
-    while (IsBusy() && Clock::now() < deadline) {
+std::shared_ptr<Texture> RasterCache::TextureFor(const Bitmap& bitmap) {
+    // Most tiles are of one size, and a painter takes new pixels into a texture that it has for much less than it
+    // makes one.
+    const std::size_t size = bitmap.Pixels().size_bytes();
+    const auto spare = std::ranges::find_if(
+        spares, [&](const Spare& kept) { return kept.bytes == size && kept.texture->Update(bitmap); });
+    if (spare == spares.end()) return painter.CreateTexture(bitmap);
+    std::shared_ptr<Texture> texture = std::move(spare->texture);
+    spares.erase(spare);
+    return texture;
+}
+
+std::optional<RasterCache::Job> RasterCache::TakeFinished(Urgency least) {
+    // What a frame shows and what is waited for go ahead of what was shown out of sight; each in the order made.
+    const auto urgencyOf = [](const Job& job) { return job.raster->tiles[job.tile].ordered.value_or(job.urgency); };
+    const auto next = std::ranges::min_element(finished, {}, urgencyOf);
+    if (next == finished.end() || urgencyOf(*next) > least) return std::nullopt;
+    Job job = std::move(*next);
+    finished.erase(next);
+    if (finished.size() + 1 == MaxUnpackedAhead) changed.notify_all();
+    return job;
+}
+
+void RasterCache::AcceptFinished() {
+    const auto start = Clock::now();
+    for (auto now = start; IsBusy() && now < start + InFrameUploadTime; now = Clock::now()) {
         std::unique_lock lock(mutex);
-        if (finished.empty()) return;
-        Job job = std::move(finished.front());
-        finished.pop_front();
-        if (finished.size() + 1 == MaxUnpackedAhead) changed.notify_all();
+        std::optional<Job> job =
+            TakeFinished(now < start + InFrameUploadTimeForTheRest ? Urgency::Later : Urgency::Needed);
         lock.unlock();
-        Accept(job);
+        if (!job) return;
+        Accept(*job);
     }
 }
 
 void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
     if (IsOverBudget()) Trim(frame);
+    // One at a time, so that what was shown out of sight is left for the frames after.
     while (!isDone()) {
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [this] { return !finished.empty(); });
-        }
-        AcceptFinished(Clock::time_point::max());
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !finished.empty(); });
+        std::optional<Job> job = TakeFinished();
+        lock.unlock();
+        Accept(*job);
     }
+    spares.clear();
 }
 
 void RasterCache::Release(bool isEverything) {
@@ -451,8 +489,9 @@ void RasterCache::Release(bool isEverything) {
 
 void RasterCache::BeginFrame() {
     if (IsOverBudget()) Trim(frame);
-    AcceptFinished(Clock::now() + InFrameUploadTime);
+    AcceptFinished();
     Release(false);
+    spares.clear();
     spentThisFrame = {};
     ++frame;
 }
@@ -498,8 +537,8 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
         bytes -= tile->bytes;
         if (raster->isStandIn) standInBytes -= tile->bytes;
         raster->bytes -= tile->bytes;
+        if (tile->texture) spares.push_back({tile->bytes, std::move(tile->texture)});
         tile->bytes = 0;
-        tile->texture.reset();
         tile->isMade = false;
         ++raster->missingTiles;
     }

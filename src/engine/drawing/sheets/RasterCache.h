@@ -19,8 +19,9 @@ class Texture;
 
 /// A picture turned into textures at one size. Its tiles come and go one by one.
 struct Raster {
-    /// What is made first: what a frame shows, then what must be at hand before anything is shown, then the rest.
-    enum class Urgency { Shown, Needed, Later };
+    /// What is made first: what a frame shows, then what must be at hand before anything is shown, then what is shown
+    /// out of sight, which comes in over the next frames, then the rest.
+    enum class Urgency { Shown, Needed, Soon, Later };
 
     struct Tile {
         /// In world units round the picture's pivot: what the tile shows, and that with the border which the filter
@@ -58,9 +59,10 @@ struct Raster {
 
 /// Rasterises pictures on worker threads at the size at which they are shown, and keeps their tiles within a budget.
 /// A large picture gets a small stand-in first, which is drawn where its own tiles are missing, so that nothing is
-/// ever a hole. What a frame shows is made first, then what a camera looks at, then the rest, nearest the view first
-/// and only while there is room for it. The tiles dropped to keep the budget are kept compressed, and one that is
-/// wanted again is unpacked instead of drawn anew.
+/// ever a hole. What a frame shows is made first, then what a camera looks at, then the small things shown out of its
+/// sight, which come in over the next frames, then the rest, nearest the view first and only while there is room for
+/// it. The tiles dropped to keep the budget are kept compressed, and one that is wanted again is unpacked instead of
+/// drawn anew.
 class RasterCache {
 public:
     /// What is dropped comes back from the store in a fraction of a millisecond, so little more than a location's view
@@ -123,9 +125,16 @@ private:
         float distance = 0.f;
         long orderedFrame = 0;
         bool isGivenRest = false;
+        /// Made, and waiting to be taken in.
+        bool isMade = false;
         /// The tile compressed: what the store gave back, to unpack, or else what was drawn.
         std::vector<std::byte> packed;
         Bitmap result;
+    };
+
+    struct Spare {
+        std::size_t bytes = 0;
+        std::shared_ptr<Texture> texture;
     };
 
     struct Choice {
@@ -145,7 +154,8 @@ private:
     /// The stand-in of a large picture's raster, planned where there is none.
     Raster* StandInOf(const Raster& raster);
     static bool IsOnItsWay(const Raster& raster);
-    /// The job of the raster's one tile, taken off the order to be made at once; none when a worker has it.
+    /// The job of the raster's one tile, taken off the order to be made at once, or once the worker that has it is
+    /// done.
     std::optional<Job> TakeBack(Raster& raster);
     void SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order);
     void MarkUsed(Raster* raster, const Rect& seen);
@@ -157,14 +167,20 @@ private:
     bool IsOneColour(Picture picture);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
-    void AcceptFinished(Clock::time_point deadline);
+    /// The tile's texture: a spare one of its size where there is one, or else a new one.
+    std::shared_ptr<Texture> TextureFor(const Bitmap& bitmap);
+    /// The most urgent of what the workers have finished, to be taken in, unless it is less urgent than `least`. The
+    /// mutex is held.
+    std::optional<Job> TakeFinished(Urgency least = Urgency::Later);
+    /// What fits in a frame's time.
+    void AcceptFinished();
     void AcceptUntil(const std::function<bool()>& isDone);
     void Release(bool isEverything);
     std::size_t FullBytes() const { return bytes - standInBytes; }
     bool HasRoomFor(std::size_t more) const;
     bool IsOverBudget() const;
     /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
-    /// unused first, and stand-ins last.
+    /// unused first, and stand-ins last. Their textures are spare until what is taken in next has had them.
     void Trim(long usedBefore, std::size_t room = 0);
 
     Painter& painter;
@@ -175,6 +191,9 @@ private:
     TileStore store;
     std::size_t bytes = 0;
     std::size_t standInBytes = 0;
+    /// The textures of the tiles just dropped, which the tiles taken in next take over, so that the pixels of the
+    /// ones take the place of the others' rather than joining them; let go once that is done.
+    std::vector<Spare> spares;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
     std::size_t budgetBytes = DefaultBudgetBytes;
