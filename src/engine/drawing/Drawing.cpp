@@ -71,6 +71,9 @@ void Drawing::Warm() {
             cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
         if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
     }
+    // What only a location that was left showed may go now, before the new one's pictures are taken in beside it;
+    // what the two share has just been prepared, and stays.
+    GetPainter().Rasters().LetGoOfUnwanted();
 }
 
 bool Drawing::IsWarm() {

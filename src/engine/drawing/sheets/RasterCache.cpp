@@ -471,10 +471,20 @@ bool RasterCache::HasRoomFor(std::size_t more) const {
 }
 
 bool RasterCache::IsOverBudget() const {
-    return !HasRoomFor(0) || standInBytes > StandInBudgetBytes;
+    return !HasRoomFor(0) || standInBytes > standInBudgetBytes;
+}
+
+void RasterCache::LetGoOfUnwanted() {
+    Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; });
 }
 
 void RasterCache::Trim(long usedBefore, std::size_t room) {
+    Drop(usedBefore, [&](const Raster& raster) {
+        return raster.isStandIn ? standInBytes > standInBudgetBytes : !HasRoomFor(room);
+    });
+}
+
+void RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue) {
     struct Unused {
         Raster* raster;
         Raster::Tile* tile;
@@ -490,7 +500,7 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
     for (const auto& [raster, tile] : unused) {
-        if (raster->isStandIn ? standInBytes <= StandInBudgetBytes : HasRoomFor(room)) continue;
+        if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
             const auto index = static_cast<std::size_t>(tile - raster->tiles.data());
             store.Keep(KeyOf(*raster, index), std::move(tile->packed), tile->lastUsedFrame);
