@@ -1,5 +1,6 @@
 #include "engine/drawing/Drawing.h"
 
+#include "engine/base/Memory.h"
 #include "engine/base/PerRun.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
@@ -72,8 +73,9 @@ void Drawing::Warm() {
         if (camera != cameras.end()) renderer->Warm(GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
     }
     // What only a location that was left showed may go now, before the new one's pictures are taken in beside it;
-    // what the two share has just been prepared, and stays.
-    GetPainter().Rasters().LetGoOfUnwanted();
+    // what the two share has just been prepared, and stays. Its pages go back to the system with what loading the
+    // new one freed, rather than waiting resident among the new one's pixels.
+    if (GetPainter().Rasters().LetGoOfUnwanted()) ReturnFreedMemory();
 }
 
 bool Drawing::IsWarm() {

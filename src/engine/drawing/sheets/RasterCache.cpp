@@ -474,8 +474,8 @@ bool RasterCache::IsOverBudget() const {
     return !HasRoomFor(0) || standInBytes > standInBudgetBytes;
 }
 
-void RasterCache::LetGoOfUnwanted() {
-    Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; });
+bool RasterCache::LetGoOfUnwanted() {
+    return Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; });
 }
 
 void RasterCache::Trim(long usedBefore, std::size_t room) {
@@ -484,7 +484,7 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
     });
 }
 
-void RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue) {
+std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue) {
     struct Unused {
         Raster* raster;
         Raster::Tile* tile;
@@ -499,6 +499,7 @@ void RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>
         const int rank = entry.raster->isStandIn ? 2 : entry.raster->tiles.size() == 1 ? 1 : 0;
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
+    const std::size_t before = bytes;
     for (const auto& [raster, tile] : unused) {
         if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
@@ -517,4 +518,5 @@ void RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>
         std::erase_if(pictureRasters, [](const auto& raster) {
             return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
         });
+    return before - bytes;
 }

@@ -97,8 +97,8 @@ public:
     /// Drops the tiles, stand-ins too, that neither the last frame showed nor were prepared since, while what is held
     /// and on order exceeds both budgets together: where a location that was left and the next one's view do not
     /// fit side by side, what the one left alone showed makes way before the next one's pictures are taken in.
-    /// What is dropped is kept in the store, as any other.
-    void LetGoOfUnwanted();
+    /// What is dropped is kept in the store, as any other. Whether anything was.
+    bool LetGoOfUnwanted();
     /// Waits until it is ready.
     void FinishNeeded();
     /// Waits for everything that was ordered, the rest included.
@@ -172,8 +172,9 @@ private:
     /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
     /// unused first, and stand-ins last.
     void Trim(long usedBefore, std::size_t room = 0);
-    /// Drops, in that order, the tiles last used before that frame for as long as `isDue` says of their raster.
-    void Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
+    /// Drops, in that order, the tiles last used before that frame for as long as `isDue` says of their raster. Gives
+    /// the bytes that went.
+    std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
 
     Painter& painter;
     /// By the picture's index.
