@@ -1,5 +1,6 @@
 #include "engine/drawing/Drawing.h"
 
+#include "engine/base/Memory.h"
 #include "engine/base/PerRun.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
@@ -75,7 +76,12 @@ Bitmap Drawing::Screenshot() {
 }
 
 void Drawing::Warm() {
-    if (state->hasWindow) WarmEach(Object::FindAll<Renderer>(Inactive::Include));
+    if (!state->hasWindow) return;
+    WarmEach(Object::FindAll<Renderer>(Inactive::Include));
+    // What only a location that was left showed may go now, before the new one's pictures are taken in beside it;
+    // what the two share has just been prepared, and stays. Its pages go back to the system with what loading the
+    // new one freed, rather than waiting resident among the new one's pixels.
+    if (GetPainter().Rasters().LetGoOfUnwanted()) ReturnFreedMemory();
 }
 
 void Drawing::Warm(const Object& under) {

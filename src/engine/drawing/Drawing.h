@@ -16,8 +16,8 @@ void DrawFrame();
 /// The present state at the size of the screen, with every picture in place.
 Bitmap Screenshot();
 
-/// Starts rasterising what the loaded scenes show or may soon show, what the cameras see first. For the time behind
-/// the loading cover.
+/// Starts rasterising what the loaded scenes show or may soon show, what the cameras see first, and lets go of the
+/// pictures that nothing shows any more where they would not fit beside those. For the time behind the loading cover.
 void Warm();
 /// The same for what lies under that object alone, such as a cover that comes over scenes whose pictures are ready.
 void Warm(const Object& under);

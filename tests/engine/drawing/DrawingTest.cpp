@@ -9,6 +9,7 @@
 #include "engine/drawing/SortingGroup.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/drawing/sheets/RasterCache.h"
+#include "engine/objects/Scenes.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -240,6 +241,53 @@ TEST_F(DrawingTest, WarmingWaitsForWhatIsInViewAndMakesWhatIsNotShownYetAfter) {
     Drawing::Warm();
     EXPECT_FALSE(Drawing::IsWarm());
     while (!Drawing::IsWarm()) Drawing::DrawFrame();
+}
+
+TEST_F(DrawingTest, WarmingForTheNextLocationLetsGoOfWhatOnlyTheOneLeftShowedWhereBothDoNotFit) {
+    // The camera and the cover are kept across the switch, as the loader's are.
+    camera->Self()->KeepAcrossScenes();
+    Make("{picture: particles#heart}")->KeepAcrossScenes();
+    // The star is in both locations, the drop only in the one left, the leaf only in the next.
+    Scenes::Define("Left", "{picture: particles#star, at: [0.5, 0], children: {Drop: {picture: particles#drop}}}");
+    Scenes::Define("Next", "{picture: particles#star, at: [-0.5, 0], children: {Leaf: {picture: particles#leaf}}}");
+    for (const bool isRoomy : {true, false}) {
+        SCOPED_TRACE(isRoomy);
+        const auto painter = std::make_shared<SoftwarePainter>();
+        Drawing::SetWindowPainter(painter);
+        RasterCache& cache = painter->Rasters();
+        // A painter of its own has no screen: a frame is drawn as the window's would be, in a capture.
+        const auto drawFrame = [] {
+            Drawing::DrawFrame();
+            Drawing::Screenshot();
+        };
+        Scenes::LoadNow("Left");
+        Drawing::Warm();
+        do drawFrame();
+        while (cache.IsBusy());
+        // Hidden behind the cover, it is kept while there is room for it.
+        const std::size_t left = cache.Bytes();
+        if (!isRoomy) {
+            cache.SetBudget(left);
+            cache.SetStandInBudget(0);
+        }
+        Object::Find("Left")->SetActive(false);
+        drawFrame();
+        EXPECT_EQ(cache.Bytes(), left);
+
+        // Before anything of the next location is taken in.
+        Scenes::LoadNow("Next");
+        Drawing::Warm();
+        EXPECT_TRUE(cache.IsBusy());
+        EXPECT_EQ(cache.Store().Count(), isRoomy ? 0U : 1U);
+        if (isRoomy) {
+            EXPECT_EQ(cache.Bytes(), left);
+        } else {
+            EXPECT_LT(cache.Bytes(), left);
+        }
+        // What the two share stays for the next one.
+        cache.Finish();
+        EXPECT_EQ(cache.Store().Count(), isRoomy ? 0U : 1U);
+    }
 }
 
 TEST_F(DrawingTest, ParticlesEndByThemselvesUnlessTheyLoop) {

@@ -510,10 +510,20 @@ bool RasterCache::HasRoomFor(std::size_t more) const {
 }
 
 bool RasterCache::IsOverBudget() const {
-    return !HasRoomFor(0) || standInBytes > StandInBudgetBytes;
+    return !HasRoomFor(0) || standInBytes > standInBudgetBytes;
+}
+
+bool RasterCache::LetGoOfUnwanted() {
+    return Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; });
 }
 
 void RasterCache::Trim(long usedBefore, std::size_t room) {
+    Drop(usedBefore, [&](const Raster& raster) {
+        return raster.isStandIn ? standInBytes > standInBudgetBytes : !HasRoomFor(room);
+    });
+}
+
+std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue) {
     struct Unused {
         Raster* raster;
         Raster::Tile* tile;
@@ -528,8 +538,9 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
         const int rank = entry.raster->isStandIn ? 2 : entry.raster->tiles.size() == 1 ? 1 : 0;
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
+    const std::size_t before = bytes;
     for (const auto& [raster, tile] : unused) {
-        if (raster->isStandIn ? standInBytes <= StandInBudgetBytes : HasRoomFor(room)) continue;
+        if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
             const auto index = static_cast<std::size_t>(tile - raster->tiles.data());
             store.Keep(KeyOf(*raster, index), std::move(tile->packed), tile->lastUsedFrame);
@@ -546,4 +557,5 @@ void RasterCache::Trim(long usedBefore, std::size_t room) {
         std::erase_if(pictureRasters, [](const auto& raster) {
             return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
         });
+    return before - bytes;
 }

@@ -96,6 +96,11 @@ public:
     /// pictures take the place of the last one's instead of joining them; then takes in what the workers have
     /// finished, and gives them more of the rest where it fits.
     void BeginFrame();
+    /// Drops the tiles, stand-ins too, that neither the last frame showed nor were prepared since, while what is held
+    /// and on order exceeds both budgets together: where a location that was left and the next one's view do not
+    /// fit side by side, what the one left alone showed makes way before the next one's pictures are taken in.
+    /// What is dropped is kept in the store, as any other. Whether anything was.
+    bool LetGoOfUnwanted();
     /// Waits until it is ready.
     void FinishNeeded();
     /// Waits for everything that was ordered, the rest included.
@@ -106,6 +111,7 @@ public:
     bool IsBusy() const { return orderedTiles > 0; }
     std::size_t Bytes() const { return bytes; }
     void SetBudget(std::size_t newBudgetBytes) { budgetBytes = newBudgetBytes; }
+    void SetStandInBudget(std::size_t newBudgetBytes) { standInBudgetBytes = newBudgetBytes; }
     TileStore& Store() { return store; }
 
 private:
@@ -182,6 +188,9 @@ private:
     /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
     /// unused first, and stand-ins last. Their textures are spare until what is taken in next has had them.
     void Trim(long usedBefore, std::size_t room = 0);
+    /// Drops, in that order, the tiles last used before that frame for as long as `isDue` says of their raster. Gives
+    /// the bytes that went.
+    std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
 
     Painter& painter;
     /// By the picture's index.
@@ -197,6 +206,7 @@ private:
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
     std::size_t budgetBytes = DefaultBudgetBytes;
+    std::size_t standInBudgetBytes = StandInBudgetBytes;
     long frame = 0;
     int orderedTiles = 0;
     /// The tiles on order that are more urgent than the rest.
