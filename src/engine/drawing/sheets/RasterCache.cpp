@@ -514,7 +514,11 @@ bool RasterCache::IsOverBudget() const {
 }
 
 bool RasterCache::LetGoOfUnwanted() {
-    return Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; });
+    const bool isAnyGone =
+        Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
+    // Their textures go too, rather than waiting as spares beside the next location's pictures.
+    spares.clear();
+    return isAnyGone;
 }
 
 void RasterCache::Trim(long usedBefore, std::size_t room) {
