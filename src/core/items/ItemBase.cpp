@@ -51,7 +51,8 @@ bool ItemBase::IsOwnSlot(Ref<ActionArea> itemSlot) const {
 
 std::shared_ptr<SaveData> ItemBase::GetSaveData() {
     const std::shared_ptr<SaveData> base = SaveableObjectDynamic::GetSaveData();
-    auto record = std::make_shared<ItemSaveData>(*base);
+    const auto record = FreshRecord<ItemSaveData>();
+    record->SetBaseData(*base);
     record->declared = base->declared;
     record->ItemId = itemId;
     record->Position = PositionData::Of(Self());

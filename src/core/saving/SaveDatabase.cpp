@@ -171,8 +171,11 @@ void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
     const RecordMap kept = KeptOf(filed);
     AddHierarchy(*sceneId, hierarchy);
     // A kept record is written back as it was, even over what the object made of it here says.
-    RecordList readable = records;
-    if (!kept.empty()) std::erase_if(readable, [&](const auto& record) { return kept.contains(record->UniqueId); });
+    RecordList unkept;
+    if (!kept.empty())
+        std::ranges::copy_if(records, std::back_inserter(unkept),
+                             [&](const auto& record) { return !kept.contains(record->UniqueId); });
+    const RecordList& readable = kept.empty() ? records : unkept;
     {
         // Most records come in the order of the last save, and take the places of their forerunners.
         RecordMap::Refill refill(filed);

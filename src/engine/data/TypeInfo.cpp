@@ -450,8 +450,8 @@ const TypeInfo::DeclaredRecord* TypeInfo::FindDeclaredRecord(std::string_view st
 }
 
 DeclaredFields TypeInfo::WriteSaved(const void* instance, WriteContext& context) const {
+    if (RecordName().empty()) return {};
     DeclaredFields record{RecordName(), Data::Map()};
-    if (record.storedName.empty()) return {};
     ForEachSaved(const_cast<void*>(instance), [&](const Field& field, const void* value) {
         record.values.Append(std::string(field.name), field.ops->write(value, context));
     });

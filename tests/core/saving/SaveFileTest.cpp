@@ -108,6 +108,26 @@ TEST_F(SaveFile, EachSaveWritesWhatAFreshPrintGives) {
     }
 }
 
+// A save fills in again the records that an object gave before, once nothing else holds them: one that is still held
+// keeps what it said, and one filled in again says only what a new one would.
+TEST_F(SaveFile, ARecordThatIsStillHeldIsNeverFilledInAgain) {
+    const int here = LocationTypeHelper::GetCurrentLocationId();
+    const std::string id = Item("Apple")->UniqueDataID();
+    std::vector<std::pair<std::shared_ptr<SaveData>, float>> held;
+    for (int save = 0; save < 6; ++save) {
+        Item("Apple")->Self()->SetPosition(Vec2(AppleX() + 1, -9));
+        ASSERT_TRUE(Manager()->SaveSceneData());
+        std::shared_ptr<SaveData> record = SaveDataManager::LoadData()->FindRecord(here, id);
+        auto& apple = RecordAs<ConsumeableSaveData>(record);
+        EXPECT_EQ(apple.Position.position.x, AppleX()) << save;
+        EXPECT_TRUE(apple.unknownMembers.IsEmpty()) << save;
+        // Every other one is let go of, to be filled in again.
+        if (save % 2 == 0) held.emplace_back(std::move(record), AppleX());
+        for (const Data& member : Json::Parse(R"({"fromANewerApp": 1})")) apple.unknownMembers.Keep("", member);
+    }
+    for (const auto& [record, x] : held) EXPECT_EQ(RecordAs<ItemSaveData>(record).Position.position.x, x);
+}
+
 TEST_F(SaveFile, EveryRecordClassReadsBackWhole) {
     SaveDatabase written;
     for (const TypeInfo* type : TypeOf<SaveData>().Family()) {

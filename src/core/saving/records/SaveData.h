@@ -9,7 +9,9 @@ struct SaveData {
     /// In the current location, without an id.
     SaveData();
     SaveData(const SaveData&) = default;
+    SaveData(SaveData&&) = default;
     SaveData& operator=(const SaveData&) = default;
+    SaveData& operator=(SaveData&&) = default;
     virtual ~SaveData() = default;
 
     /// The part of a record that Extend copies. A record that is extended in its turn declares this again.
@@ -38,7 +40,7 @@ template <class R> R& RecordAs(const std::shared_ptr<SaveData>& record) {
     return *cast;
 }
 
-/// A new `R` that starts with what the record of the base class says.
+/// A new `R` that starts with what the record of the base class says. A saved object's class uses its own form.
 template <class R, class Base = typename R::Extensible>
 std::shared_ptr<R> Extend(const std::shared_ptr<SaveData>& base) {
     auto record = std::make_shared<R>();

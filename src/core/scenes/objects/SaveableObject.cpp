@@ -153,7 +153,9 @@ void SaveableObject::ApplySaveDataChecked(std::shared_ptr<SaveData> data) {
 }
 
 std::shared_ptr<SaveData> SaveableObject::GetSaveDataChecked() {
-    return Calls().Expect(*this, int(BaseHook::GetSaveData), "GetSaveData", [&] { return GetSaveData(); });
+    auto record = Calls().Expect(*this, int(BaseHook::GetSaveData), "GetSaveData", [&] { return GetSaveData(); });
+    if (record != lastGiven) spareRecord = std::exchange(lastGiven, record);
+    return record;
 }
 
 void SaveableObject::ToggleObjectChecked(ObjectState state, bool withChildren) {

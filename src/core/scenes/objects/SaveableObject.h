@@ -73,6 +73,17 @@ protected:
     void ReplacesBase(BaseHook hook) { Calls().Reached(int(hook)); }
 
     virtual std::shared_ptr<SaveData> NewSaveData() = 0;
+    /// A record of exactly the class `R`, as a new one is, for GetSaveData to fill in. It is the one that this object
+    /// gave at the save before the last where nothing else holds that any more, so that saving a location again
+    /// neither makes nor frees a record for each of its objects.
+    template <class R> std::shared_ptr<R> FreshRecord();
+    /// A fresh `R` that starts with what the record of the base class says.
+    template <class R, class Base = typename R::Extensible>
+    std::shared_ptr<R> Extend(const std::shared_ptr<SaveData>& base) {
+        auto record = FreshRecord<R>();
+        static_cast<Base&>(*record) = RecordAs<Base>(base);
+        return record;
+    }
     bool SetsUpItself(Ref<Component> component) const override;
 
     virtual void OnItemAttachedToOwnedArea(Ref<ActionAreaAttach>, Ref<ItemDraggable>) {}
@@ -91,4 +102,13 @@ private:
     void ListenToOwnedAreaActions();
 
     std::shared_ptr<SaveData> saveData;
+    /// What the last save was given, and what the one before was, for FreshRecord.
+    std::shared_ptr<SaveData> lastGiven, spareRecord;
 };
+
+template <class R> std::shared_ptr<R> SaveableObject::FreshRecord() {
+    if (!spareRecord || spareRecord.use_count() != 1 || typeid(*spareRecord) != typeid(R)) return std::make_shared<R>();
+    auto record = std::static_pointer_cast<R>(std::exchange(spareRecord, nullptr));
+    *record = R();
+    return record;
+}
