@@ -34,8 +34,7 @@ HierarchyHelper::Node HierarchyHelper::SaveHierarchy(Ref<SaveableObject> root, R
     else if (root->MarkedForSaving())
         KeepUnknownMembers(*root->OwnRecord(), *records.back());
 
-    Node node = root->GetHierarchyData();
-    node->children.emplace();
+    Node node = root->FreshNode();
     const auto areas = root->GetSaveableAreas();
     for (int index = 0; index < Count(areas); ++index)
         for (const Ref<SaveableObject>& held : areas[index]->PossessedObjects()) {

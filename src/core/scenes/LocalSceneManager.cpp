@@ -74,8 +74,8 @@ void LocalSceneManager::OnLoaded() {
         object->DeriveStaticID(object->Self()->Path().substr(ownPath));
 }
 
-std::shared_ptr<HierarchyData> LocalSceneManager::GetHierarchyData() {
-    return HierarchyData::Make(std::to_string(LocationTypeHelper::GetCurrentLocationId()));
+std::string LocalSceneManager::HierarchyId() {
+    return std::to_string(LocationTypeHelper::GetCurrentLocationId());
 }
 
 // Setting up

@@ -31,7 +31,7 @@ public:
     void Initialize() override;
     /// Sets up the scene as it is authored and tells nobody: for making the default save.
     void InitializeForAuthoring();
-    std::shared_ptr<HierarchyData> GetHierarchyData() override;
+    std::string HierarchyId() override;
 
     bool IsInitialized() const { return initialized; }
     /// The scene is being set up for the default save, not for play.

@@ -59,8 +59,8 @@ std::shared_ptr<SaveData> AnimalDock::GetSaveData() {
     return SaveableObjectStatic::GetSaveData();
 }
 
-std::shared_ptr<HierarchyData> AnimalDock::GetHierarchyData() {
-    return HierarchyData::Make(std::to_string(DockLocationId));
+std::string AnimalDock::HierarchyId() {
+    return std::to_string(DockLocationId);
 }
 
 void AnimalDock::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {

@@ -25,7 +25,7 @@ public:
 
     void Initialize() override;
     std::shared_ptr<SaveData> GetSaveData() override;
-    std::shared_ptr<HierarchyData> GetHierarchyData() override;
+    std::string HierarchyId() override;
     void OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) override;
 
     /// Opens or closes, unless it is moving.

@@ -193,7 +193,7 @@ void StartingItems::Describe(Type<StartingItems>& type) {
 }
 
 void StartingItems::Place(Ref<SaveableObject> holder, const std::function<bool(const Data&)>& isWanted) const {
-    Placer placer(holder->GetHierarchyData()->dataId);
+    Placer placer(holder->HierarchyId());
     for (const Data& entry : Placer::ListOf(start))
         if (!isWanted || isWanted(entry)) placer.Place(entry, holder);
 }

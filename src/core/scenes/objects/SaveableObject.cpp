@@ -116,8 +116,22 @@ const std::shared_ptr<SaveData>& SaveableObject::OwnRecord() {
     return saveData;
 }
 
-std::shared_ptr<HierarchyData> SaveableObject::GetHierarchyData() {
-    return HierarchyData::Make(UniqueDataID());
+std::shared_ptr<HierarchyData> SaveableObject::FreshNode() {
+    std::shared_ptr<HierarchyData> node;
+    if (spareNode.use_count() == 1) {
+        node = std::exchange(spareNode, nullptr);
+        node->dataId = HierarchyId();
+        // What it held at that save goes, and the room of the list stays.
+        if (node->children)
+            node->children->clear();
+        else
+            node->children.emplace();
+    } else {
+        node = HierarchyData::Make(HierarchyId());
+        node->children.emplace();
+    }
+    spareNode = std::exchange(lastNode, node);
+    return node;
 }
 
 void SaveableObject::Reset() {

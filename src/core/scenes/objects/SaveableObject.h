@@ -61,8 +61,11 @@ public:
     /// The forms that the core calls, reporting an override that forgot its base.
     void ApplySaveDataChecked(std::shared_ptr<SaveData> data);
     std::shared_ptr<SaveData> GetSaveDataChecked();
-    /// This object's node of the saved tree, without children.
-    virtual std::shared_ptr<HierarchyData> GetHierarchyData();
+    /// The id of this object's node in the saved tree.
+    virtual std::string HierarchyId() { return UniqueDataID(); }
+    /// This object's node of the saved tree, with an empty list of children. As with FreshRecord, it is the one that
+    /// it gave at the save before the last where nothing else holds that any more.
+    std::shared_ptr<HierarchyData> FreshNode();
     /// Whether the record is of this class's own `Record`, so that ApplySaveData reads its `Saved` fields back.
     bool IsOwnRecord(const std::shared_ptr<SaveData>& data) const;
     /// Whether the record is saved as well as the node.
@@ -104,6 +107,7 @@ private:
     std::shared_ptr<SaveData> saveData;
     /// What the last save was given, and what the one before was, for FreshRecord.
     std::shared_ptr<SaveData> lastGiven, spareRecord;
+    std::shared_ptr<HierarchyData> lastNode, spareNode;
 };
 
 template <class R> std::shared_ptr<R> SaveableObject::FreshRecord() {
