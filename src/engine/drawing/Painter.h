@@ -19,9 +19,6 @@ public:
     virtual ~Texture() = default;
     /// Takes the bitmap's pixels. Returns false when their number does not fit.
     virtual bool Update(const Bitmap& bitmap) = 0;
-    /// Takes the bitmap's pixels into the part of the texture whose top left pixel is `at`, leaving the rest as it
-    /// was. Returns false when they do not fit, or where the painter cannot.
-    virtual bool UpdatePart(const Bitmap& /*bitmap*/, glm::ivec2 /*at*/) { return false; }
 };
 
 /// Draws on the window or on pixels in memory. Positions are screen pixels from the bottom left, y up. A call that
@@ -73,9 +70,6 @@ public:
     /// The texture that follows a bitmap, which must not be empty.
     const Texture& TextureOf(const Bitmap& bitmap);
     virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) = 0;
-    /// A texture whose parts are filled by UpdatePart, and whose pixels are unknown until then. None where the painter
-    /// has no such textures.
-    virtual std::shared_ptr<Texture> CreateBlankTexture(int /*width*/, int /*height*/) { return nullptr; }
     RasterCache& Rasters() { return *rasters; }
 
 protected:

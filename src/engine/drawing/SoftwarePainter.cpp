@@ -14,19 +14,6 @@ struct MemoryTexture final : Texture {
         return true;
     }
 
-    bool UpdatePart(const Bitmap& source, glm::ivec2 at) override {
-        const glm::ivec2 size(source.Width(), source.Height());
-        if (glm::any(glm::lessThan(at, glm::ivec2(0))) || at.x + size.x > bitmap.Width() ||
-            at.y + size.y > bitmap.Height())
-            return false;
-        const auto to = bitmap.EditPixels();
-        for (int y = 0; y < size.y; ++y)
-            std::ranges::copy(source.Pixels().subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x),
-                                                      static_cast<std::size_t>(size.x)),
-                              to.begin() + static_cast<std::ptrdiff_t>(at.y + y) * bitmap.Width() + at.x);
-        return true;
-    }
-
     Bitmap bitmap;
 };
 
@@ -169,12 +156,6 @@ void SoftwarePainter::DrawTriangle(const Bitmap* texture, std::array<Vertex, 3> 
 std::shared_ptr<Texture> SoftwarePainter::CreateTexture(const Bitmap& bitmap) {
     auto texture = std::make_shared<MemoryTexture>();
     texture->Update(bitmap);
-    return texture;
-}
-
-std::shared_ptr<Texture> SoftwarePainter::CreateBlankTexture(int width, int height) {
-    auto texture = std::make_shared<MemoryTexture>();
-    texture->bitmap = Bitmap(width, height);
     return texture;
 }
 

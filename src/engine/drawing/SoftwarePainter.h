@@ -12,7 +12,6 @@ public:
     void Clear(Color color) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
-    std::shared_ptr<Texture> CreateBlankTexture(int width, int height) override;
 
 private:
     void SetClip(const Rect& rect) override { clip = rect; }

@@ -22,19 +22,16 @@ std::shared_ptr<SDL_Texture> NewTexture(const std::shared_ptr<SDL_Renderer>& ren
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height, bool isMultiplied)
-        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, width, height)), width(width), height(height),
+    SdlTexture(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& bitmap, bool isMultiplied)
+        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height())), size(bitmap.Size()),
           isMultiplied(isMultiplied) {
         SDL_SetTextureBlendMode(texture.get(), isMultiplied ? MultipliedBlending() : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        Update(bitmap);
     }
 
     bool Update(const Bitmap& bitmap) override {
-        return bitmap.Width() == width && bitmap.Height() == height && UpdatePart(bitmap, {0, 0});
-    }
-
-    bool UpdatePart(const Bitmap& bitmap, glm::ivec2 at) override {
-        if (at.x < 0 || at.y < 0 || at.x + bitmap.Width() > width || at.y + bitmap.Height() > height) return false;
+        if (bitmap.Size() != size) return false;
         std::span<const Bitmap::Pixel> pixels = bitmap.Pixels();
         std::vector<Bitmap::Pixel> unmultiplied;
         if (!isMultiplied) {
@@ -42,16 +39,14 @@ public:
             std::ranges::transform(pixels, unmultiplied.begin(), Bitmap::Unmultiplied);
             pixels = unmultiplied;
         }
-        const SDL_Rect part{at.x, at.y, bitmap.Width(), bitmap.Height()};
-        return SDL_UpdateTexture(texture.get(), &part, pixels.data(), bitmap.Width() * BytesPerPixel) == 0;
+        return SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), bitmap.Width() * BytesPerPixel) == 0;
     }
 
     SDL_Texture* Handle() const { return texture.get(); }
 
 private:
     std::shared_ptr<SDL_Texture> texture;
-    int width;
-    int height;
+    Vec2 size;
     bool isMultiplied;
 };
 
@@ -102,13 +97,7 @@ void SdlPainter::DrawTriangles(const Texture* texture, std::span<const Vertex> v
 }
 
 std::shared_ptr<Texture> SdlPainter::CreateTexture(const Bitmap& bitmap) {
-    auto texture = std::make_shared<SdlTexture>(renderer, bitmap.Width(), bitmap.Height(), isMultiplied);
-    texture->Update(bitmap);
-    return texture;
-}
-
-std::shared_ptr<Texture> SdlPainter::CreateBlankTexture(int width, int height) {
-    return std::make_shared<SdlTexture>(renderer, width, height, isMultiplied);
+    return std::make_shared<SdlTexture>(renderer, bitmap, isMultiplied);
 }
 
 void SdlPainter::SetClip(const Rect& rect) {

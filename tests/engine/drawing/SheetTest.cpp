@@ -174,7 +174,7 @@ TEST_F(SheetTest, RastersServeSmallZoomsAndGoWhenOverBudget) {
     const Raster* sharp = cache.Use(ball, Vec2(160.f), false, all).raster;
     EXPECT_GE(sharp->pixelsPerUnit.x, 160.f);
     cache.BeginFrame();
-    EXPECT_EQ(cache.Atlas().UsedBytes(), sharp->bytes);
+    EXPECT_EQ(cache.Bytes(), sharp->bytes);
 }
 
 TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
@@ -198,10 +198,8 @@ TEST_F(SheetTest, ALargePictureOfOneColourIsKeptAsAPixel) {
 }
 
 TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
-    // Too large for the atlas, so that each has a texture of its own.
     const Sheet* sheet =
-        Load("<g id='old'><circle class='red' r='180'/></g><g id='new'><circle class='blue' r='180'/></g>")
-            .Find("toys");
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
     RasterCache& cache = painter.Rasters();
     const Picture oldBall(sheet->Find("old"));
     const Raster* old = cache.Use(oldBall, Vec2(40.f), false, oldBall.Bounds()).raster;
@@ -222,8 +220,7 @@ TEST_F(SheetTest, NewRastersTakeTheUnusedOnesPlaceInsteadOfJoiningThem) {
 
 TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixels) {
     const Sheet* sheet =
-        Load("<g id='old'><circle class='red' r='180'/></g><g id='new'><circle class='blue' r='180'/></g>")
-            .Find("toys");
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
     RasterCache& cache = painter.Rasters();
     const Picture oldBall(sheet->Find("old"));
     const Picture newBall(sheet->Find("new"));
@@ -248,56 +245,6 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     cache.BeginFrame();
     cache.BeginFrame();
     EXPECT_TRUE(oldTexture.expired());
-}
-
-TEST_F(SheetTest, SmallThingsShareAPageOfTheAtlasWhichGoesWithTheLastOfThem) {
-    const Sheet* sheet =
-        Load("<g id='red'><circle class='red' r='30'/></g><g id='blue'><circle class='blue' r='30'/></g>"
-             "<g id='green'><circle fill='#0f0' r='30'/></g>")
-            .Find("toys");
-    RasterCache& cache = painter.Rasters();
-    const Picture red(sheet->Find("red"));
-    const Picture blue(sheet->Find("blue"));
-    const Picture green(sheet->Find("green"));
-    const auto use = [&](Picture picture) { return cache.Use(picture, Vec2(40.f), false, picture.Bounds()).raster; };
-    for (const Picture picture : {red, blue}) cache.Prepare(picture, Vec2(40.f), false, {});
-    cache.Finish();
-    const Raster* reds = use(red);
-    const Raster* blues = use(blue);
-    ASSERT_TRUE(reds && blues);
-    EXPECT_EQ(reds->tiles.front().texture, blues->tiles.front().texture);
-    EXPECT_EQ(cache.Atlas().PageCount(), 1U);
-    EXPECT_EQ(cache.Bytes(), cache.Atlas().Bytes());
-
-    // One made within a frame that has drawn from the page gets a texture of its own, as the page could not take it
-    // in before the painter had drawn what it was given of that frame.
-    const Raster* greens = use(green);
-    ASSERT_TRUE(greens && greens->IsComplete());
-    EXPECT_FALSE(greens->tiles.front().slot);
-
-    // Each shows its own pixels, whole to its edges, and nothing of the other beside it on the page.
-    const auto shot = [&](Picture picture) {
-        return painter.Capture(80, 80, [&] { painter.DrawPicture(picture, Placement::At({40.f, 40.f}, 40.f)); });
-    };
-    for (const auto& [picture, color] : {std::pair(red, Color{1, 0, 0, 1}), std::pair(blue, Color{0, 0, 1, 1})}) {
-        const Bitmap drawn = shot(picture);
-        EXPECT_EQ(drawn.ColorAt(40, 40), color);
-        EXPECT_EQ(drawn.ColorAt(40, 11), color);
-        for (const glm::ivec2& corner : {glm::ivec2(9, 9), glm::ivec2(70, 9), glm::ivec2(9, 70), glm::ivec2(70, 70)})
-            EXPECT_EQ(drawn.ColorAt(corner.x, corner.y).a, 0.f);
-    }
-
-    // Once none is drawn and the budget has no room, their places go, and the page with the last of them once
-    // nothing that was taken in with it took it over.
-    const std::weak_ptr<Texture> page = reds->tiles.front().texture;
-    cache.SetBudget(0);
-    cache.BeginFrame();
-    cache.BeginFrame();
-    EXPECT_TRUE(page.expired());
-    EXPECT_EQ(cache.Atlas().PageCount(), 0U);
-    EXPECT_EQ(cache.Bytes(), 0U);
-    cache.SetBudget(RasterCache::DefaultBudgetBytes);
-    EXPECT_EQ(shot(blue).ColorAt(40, 40), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(SheetTest, SmallThingsShownOutOfSightComeAfterWhatIsInSightYetAreNeverSeenMissing) {

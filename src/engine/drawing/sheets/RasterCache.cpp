@@ -75,12 +75,6 @@ void ShrinkIfPlain(Bitmap& bitmap) {
     if (color != 0) bitmap.Assign(1, 1, &color, sizeof color);
 }
 
-/// What of its pixels a tile shows: all but the border that it shares with its neighbours.
-Rect OwnUv(glm::ivec2 pixels) {
-    const Vec2 inset = Vec2(TileBorder) / Vec2(pixels);
-    return {inset, 1.f - inset};
-}
-
 /// How far apart two rectangles are; none where they overlap.
 float Gap(const Rect& one, const Rect& other) {
     return glm::length(glm::max(glm::max(one.min - other.max, other.min - one.max), Vec2(0.f)));
@@ -108,7 +102,6 @@ RasterCache::Shown RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool is
     Choice choice = Choose(picture, density, isGrey);
     if (choice.isGoodEnough) {
         MarkUsed(choice.made, seen);
-        MarkDrawn(choice.made);
         return {choice.made};
     }
     // While one size is on its way, the steps of a zoom do not each order another.
@@ -131,8 +124,6 @@ RasterCache::Shown RasterCache::Use(Picture picture, Vec2 pixelsPerUnit, bool is
     }
     MarkUsed(&coming, seen);
     MarkUsed(choice.made, seen);
-    MarkDrawn(&coming);
-    MarkDrawn(choice.made);
     return {&coming, choice.made};
 }
 
@@ -207,7 +198,10 @@ Raster& RasterCache::Plan(Picture picture, Vec2 density, bool isGrey, bool isSta
         raster.tiles.front().area = raster.tiles.front().view = picture.Bounds();
         raster.tiles.front().pixels = glm::ivec2(LookSide);
     }
-    for (Raster::Tile& tile : raster.tiles) tile.uv = OwnUv(tile.pixels);
+    for (Raster::Tile& tile : raster.tiles) {
+        const Vec2 inset = Vec2(TileBorder) / Vec2(tile.pixels);
+        tile.uv = {inset, 1.f - inset};
+    }
     raster.missingTiles = static_cast<int>(raster.tiles.size());
     return raster;
 }
@@ -323,12 +317,6 @@ void RasterCache::MarkUsed(Raster* raster, const Rect& seen) {
         if (tile.isMade && tile.area.Overlaps(seen)) tile.lastUsedFrame = frame;
 }
 
-void RasterCache::MarkDrawn(const Raster* raster) {
-    if (!raster) return;
-    for (const Raster::Tile& tile : raster->tiles)
-        if (tile.slot) atlas.Drawn(*tile.slot);
-}
-
 bool RasterCache::IsOneColour(Picture picture) {
     const std::size_t index = picture.Source()->Index();
     if (index >= oneColour.size()) oneColour.resize(index + 1);
@@ -411,16 +399,7 @@ void RasterCache::Accept(Job& job) {
     // ones, which it would keep from going back to the system.
     tile.packed.assign(job.packed.begin(), job.packed.end());
     if (job.result.IsEmpty()) return;
-    // A small thing shares a page of the atlas with others, where the texture of its own would cost much more to make
-    // and to free than its few pixels cost to take in. One of a single colour is a pixel, too little to keep a page.
-    if (raster.tiles.size() == 1 && !raster.isStandIn && job.result.Pixels().size() > 1)
-        tile.slot = atlas.Add(job.result);
-    if (tile.slot) {
-        tile.texture = tile.slot->page;
-        tile.uv = tile.slot->OnPage(tile.uv);
-    } else {
-        tile.texture = TextureFor(job.result);
-    }
+    tile.texture = TextureFor(job.result);
     tile.bytes = job.result.Pixels().size_bytes();
     raster.bytes += tile.bytes;
     bytes += tile.bytes;
@@ -463,9 +442,6 @@ void RasterCache::AcceptFinished() {
 }
 
 void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
-    // What waits for pictures waits between frames, where the painter has drawn all that it was given, save in a
-    // capture, which may wait for the painter too.
-    atlas.BeginFrame();
     if (IsOverBudget()) Trim(frame);
     // One at a time, so that what was shown out of sight is left for the frames after.
     while (!isDone()) {
@@ -476,7 +452,6 @@ void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
         Accept(*job);
     }
     spares.clear();
-    atlas.LetGoOfSpares();
 }
 
 void RasterCache::Release(bool isEverything) {
@@ -513,12 +488,10 @@ void RasterCache::Release(bool isEverything) {
 }
 
 void RasterCache::BeginFrame() {
-    atlas.BeginFrame();
     if (IsOverBudget()) Trim(frame);
     AcceptFinished();
     Release(false);
     spares.clear();
-    atlas.LetGoOfSpares();
     spentThisFrame = {};
     ++frame;
 }
@@ -542,10 +515,9 @@ bool RasterCache::IsOverBudget() const {
 
 bool RasterCache::LetGoOfUnwanted() {
     const bool isAnyGone =
-        Drop(frame, [this](const Raster&) { return Bytes() + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
+        Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
     // Their textures go too, rather than waiting as spares beside the next location's pictures.
     spares.clear();
-    atlas.LetGoOfSpares();
     return isAnyGone;
 }
 
@@ -570,7 +542,7 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         const int rank = entry.raster->isStandIn ? 2 : entry.raster->tiles.size() == 1 ? 1 : 0;
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
-    const std::size_t before = Bytes();
+    const std::size_t before = bytes;
     for (const auto& [raster, tile] : unused) {
         if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
@@ -580,15 +552,7 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         bytes -= tile->bytes;
         if (raster->isStandIn) standInBytes -= tile->bytes;
         raster->bytes -= tile->bytes;
-        if (tile->slot) {
-            // Its place on the page is free for the next small thing; the page goes once all of its entries have.
-            atlas.Remove(*tile->slot);
-            tile->slot.reset();
-            tile->texture.reset();
-            tile->uv = OwnUv(tile->pixels);
-        } else if (tile->texture) {
-            spares.push_back({tile->bytes, std::move(tile->texture)});
-        }
+        if (tile->texture) spares.push_back({tile->bytes, std::move(tile->texture)});
         tile->bytes = 0;
         tile->isMade = false;
         ++raster->missingTiles;
@@ -597,5 +561,5 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         std::erase_if(pictureRasters, [](const auto& raster) {
             return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
         });
-    return before - Bytes();
+    return before - bytes;
 }

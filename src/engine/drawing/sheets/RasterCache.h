@@ -2,7 +2,6 @@
 
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/Picture.h"
-#include "engine/drawing/sheets/TextureAtlas.h"
 #include "engine/drawing/sheets/TileStore.h"
 
 #include <chrono>
@@ -31,9 +30,8 @@ struct Raster {
         Rect view;
         glm::ivec2 pixels{};
         Rect uv;
-        /// None where the tile is clear. A small thing's is a page of the atlas, where `slot` tells its place.
+        /// None where the tile is clear.
         std::shared_ptr<Texture> texture;
-        std::optional<TextureAtlas::Slot> slot;
         std::size_t bytes = 0;
         /// The pixels compressed, which the store keeps once the tile is dropped.
         std::vector<std::byte> packed;
@@ -87,7 +85,7 @@ public:
         bool isShown = false;
     };
 
-    explicit RasterCache(Painter& painter) : painter(painter), atlas(painter) {}
+    explicit RasterCache(Painter& painter) : painter(painter) {}
 
     /// The best raster at hand, with what stands in for its missing tiles. Orders a better one where that is due, and
     /// hurries the missing tiles that lie in `seen`, in the picture's own units.
@@ -111,12 +109,10 @@ public:
     /// Whether every picture ordered has something whole to show, and each tile in sight is made.
     bool IsReady() const { return neededTiles == 0; }
     bool IsBusy() const { return orderedTiles > 0; }
-    /// What the textures hold, with the free space of the atlas's pages, which is as much memory as any tile's.
-    std::size_t Bytes() const { return bytes + atlas.Bytes() - atlas.UsedBytes(); }
+    std::size_t Bytes() const { return bytes; }
     void SetBudget(std::size_t newBudgetBytes) { budgetBytes = newBudgetBytes; }
     void SetStandInBudget(std::size_t newBudgetBytes) { standInBudgetBytes = newBudgetBytes; }
     TileStore& Store() { return store; }
-    const TextureAtlas& Atlas() const { return atlas; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -169,8 +165,6 @@ private:
     std::optional<Job> TakeBack(Raster& raster);
     void SetOrder(Raster& raster, Raster::Tile& tile, std::optional<Urgency> order);
     void MarkUsed(Raster* raster, const Rect& seen);
-    /// That the frame draws the raster, so that what comes in until the next takes no place on its atlas pages.
-    void MarkDrawn(const Raster* raster);
     static TileStore::Key KeyOf(const Raster& raster, std::size_t tile);
     /// Gives the job the tile's pixels where the store keeps them, to unpack instead of drawing.
     void TakeFromStore(Job& job);
@@ -188,7 +182,7 @@ private:
     void AcceptFinished();
     void AcceptUntil(const std::function<bool()>& isDone);
     void Release(bool isEverything);
-    std::size_t FullBytes() const { return Bytes() - standInBytes; }
+    std::size_t FullBytes() const { return bytes - standInBytes; }
     bool HasRoomFor(std::size_t more) const;
     bool IsOverBudget() const;
     /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
@@ -204,9 +198,6 @@ private:
     /// By the picture's index, once looked at.
     std::vector<std::optional<bool>> oneColour;
     TileStore store;
-    /// The small things, which share its pages.
-    TextureAtlas atlas;
-    /// Of the tiles' own pixels.
     std::size_t bytes = 0;
     std::size_t standInBytes = 0;
     /// The textures of the tiles just dropped, which the tiles taken in next take over, so that the pixels of the
