@@ -116,6 +116,24 @@ TEST(SvgTest, TilesDrawnOnManyThreadsAtOnceHaveThePixelsOfTheWholePicture) {
     }
 }
 
+/// A view is one colour where all of it is painted alike, translucent or not; asking again gives the same answer.
+TEST(SvgTest, AViewIsOneColourWhereAllOfItIsPaintedAlike) {
+    const Rect view{{0.f, 0.f}, {100.f, 100.f}};
+    const struct {
+        const char* elements;
+        bool isOneColour;
+    } cases[] = {
+        {"<rect x='-10' y='-10' width='120' height='120' fill='#3d3255'/>", true},
+        {"<g opacity='.5'><rect width='100' height='100' fill='#3d3255'/><rect width='100' height='100'/></g>", true},
+        {"<rect width='100' height='100' fill='#3d3255'/><circle cx='50' cy='50' r='3' fill='#fff'/>", false},
+        {"<rect width='60' height='100' fill='#3d3255'/>", false},
+        {"<rect x='200' width='100' height='100' fill='#3d3255'/>", false}, // clear all over
+    };
+    for (const auto& [elements, isOneColour] : cases)
+        for (int time = 0; time < 2; ++time) EXPECT_EQ(Svg::IsOneColour(elements, view), isOneColour) << elements;
+    EXPECT_FALSE(Svg::IsOneColour(cases[0].elements, {{-50.f, 0.f}, {50.f, 100.f}}));
+}
+
 /// Text that is not plain elements is drawn as it stands, and a piece that the view leaves out goes with its children.
 TEST(SvgTest, ElementsOfEveryShapeAreDrawnWhereTheyAre) {
     for (const std::string elements : {

@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -216,6 +218,26 @@ Bitmap Svg::Rasterise(std::string_view elements, const Rect& view, int width, in
     thinned.reserve(layout->folded.size());
     Thin(layout->folded, layout->pieces, {view.min - margin, view.max + margin}, 0, layout->folded.size(), thinned);
     return RasteriseAll(thinned, view, width, height);
+}
+
+bool Svg::IsOneColour(std::string_view elements, const Rect& view) {
+    constexpr int Side = 16;
+    static std::mutex mutex;
+    // By the drawing's hash, so that what is kept stays small beside the drawings.
+    static std::map<std::tuple<std::size_t, float, float, float, float>, bool> known;
+    const auto key =
+        std::tuple(std::hash<std::string_view>{}(elements), view.min.x, view.min.y, view.max.x, view.max.y);
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    const Bitmap look = Rasterise(elements, view, Side, Side);
+    const auto pixels = look.Pixels();
+    const bool isOneColour =
+        pixels.front() != 0 && std::ranges::adjacent_find(pixels, std::not_equal_to{}) == pixels.end();
+    const std::scoped_lock lock(mutex);
+    known.emplace(key, isOneColour);
+    return isOneColour;
 }
 
 Bitmap Svg::RasteriseAll(std::string_view elements, const Rect& view, int width, int height) {

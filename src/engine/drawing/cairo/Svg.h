@@ -28,4 +28,8 @@ Bitmap RasteriseAll(std::string_view elements, const Rect& view, int width, int 
 /// Whatever may paint otherwise keeps its opacity.
 std::string FoldOpacity(std::string_view elements);
 
+/// Whether the view of the drawing is all one colour that is not clear, as a veil is, looked at small. Each drawing is
+/// looked at once in a view, however many ask: the answer does not change.
+bool IsOneColour(std::string_view elements, const Rect& view);
+
 } // namespace Svg

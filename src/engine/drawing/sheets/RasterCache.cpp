@@ -75,6 +75,12 @@ void ShrinkIfPlain(Bitmap& bitmap) {
     if (color != 0) bitmap.Assign(1, 1, &color, sizeof color);
 }
 
+/// A view in world units round a picture's pivot, in the units of its drawing, where y grows downwards.
+Rect UnitsOf(const Rect& view) {
+    return {Vec2(view.min.x, -view.max.y) * Picture::UnitsPerWorldUnit,
+            Vec2(view.max.x, -view.min.y) * Picture::UnitsPerWorldUnit};
+}
+
 /// How far apart two rectangles are; none where they overlap.
 float Gap(const Rect& one, const Rect& other) {
     return glm::length(glm::max(glm::max(one.min - other.max, other.min - one.max), Vec2(0.f)));
@@ -320,11 +326,7 @@ void RasterCache::MarkUsed(Raster* raster, const Rect& seen) {
 bool RasterCache::IsOneColour(Picture picture) {
     const std::size_t index = picture.Source()->Index();
     if (index >= oneColour.size()) oneColour.resize(index + 1);
-    if (!oneColour[index]) {
-        Job look{.picture = picture, .view = picture.Bounds(), .pixels = glm::ivec2(LookSide)};
-        Run(look);
-        oneColour[index] = look.result.Width() == 1;
-    }
+    if (!oneColour[index]) oneColour[index] = Svg::IsOneColour(picture.Source()->Elements(), UnitsOf(picture.Bounds()));
     return *oneColour[index];
 }
 
@@ -348,9 +350,7 @@ void RasterCache::Run(Job& job) {
             return;
         }
     }
-    const Rect view{Vec2(job.view.min.x, -job.view.max.y) * Picture::UnitsPerWorldUnit,
-                    Vec2(job.view.max.x, -job.view.min.y) * Picture::UnitsPerWorldUnit};
-    job.result = Svg::Rasterise(job.picture.Source()->Elements(), view, job.pixels.x, job.pixels.y);
+    job.result = Svg::Rasterise(job.picture.Source()->Elements(), UnitsOf(job.view), job.pixels.x, job.pixels.y);
     ShrinkIfPlain(job.result);
     if (job.isGrey) Desaturate(job.result);
     if (job.raster) job.packed = TileStore::Pack(job.result);
