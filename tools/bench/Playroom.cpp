@@ -16,10 +16,18 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -63,7 +71,11 @@ void Playroom::Start(const std::string& location) {
     world.options.area = area;
     driver.reset();
     driver.emplace(world.options, [&] {
-        if (renderer) Drawing::SetWindowPainter(std::make_shared<SdlPainter>(renderer));
+        if (!renderer) return;
+        Drawing::SetWindowPainter(std::make_shared<SdlPainter>(renderer));
+        // A budget that holds every picture leaves an entry only the work of its steps.
+        if (const char* megabytes = std::getenv("ODDMERE_BENCH_PICTURE_BUDGET_MB"))
+            Drawing::GetPainter().Rasters().SetBudget(std::size_t(std::atoi(megabytes)) << 20);
     });
     if (area.empty()) area = AppFamily::AppName(OddmereGameName::GameName());
     driver->Wait(1);
@@ -79,9 +91,13 @@ double Playroom::WaitForLoad() {
     // Drawn frames let the raster cache take in and let go of pictures as it does in the game.
     constexpr int StepsPerDrawnFrame = 6;
     double presenting = 0;
+    double presentingThread = 0;
+    const double startThread = ThreadMilliseconds();
     const auto drawFrame = [&] {
         Engine::Current().Step(Drawing::DrawFrame);
+        const double before = ThreadMilliseconds();
         presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
+        presentingThread += ThreadMilliseconds() - before;
     };
     for (int step = 1; OddmereLoader::IsLoading(); ++step) {
         if (!Drawing::IsWarm()) {
@@ -94,6 +110,7 @@ double Playroom::WaitForLoad() {
         else
             driver->Wait(Time::StepSeconds);
     }
+    stepsMilliseconds = ThreadMilliseconds() - startThread - presentingThread;
     return presenting;
 }
 

@@ -11,6 +11,9 @@ inline constexpr const char* BenchLocation = "House1";
 /// Wall-clock milliseconds from an arbitrary start, the same in every process.
 double Milliseconds();
 
+/// The processor time of the calling thread, in milliseconds.
+double ThreadMilliseconds();
+
 template <class F> double MillisecondsOf(F&& work) {
     const double start = Milliseconds();
     work();
@@ -48,6 +51,8 @@ public:
     /// drawn, as by a window that cannot keep up. A location of another area is reached through its app. Gives the
     /// milliseconds that the screen took to show the drawn frames, which are no work of the switch.
     double GoTo(const std::string& location);
+    /// The processor time of this thread that the last switch took, without showing its frames.
+    double StepsMilliseconds() const { return stepsMilliseconds; }
     /// Strews copies of the location's small items over the floor until it has so many.
     void Crowd(int itemCount);
 
@@ -59,4 +64,5 @@ private:
     std::shared_ptr<SDL_Renderer> renderer;
     std::string area;
     std::optional<Driver> driver;
+    double stepsMilliseconds = 0;
 };

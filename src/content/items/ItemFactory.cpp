@@ -2,10 +2,16 @@
 
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/base/PerRun.h"
+
+#include <unordered_map>
 
 namespace {
 
 const std::string SharedFolder = "Shared";
+
+/// By item: each is its template's, which a location reads again on every entry.
+PerRun<std::unordered_map<int, OddmereSeason>> seasons;
 
 } // namespace
 
@@ -34,8 +40,9 @@ Ref<Object> InstantiateObject(int itemId, Ref<Object> parent) {
 }
 
 OddmereSeason GetItemSeason(int itemId) {
+    if (const auto known = seasons->find(itemId); known != seasons->end()) return known->second;
     const auto item = LoadItemResource(itemId);
-    return item ? item->ItemSeason() : OddmereSeason::Normal;
+    return seasons->emplace(itemId, item ? item->ItemSeason() : OddmereSeason::Normal).first->second;
 }
 
 } // namespace ItemFactory

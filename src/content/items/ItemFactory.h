@@ -24,6 +24,7 @@ template <class T = ItemDraggable> Ref<T> InstantiateItem(int itemId, Ref<Object
     return object ? object->Get<T>() : nullptr;
 }
 
+/// The season of the item's template, read once a run.
 OddmereSeason GetItemSeason(int itemId);
 
 } // namespace ItemFactory

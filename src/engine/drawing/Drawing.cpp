@@ -35,14 +35,22 @@ void DrawEverything(Painter& painter) {
 
 /// Orders the rasters of each for the first camera that shows its layer, the main one before the others.
 void WarmEach(const std::vector<Ref<Renderer>>& renderers) {
-    auto cameras = Camera::All();
-    if (const Ref<Camera> main = Camera::Main()) cameras.insert(cameras.begin(), main);
+    struct Sight {
+        LayerMask mask;
+        float pixelsPerUnit;
+        Rect view;
+    };
+    std::vector<Sight> sights;
+    const auto see = [&](const Ref<Camera>& camera) {
+        sights.push_back({camera->Mask(), camera->PixelsPerUnit(), camera->WorldRect()});
+    };
+    if (const Ref<Camera> main = Camera::Main()) see(main);
+    for (const Ref<Camera>& camera : Camera::All()) see(camera);
     for (const Ref<Renderer>& renderer : renderers) {
         const Layer layer = renderer->Self()->GetLayer();
-        const auto camera = std::ranges::find_if(
-            cameras, [&](const Ref<Camera>& candidate) { return candidate->Mask().Contains(layer); });
-        if (camera != cameras.end())
-            renderer->Warm(Drawing::GetPainter(), (*camera)->PixelsPerUnit(), (*camera)->WorldRect());
+        const auto sight =
+            std::ranges::find_if(sights, [&](const Sight& candidate) { return candidate.mask.Contains(layer); });
+        if (sight != sights.end()) renderer->Warm(Drawing::GetPainter(), sight->pixelsPerUnit, sight->view);
     }
 }
 

@@ -45,7 +45,9 @@ Tween Renderer::TintTo(Color target, float seconds) {
 }
 
 Rect Renderer::WorldBounds() const {
-    return WorldPlacement().Enclose(LocalBounds());
+    const Rect local = LocalBounds();
+    if (!placed || placed->local != local) placed = Placed{local, WorldPlacement().Enclose(local)};
+    return placed->world;
 }
 
 void Renderer::OnActivated() {
@@ -57,6 +59,7 @@ void Renderer::OnDeactivated() {
 }
 
 void Renderer::OnMoved() {
+    placed.reset();
     if (!filed || filed->first == Self()->GetLayer()) return;
     Unfile();
     File();

@@ -39,7 +39,8 @@ public:
 
     /// In the object's own space.
     virtual Rect LocalBounds() const = 0;
-    /// The upright box round what is drawn.
+    /// The upright box round what is drawn. Kept until the object moves or its own box changes, as every camera asks
+    /// for it every frame.
     virtual Rect WorldBounds() const;
     /// From the object's own space into the world, as a camera sees it.
     Placement WorldPlacement() const { return Placement::Of(Self()->WorldMatrix()); }
@@ -68,4 +69,9 @@ private:
     Color tint = Color::White();
     /// Its place in the list of active renderers of its object's layer, while it is in one.
     std::optional<std::pair<Layer, std::size_t>> filed;
+    /// The box in its own space that the world box was worked out from, since the object last moved.
+    struct Placed {
+        Rect local, world;
+    };
+    mutable std::optional<Placed> placed;
 };

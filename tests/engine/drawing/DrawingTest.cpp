@@ -18,13 +18,14 @@ constexpr Color Red{1, 0, 0, 1};
 constexpr Color Green{0, 1, 0, 1};
 constexpr Color Blue{0, 0, 1, 1};
 
-/// A unit square that only counts how often it is drawn.
+/// A square, a unit wide unless told otherwise, that only counts how often it is drawn.
 class Tally : public Renderer {
 public:
-    Rect LocalBounds() const override { return Rect::Around({}, Vec2(1)); }
+    Rect LocalBounds() const override { return Rect::Around({}, Vec2(width)); }
     void Draw(Painter& /*painter*/, const Placement& /*view*/) override { ++draws; }
 
     int draws = 0;
+    float width = 1;
 };
 
 class DrawingTest : public EngineTest {
@@ -173,6 +174,59 @@ TEST_F(DrawingTest, ACameraShowsWhatIsOnItsLayersHoweverItCameThere) {
         change(*tally->Self());
         EXPECT_EQ(shown(tally), isShown);
         EXPECT_TRUE(shown(other)) << "its neighbour in the list is still there";
+    }
+}
+
+TEST_F(DrawingTest, ACameraShowsWhatComesIntoItsSightInTheFrameThatItDoes) {
+    // The camera sees 8 by 4 units round the origin.
+    const auto parent = Object::Create("Parent");
+    const auto tally = Object::Create("Tally", parent)->Add<Tally>();
+    tally->Self()->SetLocalPosition(Vec2(5, 0));
+    const auto isShown = [&] {
+        tally->draws = 0;
+        Middle();
+        return tally->draws == 1;
+    };
+    EXPECT_FALSE(isShown());
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool isShown;
+    };
+    for (const auto& [name, change, shown] : std::initializer_list<Case>{
+             {"grown into sight where it stands", [&] { tally->width = 3; }, true},
+             {"shrunk out of it again", [&] { tally->width = 1; }, false},
+             {"moved in by its parent", [&] { parent->SetPosition(Vec2(-2, 0)); }, true},
+             {"moved out and in again by its parent, unseen between",
+              [&] {
+                  parent->SetPosition(Vec2(20, 0));
+                  parent->SetPosition(Vec2(-3, 0));
+              },
+              true},
+             {"moved out by its own pose once its parent's is stale",
+              [&] {
+                  parent->SetPosition(Vec2(-4, 0));
+                  tally->Self()->SetLocalPosition(Vec2(9, 0));
+              },
+              false},
+             {"drawn in by its parent's scale", [&] { parent->SetLocalScale(0.5f); }, true},
+             {"turned out of sight by its parent",
+              [&] {
+                  parent->SetLocalEuler({0, 0, 90});
+              },
+              false},
+             {"under a parent that moves while it is inactive",
+              [&] {
+                  tally->Self()->SetActive(false);
+                  parent->SetLocalEuler({0, 0, 0});
+                  tally->Self()->SetActive(true);
+              },
+              true},
+         }) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_EQ(isShown(), shown);
     }
 }
 

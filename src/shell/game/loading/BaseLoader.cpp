@@ -12,6 +12,8 @@ struct Switch {
 };
 
 constinit PerRun<Switch> running;
+/// The loader of the last switch, which outlives the scenes until the next one retires it.
+constinit PerRun<Ref<BaseLoader>> lastLoader;
 
 } // namespace
 
@@ -39,8 +41,7 @@ bool BaseLoader::IsRetired() const {
 void BaseLoader::OnCreated() {
     Self()->KeepAcrossScenes();
     running->loader = this;
-    for (const Ref<BaseLoader>& loader : Object::FindAll<BaseLoader>())
-        if (loader->IsRetired()) loader->Self()->Destroy();
+    if (const Ref<BaseLoader> retired = std::exchange(*lastLoader, this)) retired->Self()->Destroy();
 }
 
 void BaseLoader::StartLoading() {
