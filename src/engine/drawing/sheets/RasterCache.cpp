@@ -270,7 +270,8 @@ void RasterCache::Want(Raster& raster, const Sight& sight, Urgency urgency) {
 void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float distance) {
     Raster::Tile& tile = raster.tiles[index];
     if (tile.isMade || (tile.ordered && *tile.ordered <= urgency)) return;
-    const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 2U, MaxWorkers + 1) - 1;
+    // Asking for the cores reads a file of the system each time, so it is asked once.
+    static const unsigned workerCount = std::clamp(std::thread::hardware_concurrency(), 2U, MaxWorkers + 1) - 1;
     while (workers.size() < workerCount) workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 
     Job job{.raster = &raster,
