@@ -485,8 +485,9 @@ struct NameHash {
 struct Guesses {
     /// Whether every record is one of the declared class itself.
     bool isSure = false;
-    /// By the name of a field, the class of the last record that it was the first member of, or null where none is
-    /// to be guessed.
+    /// This program's records start with a few dozen names; a file that others made may start its records with any.
+    static constexpr size_t MostNames = 1024;
+    /// By a name, the class of the last record that it was the first member of, or null where none is to be guessed.
     std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byFirstName;
 };
 
@@ -581,11 +582,10 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
         auto holder = markers.ref || !as.type ? nullptr : ScanAs(as, in, declared, own, keep, markers, false);
         if (!holder) return asTree();
         lastClasses[last].second = HasMarkerField(*as.type) ? nullptr : as.type;
-        // Only the names of fields are kept, so that what is kept stays as small as the classes.
-        if (!guesses.isSure && as.type->HasField(firstName)) {
+        if (!guesses.isSure) {
             if (const auto known = guesses.byFirstName.find(firstName); known != guesses.byFirstName.end())
                 known->second = lastClasses[last].second;
-            else
+            else if (guesses.byFirstName.size() < Guesses::MostNames)
                 guesses.byFirstName.emplace(firstName, lastClasses[last].second);
         }
         return holder;
