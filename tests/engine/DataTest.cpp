@@ -310,6 +310,10 @@ TEST(JsonTest, ARecordReadAsTheClassOfTheOneBeforeIsWhatItsTreeGives) {
              // Read as a pinned note, this one's "at" is no place; as a plain one, it is nothing that it keeps.
              notes({Pinned, R"({"at":"here","text":"c","next":null})"}),
              notes({Plain, R"({"text":"d","next":{"text":"e","$type":"Board.Pinned"},"$type":"Board.Pinned"})"}),
+             // Classes that alternate, told apart by their first members, and records of both classes that start
+             // alike, or with a name spelt with escapes.
+             notes({Plain, Pinned, Plain, Pinned, R"({"text":"i","$type":"Board.Pinned"})", Plain,
+                    R"({"text":"j","$type":"Board.Pinned"})", R"({"\u0074ext":"k"})", Pinned}),
          })
         ExpectTheStraightReadingIsTheTrees<Board>(text, true);
     for (const std::string& text : {

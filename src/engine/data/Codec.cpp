@@ -474,6 +474,42 @@ bool HasMarkerField(const TypeInfo& type) {
     return place->second;
 }
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+/// What the records read as one declared class came out as, on this thread. Each class writes its own members
+/// first, so the name of a record's first member tells its class nearly always, where the record before it often
+/// does not: the starting things of a location change class at almost every record.
+struct Guesses {
+    /// Whether every record is one of the declared class itself.
+    bool isSure = false;
+    /// This program's records start with a few dozen names; a file that others made may start its records with any.
+    static constexpr size_t MostNames = 1024;
+    /// By a name, the class of the last record that it was the first member of, or null where none is to be guessed.
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byFirstName;
+};
+
+Guesses& GuessesFor(const TypeInfo& declared) {
+    thread_local std::unordered_map<const TypeInfo*, Guesses> known;
+    const auto [place, isNew] = known.try_emplace(&declared);
+    if (isNew) place->second.isSure = HasOneClass(declared) && !HasMarkerField(declared);
+    return place->second;
+}
+
+/// The name of the first member of the map that comes next, where it is spelt without escapes, else empty; the
+/// reader stays where it was.
+std::string_view FirstMemberName(JsonReader& in) {
+    const JsonReader::Place start = in.Here();
+    // Coming back would lose a name with escapes that the reader is at.
+    if (start.isKeySpelled) return {};
+    in.BeginMap();
+    const std::string_view name = in.NextMember() && !in.Here().isKeySpelled ? in.Key() : std::string_view();
+    in.Return(start);
+    return name;
+}
+
 } // namespace
 
 ReadContext::Class ReadContext::ClassOf(const JsonMarkers& markers, const TypeInfo& declared) {
@@ -505,12 +541,25 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
     };
     if (in.Peek() != '{' || in.IsReference()) return asTree();
 
-    // A record's class is told at its end. Records side by side are mostly of one class, so each is read at once
-    // as one of the class of the last, and read again where its markers tell another.
+    // A record's class is told at its end, so each is read at once as the class that the last record with the
+    // same first member came out as, or else the last of all, and read again where its markers tell another.
     const size_t last = LastClassOf(declared);
+    Guesses& guesses = GuessesFor(declared);
+    const TypeInfo* guess = lastClasses[last].second;
+    std::string_view firstName;
+    if (!guesses.isSure) {
+        try {
+            firstName = FirstMemberName(in);
+        } catch (const Failure&) {
+            isFaultFound = true;
+            throw;
+        }
+        if (const auto known = guesses.byFirstName.find(firstName); known != guesses.byFirstName.end())
+            guess = known->second;
+    }
     // The markers that reading the record as a guess found in it.
     std::optional<JsonMarkers> found;
-    if (const TypeInfo* guess = lastClasses[last].second) {
+    if (guess) {
         const JsonReader::Place start = in.Here();
         const size_t filedBefore = filed;
         try {
@@ -533,6 +582,12 @@ std::shared_ptr<void> ReadContext::ScanShared(JsonReader& in, const TypeInfo& de
         auto holder = markers.ref || !as.type ? nullptr : ScanAs(as, in, declared, own, keep, markers, false);
         if (!holder) return asTree();
         lastClasses[last].second = HasMarkerField(*as.type) ? nullptr : as.type;
+        if (!guesses.isSure) {
+            if (const auto known = guesses.byFirstName.find(firstName); known != guesses.byFirstName.end())
+                known->second = lastClasses[last].second;
+            else if (guesses.byFirstName.size() < Guesses::MostNames)
+                guesses.byFirstName.emplace(firstName, lastClasses[last].second);
+        }
         return holder;
     } catch (const Failure&) {
         isFaultFound = true;
