@@ -4,7 +4,9 @@
 #include "engine/drawing/sheets/Stylesheet.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -346,6 +348,20 @@ TEST(SvgTest, TilesOfRealPicturesWithJoinedShapesLookAsWritten) {
     EXPECT_GT(pixels, 0U);
     EXPECT_LT(all.beyondTwo, pixels / 20000) << all.beyondTwo << " of " << pixels;
     RecordProperty("differing", fmt::format("{} of {}", all.pixels, pixels));
+}
+
+/// The library resamples a pattern's cell for every pixel that it fills, tens of times slower than the same repeats
+/// drawn as shapes at the game's densities, so the game's art writes its repeats out.
+TEST(SvgTest, NoSheetOfTheGameFillsWithAPattern) {
+    std::size_t sheets = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetFolder)) {
+        if (entry.path().extension() != ".svg") continue;
+        ++sheets;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(text.find("<pattern"), std::string::npos) << entry.path().string();
+    }
+    EXPECT_GT(sheets, 100U);
 }
 
 } // namespace
