@@ -122,7 +122,9 @@ template <class R> std::shared_ptr<R> SaveableObject::FreshRecord() {
 
 template <class R, class P> std::shared_ptr<P> SaveableObject::SparePart(std::shared_ptr<P> R::*member) {
     if (spareRecord.use_count() != 1) return nullptr;
-    auto* const record = dynamic_cast<R*>(spareRecord.get());
+    // Most are of exactly the class asked for, which is told without a cast.
+    auto* const record =
+        typeid(*spareRecord) == typeid(R) ? static_cast<R*>(spareRecord.get()) : dynamic_cast<R*>(spareRecord.get());
     if (!record || (record->*member).use_count() != 1) return nullptr;
     return std::exchange(record->*member, nullptr);
 }
