@@ -285,9 +285,10 @@ void ItemDraggable::OnWrapEffectToggled(bool wrapped, bool bySaveData, bool with
 // Saving
 
 std::shared_ptr<SaveData> ItemDraggable::GetSaveData() {
+    auto spare = SparePart(&ItemSaveData::LocalPosition);
     auto data = ItemBase::GetSaveData();
     auto& record = RecordAs<ItemSaveData>(data);
-    if (parent) record.LocalPosition = LocalPositionData::Of(Self(), parent);
+    if (parent) record.LocalPosition = LocalPositionData::Of(Self(), parent, std::move(spare));
     if (effectManager) record.EffectSaveData = effectManager->GetSaveData();
     record.ItemSeason = season;
     return data;

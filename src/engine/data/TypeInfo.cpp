@@ -7,6 +7,7 @@
 #include "engine/data/JsonReader.h"
 #include "engine/data/UnknownMembers.h"
 
+#include <array>
 #include <cxxabi.h>
 #include <map>
 #include <span>
@@ -84,12 +85,17 @@ const TypeInfo* TypeInfo::Find(std::string_view className) {
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {
     // A save asks this for each record: what was found is kept at hand by the address of the class's identity.
+    // The last few found are tried first, by the address alone: a save goes back and forth among a handful.
+    thread_local std::array<std::pair<const std::type_info*, const TypeInfo*>, 16> recent{};
+    auto& slot = recent[(std::uintptr_t(&id) / alignof(std::type_info)) % recent.size()];
+    if (slot.first == &id) return slot.second;
     thread_local std::unordered_map<const std::type_info*, const TypeInfo*> known;
-    if (const auto found = known.find(&id); found != known.end()) return found->second;
+    if (const auto found = known.find(&id); found != known.end()) return (slot = {&id, found->second}).second;
     const std::lock_guard lock(Types().mutex);
     const auto found = Types().byId.find(id);
     if (found == Types().byId.end()) return nullptr;
     known.emplace(&id, found->second);
+    slot = {&id, found->second};
     return found->second;
 }
 

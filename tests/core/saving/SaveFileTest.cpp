@@ -114,6 +114,8 @@ TEST_F(SaveFile, ARecordThatIsStillHeldIsNeverFilledInAgain) {
     const int here = LocationTypeHelper::GetCurrentLocationId();
     const std::string id = Item("Apple")->UniqueDataID();
     std::vector<std::pair<std::shared_ptr<SaveData>, float>> held;
+    // Of those let go of, the local position alone is held.
+    std::vector<std::pair<std::shared_ptr<LocalPositionData>, Vec3>> heldPoses;
     for (int save = 0; save < 6; ++save) {
         Item("Apple")->Self()->SetPosition(Vec2(AppleX() + 1, -9));
         ASSERT_TRUE(Manager()->SaveSceneData());
@@ -121,11 +123,16 @@ TEST_F(SaveFile, ARecordThatIsStillHeldIsNeverFilledInAgain) {
         auto& apple = RecordAs<ConsumeableSaveData>(record);
         EXPECT_EQ(apple.Position.position.x, AppleX()) << save;
         EXPECT_TRUE(apple.unknownMembers.IsEmpty()) << save;
+        ASSERT_TRUE(apple.LocalPosition) << save;
         // Every other one is let go of, to be filled in again.
-        if (save % 2 == 0) held.emplace_back(std::move(record), AppleX());
+        if (save % 2 == 0)
+            held.emplace_back(std::move(record), AppleX());
+        else
+            heldPoses.emplace_back(apple.LocalPosition, apple.LocalPosition->localPosition);
         for (const Data& member : Json::Parse(R"({"fromANewerApp": 1})")) apple.unknownMembers.Keep("", member);
     }
     for (const auto& [record, x] : held) EXPECT_EQ(RecordAs<ItemSaveData>(record).Position.position.x, x);
+    for (const auto& [pose, at] : heldPoses) EXPECT_EQ(pose->localPosition, at);
 }
 
 TEST_F(SaveFile, EveryRecordClassReadsBackWhole) {

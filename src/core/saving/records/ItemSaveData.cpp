@@ -19,10 +19,14 @@ void LocalPositionData::Describe(Type<LocalPositionData>& type) {
         .Optional("realLocalPosition", &LocalPositionData::realLocalPosition);
 }
 
-std::shared_ptr<LocalPositionData> LocalPositionData::Of(Ref<Object> item, Ref<SaveableObject> parent) {
-    return std::make_shared<LocalPositionData>(parent->UniqueDataID(), parent->Self()->WorldToLocal(item->Position()),
-                                               glm::inverse(parent->Self()->Rotation()) * item->Rotation(),
-                                               item->LocalPosition());
+std::shared_ptr<LocalPositionData> LocalPositionData::Of(Ref<Object> item, Ref<SaveableObject> parent,
+                                                         std::shared_ptr<LocalPositionData> spare) {
+    auto pose = spare ? std::move(spare) : std::make_shared<LocalPositionData>();
+    pose->parentId = parent->UniqueDataID();
+    pose->localPosition = parent->Self()->WorldToLocal(item->Position());
+    pose->localRotation = glm::inverse(parent->Self()->Rotation()) * item->Rotation();
+    pose->realLocalPosition = item->LocalPosition();
+    return pose;
 }
 
 void EffectSaveData::Describe(Type<EffectSaveData>& type) {

@@ -18,7 +18,9 @@ struct PositionData {
 /// A pose relative to the object whose area holds the item.
 struct LocalPositionData {
     static void Describe(Type<LocalPositionData>& type);
-    static std::shared_ptr<LocalPositionData> Of(Ref<Object> item, Ref<SaveableObject> parent);
+    /// Filled into `spare` where one is given.
+    static std::shared_ptr<LocalPositionData> Of(Ref<Object> item, Ref<SaveableObject> parent,
+                                                 std::shared_ptr<LocalPositionData> spare = nullptr);
 
     std::string parentId;
     Vec3 localPosition{0};

@@ -80,6 +80,9 @@ protected:
     /// gave at the save before the last where nothing else holds that any more, so that saving a location again
     /// neither makes nor frees a record for each of its objects.
     template <class R> std::shared_ptr<R> FreshRecord();
+    /// The part `member` of the record that this object gave at the save before the last, where nothing else holds
+    /// that record or the part, to be filled in again; null otherwise. Taken before FreshRecord sets the record back.
+    template <class R, class P> std::shared_ptr<P> SparePart(std::shared_ptr<P> R::*member);
     /// A fresh `R` that starts with what the record of the base class says.
     template <class R, class Base = typename R::Extensible>
     std::shared_ptr<R> Extend(const std::shared_ptr<SaveData>& base) {
@@ -115,4 +118,13 @@ template <class R> std::shared_ptr<R> SaveableObject::FreshRecord() {
     auto record = std::static_pointer_cast<R>(std::exchange(spareRecord, nullptr));
     *record = R();
     return record;
+}
+
+template <class R, class P> std::shared_ptr<P> SaveableObject::SparePart(std::shared_ptr<P> R::*member) {
+    if (spareRecord.use_count() != 1) return nullptr;
+    // Most are of exactly the class asked for, which is told without a cast.
+    auto* const record =
+        typeid(*spareRecord) == typeid(R) ? static_cast<R*>(spareRecord.get()) : dynamic_cast<R*>(spareRecord.get());
+    if (!record || (record->*member).use_count() != 1) return nullptr;
+    return std::exchange(record->*member, nullptr);
 }
