@@ -38,7 +38,7 @@ double Percentile(std::vector<double> samples, double share) {
 std::shared_ptr<SDL_Renderer> OpenRenderer(int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Window* window = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("Bench", 0, 0, width, height, 0) : nullptr;
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Renderer* renderer = window ? SdlPainter::CreateRenderer(window, 0) : nullptr;
     if (!renderer) Fail("cannot open a window: {}", SDL_GetError());
     return {renderer, [window](SDL_Renderer* unused) {
                 SDL_DestroyRenderer(unused);

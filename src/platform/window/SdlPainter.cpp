@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +52,18 @@ private:
 };
 
 } // namespace
+
+SDL_Renderer* SdlPainter::CreateRenderer(SDL_Window* window, std::uint32_t flags) {
+    const auto isGlEs2 = [](int index) {
+        SDL_RendererInfo info{};
+        return SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "opengles2";
+    };
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+        for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+            if (isGlEs2(index))
+                if (SDL_Renderer* renderer = SDL_CreateRenderer(window, index, flags)) return renderer;
+    return SDL_CreateRenderer(window, -1, flags);
+}
 
 SdlPainter::SdlPainter(std::shared_ptr<SDL_Renderer> sharedRenderer) : renderer(std::move(sharedRenderer)) {
     SDL_RendererInfo info{};

@@ -2,14 +2,22 @@
 
 #include "engine/drawing/Painter.h"
 
+#include <cstdint>
+
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 /// Paints on the graphics card.
 class SdlPainter final : public Painter {
 public:
     /// Every texture shares in the renderer, so a bitmap may outlive the window.
     explicit SdlPainter(std::shared_ptr<SDL_Renderer> renderer);
+
+    /// A renderer for the window with SDL's `flags`: GL ES 2 where the system has it, as that takes in a bitmap's
+    /// pixels as they are, where desktop GL swaps the red and blue of every pixel on the way; or else what SDL finds.
+    /// A renderer asked for by name in SDL's settings is left to SDL. None where there is none.
+    static SDL_Renderer* CreateRenderer(SDL_Window* window, std::uint32_t flags);
 
     void FollowWindowSize();
     void Present();

@@ -52,7 +52,7 @@ std::shared_ptr<SDL_Window> Open(const Window::Options& options) {
 }
 
 std::shared_ptr<SDL_Renderer> CreateRenderer(const std::shared_ptr<SDL_Window>& window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = SdlPainter::CreateRenderer(window.get(), SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) Fail("cannot draw in the window: {}", SDL_GetError());
     return {renderer, [window](SDL_Renderer* unused) { SDL_DestroyRenderer(unused); }};
 }
