@@ -61,6 +61,7 @@ void Recorder::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
 
 std::shared_ptr<Texture> Recorder::CreateTexture(const Bitmap& bitmap) {
     auto texture = std::make_shared<Plain>();
+    texture->size = {bitmap.Width(), bitmap.Height()};
     texture->handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
                                         bitmap.Height());
     SDL_UpdateTexture(texture->handle, nullptr, bitmap.Pixels().data(), bitmap.Width() * int(sizeof(Bitmap::Pixel)));

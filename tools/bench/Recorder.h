@@ -30,7 +30,9 @@ private:
     /// The renderer frees it.
     struct Plain : Texture {
         bool Update(const Bitmap&) override { return false; }
+        glm::ivec2 Size() const override { return size; }
         SDL_Texture* handle = nullptr;
+        glm::ivec2 size{};
         int index = 0;
     };
     struct Call {

@@ -74,7 +74,10 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, Color tint, con
 
 const Texture& Painter::TextureOf(const Bitmap& bitmap) {
     Bitmap::Upload& upload = bitmap.upload;
-    if (upload.painterId != id || !upload.texture || (upload.isStale && !upload.texture->Update(bitmap)))
+    // A bitmap that changed its size needs a texture of that size, as it is drawn whole.
+    const auto isItsSize = [&] { return upload.texture->Size() == glm::ivec2(bitmap.Width(), bitmap.Height()); };
+    if (upload.painterId != id || !upload.texture ||
+        (upload.isStale && (!isItsSize() || !upload.texture->Update(bitmap))))
         upload.texture = CreateTexture(bitmap);
     upload.painterId = id;
     upload.isStale = false;

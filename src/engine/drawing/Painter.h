@@ -17,8 +17,10 @@ class TextLayout;
 class Texture {
 public:
     virtual ~Texture() = default;
-    /// Takes the bitmap's pixels. Returns false when their number does not fit.
+    /// Takes the bitmap's pixels into its top left. Returns false when they do not fit.
     virtual bool Update(const Bitmap& bitmap) = 0;
+    /// In pixels, which may be more than the bitmap's that it was last given.
+    virtual glm::ivec2 Size() const = 0;
 };
 
 /// Draws on the window or on pixels in memory. Positions are screen pixels from the bottom left, y up. A call that

@@ -8,11 +8,22 @@ namespace {
 
 using Pixel = Bitmap::Pixel;
 
+/// Keeps its size once made, as a texture on a graphics card does.
 struct MemoryTexture final : Texture {
     bool Update(const Bitmap& source) override {
-        bitmap = source;
+        if (bitmap.IsEmpty()) {
+            bitmap = source;
+            return true;
+        }
+        if (source.Width() > bitmap.Width() || source.Height() > bitmap.Height()) return false;
+        const auto from = source.Pixels();
+        const auto to = bitmap.EditPixels();
+        for (int y = 0; y < source.Height(); ++y)
+            std::ranges::copy(from.subspan(std::size_t(y) * std::size_t(source.Width()), std::size_t(source.Width())),
+                              to.begin() + std::ptrdiff_t(y) * bitmap.Width());
         return true;
     }
+    glm::ivec2 Size() const override { return {bitmap.Width(), bitmap.Height()}; }
 
     Bitmap bitmap;
 };

@@ -24,15 +24,15 @@ std::shared_ptr<SDL_Texture> NewTexture(const std::shared_ptr<SDL_Renderer>& ren
 class SdlTexture final : public Texture {
 public:
     SdlTexture(const std::shared_ptr<SDL_Renderer>& renderer, const Bitmap& bitmap, bool isMultiplied)
-        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height())), size(bitmap.Size()),
-          isMultiplied(isMultiplied) {
+        : texture(NewTexture(renderer, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height())),
+          size(bitmap.Width(), bitmap.Height()), isMultiplied(isMultiplied) {
         SDL_SetTextureBlendMode(texture.get(), isMultiplied ? MultipliedBlending() : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         Update(bitmap);
     }
 
     bool Update(const Bitmap& bitmap) override {
-        if (bitmap.Size() != size) return false;
+        if (bitmap.Width() > size.x || bitmap.Height() > size.y) return false;
         std::span<const Bitmap::Pixel> pixels = bitmap.Pixels();
         std::vector<Bitmap::Pixel> unmultiplied;
         if (!isMultiplied) {
@@ -40,14 +40,17 @@ public:
             std::ranges::transform(pixels, unmultiplied.begin(), Bitmap::Unmultiplied);
             pixels = unmultiplied;
         }
-        return SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), bitmap.Width() * BytesPerPixel) == 0;
+        const SDL_Rect part{0, 0, bitmap.Width(), bitmap.Height()};
+        return SDL_UpdateTexture(texture.get(), &part, pixels.data(), bitmap.Width() * BytesPerPixel) == 0;
     }
+
+    glm::ivec2 Size() const override { return size; }
 
     SDL_Texture* Handle() const { return texture.get(); }
 
 private:
     std::shared_ptr<SDL_Texture> texture;
-    Vec2 size;
+    glm::ivec2 size;
     bool isMultiplied;
 };
 

@@ -38,7 +38,9 @@ public:
                 }
         }
     }
-    std::shared_ptr<Texture> CreateTexture(const Bitmap& /*bitmap*/) override { return std::make_shared<Blank>(); }
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap) override {
+        return std::make_shared<Blank>(glm::ivec2(bitmap.Width(), bitmap.Height()));
+    }
 
     /// The pixels in the rectangle drawn never, and those drawn more than once.
     std::pair<int, int> HolesAndOverlaps(const Rect& pixels) const {
@@ -58,7 +60,10 @@ public:
 
 private:
     struct Blank final : Texture {
-        bool Update(const Bitmap& /*bitmap*/) override { return true; }
+        explicit Blank(glm::ivec2 size) : size(size) {}
+        bool Update(const Bitmap& bitmap) override { return bitmap.Width() <= size.x && bitmap.Height() <= size.y; }
+        glm::ivec2 Size() const override { return size; }
+        glm::ivec2 size;
     };
     std::size_t IndexOf(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x);
@@ -245,6 +250,36 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     cache.BeginFrame();
     cache.BeginFrame();
     EXPECT_TRUE(oldTexture.expired());
+}
+
+TEST_F(SheetTest, ASmallerTileInTheTextureOfALargerOneShowsOnlyItsOwnPixels) {
+    const Sheet* sheet = Load("<g id='old'><rect class='red' x='-30' y='-30' width='60' height='60'/></g>"
+                              "<g id='new'><circle class='blue' r='24'/></g>")
+                             .Find("toys");
+    const Picture oldSquare(sheet->Find("old"));
+    const Picture newBall(sheet->Find("new"));
+    const auto shot = [&](Painter& on) {
+        return on.Capture(64, 64, [&] { on.DrawPicture(newBall, Placement::At({32.f, 32.f}, 40.f)); });
+    };
+    SoftwarePainter fresh;
+    const Bitmap expected = shot(fresh);
+
+    RasterCache& cache = painter.Rasters();
+    const Raster* old = cache.Use(oldSquare, Vec2(40.f), false, oldSquare.Bounds()).raster;
+    ASSERT_NE(old, nullptr);
+    const std::shared_ptr<Texture> oldTexture = old->tiles.front().texture;
+    cache.SetBudget(old->bytes);
+    cache.BeginFrame();
+    cache.Prepare(newBall, Vec2(40.f), false, {newBall.Bounds(), true});
+    cache.FinishNeeded();
+    const Raster* made = cache.Use(newBall, Vec2(40.f), false, newBall.Bounds()).raster;
+    ASSERT_TRUE(made && made->IsComplete());
+    ASSERT_EQ(made->tiles.front().texture, oldTexture);
+    EXPECT_GT(oldTexture->Size().x, made->tiles.front().pixels.x);
+    // What is left of the square round the ball is never shown.
+    const Bitmap drawn = shot(painter);
+    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), expected.Pixels()));
+    EXPECT_EQ(drawn.ColorAt(32, 32), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(SheetTest, SmallThingsShownOutOfSightComeAfterWhatIsInSightYetAreNeverSeenMissing) {

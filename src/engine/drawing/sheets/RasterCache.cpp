@@ -22,6 +22,8 @@ constexpr std::size_t LeastTilesToLookAt = 4;
 constexpr int LookSide = 16;
 /// Tiles overlap by this many pixels, so that filtering leaves no seam between them.
 constexpr int TileBorder = 1;
+/// A tile takes over a spare texture of up to this many times its own pixels.
+constexpr std::size_t MaxSpareGrowth = 2;
 constexpr float MaxRasterPixels = 24e6f;
 constexpr float MaxRasterSide = 32768.f;
 constexpr float MinPixelsPerUnit = 1.f;
@@ -399,23 +401,42 @@ void RasterCache::Accept(Job& job) {
     // Copied here, so that what is kept for long lies among the lasting blocks and not among the workers' passing
     // ones, which it would keep from going back to the system.
     tile.packed.assign(job.packed.begin(), job.packed.end());
-    if (job.result.IsEmpty()) return;
-    tile.texture = TextureFor(job.result);
-    tile.bytes = job.result.Pixels().size_bytes();
+    if (job.result.IsEmpty()) {
+        KeepUsefulSpares();
+        return;
+    }
+    // One that is one colour is a pixel, which a larger texture would not show alone; and a stand-in's tiles are
+    // large enough that what a larger one leaves unused would count.
+    const bool isWhole = glm::ivec2(job.result.Width(), job.result.Height()) == job.pixels;
+    tile.texture = TextureFor(job.result, isWhole && !raster.isStandIn);
+    const glm::ivec2 textureSize = tile.texture->Size();
+    // It lies at the texture's top left, in a larger one too.
+    if (isWhole) tile.uv = {Vec2(TileBorder) / Vec2(textureSize), Vec2(job.pixels - TileBorder) / Vec2(textureSize)};
+    tile.bytes = BytesOf(textureSize);
     raster.bytes += tile.bytes;
     bytes += tile.bytes;
     if (raster.isStandIn) standInBytes += tile.bytes;
+    KeepUsefulSpares();
 }
 
-std::shared_ptr<Texture> RasterCache::TextureFor(const Bitmap& bitmap) {
-    // Most tiles are of one size, and a painter takes new pixels into a texture that it has for much less than it
+std::shared_ptr<Texture> RasterCache::TextureFor(const Bitmap& bitmap, bool mayBeLarger) {
+    // Most tiles are of a few sizes, and a painter takes new pixels into a texture that it has for much less than it
     // makes one.
-    const std::size_t size = bitmap.Pixels().size_bytes();
-    const auto spare = std::ranges::find_if(
-        spares, [&](const Spare& kept) { return kept.bytes == size && kept.texture->Update(bitmap); });
-    if (spare == spares.end()) return painter.CreateTexture(bitmap);
-    std::shared_ptr<Texture> texture = std::move(spare->texture);
-    spares.erase(spare);
+    const glm::ivec2 size(bitmap.Width(), bitmap.Height());
+    const auto pixelsOf = [](glm::ivec2 side) { return std::size_t(side.x) * std::size_t(side.y); };
+    const auto fits = [&](const Spare& spare) {
+        const glm::ivec2 has = spare.texture->Size();
+        // What a larger one leaves unused is held as long as the tile, so it must fit the budget.
+        return has == size || (mayBeLarger && has.x >= size.x && has.y >= size.y &&
+                               pixelsOf(has) <= MaxSpareGrowth * pixelsOf(size) && HasRoomFor(BytesOf(has)));
+    };
+    auto fitting = spares | std::views::filter(fits);
+    const auto best = std::ranges::min_element(fitting, {}, [&](const Spare& spare) {
+                          return pixelsOf(spare.texture->Size());
+                      }).base();
+    if (best == spares.end() || !best->texture->Update(bitmap)) return painter.CreateTexture(bitmap);
+    std::shared_ptr<Texture> texture = std::move(best->texture);
+    spares.erase(best);
     return texture;
 }
 
@@ -452,7 +473,7 @@ void RasterCache::AcceptUntil(const std::function<bool()>& isDone) {
         lock.unlock();
         Accept(*job);
     }
-    spares.clear();
+    KeepUsefulSpares();
 }
 
 void RasterCache::Release(bool isEverything) {
@@ -492,7 +513,7 @@ void RasterCache::BeginFrame() {
     if (IsOverBudget()) Trim(frame);
     AcceptFinished();
     Release(false);
-    spares.clear();
+    KeepUsefulSpares();
     spentThisFrame = {};
     ++frame;
 }
@@ -506,6 +527,11 @@ void RasterCache::Finish() {
     AcceptUntil([this] { return !IsBusy(); });
 }
 
+void RasterCache::KeepUsefulSpares() {
+    std::size_t kept = 0;
+    std::erase_if(spares, [&](const Spare& spare) { return (kept += spare.bytes) > orderedBytes; });
+}
+
 bool RasterCache::HasRoomFor(std::size_t more) const {
     return FullBytes() + orderedBytes + more <= budgetBytes;
 }
@@ -517,8 +543,8 @@ bool RasterCache::IsOverBudget() const {
 bool RasterCache::LetGoOfUnwanted() {
     const bool isAnyGone =
         Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
-    // Their textures go too, rather than waiting as spares beside the next location's pictures.
-    spares.clear();
+    // Their textures wait only for the next location's tiles that are on order, rather than beside them.
+    KeepUsefulSpares();
     return isAnyGone;
 }
 

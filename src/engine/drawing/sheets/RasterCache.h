@@ -173,8 +173,9 @@ private:
     bool IsOneColour(Picture picture);
     void Work(const std::stop_token& stop);
     void Accept(Job& job);
-    /// The tile's texture: a spare one of its size where there is one, or else a new one.
-    std::shared_ptr<Texture> TextureFor(const Bitmap& bitmap);
+    /// The tile's texture: the smallest spare one that it fits where there is one, or else a new one. A spare one
+    /// larger than the bitmap is taken only where `mayBeLarger`, not much larger, and where it fits the budget.
+    std::shared_ptr<Texture> TextureFor(const Bitmap& bitmap, bool mayBeLarger);
     /// The most urgent of what the workers have finished, to be taken in, unless it is less urgent than `least`. The
     /// mutex is held.
     std::optional<Job> TakeFinished(Urgency least = Urgency::Later);
@@ -186,11 +187,13 @@ private:
     bool HasRoomFor(std::size_t more) const;
     bool IsOverBudget() const;
     /// Drops the tiles last used before that frame while over budget: those of large pictures first, the longest
-    /// unused first, and stand-ins last. Their textures are spare until what is taken in next has had them.
+    /// unused first, and stand-ins last. Their textures are spare while tiles are on order.
     void Trim(long usedBefore, std::size_t room = 0);
     /// Drops, in that order, the tiles last used before that frame for as long as `isDue` says of their raster. Gives
     /// the bytes that went.
     std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
+    /// Lets go of the spare textures past what the tiles on order will take.
+    void KeepUsefulSpares();
 
     Painter& painter;
     /// By the picture's index.
@@ -200,8 +203,10 @@ private:
     TileStore store;
     std::size_t bytes = 0;
     std::size_t standInBytes = 0;
-    /// The textures of the tiles just dropped, which the tiles taken in next take over, so that the pixels of the
-    /// ones take the place of the others' rather than joining them; let go once that is done.
+    /// The textures of tiles dropped, which the tiles taken in next take over, so that the pixels of the ones take the
+    /// place of the others' rather than joining them, and the drawing neither makes nor clears a texture for them.
+    /// They are no more than what the tiles on order will take, so that they hold no more than those will once they
+    /// come in.
     std::vector<Spare> spares;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
