@@ -158,7 +158,7 @@ Figures Family(double) {
         std::erase_if(locations, [&](const std::string& location) { return !Contains(Split(only, ','), location); });
     if (locations.size() < 2) Fail("the family has fewer than two locations");
 
-    std::map<std::string, double> first, rasters, stored, resident;
+    std::map<std::string, double> first, firstSteps, rasters, stored, resident;
     std::map<std::string, std::vector<double>> again, againSteps;
     std::set<std::string> visited;
     Playroom room("", renderer, AreaOf(locations.front()));
@@ -169,9 +169,10 @@ Figures Family(double) {
         }
         double presenting = 0;
         const double took = MillisecondsOf([&] { presenting = room.GoTo(location); }) - presenting;
-        if (visited.insert(location).second)
+        if (visited.insert(location).second) {
+            if (took > first[location]) firstSteps[location] = room.StepsMilliseconds();
             first[location] = std::max(first[location], took);
-        else {
+        } else {
             again[location].push_back(took);
             againSteps[location].push_back(room.StepsMilliseconds());
         }
@@ -209,9 +210,9 @@ Figures Family(double) {
     for (const std::string& location : locations) {
         const double typical = again[location].empty() ? 0 : Percentile(again[location], 0.5);
         fmt::print(stderr,
-                   "{:<18} first {:4.0f} ms, again {:4.0f} ms (median of {:2}; steps {:4.1f} ms, best {:4.1f}); then "
-                   "{:3.0f} MB of pictures, {:4.1f} MB stored, {:3.0f} MB resident\n",
-                   location, first[location], typical, again[location].size(),
+                   "{:<18} first {:4.0f} ms (steps {:4.0f}), again {:4.0f} ms (median of {:2}; steps {:4.1f} ms, best "
+                   "{:4.1f}); then {:3.0f} MB of pictures, {:4.1f} MB stored, {:3.0f} MB resident\n",
+                   location, first[location], firstSteps[location], typical, again[location].size(),
                    againSteps[location].empty() ? 0 : Percentile(againSteps[location], 0.5),
                    againSteps[location].empty() ? 0 : Percentile(againSteps[location], 0), rasters[location],
                    stored[location], resident[location]);

@@ -46,12 +46,19 @@ void WarmEach(const std::vector<Ref<Renderer>>& renderers) {
     };
     if (const Ref<Camera> main = Camera::Main()) see(main);
     for (const Ref<Camera>& camera : Camera::All()) see(camera);
+    std::vector<std::pair<const Renderer*, const Sight*>> seen;
+    std::vector<Picture> pictures;
     for (const Ref<Renderer>& renderer : renderers) {
         const Layer layer = renderer->Self()->GetLayer();
         const auto sight =
             std::ranges::find_if(sights, [&](const Sight& candidate) { return candidate.mask.Contains(layer); });
-        if (sight != sights.end()) renderer->Warm(Drawing::GetPainter(), sight->pixelsPerUnit, sight->view);
+        if (sight == sights.end()) continue;
+        seen.emplace_back(renderer.Get(), &*sight);
+        renderer->AddPictures(pictures);
     }
+    // A new location's pictures are measured before their rasters are planned, all at once.
+    Picture::MeasureAll(pictures);
+    for (const auto& [renderer, sight] : seen) renderer->Warm(Drawing::GetPainter(), sight->pixelsPerUnit, sight->view);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/drawing/sheets/SheetLibrary.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fmt/format.h>
+#include <thread>
 
 namespace {
 
@@ -95,6 +97,28 @@ std::vector<Picture> Picture::FlipBook() const {
     const auto dash = Id().find_last_not_of("0123456789");
     if (dash == std::string::npos || Id()[dash] != '-') return {};
     return FramesIn(source->Owner(), Id().substr(0, dash));
+}
+
+void Picture::MeasureAll(std::span<const Picture> pictures) {
+    // Measuring parses the whole drawing, a fraction of a millisecond for each, which a location's hundreds of
+    // pictures make long on one core. A helper is worth starting for a few dozen.
+    constexpr std::size_t PicturesPerHelper = 32;
+    constexpr unsigned MaxHelpers = 5;
+    std::vector<const SheetPicture*> unmeasured;
+    for (const Picture picture : pictures)
+        if (picture.source && !picture.source->IsMeasured()) unmeasured.push_back(picture.source);
+    std::ranges::sort(unmeasured);
+    const auto [end, last] = std::ranges::unique(unmeasured);
+    unmeasured.erase(end, last);
+    static const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    const auto helperCount = std::min<std::size_t>({cores - 1, MaxHelpers, unmeasured.size() / PicturesPerHelper});
+    std::atomic<std::size_t> next = 0;
+    const auto measure = [&] {
+        for (std::size_t index = next++; index < unmeasured.size(); index = next++) unmeasured[index]->Bounds();
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 0; helper < helperCount; ++helper) helpers.emplace_back(measure);
+    measure();
 }
 
 Bitmap Picture::ToBitmap(float pixelsPerUnit) const {

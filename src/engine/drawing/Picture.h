@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     Bitmap ToBitmap(float pixelsPerUnit) const;
     /// All frames of the flip-book that this picture is a frame of, or none.
     std::vector<Picture> FlipBook() const;
+    /// Measures those of the pictures that are not yet, on as many cores as will help, so that their bounds are at
+    /// hand at once after.
+    static void MeasureAll(std::span<const Picture> pictures);
 
     const SheetPicture* Source() const { return source; }
 

@@ -7,8 +7,10 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class Painter;
+class Picture;
 
 /// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
 class Renderer : public Component {
@@ -52,6 +54,8 @@ public:
     /// Orders the rasters that drawing will need, for a camera of that density which sees `view`, the upright box
     /// in world units.
     virtual void Warm(Painter& /*painter*/, float /*pixelsPerUnit*/, const Rect& /*view*/) const {}
+    /// Adds the pictures that warming it orders, so that they can be measured together before.
+    virtual void AddPictures(std::vector<Picture>& /*pictures*/) const {}
 
     void OnActivated() override;
     void OnDeactivated() override;

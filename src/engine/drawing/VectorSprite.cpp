@@ -36,6 +36,11 @@ void VectorSprite::Draw(Painter& painter, const Placement& view) {
     }
 }
 
+void VectorSprite::AddPictures(std::vector<Picture>& pictures) const {
+    pictures.push_back(picture);
+    std::ranges::copy(picture.FlipBook(), std::back_inserter(pictures));
+}
+
 void VectorSprite::Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const {
     const Placement placement = WorldPlacement();
     const Vec2 scale = placement.Scale();

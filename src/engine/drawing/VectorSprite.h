@@ -17,6 +17,7 @@ public:
     Rect LocalBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;
     void Warm(Painter& painter, float pixelsPerUnit, const Rect& view) const override;
+    void AddPictures(std::vector<Picture>& pictures) const override;
 
     /// Raised with the new picture, when it is another than before.
     Event<Picture> OnPictureChanged;

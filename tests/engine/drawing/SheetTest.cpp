@@ -115,6 +115,27 @@ TEST_F(SheetTest, MeasuresBorrowedShapesRoundThePivot) {
     EXPECT_EQ(sheet->Find("brick"), nullptr);
 }
 
+TEST_F(SheetTest, PicturesMeasuredTogetherHaveTheBoundsOfEachMeasuredAlone) {
+    std::string body;
+    for (int index = 0; index < 100; ++index)
+        body += fmt::format("<g id='ball{}'><circle class='red' cx='{}' cy='{}' r='{}'/></g>", index, index * 3, -index,
+                            5 + index % 7);
+    const Sheet* sheet = Load(body).Find("toys");
+    std::vector<Picture> pictures;
+    pictures.reserve(102);
+    for (int index = 0; index < 100; ++index) pictures.emplace_back(sheet->Find(fmt::format("ball{}", index)));
+    pictures.push_back(pictures.front());
+    pictures.emplace_back();
+    Picture::MeasureAll(pictures);
+    for (int index = 0; index < 100; ++index) {
+        ASSERT_TRUE(pictures[std::size_t(index)].Source()->IsMeasured());
+        const float radius = float(5 + index % 7) / Picture::UnitsPerWorldUnit;
+        const Vec2 centre = Vec2(float(index * 3), float(index)) / Picture::UnitsPerWorldUnit;
+        EXPECT_NEAR(pictures[std::size_t(index)].Bounds().min.x, centre.x - radius, 1e-3f) << index;
+        EXPECT_NEAR(pictures[std::size_t(index)].Bounds().max.y, centre.y + radius, 1e-3f) << index;
+    }
+}
+
 TEST_F(SheetTest, TheCheckNamesTheFileAndLineOfEachFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"<g id='a'>\n<rect></g>", "toys.svg:3: malformed XML"},

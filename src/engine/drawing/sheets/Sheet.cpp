@@ -173,6 +173,7 @@ const Rect& SheetPicture::Bounds() const {
         const Rect ink = Svg::Measure(Elements());
         bounds = {Vec2(ink.min.x, -ink.max.y) / Picture::UnitsPerWorldUnit,
                   Vec2(ink.max.x, -ink.min.y) / Picture::UnitsPerWorldUnit};
+        isMeasured.store(true, std::memory_order_release);
     });
     return bounds;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/drawing/sheets/Stylesheet.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,7 @@ public:
     std::size_t Index() const { return index; }
     /// In world units round the pivot, y up. Measured on first use.
     const Rect& Bounds() const;
+    bool IsMeasured() const { return isMeasured.load(std::memory_order_acquire); }
     /// The picture as SVG elements that stand alone: its colours, the shapes it borrows, and itself.
     std::string Elements() const;
 
@@ -37,6 +39,7 @@ private:
     std::size_t fragment;
     std::size_t index;
     mutable std::once_flag measured;
+    mutable std::atomic<bool> isMeasured = false;
     mutable Rect bounds{};
 };
 
