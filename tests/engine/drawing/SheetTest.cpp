@@ -97,6 +97,20 @@ protected:
     }
     static constexpr float StripDensity = 40.f;
 
+    /// Makes `old`, then `next` within a budget that holds only the first: gives the second's raster, and the texture
+    /// that the first had.
+    std::pair<const Raster*, std::weak_ptr<Texture>> MakeInPlaceOf(Picture old, Picture next) {
+        RasterCache& cache = painter.Rasters();
+        const Raster* made = cache.Use(old, Vec2(40.f), false, old.Bounds()).raster;
+        if (!made) return {};
+        const std::weak_ptr<Texture> oldTexture = made->tiles.front().texture;
+        cache.SetBudget(made->bytes);
+        cache.BeginFrame();
+        cache.Prepare(next, Vec2(40.f), false, {next.Bounds(), true});
+        cache.FinishNeeded();
+        return {cache.Use(next, Vec2(40.f), false, next.Bounds()).raster, oldTexture};
+    }
+
     TemporaryFolder folder;
     std::optional<SheetLibrary> library;
     SoftwarePainter painter;
@@ -248,17 +262,8 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     const Sheet* sheet =
         Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
     RasterCache& cache = painter.Rasters();
-    const Picture oldBall(sheet->Find("old"));
     const Picture newBall(sheet->Find("new"));
-    const Raster* old = cache.Use(oldBall, Vec2(40.f), false, oldBall.Bounds()).raster;
-    ASSERT_NE(old, nullptr);
-    const std::weak_ptr<Texture> oldTexture = old->tiles.front().texture;
-    cache.SetBudget(old->bytes);
-    cache.BeginFrame();
-
-    cache.Prepare(newBall, Vec2(40.f), false, {newBall.Bounds(), true});
-    cache.FinishNeeded();
-    const Raster* made = cache.Use(newBall, Vec2(40.f), false, newBall.Bounds()).raster;
+    const auto [made, oldTexture] = MakeInPlaceOf(Picture(sheet->Find("old")), newBall);
     ASSERT_TRUE(made && made->IsComplete());
     EXPECT_EQ(made->tiles.front().texture, oldTexture.lock());
     const Bitmap shot = painter.Capture(64, 64, [&] {
@@ -285,18 +290,10 @@ TEST_F(SheetTest, ASmallerTileInTheTextureOfALargerOneShowsOnlyItsOwnPixels) {
     SoftwarePainter fresh;
     const Bitmap expected = shot(fresh);
 
-    RasterCache& cache = painter.Rasters();
-    const Raster* old = cache.Use(oldSquare, Vec2(40.f), false, oldSquare.Bounds()).raster;
-    ASSERT_NE(old, nullptr);
-    const std::shared_ptr<Texture> oldTexture = old->tiles.front().texture;
-    cache.SetBudget(old->bytes);
-    cache.BeginFrame();
-    cache.Prepare(newBall, Vec2(40.f), false, {newBall.Bounds(), true});
-    cache.FinishNeeded();
-    const Raster* made = cache.Use(newBall, Vec2(40.f), false, newBall.Bounds()).raster;
+    const auto [made, oldTexture] = MakeInPlaceOf(oldSquare, newBall);
     ASSERT_TRUE(made && made->IsComplete());
-    ASSERT_EQ(made->tiles.front().texture, oldTexture);
-    EXPECT_GT(oldTexture->Size().x, made->tiles.front().pixels.x);
+    ASSERT_EQ(made->tiles.front().texture, oldTexture.lock());
+    EXPECT_GT(made->tiles.front().texture->Size().x, made->tiles.front().pixels.x);
     // What is left of the square round the ball is never shown.
     const Bitmap drawn = shot(painter);
     EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), expected.Pixels()));
