@@ -101,9 +101,9 @@ std::vector<Picture> Picture::FlipBook() const {
 
 void Picture::MeasureAll(std::span<const Picture> pictures) {
     // Measuring parses the whole drawing, a fraction of a millisecond for each, which a location's hundreds of
-    // pictures make long on one core. A helper is worth starting for a few dozen.
-    constexpr std::size_t PicturesPerHelper = 32;
-    constexpr unsigned MaxHelpers = 5;
+    // pictures make long on one core. Another thread is worth starting for a few dozen.
+    constexpr std::size_t PicturesPerThread = 32;
+    constexpr unsigned MaxExtraThreads = 5;
     std::vector<const SheetPicture*> unmeasured;
     for (const Picture picture : pictures)
         if (picture.source && !picture.source->IsMeasured()) unmeasured.push_back(picture.source);
@@ -111,13 +111,14 @@ void Picture::MeasureAll(std::span<const Picture> pictures) {
     const auto [end, last] = std::ranges::unique(unmeasured);
     unmeasured.erase(end, last);
     static const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
-    const auto helperCount = std::min<std::size_t>({cores - 1, MaxHelpers, unmeasured.size() / PicturesPerHelper});
+    const auto extraThreads =
+        std::min<std::size_t>({cores - 1, MaxExtraThreads, unmeasured.size() / PicturesPerThread});
     std::atomic<std::size_t> next = 0;
     const auto measure = [&] {
         for (std::size_t index = next++; index < unmeasured.size(); index = next++) unmeasured[index]->Bounds();
     };
-    std::vector<std::jthread> helpers;
-    for (std::size_t helper = 0; helper < helperCount; ++helper) helpers.emplace_back(measure);
+    std::vector<std::jthread> others;
+    for (std::size_t thread = 0; thread < extraThreads; ++thread) others.emplace_back(measure);
     measure();
 }
 
