@@ -1,6 +1,7 @@
 #include "engine/assets/ObjectBuilder.h"
 
 #include "engine/assets/Wiring.h"
+#include "engine/drawing/Picture.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Scenes.h"
 
@@ -73,6 +74,10 @@ Ref<Object> ObjectBuilder::Build(const Blueprint& blueprint) {
                 node->parts[i].type->Read(dynamic_cast<void*>(object->components[i].get()), node->parts[i].fields,
                                           context);
         }
+        std::vector<Picture> pictures;
+        for (const auto& [node, object] : made)
+            for (const auto& component : object->components) component->AddPicturesToMeasure(pictures);
+        Picture::MeasureAll(pictures);
         AnnounceLoaded(root);
         for (const auto& [node, object] : made) Wiring::Connect(*object);
     } catch (const std::exception& failure) {

@@ -6,6 +6,7 @@
 #include "engine/timing/Routine.h"
 
 class Collider;
+class Picture;
 
 /// One behaviour of an object. Its constructor must not use the engine: that is what the hooks are for.
 class Component : public Tracked {
@@ -56,6 +57,9 @@ public:
     /// The whole template, scene or clone has its field values, and nothing of it is created yet. Children come
     /// before parents. Derive here what the data left out, touching nothing outside: this also runs for checks.
     virtual void OnLoaded() {}
+    /// Just before OnLoaded: adds the pictures whose bounds OnLoaded asks for, so that everything built at once is
+    /// measured together rather than one picture at a time.
+    virtual void AddPicturesToMeasure([[maybe_unused]] std::vector<Picture>& pictures) {}
     /// Once, when the object is first active, enabled or not: as a rule inside the call that made it.
     virtual void OnCreated() {}
     /// Each time this becomes active and enabled.

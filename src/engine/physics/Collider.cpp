@@ -138,6 +138,11 @@ void BoxCollider::SetRect(Rect local) {
     SetOffset(local.Center());
 }
 
+void BoxCollider::AddPicturesToMeasure(std::vector<Picture>& pictures) {
+    if (rect || size) return;
+    for (const Ref<VectorSprite>& sprite : GetAllInChildren<VectorSprite>()) pictures.push_back(sprite->GetPicture());
+}
+
 void BoxCollider::OnLoaded() {
     if (rect) return SetRect(*std::exchange(rect, std::nullopt));
     if (size) return;

@@ -67,6 +67,7 @@ public:
     /// In the object's own space.
     void SetRect(Rect local);
 
+    void AddPicturesToMeasure(std::vector<Picture>& pictures) override;
     void OnLoaded() override;
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/drawing/SortingGroup.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/drawing/sheets/RasterCache.h"
+#include "engine/drawing/sheets/SheetLibrary.h"
+#include "engine/physics/Collider.h"
 #include "engine/objects/Scenes.h"
 #include "support/EngineTest.h"
 
@@ -342,6 +344,36 @@ TEST_F(DrawingTest, WarmingForTheNextLocationLetsGoOfWhatOnlyTheOneLeftShowedWhe
         cache.Finish();
         EXPECT_EQ(cache.Store().Count(), isRoomy ? 0U : 1U);
     }
+}
+
+PerRun<Picture> wantedMeasured;
+
+/// Notes whether the picture that it asks to have measured was measured by the time that it is loaded.
+class Measurer : public Component {
+public:
+    static void Describe(Type<Measurer>& type) { type.Base<Component>(); }
+    void AddPicturesToMeasure(std::vector<Picture>& pictures) override { pictures.push_back(*wantedMeasured); }
+    void OnLoaded() override { wasMeasured = wantedMeasured->Source()->IsMeasured(); }
+
+    bool wasMeasured = false;
+};
+
+TEST_F(DrawingTest, WhatIsBuiltHasThePicturesThatItAsksForMeasuredBeforeItIsLoaded) {
+    const auto palette = folder.Write("palette.css", "/* */ .red{fill:#f00}");
+    const auto sheet = folder.Write("toys.svg", "<svg xmlns='http://www.w3.org/2000/svg'>\n"
+                                                "<g id='ball'><circle class='red' r='50'/></g></svg>");
+    SheetLibrary library(palette, {sheet});
+    *wantedMeasured = Picture(library.Find("toys")->Find("ball"));
+    ASSERT_FALSE(wantedMeasured->Source()->IsMeasured());
+    const auto made = Make("{Measurer: {}, children: {Inner: {Measurer: {}}}}");
+    EXPECT_TRUE(made->Get<Measurer>()->wasMeasured);
+    EXPECT_TRUE(made->FindChild("Inner")->Get<Measurer>()->wasMeasured);
+
+    // A box round what is drawn beneath it is as large as the drawing.
+    const auto box = Make("{BoxCollider: {minSize: 0}, children: {Look: {scale: 3, picture: particles#star}}}");
+    EXPECT_VEC_NEAR(box->Get<BoxCollider>()->Size(),
+                    3.f * box->FindChild("Look")->Get<VectorSprite>()->LocalBounds().Size());
+    EXPECT_GT(box->Get<BoxCollider>()->Size().x, 1.f);
 }
 
 TEST_F(DrawingTest, ParticlesEndByThemselvesUnlessTheyLoop) {

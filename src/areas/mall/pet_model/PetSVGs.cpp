@@ -47,7 +47,13 @@ void PetSVGs::Describe(Type<PetSVGs>& type) {
         .Optional("treatPosition", &PetSVGs::treatPosition);
 }
 
-void PetSVGs::FindPictures() {
+void PetSVGs::AddPicturesToMeasure(std::vector<Picture>& pictures) {
+    FindParts();
+    for (const Picture part : {head, body, extraBody})
+        if (part) pictures.push_back(part);
+}
+
+void PetSVGs::FindParts() {
     FindIfMissing(head, petType, "head");
     FindIfMissing(extraHead, petType, "extra-head");
     FindIfMissing(body, petType, "body");
@@ -57,7 +63,10 @@ void PetSVGs::FindPictures() {
     FindIfMissing(sleepMud, petType, "sleep-mud");
     for (const ItemPetFaceType faceType : EnumValues<ItemPetFaceType>())
         if (!GetFace(faceType)) face.push_back({faceType, PartOf(petType, "face-" + EnumName(faceType))});
+}
 
+void PetSVGs::FindPictures() {
+    FindParts();
     const Rect headBox = head ? head.Bounds() : Rect{};
     const Rect bodyBox = body ? body.Bounds() : Rect{};
     const float behind = std::max(bodyBox.max.x, extraBody ? extraBody.Bounds().max.x : 0.f);

@@ -16,6 +16,8 @@ struct PetFace {
 struct PetSVGs {
     static void Describe(Type<PetSVGs>& type);
     void FindPictures();
+    /// Finds the parts whose bounds FindPictures measures, and adds them.
+    void AddPicturesToMeasure(std::vector<Picture>& pictures);
 
     ItemPetType PetType() const { return petType; }
     float HatOffset() const { return hatOffset.value_or(0); }
@@ -45,4 +47,7 @@ struct PetSVGs {
     float overrideHeadSleepHeight = 0;
     bool necklaceAttachToHead = true;
     std::optional<Vec3> treatPosition;
+
+private:
+    void FindParts();
 };

@@ -43,6 +43,10 @@ void PetVisualManager::Describe(Type<PetVisualManager>& type) {
         .Optional("hatchableAssets", &PetVisualManager::hatchableAssets);
 }
 
+void PetVisualManager::AddPicturesToMeasure(std::vector<Picture>& pictures) {
+    for (PetSVGs& set : petSVGs) set.AddPicturesToMeasure(pictures);
+}
+
 void PetVisualManager::OnLoaded() {
     for (PetSVGs& set : petSVGs) set.FindPictures();
     for (HatchablePetAssetHolder& holder : hatchableAssets) holder.FindPictures();

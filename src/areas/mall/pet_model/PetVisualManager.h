@@ -22,6 +22,7 @@ public:
     const std::vector<PetSVGs>& AllPetSVGs() const { return petSVGs; }
     const std::vector<HatchablePetAssetHolder>& HatchableAssets() const { return hatchableAssets; }
 
+    void AddPicturesToMeasure(std::vector<Picture>& pictures) override;
     void OnLoaded() override;
 
 private:

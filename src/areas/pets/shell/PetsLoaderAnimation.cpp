@@ -6,6 +6,11 @@ void PetsLoaderAnimation::Describe(Type<PetsLoaderAnimation>& type) {
         .Optional("rotateClip", &PetsLoaderAnimation::rotateClip);
 }
 
+void PetsLoaderAnimation::AddPicturesToMeasure(std::vector<Picture>& pictures) {
+    OddmereLoaderAnimation::AddPicturesToMeasure(pictures);
+    for (PetSVGs& pet : petsToShow) pet.AddPicturesToMeasure(pictures);
+}
+
 void PetsLoaderAnimation::OnLoaded() {
     OddmereLoaderAnimation::OnLoaded();
     for (PetSVGs& pet : petsToShow) pet.FindPictures();

@@ -8,6 +8,7 @@ class PetsLoaderAnimation : public OddmereLoaderAnimation {
 public:
     static void Describe(Type<PetsLoaderAnimation>& type);
 
+    void AddPicturesToMeasure(std::vector<Picture>& pictures) override;
     void OnLoaded() override;
     LoaderAnimationData GetRandomAnimation() const override;
     const PetSVGs& GetPetSVGs() const { return petsToShow.at(Random::Range(0, int(petsToShow.size()))); }
