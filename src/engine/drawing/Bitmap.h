@@ -25,12 +25,6 @@ public:
     Bitmap() = default;
     /// A transparent bitmap.
     Bitmap(int width, int height);
-    Bitmap(const Bitmap&) = default;
-    Bitmap(Bitmap&&) noexcept = default;
-    Bitmap& operator=(const Bitmap&) = default;
-    Bitmap& operator=(Bitmap&& other) noexcept;
-    /// A large bitmap's pixels are kept for the next one of about its size.
-    ~Bitmap();
 
     /// Reads the bytes of a PNG or JPEG file. Anything else, and anything larger than MaxSide, gives nothing.
     static std::optional<Bitmap> Decode(std::string_view bytes);
