@@ -10,8 +10,8 @@
 #include "engine/drawing/VectorSprite.h"
 #include "engine/drawing/sheets/RasterCache.h"
 #include "engine/drawing/sheets/SheetLibrary.h"
-#include "engine/physics/Collider.h"
 #include "engine/objects/Scenes.h"
+#include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
 namespace {
