@@ -16,7 +16,9 @@ namespace {
 
 struct State {
     std::shared_ptr<SaveDatabase> saveDatabaseCache;
-    std::optional<Data> defaultDatabaseCache;
+    /// This app's starting world as its file gives it, read straight into a fresh database each time that one is
+    /// asked for: the text is a fraction of the size of its tree.
+    std::optional<std::string> defaultText;
     std::shared_ptr<const SaveDatabase> sharedDefaults;
     /// The file could not be understood, and no copy of it exists yet.
     bool isFileUnkept = false;
@@ -246,9 +248,8 @@ std::string SaveDataManager::WriteStamp() {
 }
 
 std::shared_ptr<SaveDatabase> SaveDataManager::LoadDefaultData() {
-    if (!state->defaultDatabaseCache) UseDefaultData(Assets::ReadText(DefaultDataFileName()).value_or(""));
-    if (auto defaults = DataStorage::LoadObjectFromJSONData<SaveDatabase>(*state->defaultDatabaseCache))
-        return defaults;
+    if (!state->defaultText) state->defaultText = Assets::ReadText(DefaultDataFileName()).value_or("");
+    if (auto defaults = DataStorage::LoadObjectFromString<SaveDatabase>(*state->defaultText)) return defaults;
     Log::Error("Error: No default data found of this game.");
     return std::make_shared<SaveDatabase>();
 }
@@ -259,7 +260,7 @@ std::shared_ptr<const SaveDatabase> SaveDataManager::DefaultData() {
 }
 
 void SaveDataManager::UseDefaultData(std::string_view json) {
-    state->defaultDatabaseCache = DataStorage::LoadJSONDataFromString(json).value_or(Data());
+    state->defaultText = std::string(json);
     state->sharedDefaults = nullptr;
 }
 
