@@ -6,6 +6,7 @@
 #include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/objects/Scenes.h"
 #include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/QZWeChat.h"
@@ -66,6 +67,12 @@ void LinkerGameGlobalManager::ToggleInput(bool enable) {
 
 void LinkerGameGlobalManager::Initialize() {
     StartRoutine(Start());
+    StartRoutine(ReadAhead());
+}
+
+Routine LinkerGameGlobalManager::ReadAhead() {
+    // While the app starts, a file a frame, rather than all of them in the first location's entry.
+    while (TemplateLibrary::ReadAheadShared()) co_await NextFrame{};
 }
 
 Routine LinkerGameGlobalManager::Start() {

@@ -54,6 +54,7 @@ public:
 
 private:
     Routine Start();
+    Routine ReadAhead();
     Routine CatchUp();
     Routine WaitForSibling();
     void DetectTargetPlatform();

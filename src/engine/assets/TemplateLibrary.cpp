@@ -50,6 +50,8 @@ struct Library {
             const auto scene = sceneOfFolder.find(file.Folder());
             const std::string prefix = scene == sceneOfFolder.end() ? "" : scene->second + "/";
             prefixOfFile[file.fullPath] = prefix;
+            if (prefix.empty() && (file.path.starts_with("kits/") || file.path.starts_with("cast/")))
+                shared.push_back(file.fullPath);
             if (file.Stem() != "scene")
                 for (const auto& [key, line] : TopKeys(file.fullPath))
                     Enter(templates, prefix + key, {file.fullPath, key, line});
@@ -88,6 +90,9 @@ struct Library {
     ByName<Entry> templates, scenes;
     ByName<std::string> prefixOfFile;
     ByName<Data> parsed;
+    /// The files that every location draws on, which last for the process once read.
+    std::vector<std::string> shared;
+    std::size_t readAhead = 0;
     std::vector<std::string> duplicates;
 };
 
@@ -169,6 +174,20 @@ std::shared_ptr<const Blueprint> FindScene(std::string_view name) {
     Entry& entry = found->second;
     if (!entry.filled) entry.filled = Blueprint::Compile(found->first, Yaml::Load(entry.file));
     return entry.filled;
+}
+
+bool ReadAheadShared() {
+    Library& library = TheLibrary();
+    while (library.readAhead < library.shared.size() && library.parsed.contains(library.shared[library.readAhead]))
+        ++library.readAhead;
+    if (library.readAhead == library.shared.size()) return false;
+    try {
+        library.Parsed(library.shared[library.readAhead]);
+    } catch (const std::exception&) {
+        // What is wrong with it is told where it is first needed.
+    }
+    ++library.readAhead;
+    return true;
 }
 
 std::vector<std::string> SceneNames() {

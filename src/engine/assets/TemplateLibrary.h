@@ -27,6 +27,10 @@ Ref<Object> Peek(const std::shared_ptr<const Blueprint>& blueprint);
 /// save what is still in use elsewhere. They are read again when they are next needed.
 void LetGoOfScene(std::string_view scene);
 
+/// Reads the next file of the shared kits that nothing has needed yet, so that the first location entered finds it
+/// read. False once every one is.
+bool ReadAheadShared();
+
 /// Logs an error for each name that two files give.
 void ReportDuplicates();
 
