@@ -7,6 +7,7 @@
 #include "core/scenes/RemoteSettingsHelper.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/drawing/sheets/SheetLibrary.h"
 #include "engine/objects/Scenes.h"
 #include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/QZWeChat.h"
@@ -71,8 +72,10 @@ void LinkerGameGlobalManager::Initialize() {
 }
 
 Routine LinkerGameGlobalManager::ReadAhead() {
-    // While the app starts, a file a frame, rather than all of them in the first location's entry.
+    // The shared templates, then the sheets of the shared pictures: a file a frame while the app starts, rather than
+    // all of them in the first location's entry.
     while (TemplateLibrary::ReadAheadShared()) co_await NextFrame{};
+    while (SheetLibrary::Packaged().ReadAheadShared()) co_await NextFrame{};
 }
 
 Routine LinkerGameGlobalManager::Start() {

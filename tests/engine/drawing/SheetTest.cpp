@@ -169,6 +169,17 @@ TEST_F(SheetTest, TheCheckNamesTheFileAndLineOfEachFault) {
     EXPECT_EQ(SheetLibrary("", twins).Check().size(), 1U);
 }
 
+TEST_F(SheetTest, OnlyTheSharedSheetsThatNothingHasReadAreReadAhead) {
+    const std::vector<std::filesystem::path> files{folder.Write("cast/cast.svg", "<svg><g id='a'/></svg>"),
+                                                   folder.Write("kits/food.svg", "<svg><g id='b'/></svg>"),
+                                                   folder.Write("areas/room.svg", "<svg><g id='c'/></svg>")};
+    SheetLibrary library("", files, {files[0], files[1]});
+    ASSERT_NE(library.Find("cast"), nullptr);
+    EXPECT_TRUE(library.ReadAheadShared());
+    EXPECT_FALSE(library.ReadAheadShared());
+    EXPECT_FALSE(library.ReadAheadShared());
+}
+
 TEST_F(SheetTest, ATranslucentRoomOfManyTilesHasNoSeams) {
     const Picture room =
         Draw("<rect class='shade' x='-1000' y='-1000' width='2000' height='2000'/><circle r='9' cx='900'/>");

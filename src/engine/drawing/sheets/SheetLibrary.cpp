@@ -19,19 +19,28 @@ const AssetCheck checkSheets("pictures", [] {
 SheetLibrary& SheetLibrary::Packaged() {
     static SheetLibrary library = [] {
         std::vector<fs::path> files;
-        for (const Assets::File& file : Assets::List("", ".svg")) files.emplace_back(file.fullPath);
-        return SheetLibrary(Assets::Find("palette.css").value_or(Assets::File{}).fullPath, files);
+        std::vector<fs::path> shared;
+        for (const Assets::File& file : Assets::List("", ".svg")) {
+            files.emplace_back(file.fullPath);
+            if (file.path.starts_with("cast/") || file.path.starts_with("kits/")) shared.emplace_back(file.fullPath);
+        }
+        return SheetLibrary(Assets::Find("palette.css").value_or(Assets::File{}).fullPath, files, shared);
     }();
     return library;
 }
 
-SheetLibrary::SheetLibrary(const fs::path& paletteFile, const std::vector<fs::path>& files) : palette(paletteFile) {
+SheetLibrary::SheetLibrary(const fs::path& paletteFile, const std::vector<fs::path>& files,
+                           const std::vector<fs::path>& sharedFiles)
+    : palette(paletteFile) {
     for (const fs::path& file : files) {
         const auto [entry, isNew] = entries.try_emplace(file.stem().string(), Entry{file, nullptr});
         if (!isNew)
             duplicates.push_back(
                 fmt::format("{}:1: {} is a sheet of the same name", file.string(), entry->second.file.string()));
     }
+    for (const fs::path& file : sharedFiles)
+        if (const auto entry = entries.find(file.stem().string()); entry != entries.end() && entry->second.file == file)
+            shared.push_back(&entry->second);
 }
 
 const Sheet* SheetLibrary::Find(std::string_view stem) {
@@ -62,6 +71,17 @@ std::vector<std::string> SheetLibrary::Check() {
         }
     }
     return problems;
+}
+
+bool SheetLibrary::ReadAheadShared() {
+    const auto isRead = [this](const Entry* entry) {
+        const std::scoped_lock lock(loading);
+        return entry->sheet != nullptr;
+    };
+    while (readAhead < shared.size() && isRead(shared[readAhead])) ++readAhead;
+    if (readAhead == shared.size()) return false;
+    Load(*shared[readAhead++]);
+    return true;
 }
 
 const Sheet& SheetLibrary::Load(Entry& entry) {

@@ -10,7 +10,9 @@ public:
     /// The game's own. It lasts as long as the process, so a restarted game does not read and measure them again.
     static SheetLibrary& Packaged();
 
-    SheetLibrary(const std::filesystem::path& paletteFile, const std::vector<std::filesystem::path>& files);
+    /// `shared` are those of the files that the whole game uses, to be read ahead.
+    SheetLibrary(const std::filesystem::path& paletteFile, const std::vector<std::filesystem::path>& files,
+                 const std::vector<std::filesystem::path>& shared = {});
 
     /// By the stem of its file.
     const Sheet* Find(std::string_view stem);
@@ -18,6 +20,9 @@ public:
     std::vector<const Sheet*> Under(const std::filesystem::path& path);
     /// Reads and measures everything, and lists what is wrong as "file:line: message".
     std::vector<std::string> Check();
+    /// Reads the next of the shared sheets that nothing has needed yet, so that the first location entered finds it
+    /// read. False once every one is.
+    bool ReadAheadShared();
 
 private:
     struct Entry {
@@ -29,6 +34,8 @@ private:
 
     Stylesheet palette;
     std::map<std::string, Entry, std::less<>> entries;
+    std::vector<Entry*> shared;
+    std::size_t readAhead = 0;
     std::vector<std::string> duplicates;
     std::mutex loading;
 };
