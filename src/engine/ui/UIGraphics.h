@@ -60,6 +60,8 @@ private:
 class UIText : public UIGraphic {
 public:
     static void Describe(Type<UIText>& type);
+    /// The language of the run's texts, as a tag such as "de" or "zh-TW": it picks the forms of their letters.
+    static void SetLanguage(std::string tag);
     UIText();
 
     const std::string& Text() const { return text; }
