@@ -70,6 +70,7 @@ public:
     void SetFontSize(float size) { fontSize = size; }
     void SetAlignment(Anchor anchor) { align = anchor; }
     void SetRich(bool isRich) { rich = isRich; }
+    bool GrowsToFit() const { return growsToFit; }
 
     /// The markup that is set for the text.
     virtual std::string GetOutputText() const { return text; }

@@ -66,7 +66,10 @@ const AssetCheck languageCheck("language files", [] {
     // Parsing logs each text that is given twice.
     for (const Assets::File& file : Assets::List("", LanguageFileExtension)) {
         if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.path);
-        const auto english = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
+        const auto texts = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
+        for (const auto& [source, text] : texts)
+            if (source.find("\\\"") != source.npos)
+                Log::Error("{}: the msgid \"{}\" is looked up as it is written, quotes unescaped", file.path, source);
         if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
         for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
             if (language == QZBaseLanguage::English || QZBaseLanguageTagToName::Of(language).empty()) continue;
@@ -77,7 +80,7 @@ const AssetCheck languageCheck("language files", [] {
                 continue;
             }
             for (const std::string& problem :
-                 QZBaseLanguageFileReader::CompareWithEnglish(english, QZBaseLanguageFileReader::Parse(*text)))
+                 QZBaseLanguageFileReader::CompareWithEnglish(texts, QZBaseLanguageFileReader::Parse(*text)))
                 Log::Error("{}: {}", path, problem);
         }
     }

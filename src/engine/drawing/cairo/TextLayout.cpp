@@ -30,7 +30,8 @@ std::string_view HanFamilies(std::string_view language) {
 
 std::string Families(const TextStyle& style, bool isBold) {
     std::string language(style.language);
-    std::ranges::transform(language, language.begin(), [](unsigned char c) { return c == '_' ? '-' : std::tolower(c); });
+    std::ranges::transform(language, language.begin(),
+                           [](unsigned char c) { return c == '_' ? '-' : std::tolower(c); });
     return std::string(isBold ? BoldFontFamilies : FontFamilies).append(HanFamilies(language));
 }
 constexpr float MaxFontSize = 1000.f;
