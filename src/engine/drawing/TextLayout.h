@@ -23,6 +23,8 @@ struct TextStyle {
     std::optional<float> wrapWidth;
     /// A multiple of the font's own.
     float lineSpacing = 1.f;
+    /// Off: a word that is wider than the wrap width runs past it rather than being broken.
+    bool breaksWords = true;
     /// A language tag, which picks the regional forms of Chinese characters: "zh-CN", "zh-TW", "ja", "ko".
     std::string language = "zh-cn";
 

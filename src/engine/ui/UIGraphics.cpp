@@ -89,9 +89,18 @@ const TextLayout& UIText::Layout() const {
     laidStyle = style;
     laidRoom = room;
     const std::string output = GetOutputText();
+    style.breaksWords = false;
     layout.emplace(output, style);
     const auto overflows = [&] { return layout->Size().y > room.y + 1 || layout->Size().x > room.x + 1; };
-    while (room.y > 0 && overflows() && (style.size *= ShrinkStep) >= fontSize / 2) layout.emplace(output, style);
+    while (room.y > 0 && overflows() && style.size * ShrinkStep >= fontSize / 2) {
+        style.size *= ShrinkStep;
+        layout.emplace(output, style);
+    }
+    brokeAWord = wraps && room.x > 0 && layout->Size().x > room.x + 1;
+    if (brokeAWord) {
+        style.breaksWords = true;
+        layout.emplace(output, style);
+    }
     return *layout;
 }
 

@@ -28,6 +28,11 @@ constexpr std::string_view Screens[] = {
     "CP3GooglePanel",
     "QZGenericPopup",
     "DrawnNativeDialog",
+    // Pieces that the screens above are given as they open.
+    "QZGameSettingsToggleButton",
+    "AboutUsButtonContent",
+    "MyCenterSupportButtonContent",
+    "QZGameSettingsButtonContent",
 };
 
 /// Texts that the code puts into a label, beside what the label says in its template.
@@ -60,9 +65,13 @@ const std::vector<Filling>& Fillings() {
                        "Permission",
                        "QZPermissions",
                        {"Camera", "Microphone", "ExternalStorage", "PhotoLibrary", "Notifications"}});
+        all.push_back({"QZGameSettingsToggleButton", "Title", "QZGameSettings", {"Sounds", "Music"}});
         all.push_back({"QZGenericPopup", "Message", "QZBase", connection});
+        all.push_back({"QZGenericPopup", "Message", "QuitGameConfirm", {"Are you sure you want to exit the app?"}});
         for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
             all.push_back({"QZGenericPopup", button, "QZBase", buttons});
+        for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
+            all.push_back({"QZGenericPopup", button, "QuitGameConfirm", {"Yes", "No"}});
         all.push_back({"DrawnNativeDialog", "Message", "QZPermissions", rationales});
         for (const std::string_view button : {"NoButton/Label", "YesButton/Label"}) {
             all.push_back({"DrawnNativeDialog", button, "QZPermissions", {"OK", "Cancel"}});
@@ -85,8 +94,8 @@ const LanguageDictionary& Texts(std::string_view module, QZBaseLanguage language
 
 struct Box {
     Ref<UIText> label;
-    std::string module;
-    std::vector<std::string> sources;
+    /// Each with its module.
+    std::vector<std::pair<std::string, std::string>> sources;
 };
 
 void ActivateAll(const Ref<Object>& object) {
@@ -103,23 +112,21 @@ protected:
         std::vector<Box> boxes;
         for (const Ref<UIText>& label : made->GetAllInChildren<UIText>(Inactive::Include)) {
             const std::string path = label->Self()->Path();
-            Box box{label, "", {}};
-            if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty()) {
-                box.module = snippet->GetModuleKey();
-                box.sources.push_back(label->Text());
-            }
-            for (const Filling& filling : Fillings()) {
-                if (filling.screen != screen || !path.ends_with("/" + std::string(filling.label))) continue;
-                box.module = filling.module;
-                box.sources.insert(box.sources.end(), filling.sources.begin(), filling.sources.end());
-            }
+            Box box{label, {}};
+            if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty())
+                box.sources.emplace_back(snippet->GetModuleKey(), label->Text());
+            for (const Filling& filling : Fillings())
+                if (filling.screen == screen && path.ends_with("/" + std::string(filling.label)))
+                    for (const std::string_view source : filling.sources)
+                        box.sources.emplace_back(filling.module, source);
             if (!box.sources.empty()) boxes.push_back(std::move(box));
         }
         return boxes;
     }
 };
 
-// A label gets smaller, down to half its size, to take a long text: past that the text would run out of it.
+// A label gets smaller, down to half its size, to take a long text: past that it would break a word, or the text
+// would run out of it.
 TEST_F(TextFitTest, EveryLanguageFitsTheGrownUpsScreensAtEverySize) {
     int measured = 0;
     for (const Vec2& window : {Vec2(1024, 768), Vec2(1280, 720)}) {
@@ -135,18 +142,20 @@ TEST_F(TextFitTest, EveryLanguageFitsTheGrownUpsScreensAtEverySize) {
                 if (tag.empty()) continue;
                 UIText::SetLanguage(std::string(tag));
                 for (const Box& box : boxes) {
-                    const LanguageDictionary& texts = Texts(box.module, language);
-                    for (const std::string& source : box.sources) {
+                    for (const auto& [module, source] : box.sources) {
+                        const LanguageDictionary& texts = Texts(module, language);
                         const auto found = texts.find(source);
-                        ASSERT_NE(found, texts.end()) << box.module << ": " << source;
+                        ASSERT_NE(found, texts.end()) << module << ": " << source;
                         box.label->SetText(found->second);
                         const auto where = [&] {
                             return fmt::format("{} in {} at {}x{}: {}", EnumName(language), box.label->Self()->Path(),
                                                window.x, window.y, found->second);
                         };
                         const Vec2 room = box.label->GetRect()->Size();
+                        ASSERT_GT(room.x, 0) << where();
                         const Vec2 size = box.label->Layout().Size();
                         EXPECT_LE(size.x, room.x + 1) << where();
+                        EXPECT_FALSE(box.label->BreaksAWord()) << where();
                         if (!box.label->GrowsToFit()) {
                             EXPECT_LE(size.y, room.y + 1) << where();
                         } else {

@@ -74,7 +74,7 @@ void ApplyStyle(PangoLayout* layout, const TextStyle& style) {
     pango_font_description_set_style(font.get(), style.isItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font.get());
 
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, style.breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     if (style.wrapWidth) pango_layout_set_width(layout, ToPango(std::max(*style.wrapWidth, 0.f)));
     if (style.lineSpacing != 1.f) pango_layout_set_line_spacing(layout, style.lineSpacing);
     if (style.alignment == TextAlignment::Center) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
