@@ -34,27 +34,23 @@ constexpr int LeastThings = 25;
 constexpr int LeastLivelyProps = 10;
 /// How soon a tap must be heard, and seen for a lively prop.
 constexpr float AnswerSeconds = 0.5f;
+/// From the start of a new world to the first touch.
+constexpr float SettleSeconds = 1;
 /// The frames that a finger stays down for a tap.
 constexpr int TapFrames = 3;
 
 /// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
 /// they have. None may have fewer, and each leaves the list when it has enough.
 const std::map<std::string, int> ShortOfLivelyProps = {
-    {"Arcade", 7},   {"Atlantis", 9},  {"ClothesStore", 8}, {"Forest", 7},     {"HairSalon", 8},
-    {"Mountain", 8}, {"PetResort", 4}, {"PetStore", 8},     {"PlayGround", 6}, {"Postoffice", 9},
-    {"Ship", 7},     {"Spa", 9},       {"SwimmingPool", 8}, {"ToyStore", 7},
+    {"Arcade", 8},    {"Atlantis", 9},   {"ClothesStore", 8}, {"Forest", 7}, {"HairSalon", 8},    {"Mountain", 8},
+    {"PetResort", 4}, {"PlayGround", 6}, {"Postoffice", 9},   {"Ship", 7},   {"SwimmingPool", 9}, {"ToyStore", 8},
 };
 
 /// Tap targets that are not heard yet, as "Location: path". Each leaves the list when it is.
 const std::set<std::string> StillSilent = {
     "AmusementPark: SceneRoot/Train/Train/Engine/Door",
-    "Arcade: SceneRoot/Door/ShutLeaf",
     "ChineseNewYear: SceneRoot/PlumTree",
     "Cinema: SceneRoot/PopcornMachine/ShutTouch",
-    "Cinema: SceneRoot/SeatA/Fold/UpTouch",
-    "Cinema: SceneRoot/SeatC/Fold/UpTouch",
-    "Cinema: SceneRoot/SeatD/Fold/UpTouch",
-    "Cinema: SceneRoot/SeatE/Fold/UpTouch",
     "EnchantedCafe: SceneRoot/SyrupTree/Blue/Bell/Flower",
     "EnchantedCafe: SceneRoot/SyrupTree/Green/Bell/Flower",
     "EnchantedCafe: SceneRoot/SyrupTree/Pink/Bell/Flower",
@@ -67,17 +63,9 @@ const std::set<std::string> StillSilent = {
     "House1: SceneRoot/Cupboard/ReleaseButton",
     "PetResort: SceneRoot/FlourBowl",
     "PetResort: SceneRoot/Oven/Button",
-    "PetStore: SceneRoot/Cage/Door/ShutTouch",
-    "PetStore: SceneRoot/Door/ShutLeaf",
     "Restaurant: SceneRoot/Barrel/ReleaseButton",
-    "ShoppingMall: SceneRoot/ArcadeDoor/ShutLeaf",
-    "ShoppingMall: SceneRoot/PetsDoor/ShutLeaf",
     "ShoppingMall: SceneRoot/Upstairs/BigGift/ReleaseButton",
     "Spa: SceneRoot/Lamp",
-    "Street1: SceneRoot/SupermarketDoor/ShutLeaf",
-    "Supermarket: SceneRoot/Door/ShutLeaf",
-    "SwimmingPool: SceneRoot/Lifebuoy",
-    "ToyStore: SceneRoot/Door/ShutLeaf",
 };
 
 /// The drawn states of a prop's renderers, frame by frame.
@@ -145,6 +133,8 @@ protected:
     /// renderer drawn otherwise than there is the answer's change.
     TapAnswer Watch(int index, Looks& looks, const Looks* untouched) {
         EnterAgain();
+        // As long as the loading cover would stay.
+        Run(SettleSeconds);
         const auto targets = TapTargets();
         if (!HasIndex(targets, index)) Fail("a new world has {} tap targets", targets.size());
         const Ref<QZRaycastReceiver> target = targets[std::size_t(index)];
@@ -315,9 +305,10 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
     }
     const auto shortOf = ShortOfLivelyProps.find(GetParam());
     const int least = shortOf == ShortOfLivelyProps.end() ? LeastLivelyProps : shortOf->second;
-    EXPECT_GE(Count(lively), least) << Join({lively.begin(), lively.end()}, ", ");
+    const std::string props = Join({lively.begin(), lively.end()}, ", ");
+    EXPECT_GE(Count(lively), least) << props;
     if (shortOf != ShortOfLivelyProps.end()) {
-        EXPECT_LT(Count(lively), LeastLivelyProps) << "it has enough lively props: take it off the list";
+        EXPECT_LT(Count(lively), LeastLivelyProps) << "take it off the list, for it has enough: " << props;
     }
 }
 
