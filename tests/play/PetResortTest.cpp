@@ -17,6 +17,7 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/camera/CameraController.h"
 #include "core/items/IMudVisual.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -183,6 +184,20 @@ TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTh
         return cake->DecorateIndex() == 1 && cake->CandyCount() == PetResortBigCakeItem::MaxCandyCount;
     });
     EXPECT_EQ(iced, 1);
+}
+
+TEST_F(PetResortTest, DraggingTheFlourBowlAboutLeavesTheViewWhereItIs) {
+    EnterResort();
+    const Ref<Object> bowl = Find("FlourBowl");
+    const Vec2 grip = TouchPoint(bowl);
+    const auto target = Manager()->GetCameraController()->GetCameraTarget();
+    const float viewX = target->Position().x;
+    Down(grip);
+    for (int step = 1; step <= 20; ++step) Move(grip + Vec2(-0.2f * float(step), 0.1f * float(step)));
+    EXPECT_LT(bowl->Position().x, grip.x - 2) << "the bowl follows the finger";
+    Up();
+    Run(1);
+    EXPECT_FLOAT_EQ(target->Position().x, viewX);
 }
 
 TEST_F(PetResortTest, TheFirstBakeOfCookiesInAFreshWorldPutsAllThreeOnTheirTray) {
