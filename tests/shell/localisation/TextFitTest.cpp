@@ -27,6 +27,7 @@ constexpr std::string_view Screens[] = {
     "LinkToVasthelmPopOut",
     "CP3GooglePanel",
     "QZGenericPopup",
+    "QZGenericPopupFixedSize",
     "DrawnNativeDialog",
     // Pieces that the screens above are given as they open.
     "QZGameSettingsToggleButton",
@@ -66,12 +67,14 @@ const std::vector<Filling>& Fillings() {
                        "QZPermissions",
                        {"Camera", "Microphone", "ExternalStorage", "PhotoLibrary", "Notifications"}});
         all.push_back({"QZGameSettingsToggleButton", "Title", "QZGameSettings", {"Sounds", "Music"}});
-        all.push_back({"QZGenericPopup", "Message", "QZBase", connection});
-        all.push_back({"QZGenericPopup", "Message", "QuitGameConfirm", {"Are you sure you want to exit the app?"}});
-        for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
-            all.push_back({"QZGenericPopup", button, "QZBase", buttons});
-        for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
-            all.push_back({"QZGenericPopup", button, "QuitGameConfirm", {"Yes", "No"}});
+        for (const std::string_view popup : {"QZGenericPopup", "QZGenericPopupFixedSize"}) {
+            all.push_back({popup, "Message", "QZBase", connection});
+            all.push_back({popup, "Message", "QuitGameConfirm", {"Are you sure you want to exit the app?"}});
+            for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"}) {
+                all.push_back({popup, button, "QZBase", buttons});
+                all.push_back({popup, button, "QuitGameConfirm", {"Yes", "No"}});
+            }
+        }
         all.push_back({"DrawnNativeDialog", "Message", "QZPermissions", rationales});
         for (const std::string_view button : {"NoButton/Label", "YesButton/Label"}) {
             all.push_back({"DrawnNativeDialog", button, "QZPermissions", {"OK", "Cancel"}});
