@@ -106,27 +106,25 @@ void ActivateAll(const Ref<Object>& object) {
     for (const Ref<Object>& child : object->Children()) ActivateAll(child);
 }
 
+/// The screen's labels that show translated texts, with the English texts that each shows.
+std::vector<Box> BoxesOf(std::string_view screen, const Ref<Object>& made) {
+    std::vector<Box> boxes;
+    for (const Ref<UIText>& label : made->GetAllInChildren<UIText>(Inactive::Include)) {
+        const std::string path = label->Self()->Path();
+        Box box{label, {}};
+        if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty())
+            box.sources.emplace_back(snippet->GetModuleKey(), label->Text());
+        for (const Filling& filling : Fillings())
+            if (filling.screen == screen && path.ends_with("/" + std::string(filling.label)))
+                for (const std::string_view source : filling.sources) box.sources.emplace_back(filling.module, source);
+        if (!box.sources.empty()) boxes.push_back(std::move(box));
+    }
+    return boxes;
+}
+
 } // namespace
 
-class TextFitTest : public EngineTest {
-protected:
-    /// The screen's labels that show translated texts, with the English texts that each shows.
-    std::vector<Box> BoxesOf(std::string_view screen, const Ref<Object>& made) {
-        std::vector<Box> boxes;
-        for (const Ref<UIText>& label : made->GetAllInChildren<UIText>(Inactive::Include)) {
-            const std::string path = label->Self()->Path();
-            Box box{label, {}};
-            if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty())
-                box.sources.emplace_back(snippet->GetModuleKey(), label->Text());
-            for (const Filling& filling : Fillings())
-                if (filling.screen == screen && path.ends_with("/" + std::string(filling.label)))
-                    for (const std::string_view source : filling.sources)
-                        box.sources.emplace_back(filling.module, source);
-            if (!box.sources.empty()) boxes.push_back(std::move(box));
-        }
-        return boxes;
-    }
-};
+using TextFitTest = EngineTest;
 
 // A label gets smaller, down to half its size, to take a long text: past that it would break a word, or the text
 // would run out of it.
