@@ -173,8 +173,7 @@ void LocalSceneManager::NotifyAnimalTriggeredPortal(PortalData portal) {
 
 bool LocalSceneManager::SaveSceneData() {
     if (!initialized || curruptedScene) return false;
-    Guard(this, [this] { frontPlan->ReleaseAllDraggedItemDraggables(); });
-    OnScenePreparingSave.Raise();
+    SettleScene();
 
     bool isSaved = false;
     Guard(this, [&] {
@@ -184,6 +183,12 @@ bool LocalSceneManager::SaveSceneData() {
         isSaved = SaveDataManager::SaveData(database);
     });
     return isSaved;
+}
+
+void LocalSceneManager::SettleScene() {
+    if (!initialized) return;
+    Guard(this, [this] { frontPlan->ReleaseAllDraggedItemDraggables(); });
+    OnScenePreparingSave.Raise();
 }
 
 void LocalSceneManager::CleanOrphanItems() {
