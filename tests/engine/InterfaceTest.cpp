@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIControls.h"
+#include "engine/ui/UIGraphics.h"
 #include "engine/ui/UILayouts.h"
 #include "support/EngineTest.h"
 
@@ -53,6 +54,19 @@ TEST_F(InterfaceTest, AnchorsAndLayoutsPlaceThingsOnTheScaledScreen) {
     EXPECT_VEC_NEAR(rectOf("Grid/A").Center(), Vec2(520, 480));
     EXPECT_VEC_NEAR(rectOf("Grid/C").Center(), Vec2(640, 240));
     EXPECT_EQ(canvas->FindChild("Corner")->Clone(canvas)->Position(), canvas->FindChild("Corner")->Position());
+}
+
+TEST_F(InterfaceTest, ALabelGetsSmallerBeforeItBreaksAWord) {
+    const auto canvas = Show(R"({Label: {from: ui-text, size: [148, 88], fontSize: 40, text: Désactivé}})");
+    const auto label = canvas->FindChild("Label")->Get<UIText>();
+    EXPECT_FALSE(label->BreaksAWord());
+    EXPECT_EQ(label->Layout().LineCount(), 1);
+    EXPECT_LE(label->Layout().Size().x, 149.f);
+
+    label->SetText("Donaudampfschifffahrtsgesellschaft");
+    EXPECT_TRUE(label->BreaksAWord());
+    EXPECT_GT(label->Layout().LineCount(), 1);
+    EXPECT_LE(label->Layout().Size().x, 149.f);
 }
 
 TEST_F(InterfaceTest, AButtonInAListClicksUnlessTheListIsDraggedOrCoversIt) {

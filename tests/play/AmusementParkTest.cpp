@@ -17,6 +17,7 @@
 #include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/objects/Scenes.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -270,6 +271,26 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_TRUE(WasHeard("AmusementPark_Bush"));
     Run(10.5f);
     EXPECT_TRUE(rattan->IsIdle());
+}
+
+TEST_F(AmusementParkTest, TheFirstPassengerWhoseSeatingSendsTheTrainOffCannotBeLiftedOffIt) {
+    // A character and a pet, each the first to sit down, grabbed again in the very frame the train sets off.
+    for (const std::string name : {"Human05", "Pet"}) {
+        SCOPED_TRACE(name);
+        EnterPark();
+        const Ref<ItemDraggable> passenger = name == "Pet" ? Items("Pet").back() : Item(name);
+        const auto door = Find<PetsParkTrainDoor>("Train");
+        Carry(passenger, Find<ActionArea>("Train/Train/Car/Front")->AreaCollider()->Bounds().Center());
+        Up();
+        for (int frame = 0; frame < 120 && !door->IsDeparting(); ++frame) Step();
+        ASSERT_TRUE(door->IsDeparting());
+        const Vec2 held = PlaceOf(passenger) + Vec2(0, 0.8f);
+        Down(held);
+        for (int frame = 1; frame <= 20; ++frame) Move(held + Vec2(0.4f * float(frame), 1));
+        Up();
+        EXPECT_EQ(HolderOf(passenger), "Car/Front");
+        EXPECT_NE(passenger->CurrentState(), ObjectState::Active);
+    }
 }
 
 TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {

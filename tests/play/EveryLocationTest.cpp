@@ -10,6 +10,7 @@
 #include "content/items/ItemFactory.h"
 #include "content/props/helpers/ActionAreaFoundBox.h"
 #include "content/props/helpers/DoorMechanism.h"
+#include "content/props/portals/ScenePortal.h"
 #include "core/areas/ActionAreaRandomFiller.h"
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
 #include "core/camera/CameraController.h"
@@ -18,7 +19,9 @@
 #include "core/items/kinds/ItemCase.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/audio/Audio.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 #include "support/Locations.h"
@@ -29,6 +32,58 @@ namespace {
 
 constexpr int LeastThings = 25;
 constexpr int LeastLivelyProps = 10;
+/// How soon a tap must be heard, and seen for a lively prop.
+constexpr float AnswerSeconds = 0.5f;
+/// From the start of a new world to the first touch.
+constexpr float SettleSeconds = 1;
+/// The frames that a finger stays down for a tap.
+constexpr int TapFrames = 3;
+
+/// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
+/// they have. None may have fewer, and each leaves the list when it has enough.
+const std::map<std::string, int> ShortOfLivelyProps = {
+    {"Arcade", 8},
+    {"Atlantis", 9},
+    {"Mountain", 8},
+    {"PlayGround", 6},
+};
+
+/// Tap targets that are not heard yet, as "Location: path". Each leaves the list when it is.
+const std::set<std::string> StillSilent = {
+    "AmusementPark: SceneRoot/Train/Train/Engine/Door",
+    "ChineseNewYear: SceneRoot/PlumTree",
+    "Cinema: SceneRoot/PopcornMachine/ShutTouch",
+    "EnchantedCafe: SceneRoot/SyrupTree/Blue/Bell/Flower",
+    "EnchantedCafe: SceneRoot/SyrupTree/Green/Bell/Flower",
+    "EnchantedCafe: SceneRoot/SyrupTree/Pink/Bell/Flower",
+    "FairytaleRide: SceneRoot/Chair/ReleaseButton",
+    "FairytaleRide: SceneRoot/Track/0/Engine",
+    "FairytaleRide: SceneRoot/Track/0/RedCarriage",
+    "FairytaleRide: SceneRoot/Track/2/BlueCarriage",
+    "FairytaleRide: SceneRoot/Track/3/GreenCarriage",
+    "FirstAidCenter: SceneRoot/Scanner/Printer/Button",
+    "House1: SceneRoot/Cupboard/ReleaseButton",
+    "PetResort: SceneRoot/FlourBowl",
+    "PetResort: SceneRoot/Oven/Button",
+    "Restaurant: SceneRoot/Barrel/ReleaseButton",
+    "ShoppingMall: SceneRoot/Upstairs/BigGift/ReleaseButton",
+    "Spa: SceneRoot/Lamp",
+};
+
+/// The drawn states of a prop's renderers, frame by frame.
+using Looks = std::vector<std::vector<std::uint64_t>>;
+
+/// What one tap on a tap target did that the same world left untouched did not.
+struct TapAnswer {
+    std::string target;
+    /// The path of the prop that the target belongs to.
+    std::string prop;
+    bool isReached = false;
+    /// The sounds started beyond those of the untouched world.
+    std::vector<std::string> sounds;
+    /// The path of a renderer of the prop that was drawn otherwise, or none.
+    std::string changed;
+};
 /// Between the points at which things are let go, in world units.
 const Vec2 ReleaseStep{3.7f, 5.7f};
 
@@ -48,31 +103,93 @@ protected:
         return items;
     }
 
-    /// The props on any floor that answer a touch or take what is dropped on them, by path.
-    static std::set<std::string> LivelyProps() {
+    /// The object standing on a floor that the part belongs to; none for what is carried, the camera's and the dock's.
+    static Ref<Object> PropOf(Ref<Object> part) {
         const auto isFloor = [](Ref<Object> object) {
             const auto area = object->Get<ActionAreaAttach>();
             return area && area->IsFloorArea();
         };
-        std::set<std::string> props;
-        const auto note = [&](Ref<Object> part) {
-            if (isFloor(part) || part->GetInParents<ItemDraggable>() || part->GetInParents<CameraController>() ||
-                part->GetInParents<CameraFloorLevel>())
-                return;
-            for (Ref<Object> prop = part; prop->Parent(); prop = prop->Parent())
-                if (isFloor(prop->Parent())) return void(props.insert(prop->Path()));
-        };
-        for (const auto& receiver : Object::FindAll<QZRaycastReceiver>()) note(receiver->Self());
-        for (const auto& area : Object::FindAll<ActionArea>()) note(area->Self());
-        return props;
+        if (isFloor(part) || part->GetInParents<ItemDraggable>() || part->GetInParents<CameraController>() ||
+            part->GetInParents<CameraFloorLevel>())
+            return nullptr;
+        for (Ref<Object> prop = part; prop->Parent(); prop = prop->Parent())
+            if (isFloor(prop->Parent())) return prop;
+        return nullptr;
+    }
+
+    /// What a finger can tap on the props, in the order of the scene: every receiver of touches whose collider is on,
+    /// but for the entrances of portals, which lead away (the door test walks those).
+    static std::vector<Ref<QZRaycastReceiver>> TapTargets() {
+        auto targets = Object::FindAll<QZRaycastReceiver>();
+        std::erase_if(targets, [](Ref<QZRaycastReceiver> target) {
+            const auto collider = target->Get<Collider>();
+            const Ref<Object> parent = target->Self()->Parent();
+            return !PropOf(target->Self()) || !collider || !collider->IsEnabled() ||
+                   (parent && parent->Get<ScenePortal>() && target->Self()->Name() == "Entrance");
+        });
+        return targets;
+    }
+
+    /// In a new world, taps the target of that index, or with no `untouched` leaves it alone, and watches for as long
+    /// as a tap has to answer. The drawn states of the prop's renderers go into `looks`; with `untouched`, the first
+    /// renderer drawn otherwise than there is the answer's change.
+    TapAnswer Watch(int index, Looks& looks, const Looks* untouched) {
+        EnterAgain();
+        // As long as the loading cover would stay.
+        Run(SettleSeconds);
+        const auto targets = TapTargets();
+        if (!HasIndex(targets, index)) Fail("a new world has {} tap targets", targets.size());
+        const Ref<QZRaycastReceiver> target = targets[std::size_t(index)];
+        const Ref<Object> prop = PropOf(target->Self());
+        TapAnswer answer{target->Self()->Path(), prop->Path()};
+        const auto point = Reach(target->Get<Collider>()->Bounds(),
+                                 [&](const QZRaycastHit& hit) { return hit.raycastReceiver == target; });
+        Audio::TakeStartedSounds();
+        if (!point) return answer;
+        answer.isReached = true;
+
+        const int window = int(std::lround(AnswerSeconds * Time::FramesPerSecond));
+        for (int frame = 0; frame < window; ++frame) {
+            if (untouched && frame == 0)
+                Down(*point);
+            else if (untouched && frame == TapFrames)
+                Up();
+            else
+                Step();
+            const auto renderers = prop->GetAllInChildren<Renderer>(Inactive::Include);
+            std::vector<std::uint64_t>& now = looks.emplace_back();
+            for (const auto& renderer : renderers) now.push_back(renderer->Appearance());
+            if (!untouched || !answer.changed.empty()) continue;
+            const auto& before = untouched->at(std::size_t(frame));
+            for (std::size_t at = 0; at < now.size() && answer.changed.empty(); ++at)
+                if (at >= before.size() || now[at] != before[at]) answer.changed = renderers[at]->Self()->Path();
+            // Fewer renderers than there: one was destroyed.
+            if (answer.changed.empty() && now.size() != before.size()) answer.changed = prop->Path();
+        }
+        answer.sounds = Audio::TakeStartedSounds();
+        return answer;
+    }
+
+    /// Taps every tap target once, each in a new world, and tells what each tap did beyond what the world did anyway.
+    std::vector<TapAnswer> TapEveryTarget() {
+        std::vector<TapAnswer> answers;
+        const int count = Count(TapTargets());
+        for (int index = 0; index < count; ++index) {
+            Looks untouched, tapped;
+            const TapAnswer alone = Watch(index, untouched, nullptr);
+            TapAnswer answer = Watch(index, tapped, &untouched);
+            for (const std::string& sound : alone.sounds)
+                if (const auto heard = std::ranges::find(answer.sounds, sound); heard != answer.sounds.end())
+                    answer.sounds.erase(heard);
+            answers.push_back(std::move(answer));
+        }
+        return answers;
     }
 
     static Ref<Camera> View() { return Manager()->GetCameraController()->MainCamera(); }
 
-    /// A point of the item that is on the screen and where a finger meets it, or with `orAnotherItem` one that can be
-    /// taken off it.
-    std::optional<Vec2> Reach(Ref<ItemDraggable> item, bool orAnotherItem = false) {
-        const Rect bounds = item->InputCollider()->Bounds();
+    /// With the camera brought there, a point of the box that is on the screen and where a finger meets what passes.
+    std::optional<Vec2> Reach(const Rect& bounds, const std::function<bool(const QZRaycastHit&)>& passes) {
         Manager()->GetCameraController()->SetCameraPosition(bounds.Center());
         Step();
         for (const float y : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})
@@ -80,10 +197,17 @@ protected:
                 const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y);
                 if (!Rect{{0, 0}, {1, 1}}.Contains(View()->WorldToViewport(point))) continue;
                 const auto hit = QZRaycaster::Cast(View()->WorldToScreen(point));
-                const auto met = hit ? hit->raycastReceiver->GetInParents<ItemDraggable>() : nullptr;
-                if (met == item || (met && orAnotherItem)) return point;
+                if (hit && passes(*hit)) return point;
             }
         return std::nullopt;
+    }
+
+    /// A point of the item where a finger meets it, or with `orAnotherItem` one that can be taken off it.
+    std::optional<Vec2> Reach(Ref<ItemDraggable> item, bool orAnotherItem = false) {
+        return Reach(item->InputCollider()->Bounds(), [&](const QZRaycastHit& hit) {
+            const auto met = hit.raycastReceiver->GetInParents<ItemDraggable>();
+            return met == item || (met && orAnotherItem);
+        });
     }
 
     /// Without moving it: the finger stays too long for a tap, and the item goes back to where it was.
@@ -162,14 +286,32 @@ TEST_P(EveryLocation, StartsWithManyThingsThatCanAllBePickedUp) {
     const auto characters = std::ranges::count_if(waiting, [](const auto& item) { return item.template Is<Animal>(); });
     EXPECT_GE(characters, 2);
     EXPECT_GE(Count(waiting) - characters, LeastThings);
-    const auto props = LivelyProps();
-    EXPECT_GE(Count(props), LeastLivelyProps) << Join({props.begin(), props.end()}, ", ");
 
     const auto pickUp = [this](Ref<ItemDraggable> item) { return CanPickUp(item); };
     std::erase_if(waiting, pickUp);
     OpenEverything();
     std::erase_if(waiting, pickUp);
     for (const auto& item : waiting) ADD_FAILURE() << "no finger picks up " << Whereabouts(item);
+}
+
+TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
+    Enter(GetParam());
+    std::set<std::string> lively;
+    for (const TapAnswer& answer : TapEveryTarget()) {
+        // Out of a finger's reach in a new world, as the moon by day.
+        if (!answer.isReached) continue;
+        const bool isListed = StillSilent.contains(GetParam() + ": " + answer.target);
+        if (answer.sounds.empty() && !isListed) ADD_FAILURE() << "a tap on " << answer.target << " is not heard";
+        if (!answer.sounds.empty() && isListed) ADD_FAILURE() << answer.target << " is heard: take it off the list";
+        if (!answer.sounds.empty() && !answer.changed.empty()) lively.insert(answer.prop);
+    }
+    const auto shortOf = ShortOfLivelyProps.find(GetParam());
+    const int least = shortOf == ShortOfLivelyProps.end() ? LeastLivelyProps : shortOf->second;
+    const std::string props = Join({lively.begin(), lively.end()}, ", ");
+    EXPECT_GE(Count(lively), least) << props;
+    if (shortOf != ShortOfLivelyProps.end()) {
+        EXPECT_LT(Count(lively), LeastLivelyProps) << "take it off the list, for it has enough: " << props;
+    }
 }
 
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {

@@ -197,6 +197,23 @@ TEST_F(FairytaleRideTest, TheAxeFellsTheBeanstalkWhoseTreasureBoxComesOutOnceAnd
     EXPECT_EQ(Find<FairytaleRideBeanStalk>("Beanstalk")->CurrentProgress(), 1);
 }
 
+TEST_F(FairytaleRideTest, OneLongPullOnTheHandleRegrowsTheFelledBeanstalkWithARisingFlute) {
+    EnterRide();
+    const auto stalk = Find<FairytaleRideBeanStalk>("Beanstalk");
+    Chop(8);
+    ASSERT_EQ(stalk->CurrentProgress(), 0);
+
+    // One finger, held on the handle and pulled upwards for a second and a half.
+    const Vec2 handle = TouchPoint(Find("Beanstalk/Shoot"));
+    Down(handle);
+    for (int frame = 0; frame < 90 && stalk->CurrentProgress() < 1; ++frame)
+        Move(handle + Vec2(0, 0.02f * float(frame)));
+    EXPECT_EQ(stalk->CurrentProgress(), 1);
+    Up();
+    EXPECT_TRUE(WasHeard("FairyTailRide_Beanstalk_Flute"));
+    EXPECT_TRUE(Find<ActionArea>("Beanstalk/BeanStalkHover")->AreaCollider()->IsEnabled());
+}
+
 TEST_F(FairytaleRideTest, ATapMakesTheGooseLayAGoldenEggThatKeepsItsColourAlsoWhenTheSaveComesMidLay) {
     EnterRide();
     const auto goose = Find<FairytaleRideGooseItem>("Goose");

@@ -1,5 +1,6 @@
 // A child's day in the house: breakfast, dressing up, a bath, bed, and all of it still there the next time.
 
+#include "app/Look.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/items/drinks/ItemDrinkable.h"
@@ -8,7 +9,10 @@
 #include "core/areas/character/ActionAreaWear.h"
 #include "core/camera/CameraController.h"
 #include "core/items/ItemDraggable.h"
+#include "engine/drawing/Screen.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/input/Input.h"
+#include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "engine/tweens/TweenBody.h"
 #include "support/LocationTest.h"
@@ -20,6 +24,16 @@ protected:
     void SetUp() override { Enter("House1"); }
 
     static Ref<Animal> Character(std::string_view name) { return Item<Animal>(name); }
+    /// Two presses on an overlay button, as a child confirms it.
+    void Press(std::string_view button) {
+        const auto pixel = TouchPixelOf(*Object::Find(button));
+        ASSERT_TRUE(pixel) << button;
+        for (int press = 0; press < 2; ++press) {
+            Input::FeedTouchDown(0, {pixel->x, float(Screen::Height()) - pixel->y});
+            Step();
+            Up();
+        }
+    }
     static Picture LookOf(std::string_view item) {
         return Item(item)->Self()->FindChild("Visual")->Get<VectorSprite>()->GetPicture();
     }
@@ -41,6 +55,33 @@ TEST_F(HouseTest, BreakfastIsCookedOnTheHobAndEatenInTheHighChair) {
     Run(2);
     Up();
     EXPECT_TRUE(WasHeard("FillDrinkable"));
+}
+
+TEST_F(HouseTest, AMealLeftMidBiteByTheBackButtonOrTheMapIsEatenAndIsBackOnItsPlateNextTime) {
+    for (const std::string button : {"BackButton", "SharedStreetButton"}) {
+        SCOPED_TRACE(button);
+        Enter("House1", {"Street1"});
+        Run(2.5f);
+        const auto food = Item("BreadWithFriedEgg");
+        const std::string id = food->UniqueDataID();
+        const std::string home = HolderOf(food);
+        Drag(food, PartOf(Item("ChildCow"), "Mouth"), 0.4f);
+        ASSERT_EQ(food->CurrentState(), ObjectState::InActive);
+        ASSERT_NO_FATAL_FAILURE(Press(button));
+        WaitForLoad();
+        ASSERT_NE(Scenes::Active()->Name(), "House1");
+        // The meal was eaten: the save keeps it only as one to go home.
+        const std::string saved = SavedText();
+        ASSERT_NE(saved.find("\"OrphanItems\""), std::string::npos);
+        EXPECT_GT(saved.find(id, saved.find("\"OrphanItems\"")), saved.find("\"OrphanItems\""));
+        EXPECT_EQ(saved.find(id), saved.rfind(id));
+
+        GoTo("House1");
+        ASSERT_EQ(Items("BreadWithFriedEgg").size(), 1u);
+        EXPECT_EQ(Item("BreadWithFriedEgg")->UniqueDataID(), id);
+        EXPECT_EQ(HolderOf(Item("BreadWithFriedEgg")), home);
+        EXPECT_NEAR(Item("BreadWithFriedEgg")->Self()->LocalScale().x, 1, 0.01);
+    }
 }
 
 TEST_F(HouseTest, ACostumeFromTheWardrobeIsWornUpstairsInBedAndTheNextTimeToo) {

@@ -6,7 +6,9 @@
 #include "areas/holiday/mountain/ItemHolidayMountainRectangleSki.h"
 #include "areas/holiday/mountain/ItemHolidayMountainSnowManScarf.h"
 #include "core/camera/CameraController.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -92,6 +94,28 @@ TEST_F(MountainTest, AnEmptySkiWaitsOnTheStartAndARiderSendsItDownToTheFinishWit
     EXPECT_VEC_NEAR(PlaceOf(Item("RectangleSki", 1)), left, 0.1f);
 }
 
+TEST_F(MountainTest, ATouchAnywhereWhileTheCameraFollowsTheRunStopsItThereAndReachesNothingElse) {
+    const auto ski = Item<ItemHolidayMountainRectangleSki>("RectangleSki", 1);
+    Drag(ski, Find("StartDeck/Start"));
+    const auto rider = Item("HumanChild03");
+    Drag(rider, PartOf(ski, "Seat"), 0.5f);
+    ASSERT_EQ(Start()->RunsUnderWay(), 1);
+    const Ref<Object> block = Find("StartDeck/Start/CameraMover/Block");
+    ASSERT_TRUE(block->IsActiveSelf());
+
+    // The finger lands on the snow in the middle of the screen, where a drag would pan.
+    const Vec2 middle = Camera::Main()->ViewportToWorld(Vec2(0.5f));
+    Down(middle);
+    const float stopped = CameraX();
+    Move(middle + Vec2(3, 0));
+    Up();
+    EXPECT_FALSE(block->IsActiveSelf());
+    Run(Start()->RunTime());
+    EXPECT_NEAR(CameraX(), stopped, 0.01f);
+    // The run itself goes on to the finish.
+    EXPECT_EQ(HolderOf(ski), "Finish/Landing");
+}
+
 TEST_F(MountainTest, ACharacterOnTheSnowmobileRidesItDownTheRun) {
     const auto snowmobile = Item<ItemHolidayMountainRectangleSki>("Snowmobile");
     ASSERT_EQ(HolderOf(snowmobile), "Garage/Bay");
@@ -138,6 +162,10 @@ TEST_F(MountainTest, WhatIsPutInTheIceFreezesUntilATapBreaksItAndComesBackFrozen
     Drag(ski, Find("FrozenCube/Ice"));
     ASSERT_EQ(HolderOf(ski), "FrozenCube/Ice");
     EXPECT_NEAR(ski->Self()->WorldScale().x, 4.4f / 5.9f, 0.1f);
+    // Only the ski shrinks: the ice in front of it, and the box that a tap breaks it by, keep their size.
+    const Ref<Object> glaze = Find("FrozenCube/Ice/Glaze");
+    EXPECT_FLOAT_EQ(glaze->WorldScale().x, Find("FrozenCube")->WorldScale().x);
+    EXPECT_NEAR(glaze->Get<Collider>()->Bounds().Size().x, 4.6f * Find("FrozenCube")->WorldScale().x, 0.01f);
     Relaunch();
     ASSERT_TRUE(On("FrozenCube/Ice"));
     EXPECT_EQ(On("FrozenCube/Ice")->Self()->Name(), "RectangleSki");

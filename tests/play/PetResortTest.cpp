@@ -58,16 +58,17 @@ protected:
 
 TEST_F(PetResortTest, AHotelOfSeveralRoomsAndARoofIsBuiltAPetGoesToBedAndAllOfItIsThereAfterARelaunch) {
     EnterResort();
-    const auto first = Room("HotleRoom01");
-    const auto second = Room("HotleRoom02");
+    // The cottage on the lawn: two rooms side by side, and one on each.
+    const auto first = Room("HotleRoom11");
+    const auto second = Room("HotleRoom12");
     ASSERT_EQ(second->Parent(), first);
-    const auto third = Room("HotleRoom03");
+    const auto third = Room("HotleRoom04");
     const auto roof = Room("RoomRoof02");
-    Drag(third, PartOf(second, "Right"));
-    ASSERT_EQ(HolderOf(third), "HotleRoom02/Right");
+    Drag(third, PartOf(Room("HotleRoom08"), "Right"));
+    ASSERT_EQ(HolderOf(third), "HotleRoom08/Right");
     EXPECT_TRUE(WasHeard("PetResort_PetHouse_Attach"));
     Drag(roof, PartOf(third, "Top"));
-    ASSERT_EQ(HolderOf(roof), "HotleRoom03/Top");
+    ASSERT_EQ(HolderOf(roof), "HotleRoom04/Top");
     EXPECT_EQ(roof->Root(), first);
 
     // The structure goes with its root room.
@@ -77,28 +78,30 @@ TEST_F(PetResortTest, AHotelOfSeveralRoomsAndARoofIsBuiltAPetGoesToBedAndAllOfIt
 
     const auto pet = Item<ItemPet>("Pet");
     Drag(pet, PartOf(third, "Bed"));
-    ASSERT_EQ(HolderOf(pet), "HotleRoom03/Bed");
+    ASSERT_EQ(HolderOf(pet), "HotleRoom04/Bed");
 
     Relaunch();
-    EXPECT_EQ(HolderOf(Room("HotleRoom02")), "HotleRoom01/Right");
-    EXPECT_EQ(HolderOf(Room("HotleRoom03")), "HotleRoom02/Right");
-    EXPECT_EQ(HolderOf(Room("RoomRoof02")), "HotleRoom03/Top");
-    EXPECT_EQ(HolderOf(Item("Pet")), "HotleRoom03/Bed");
+    EXPECT_EQ(HolderOf(Room("HotleRoom12")), "HotleRoom11/Right");
+    EXPECT_EQ(HolderOf(Room("HotleRoom04")), "HotleRoom08/Right");
+    EXPECT_EQ(HolderOf(Room("RoomRoof02")), "HotleRoom04/Top");
+    const auto pets = Items("Pet");
+    EXPECT_EQ(std::ranges::count_if(pets, [](const auto& p) { return HolderOf(p) == "HotleRoom04/Bed"; }), 1);
 }
 
 TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOffTheRoomSlots) {
     EnterResort();
-    const auto first = Room("HotleRoom01");
-    const auto second = Room("HotleRoom02");
+    // The upper storey: a roof on the west room, and a free top on the middle one.
+    const auto first = Room("HotleRoom03");
+    const auto second = Room("HotleRoom04");
     const auto wide = Room("HotleRoom13");
     // The roof stands on the first room's top, where the wide room means to go: move it onto the second.
     Drag(Room("RoomRoof01"), PartOf(second, "Top"));
-    ASSERT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom02/Top");
+    ASSERT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom04/Top");
     Drag(wide, PartOf(first, "Top"), 2.5f);
     EXPECT_NE(wide->Parent(), first);
     EXPECT_FALSE(wide->ParentArea());
     EXPECT_TRUE(wide->Self()->IsActiveInScene());
-    EXPECT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom02/Top");
+    EXPECT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom04/Top");
     EXPECT_GE(glm::distance(wide->Self()->Position(), Room("RoomRoof01")->Self()->Position()),
               PetResortHotelRoomBase::MinRoomDistance);
 }
@@ -115,8 +118,8 @@ TEST_F(PetResortTest, ADoorOpensOnATapAndABasketOnARoomSwingsWithAPetAndALawnWit
     EXPECT_TRUE(door->IsFinishAnimation());
 
     const auto basket = Item<PetResortHotelRoomHang>("HotleRoom09");
-    Drag(basket, PartOf(Room("HotleRoom02"), "Top"));
-    ASSERT_EQ(HolderOf(basket), "HotleRoom02/Top");
+    Drag(basket, PartOf(Room("HotleRoom04"), "Top"));
+    ASSERT_EQ(HolderOf(basket), "HotleRoom04/Top");
     EXPECT_FALSE(basket->IsSwinging());
     Drag(Item("Pet", 0), PartOf(basket, "Bed"));
     EXPECT_TRUE(basket->IsSwinging());

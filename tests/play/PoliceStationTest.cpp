@@ -117,7 +117,7 @@ TEST_F(PoliceStationTest, ThePosterKeepsItsPhotoAndABadPhotoLeavesItBlank) {
     Enter("PoliceStation");
     ASSERT_TRUE(Poster()->IsShowingPicture());
     const ItemWanted::Bytes photo = Poster()->PictureBytes();
-    Drag(Poster(), Vec2(-30, -10.6));
+    Drag(Poster(), Vec2(-10, -11.2));
     Relaunch();
     EXPECT_TRUE(Poster()->IsShowingPicture());
     EXPECT_EQ(Poster()->PictureBytes(), photo);

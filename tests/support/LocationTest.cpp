@@ -51,6 +51,15 @@ void LocationTest::Enter(const std::string& location, const std::vector<std::str
     StartApp(location);
     defaults = DefaultSaveMaker::Make(all, hasDockCast);
     Relaunch([this] { std::filesystem::remove_all(folder.Path() + "/shared"); });
+    entered = location;
+    enteredSeed = options.seed;
+}
+
+void LocationTest::EnterAgain() {
+    engine->Quit();
+    std::filesystem::remove_all(folder.Path() + "/shared");
+    options.seed = enteredSeed;
+    Launch(entered);
 }
 
 void LocationTest::EnterInline(const std::string& yaml, const std::string& location) {
@@ -64,6 +73,10 @@ void LocationTest::Relaunch(const std::function<void()>& meanwhile) {
     if (meanwhile) meanwhile();
     // Another seed, or the new run would hand out the old one's ids again.
     ++options.seed;
+    Launch(location);
+}
+
+void LocationTest::Launch(const std::string& location) {
     StartApp(location);
     SaveDataManager::UseDefaultData(defaults.defaultData);
     SceneUidHelper::Instance() = Json::Read<SceneUidHelper>(defaults.sceneUids);

@@ -17,6 +17,9 @@ protected:
     /// Starts the app of a packaged location there, in a new world. The world also has the locations in `others`,
     /// for doors and GoTo.
     void Enter(const std::string& location, const std::vector<std::string>& others = {});
+    /// Starts the location of the last Enter again in a new world of the same seed: the same touches give the same
+    /// game.
+    void EnterAgain();
     /// The same with a scene.yaml given here, which stands in for the location of that name.
     void EnterInline(const std::string& yaml, const std::string& location = "House2");
     /// Has a text stand in for a location, from the next Enter on.
@@ -82,8 +85,12 @@ protected:
 
 private:
     void StartApp(const std::string& location);
+    /// Starts the app there on the default save.
+    void Launch(const std::string& location);
     void Open(const std::string& location);
 
     std::map<std::string, std::string> inlineScenes;
     DefaultSaveMaker::Result defaults;
+    std::string entered;
+    std::uint64_t enteredSeed = 0;
 };

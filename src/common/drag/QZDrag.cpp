@@ -119,8 +119,10 @@ void QZDrag::QZUpdate() {
     if (!IsDragging()) return DragStartCheck();
 
     UpdateTargetPosition();
-    if (!dragMode->HasQzUpdate()) return;
-    if (Time::Delta() > 0) dragMode->Step(target);
+    // The physics modes report from their own step; every other held drag reports each frame, also one that
+    // moves nothing (a handle that only has to be pulled).
+    if (dragMode->HasQZFixedUpdate()) return;
+    if (dragMode->HasQzUpdate() && Time::Delta() > 0) dragMode->Step(target);
     OnDragging.Raise(this);
 }
 

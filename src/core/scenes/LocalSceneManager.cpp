@@ -174,8 +174,7 @@ void LocalSceneManager::NotifyAnimalTriggeredPortal(PortalData portal) {
 
 bool LocalSceneManager::SaveSceneData() {
     if (!initialized || curruptedScene) return false;
-    Guard(this, [this] { frontPlan->ReleaseAllDraggedItemDraggables(); });
-    OnScenePreparingSave.Raise();
+    SettleScene();
 
     bool isSaved = false;
     Guard(this, [&] {
@@ -185,6 +184,12 @@ bool LocalSceneManager::SaveSceneData() {
         isSaved = SaveDataManager::SaveData(database);
     });
     return isSaved;
+}
+
+void LocalSceneManager::SettleScene() {
+    if (!initialized) return;
+    Guard(this, [this] { frontPlan->ReleaseAllDraggedItemDraggables(); });
+    OnScenePreparingSave.Raise();
 }
 
 void LocalSceneManager::CleanOrphanItems() {

@@ -55,6 +55,8 @@ public:
 
     /// Settles the scene and writes the save file. False when nothing was written.
     bool SaveSceneData();
+    /// Ends every drag and lets all that is under way arrive (a meal is eaten, a fall lands), as before a save.
+    void SettleScene();
     /// Hands the items back to the pool before the scene goes.
     void CleanDynamicItems();
 

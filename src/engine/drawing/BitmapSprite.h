@@ -19,6 +19,9 @@ public:
     Rect LocalBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;
 
+protected:
+    void AddAppearance(DrawnState& state) const override { state.Add(bitmap.get()).Add(pivot).Add(pixelsPerUnit); }
+
 private:
     std::shared_ptr<const Bitmap> bitmap;
     Vec2 pivot{0.5f};

@@ -11,6 +11,9 @@ public:
     void Draw(Painter& painter, const Placement& view) override;
     bool Hides(const Rect& pixels, const Placement& view) const override;
 
+protected:
+    void AddAppearance(DrawnState& state) const override { state.Add(size); }
+
 private:
     /// Enough for any window, when it is fixed to a camera.
     Vec2 size{200, 30};

@@ -31,3 +31,8 @@ void LineRenderer::Draw(Painter& painter, const Placement& view) {
                                 view * Placement::At(from, 1, degrees));
     }
 }
+
+void LineRenderer::AddAppearance(DrawnState& state) const {
+    state.Add(width);
+    for (const Vec2& position : positions) state.Add(position);
+}

@@ -19,6 +19,9 @@ public:
     Rect WorldBounds() const override;
     void Draw(Painter& painter, const Placement& view) override;
 
+protected:
+    void AddAppearance(DrawnState& state) const override;
+
 private:
     std::vector<Vec2> positions;
     /// World units.

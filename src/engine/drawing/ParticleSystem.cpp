@@ -187,6 +187,16 @@ void ParticleSystem::Draw(Painter& painter, const Placement& view) {
     }
 }
 
+void ParticleSystem::AddAppearance(DrawnState& state) const {
+    for (const Particle& particle : particles)
+        state.Add(particle.picture.Source())
+            .Add(particle.color)
+            .Add(particle.position)
+            .Add(particle.size)
+            .Add(particle.angle)
+            .Add(particle.age);
+}
+
 void ParticleSystem::Warm(Painter& painter, float pixelsPerUnit, const Rect& /*view*/) const {
     for (const Picture picture : pictures)
         painter.Rasters().Prepare(picture, Vec2(pixelsPerUnit * size.most), false, {});

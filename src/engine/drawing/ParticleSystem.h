@@ -58,6 +58,9 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
 
+protected:
+    void AddAppearance(DrawnState& state) const override;
+
 private:
     struct Particle {
         Picture picture;

@@ -44,6 +44,26 @@ Tween Renderer::TintTo(Color target, float seconds) {
         this, [this] { return tint; }, [this](Color value) { tint = value; }, target, seconds);
 }
 
+DrawnState& DrawnState::Add(const Mat4& matrix) {
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) Add(matrix[column][row]);
+    return *this;
+}
+
+DrawnState& DrawnState::AddBits(std::uint64_t bits) {
+    // FNV-1a over the eight bytes.
+    for (int byte = 0; byte < 8; ++byte, bits >>= 8) value = (value ^ (bits & 0xff)) * 1099511628211ull;
+    return *this;
+}
+
+std::uint64_t Renderer::Appearance() const {
+    if (!IsShown() || tint.a <= 0.f) return 0;
+    DrawnState state;
+    state.Add(Self()->WorldMatrix()).Add(tint).Add(int(layer)).Add(order);
+    AddAppearance(state);
+    return state.Value();
+}
+
 Rect Renderer::WorldBounds() const {
     const Rect local = LocalBounds();
     if (!placed || placed->local != local) placed = Placed{local, WorldPlacement().Enclose(local)};

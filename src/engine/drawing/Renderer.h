@@ -5,12 +5,32 @@
 #include "engine/objects/Component.h"
 #include "engine/tweens/Tween.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class Painter;
 class Picture;
+
+/// Folds the values that decide a drawing into one number, so that two states can be told apart.
+class DrawnState {
+public:
+    DrawnState& Add(const void* pointer) { return AddBits(reinterpret_cast<std::uintptr_t>(pointer)); }
+    DrawnState& Add(bool value) { return AddBits(value); }
+    DrawnState& Add(int value) { return AddBits(std::uint32_t(value)); }
+    DrawnState& Add(float value) { return AddBits(std::bit_cast<std::uint32_t>(value)); }
+    DrawnState& Add(Vec2 value) { return Add(value.x).Add(value.y); }
+    DrawnState& Add(Color value) { return Add(value.r).Add(value.g).Add(value.b).Add(value.a); }
+    DrawnState& Add(const Mat4& matrix);
+    std::uint64_t Value() const { return value; }
+
+private:
+    DrawnState& AddBits(std::uint64_t bits);
+
+    std::uint64_t value = 14695981039346656037ull;
+};
 
 /// Something that cameras show. It is drawn while its object is active, it is enabled, and it is visible.
 class Renderer : public Component {
@@ -47,6 +67,10 @@ public:
     /// From the object's own space into the world, as a camera sees it.
     Placement WorldPlacement() const { return Placement::Of(Self()->WorldMatrix()); }
 
+    /// The same number at two moments at which it draws the same: nothing while it is hidden, else what it shows,
+    /// where, in which tint and at which depth. Tells whether anything that it shows has changed.
+    std::uint64_t Appearance() const;
+
     /// `view` turns world units into pixels.
     virtual void Draw(Painter& painter, const Placement& view) = 0;
     /// Whether drawing it through `view` covers all of `pixels` with no gap and nothing showing through.
@@ -62,6 +86,8 @@ public:
 
 protected:
     void OnMoved() override;
+    /// Adds what this kind of renderer shows besides its placement, tint and depth: its picture, points or particles.
+    virtual void AddAppearance(DrawnState& /*state*/) const {}
 
 private:
     void File();

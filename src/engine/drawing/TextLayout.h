@@ -23,7 +23,9 @@ struct TextStyle {
     std::optional<float> wrapWidth;
     /// A multiple of the font's own.
     float lineSpacing = 1.f;
-    /// Picks the regional forms of Chinese characters: "zh-cn", "zh-tw", "ja", "ko".
+    /// Off: a word that is wider than the wrap width runs past it rather than being broken.
+    bool breaksWords = true;
+    /// A language tag, which picks the regional forms of Chinese characters: "zh-CN", "zh-TW", "ja", "ko".
     std::string language = "zh-cn";
 
     bool operator==(const TextStyle&) const = default;

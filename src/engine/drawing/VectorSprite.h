@@ -22,6 +22,9 @@ public:
     /// Raised with the new picture, when it is another than before.
     Event<Picture> OnPictureChanged;
 
+protected:
+    void AddAppearance(DrawnState& state) const override { state.Add(picture.Source()).Add(grey); }
+
 private:
     Picture picture;
     bool grey = false;

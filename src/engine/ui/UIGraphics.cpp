@@ -4,6 +4,9 @@
 
 namespace {
 
+/// Empty for the text style's own.
+constinit PerRun<std::string> language;
+
 Rect Fitted(Vec2 content, Rect room) {
     if (content.x <= 0 || content.y <= 0) return room;
     return Rect::Around(room.Center(), content * std::min(room.Width() / content.x, room.Height() / content.y));
@@ -64,6 +67,10 @@ void UIText::Describe(Type<UIText>& type) {
         .Action("SetText", &UIText::SetText);
 }
 
+void UIText::SetLanguage(std::string tag) {
+    *language = std::move(tag);
+}
+
 UIText::UIText() {
     color = Color::Black();
     takesTouches = false;
@@ -74,6 +81,7 @@ const TextLayout& UIText::Layout() const {
     const Vec2 room = GetRect()->Size() * Vec2(1, growsToFit ? 0 : 1);
     TextStyle style{.size = fontSize, .color = color.WithAlpha(1), .isBold = bold, .isRich = rich};
     style.alignment = TextAlignment(int(align) % 3);
+    if (!language->empty()) style.language = *language;
     if (wraps && room.x > 0) style.wrapWidth = room.x;
     if (layout && laidText == text && laidStyle == style && laidRoom == room) return *layout;
 
@@ -81,9 +89,18 @@ const TextLayout& UIText::Layout() const {
     laidStyle = style;
     laidRoom = room;
     const std::string output = GetOutputText();
+    style.breaksWords = false;
     layout.emplace(output, style);
     const auto overflows = [&] { return layout->Size().y > room.y + 1 || layout->Size().x > room.x + 1; };
-    while (room.y > 0 && overflows() && (style.size *= ShrinkStep) >= fontSize / 2) layout.emplace(output, style);
+    while (room.y > 0 && overflows() && style.size * ShrinkStep >= fontSize / 2) {
+        style.size *= ShrinkStep;
+        layout.emplace(output, style);
+    }
+    brokeAWord = wraps && room.x > 0 && layout->Size().x > room.x + 1;
+    if (brokeAWord) {
+        style.breaksWords = true;
+        layout.emplace(output, style);
+    }
     return *layout;
 }
 

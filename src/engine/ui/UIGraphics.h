@@ -60,6 +60,8 @@ private:
 class UIText : public UIGraphic {
 public:
     static void Describe(Type<UIText>& type);
+    /// The language of the run's texts, as a tag such as "de" or "zh-TW": it picks the forms of their letters.
+    static void SetLanguage(std::string tag);
     UIText();
 
     const std::string& Text() const { return text; }
@@ -68,6 +70,7 @@ public:
     void SetFontSize(float size) { fontSize = size; }
     void SetAlignment(Anchor anchor) { align = anchor; }
     void SetRich(bool isRich) { rich = isRich; }
+    bool GrowsToFit() const { return growsToFit; }
 
     /// The markup that is set for the text.
     virtual std::string GetOutputText() const { return text; }
@@ -75,6 +78,8 @@ public:
     /// Where the layout's top left corner lies, around the rectangle's pivot.
     Vec2 LayoutOrigin() const;
     Vec2 PreferredSize() const { return Layout().Size(); }
+    /// Whether a word was too long for the rectangle even at half the size, and had to be broken.
+    bool BreaksAWord() const { return Layout(), brokeAWord; }
     /// The target of the link at a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
@@ -88,11 +93,13 @@ private:
     bool rich = true;
     bool wraps = true;
     Anchor align = Anchor::Center;
-    /// The rectangle takes the text's height. Otherwise a text that does not fit gets smaller, down to half.
+    /// The rectangle takes the text's height. Otherwise a text that does not fit gets smaller, down to half, before
+    /// one of its words is broken.
     bool growsToFit = false;
 
     mutable std::optional<TextLayout> layout;
     mutable std::string laidText;
     mutable TextStyle laidStyle;
     mutable Vec2 laidRoom{0};
+    mutable bool brokeAWord = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
 #include "engine/services/WorkerPool.h"
+#include "services/backend/device/QZBaseLanguageTagToName.h"
 
 namespace {
 
@@ -44,16 +45,44 @@ std::optional<std::string> TakeEscape(std::string_view& text) {
     return std::string(1, meant);
 }
 
+/// The parts of a text that a translation keeps as they are, sorted: placeholders such as {0} and [permission],
+/// markup tags and line breaks.
+std::vector<std::string> FixedParts(std::string_view text) {
+    std::vector<std::string> parts;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') parts.emplace_back("\n");
+        const char close = text[at] == '{' ? '}' : text[at] == '<' ? '>' : text[at] == '[' ? ']' : '\0';
+        const size_t end = close ? text.find(close, at) : text.npos;
+        if (end == text.npos) continue;
+        parts.emplace_back(text.substr(at, end + 1 - at));
+        at = end;
+    }
+    std::ranges::sort(parts);
+    return parts;
+}
+
+// Every language that has a tag comes with every module's English texts, each translated.
 const AssetCheck languageCheck("language files", [] {
     // Parsing logs each text that is given twice.
     for (const Assets::File& file : Assets::List("", LanguageFileExtension)) {
         if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.path);
         const auto texts = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
-        if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
-        const std::string chinesePath = fmt::format("{}/ChineseSimplified.po", file.Folder());
-        const auto chinese = QZBaseLanguageFileReader::Parse(Assets::ReadText(chinesePath).value_or(""));
         for (const auto& [source, text] : texts)
-            if (!chinese.contains(source)) Log::Error("{}: lacks \"{}\"", chinesePath, source);
+            if (source.find("\\\"") != source.npos)
+                Log::Error("{}: the msgid \"{}\" is looked up as it is written, quotes unescaped", file.path, source);
+        if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
+        for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
+            if (language == QZBaseLanguage::English || QZBaseLanguageTagToName::Of(language).empty()) continue;
+            const std::string path = fmt::format("{}/{}{}", file.Folder(), EnumName(language), LanguageFileExtension);
+            const auto text = Assets::ReadText(path);
+            if (!text) {
+                Log::Error("{}: is missing", path);
+                continue;
+            }
+            for (const std::string& problem :
+                 QZBaseLanguageFileReader::CompareWithEnglish(texts, QZBaseLanguageFileReader::Parse(*text)))
+                Log::Error("{}: {}", path, problem);
+        }
     }
 });
 
@@ -86,6 +115,21 @@ LanguageDictionary QZBaseLanguageFileReader::Parse(std::string_view text) {
             dictionary.emplace(*key, value);
     }
     return dictionary;
+}
+
+std::vector<std::string> QZBaseLanguageFileReader::CompareWithEnglish(const LanguageDictionary& english,
+                                                                      const LanguageDictionary& translated) {
+    std::vector<std::string> problems;
+    for (const auto& [source, text] : english) {
+        const auto found = translated.find(source);
+        if (found == translated.end())
+            problems.push_back(fmt::format("lacks \"{}\", or leaves it blank", source));
+        else if (FixedParts(found->second) != FixedParts(text))
+            problems.push_back(fmt::format("\"{}\" changes the placeholders, tags or line breaks", source));
+    }
+    for (const auto& [source, text] : translated)
+        if (!english.contains(source)) problems.push_back(fmt::format("has \"{}\", which English lacks", source));
+    return problems;
 }
 
 LanguageDictionary QZBaseLanguageFileReader::Merge(std::string_view platformText, std::string_view globalText) {

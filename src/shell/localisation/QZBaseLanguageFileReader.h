@@ -23,6 +23,10 @@ public:
     /// The first of two entries wins, and a malformed or blank one is left out. Any thread may call these three.
     static LanguageDictionary Parse(std::string_view text);
     static LanguageDictionary Merge(std::string_view platformText, std::string_view globalText);
+    /// What a translation lacks or changes of the English texts: a text left out or blank, one whose placeholders,
+    /// tags or line breaks differ, and one that English does not have.
+    static std::vector<std::string> CompareWithEnglish(const LanguageDictionary& english,
+                                                       const LanguageDictionary& translated);
     /// Turns \n, \", \u00e9 and the like into what they stand for, and leaves any other sequence as it is.
     static std::string Unescape(std::string_view text);
 

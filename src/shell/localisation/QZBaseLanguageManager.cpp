@@ -1,6 +1,8 @@
 #include "shell/localisation/QZBaseLanguageManager.h"
 
 #include "common/helpers/QZLogger.h"
+#include "engine/ui/UIGraphics.h"
+#include "services/backend/device/QZBaseLanguageTagToName.h"
 #include "shell/framework/data/QZBaseRuntimeCoreData.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
 
@@ -26,6 +28,9 @@ QZBaseLanguageManager::QZBaseLanguageManager()
 QZBaseLanguageManager::QZBaseLanguageManager(const BuildInformationData& build)
     : language(ChooseLanguage(build)), languageFileReader(build.platform) {
     QZLogger::Log(Tag, "Language is set to " + EnumName(language));
+    // A language without a tag has no texts of its own, and shows the English ones.
+    const std::string_view tag = QZBaseLanguageTagToName::Of(language);
+    UIText::SetLanguage(std::string(tag.empty() ? QZBaseLanguageTagToName::English : tag));
 }
 
 bool QZBaseLanguageManager::IsCurrentLanguageEnglish() const {

@@ -284,6 +284,63 @@ TEST_F(DrawingTest, ASpriteShowsItsPictureInColourOrGrey) {
     EXPECT_THROW(Make("{picture: particles#nothing}"), Failure);
 }
 
+TEST_F(DrawingTest, AnAppearanceChangesWithWhatIsDrawnAndWithNothingElse) {
+    const auto sprite = Make("{picture: particles#heart-red, at: [0.5, 0]}")->Get<VectorSprite>();
+    const auto look = [&] { return sprite->Appearance(); };
+    const std::uint64_t still = look();
+    Step(3);
+    EXPECT_EQ(look(), still);
+
+    const Picture heart = sprite->GetPicture();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved",
+         [&] {
+             sprite->Self()->SetLocalPosition({0.6f, 0, 0});
+         }},
+        {"turned",
+         [&] {
+             sprite->Self()->SetLocalEuler({0, 0, 5});
+         }},
+        {"scaled", [&] { sprite->Self()->SetLocalScale(1.1f); }},
+        {"tinted", [&] { sprite->SetTint(Green); }},
+        {"faded", [&] { sprite->SetAlpha(0.5f); }},
+        {"grey", [&] { sprite->SetGrey(true); }},
+        {"another picture", [&] { sprite->SetPicture(Picture::Get("particles#star")); }},
+        {"put in front", [&] { sprite->SetOrder(1); }},
+        {"hidden", [&] { sprite->SetVisible(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_NE(look(), still) << change;
+        sprite->Self()->SetLocalPosition({0.5f, 0, 0});
+        sprite->Self()->SetLocalEuler({0, 0, 0});
+        sprite->Self()->SetLocalScale(1);
+        sprite->SetTint(Color::White());
+        sprite->SetGrey(false);
+        sprite->SetPicture(heart);
+        sprite->SetOrder(0);
+        sprite->SetVisible(true);
+        EXPECT_EQ(look(), still) << change;
+    }
+
+    // What is not drawn has one look, wherever it is.
+    sprite->SetAlpha(0);
+    const std::uint64_t unseen = look();
+    sprite->Self()->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(look(), unseen);
+    sprite->Self()->SetActive(false);
+    EXPECT_EQ(look(), unseen);
+
+    const auto sparks = Make("{ParticleSystem: {pictures: particles#star, burst: 3, speed: 2}}")->Get<ParticleSystem>();
+    const std::uint64_t idle = sparks->Appearance();
+    sparks->Play();
+    Step();
+    const std::uint64_t flying = sparks->Appearance();
+    EXPECT_NE(flying, idle);
+    Step();
+    EXPECT_NE(sparks->Appearance(), flying);
+}
+
 TEST_F(DrawingTest, WarmingWaitsForWhatIsInViewAndMakesWhatIsNotShownYetAfter) {
     const auto painter = std::make_shared<SoftwarePainter>();
     Drawing::SetWindowPainter(painter);

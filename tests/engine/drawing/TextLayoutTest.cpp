@@ -38,3 +38,16 @@ TEST(TextLayout, SetsEveryScriptAndSurvivesBrokenBytes) {
     }
     EXPECT_TRUE(TextLayout("", {}).ImageAt(1.f).bitmap.IsEmpty());
 }
+
+TEST(TextLayout, HanCharactersTakeTheFormsOfTheTextsLanguage) {
+    const auto drawn = [](const char* language) {
+        TextStyle style;
+        style.language = language;
+        const TextLayout text("直骨", style);
+        const auto pixels = text.ImageAt(2.f).bitmap.Pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    EXPECT_NE(drawn("ja"), drawn("zh-CN"));
+    EXPECT_NE(drawn("zh-TW"), drawn("zh-CN"));
+    EXPECT_EQ(drawn("zh_CN"), drawn("zh-CN"));
+}

@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/data/Yaml.h"
 #include "engine/device/Device.h"
+#include "services/backend/device/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
 #include "shell/localisation/QZBaseSFXPlayer.h"
@@ -39,7 +41,7 @@ TEST_F(LocalisationTest, ALanguageThatIsNotOfferedGivesWayToTheDefault) {
 }
 
 TEST_F(LocalisationTest, AModuleLoadsInItsLanguageOrElseInEnglish) {
-    for (const auto& [locale, yes] : {std::pair("zh_CN", "是"), std::pair("fi_FI", "Yes")}) {
+    for (const auto& [locale, yes] : {std::pair("zh_CN", "是"), std::pair("pl_PL", "Yes")}) {
         Restart();
         Device::Profile().SetLocale(locale);
         QZBaseLanguageManager& languages = QZBaseLanguageManager::Instance();
@@ -55,6 +57,78 @@ TEST_F(LocalisationTest, AModuleLoadsInItsLanguageOrElseInEnglish) {
         EXPECT_EQ(languages.GetModuleLocalizedText("QZBase", "Perhaps"), "Perhaps");
         EXPECT_EQ(languages.IsModuleLanguageSupported("QZBase"), languages.IsCurrentLanguageChinese());
     }
+}
+
+TEST_F(LocalisationTest, TheDeviceLanguagePicksItsOwnFilesAgainAfterARestart) {
+    const std::tuple<const char*, QZBaseLanguage, const char*> cases[] = {
+        {"de_AT", German, "Ja"},     {"pt_BR", Portuguese, "Sim"}, {"zh_TW", ChineseTraditional, "是"},
+        {"ja_JP", Japanese, "はい"}, {"ko_KR", Korean, "예"},      {"ru_RU", Russian, "Да"},
+        {"tr_TR", Turkish, "Evet"},  {"en_AU", EnglishAU, "Yes"},  {"en_GB", EnglishGB, "Yes"},
+        {"th_TH", Thai, "Yes"},
+    };
+    for (const auto& [locale, language, yes] : cases) {
+        // The device says its language anew at every start.
+        for (int run = 0; run < 2; ++run) {
+            Restart();
+            Device::Profile().SetLocale(locale);
+            QZBaseLanguageManager& languages = QZBaseLanguageManager::Instance();
+            languages.LoadModuleLanguage("QZBase");
+            Step(4);
+            EXPECT_EQ(languages.Language(), language) << locale;
+            EXPECT_EQ(languages.GetModuleLocalizedText("QZBase", "Yes"), yes) << locale;
+            // A language without texts falls back to the English files.
+            EXPECT_EQ(languages.IsModuleLanguageSupported("QZBase"), language != Thai) << locale;
+        }
+    }
+}
+
+TEST_F(LocalisationTest, ATranslationKeepsEveryTextWithItsPlaceholdersTagsAndLineBreaks) {
+    const LanguageDictionary english = {{"Hello", "Hello, {0}!"},
+                                        {"Read", "Read <a href=\"tos\">this</a> and <a href=\"privacy\">that</a>."},
+                                        {"Two", "One\nTwo"},
+                                        {"Allow", "Allow [permission]"},
+                                        {"Yes", "Yes"}};
+    EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(
+                  english, {{"Hello", "Hallo {0}!"},
+                            {"Read", "Lies <a href=\"privacy\">das</a> und <a href=\"tos\">dies</a>."},
+                            {"Two", "Eins\nZwei"},
+                            {"Allow", "[permission] erlauben"},
+                            {"Yes", "Ja"}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(
+                  english, QZBaseLanguageFileReader::Parse("msgid \"Hello\"\nmsgstr \"Hallo {1}!\"\n"
+                                                           "msgid \"Read\"\nmsgstr \"Lies <a href=tos>dies</a>.\"\n"
+                                                           "msgid \"Two\"\nmsgstr \"Eins Zwei\"\n"
+                                                           "msgid \"Allow\"\nmsgstr \"Erlauben\"\n"
+                                                           "msgid \"Yes\"\nmsgstr \" \"\n"
+                                                           "msgid \"Old\"\nmsgstr \"Alt\"\n")),
+              (std::vector<std::string>{
+                  "\"Allow\" changes the placeholders, tags or line breaks",
+                  "\"Hello\" changes the placeholders, tags or line breaks",
+                  "\"Read\" changes the placeholders, tags or line breaks",
+                  "\"Two\" changes the placeholders, tags or line breaks",
+                  "lacks \"Yes\", or leaves it blank",
+                  "has \"Old\", which English lacks",
+              }));
+}
+
+TEST_F(LocalisationTest, EveryLanguageWithATagTranslatesEveryEnglishText) {
+    int modules = 0;
+    for (const Assets::File& file : Assets::List("text", ".po")) {
+        if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
+        ++modules;
+        const auto english = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
+        for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
+            if (QZBaseLanguageTagToName::Of(language).empty()) continue;
+            const std::string path = fmt::format("{}/{}.po", file.Folder(), EnumName(language));
+            const auto text = Assets::ReadText(path);
+            ASSERT_TRUE(text) << path;
+            EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(english, QZBaseLanguageFileReader::Parse(*text)),
+                      std::vector<std::string>{})
+                << path;
+        }
+    }
+    EXPECT_EQ(modules, 9);
 }
 
 TEST_F(LocalisationTest, ALanguageFileKeepsWhatIsWellFormed) {

@@ -4,15 +4,36 @@
 #include "engine/drawing/cairo/Handles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <pango/pangocairo.h>
 #include <utility>
 
 namespace {
 
-/// The medium weight is installed as a family of its own, without a bold.
-constexpr const char* FontFamilies = "Quicksand Medium, Quicksand, Noto Sans, Noto Sans CJK SC, sans-serif";
-constexpr const char* BoldFontFamilies = "Quicksand, Noto Sans, Noto Sans CJK SC, sans-serif";
+/// The medium weight is installed as a family of its own, without a bold. The Chinese, Japanese and Korean font
+/// also draws what the first lack, Cyrillic among it.
+constexpr std::string_view FontFamilies = "Quicksand Medium, Quicksand, Noto Sans, ";
+constexpr std::string_view BoldFontFamilies = "Quicksand, Noto Sans, ";
+
+/// A Han character takes the forms of the text's language from the first family that has it.
+std::string_view HanFamilies(std::string_view language) {
+    const auto is = [&](std::string_view tag) {
+        return language.starts_with(tag) && (language.size() == tag.size() || language[tag.size()] == '-');
+    };
+    if (is("ja")) return "Noto Sans CJK JP, Noto Sans CJK SC, sans-serif";
+    if (is("ko")) return "Noto Sans CJK KR, Noto Sans CJK SC, sans-serif";
+    if (is("zh-hk")) return "Noto Sans CJK HK, Noto Sans CJK TC, sans-serif";
+    if (is("zh-tw") || is("zh-hant") || is("zh-mo")) return "Noto Sans CJK TC, Noto Sans CJK SC, sans-serif";
+    return "Noto Sans CJK SC, sans-serif";
+}
+
+std::string Families(const TextStyle& style, bool isBold) {
+    std::string language(style.language);
+    std::ranges::transform(language, language.begin(),
+                           [](unsigned char c) { return c == '_' ? '-' : std::tolower(c); });
+    return std::string(isBold ? BoldFontFamilies : FontFamilies).append(HanFamilies(language));
+}
 constexpr float MaxFontSize = 1000.f;
 constexpr float MaxImageSide = 4096.f;
 /// While a text grows or shrinks, its pixels serve for sizes within this factor.
@@ -47,20 +68,20 @@ GObjectHandle<PangoContext> CreateContext(const std::string& language) {
 void ApplyStyle(PangoLayout* layout, const TextStyle& style) {
     const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(
         pango_font_description_new());
-    pango_font_description_set_family_static(font.get(), style.isBold ? BoldFontFamilies : FontFamilies);
+    pango_font_description_set_family(font.get(), Families(style, style.isBold).c_str());
     pango_font_description_set_absolute_size(font.get(), ToPango(std::clamp(style.size, 1.f, MaxFontSize)));
     pango_font_description_set_weight(font.get(), style.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font.get(), style.isItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font.get());
 
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, style.breaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     if (style.wrapWidth) pango_layout_set_width(layout, ToPango(std::max(*style.wrapWidth, 0.f)));
     if (style.lineSpacing != 1.f) pango_layout_set_line_spacing(layout, style.lineSpacing);
     if (style.alignment == TextAlignment::Center) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     if (style.alignment == TextAlignment::Right) pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
 }
 
-void ApplySpans(PangoLayout* layout, const std::vector<RichText::Span>& spans) {
+void ApplySpans(PangoLayout* layout, const TextStyle& style, const std::vector<RichText::Span>& spans) {
     const std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
     for (const RichText::Span& span : spans) {
@@ -71,7 +92,7 @@ void ApplySpans(PangoLayout* layout, const std::vector<RichText::Span>& spans) {
         };
         switch (span.tag) {
         case RichText::Tag::Bold:
-            add(pango_attr_family_new(BoldFontFamilies));
+            add(pango_attr_family_new(Families(style, true).c_str()));
             add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
             break;
         case RichText::Tag::Italic: add(pango_attr_style_new(PANGO_STYLE_ITALIC)); break;
@@ -136,7 +157,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     PangoLayout* layout = setting->layout.get();
     ApplyStyle(layout, style);
     pango_layout_set_text(layout, plainText.data(), static_cast<int>(plainText.size()));
-    ApplySpans(layout, rich.spans);
+    ApplySpans(layout, style, rich.spans);
 
     PangoRectangle ink{};
     PangoRectangle lines{};

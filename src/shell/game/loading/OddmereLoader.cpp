@@ -208,6 +208,9 @@ void OddmereLoader::OnCovered() {
 }
 
 Routine OddmereLoader::WaitThenLoad() {
+    // What the scene has under way arrives first, with its endings (a meal is eaten, a fall lands), so that the
+    // save of the switch finds it done; only what is left is then put at its end in silence.
+    if (const Ref<LocalSceneManager> scene = LocalSceneManager::Find()) scene->SettleScene();
     Tweens::SettleAll();
     OddmereGameSettings::ToggleInput(false);
     Guard(this, [] { MainUI::Instance()->Hide(); });
