@@ -42,8 +42,10 @@ constexpr int TapFrames = 3;
 /// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
 /// they have. None may have fewer, and each leaves the list when it has enough.
 const std::map<std::string, int> ShortOfLivelyProps = {
-    {"Arcade", 8},    {"Atlantis", 9},   {"ClothesStore", 8}, {"HairSalon", 8}, {"Mountain", 8},
-    {"PetResort", 4}, {"PlayGround", 6}, {"Postoffice", 9},   {"ToyStore", 8},
+    {"Arcade", 8},
+    {"Atlantis", 9},
+    {"Mountain", 8},
+    {"PlayGround", 6},
 };
 
 /// Tap targets that are not heard yet, as "Location: path". Each leaves the list when it is.
