@@ -7,6 +7,7 @@
 #include "areas/pets/first_aid/FirstAidCenterWheelChair.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -115,6 +116,30 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
     EXPECT_EQ(HolderOf(Item("ChildHippo")), "WheelChair/Seat");
     EXPECT_NEAR(PlaceOf(Item("WheelChair")).x, 72, 0.5f);
     EXPECT_TRUE(Item<FirstAidCenterWheelChair>("WheelChair")->IsAnimalInside());
+}
+
+TEST_F(FirstAidMachinesTest, ACharacterPushesTheEmptyWheelChairButNotOneWithSomebodyInIt) {
+    EnterWard({80, 0});
+    const auto chair = Item<FirstAidCenterWheelChair>("WheelChair");
+    const auto nurse = Item<Animal>("Hippo");
+    Drag(nurse, Vec2(76, -10.6f));
+    ASSERT_EQ(HolderOf(nurse), "SceneRoot");
+    Drag(chair, nurse->RightHandArea()->Self());
+    EXPECT_NE(HolderOf(chair), "RightArm/RightHandArea") << "not with the patient in it";
+
+    Drag(Item("ChildHippo"), Vec2(88, -10.6f));
+    ASSERT_FALSE(chair->IsAnimalInside());
+    Drag(chair, nurse->RightHandArea()->Self());
+    ASSERT_EQ(HolderOf(chair), "RightArm/RightHandArea");
+    // Pushed along, its seat stays shut.
+    Drag(Item("ChildHippo"), PartOf(chair, "Seat"));
+    EXPECT_NE(HolderOf(Item("ChildHippo")), "WheelChair/Seat");
+    Drag(nurse, Vec2(70, -10.6f));
+    EXPECT_EQ(HolderOf(chair), "RightArm/RightHandArea");
+    EXPECT_LT(PlaceOf(chair).x, 74);
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("WheelChair")), "RightArm/RightHandArea");
 }
 
 TEST_F(FirstAidMachinesTest, TheNeedleDripsIntoAPatientOnTheBedAndTheBottleStaysOnTheHookItIsTakenTo) {

@@ -17,8 +17,10 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/camera/CameraController.h"
 #include "core/items/IMudVisual.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -182,6 +184,48 @@ TEST_F(PetResortTest, TheBowlFillsAMouldAndCupsTheOvenBakesACakeAndCupcakesAndTh
         return cake->DecorateIndex() == 1 && cake->CandyCount() == PetResortBigCakeItem::MaxCandyCount;
     });
     EXPECT_EQ(iced, 1);
+}
+
+TEST_F(PetResortTest, DraggingTheFlourBowlAboutLeavesTheViewWhereItIs) {
+    EnterResort();
+    const Ref<Object> bowl = Find("FlourBowl");
+    const Vec2 grip = TouchPoint(bowl);
+    const auto target = Manager()->GetCameraController()->GetCameraTarget();
+    const float viewX = target->Position().x;
+    Down(grip);
+    for (int step = 1; step <= 20; ++step) Move(grip + Vec2(-0.2f * float(step), 0.1f * float(step)));
+    EXPECT_LT(bowl->Position().x, grip.x - 2) << "the bowl follows the finger";
+    Up();
+    Run(1);
+    EXPECT_FLOAT_EQ(target->Position().x, viewX);
+}
+
+TEST_F(PetResortTest, TheFirstBakeOfCookiesInAFreshWorldPutsAllThreeOnTheirTray) {
+    EnterResort();
+    const auto mould = Item<PetsResortCakeMoldTool>("CookieMold");
+    PourOver(mould);
+    ASSERT_TRUE(mould->CanBake());
+    const auto oven = Find<PetResortCakeOven>("Oven");
+    Tap(Find("Oven/Door/Handle"));
+    Run(1.5f);
+    // Put in at the left of the rack, nearest to where the guests stand.
+    const Rect rack = Find<ActionArea>("Oven/Rack")->AreaCollider()->Bounds();
+    Drag(mould, Vec2(rack.min.x + 0.8f, rack.min.y + 0.4f));
+    ASSERT_EQ(HolderOf(mould), "Oven/Rack");
+    Tap(Find("Oven/Door/Handle"));
+    Run(1.5f);
+    Tap(Find("Oven/Button"));
+    ASSERT_EQ(oven->State(), PetResortCakeOven::OvenStateEnum::Working);
+    Run(5);
+    for (const auto& place : mould->CakeArea()) {
+        SCOPED_TRACE(place->Self()->Name());
+        const auto cookie = place->FirstItem();
+        EXPECT_TRUE(cookie && IsSeen(cookie));
+    }
+    for (const auto& cookie : Items("Cupcake")) {
+        if (!IsSeen(cookie)) continue;
+        EXPECT_TRUE(HolderOf(cookie).starts_with("CookieMold/")) << HolderOf(cookie);
+    }
 }
 
 TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) {

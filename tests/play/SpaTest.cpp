@@ -30,6 +30,29 @@ TEST_F(SpaTest, ACharacterTakesABathAndAnotherARestAndTheyAreFoundThereAgain) {
     EXPECT_EQ(HolderOf(Item("Sheep")), "SceneRoot");
 }
 
+TEST_F(SpaTest, TheMaskStickHeldToAFacePutsAMaskOnAndTheSpongeWipesItOff) {
+    // One lies on the massage table, the other stands.
+    for (const std::string name : {"Sheep", "HumanChild04"}) {
+        SCOPED_TRACE(name);
+        const Ref<Animal> guest = Item<Animal>(name);
+        const auto holdToTheFace = [&](std::string_view thing) {
+            const Vec2 face = PartOf(guest, "Mouth")->Position();
+            Carry(Item(thing), face);
+            for (int frame = 0; frame < 20; ++frame) Move(face + Vec2(0.02f * float(frame % 2), 0));
+            Up();
+            Run(1.5f);
+        };
+        ASSERT_EQ(guest->GetAnimalVisual()->FaceMaskColor().a, 0);
+        holdToTheFace("FacialMaskStick");
+        EXPECT_GT(guest->GetAnimalVisual()->FaceMaskColor().a, 0.5f);
+
+        WasHeard("");
+        holdToTheFace("SpaSponge");
+        EXPECT_EQ(guest->GetAnimalVisual()->FaceMaskColor().a, 0);
+        EXPECT_TRUE(WasHeard("General_Squish"));
+    }
+}
+
 TEST_F(SpaTest, ACandleIsLitWithATapAndTheMaskStickGoesBackInItsBowl) {
     const auto candle = Item("SpaCandle");
     Tap(candle->Self());

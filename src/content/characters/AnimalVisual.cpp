@@ -184,6 +184,14 @@ void AnimalVisual::ToggleMudEffect(bool on) {
         mud->Stop();
 }
 
+Color AnimalVisual::FaceMaskColor() const {
+    return faceMask ? faceMask->Tint() : Color::Clear();
+}
+
+bool AnimalVisual::IsOnHead(Vec2 point) const {
+    return head && head->IsEnabled() && head->WorldBounds().Contains(point);
+}
+
 bool AnimalVisual::TrySetFaceMaskColor(Color color) {
     if (isHidden || !faceMask || faceMask->Tint() == color) return false;
     faceMask->SetTint(color);

@@ -47,6 +47,10 @@ public:
     void ToggleMudEffect(bool on);
     /// False when nothing changed.
     bool TrySetFaceMaskColor(Color color);
+    /// Clear while no mask is on.
+    Color FaceMaskColor() const;
+    /// Whether the point lies on the head, also while the character lies down.
+    bool IsOnHead(Vec2 point) const;
 
     void SetIsHidden(bool hidden) { isHidden = hidden; }
     void SetIsSecretAnimal(bool secret) { isSecretAnimal = secret; }
