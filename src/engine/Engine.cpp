@@ -4,6 +4,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/data/Settings.h"
+#include "engine/data/TypeInfo.h"
 #include "engine/input/Input.h"
 #include "engine/objects/Scenes.h"
 #include "engine/objects/World.h"
@@ -42,6 +43,8 @@ StartHook::StartHook(void (*hook)()) {
 
 Engine::Engine(RunOptions runOptions) : options(std::move(runOptions)) {
     if (current) Fail("an engine is running already");
+    // A class that declares its record wrongly stops every start, not the load of the first record.
+    TypeInfo::AllDeclaredRecords();
     detail::EndRun();
     Settings::Overlay(options.settings);
     Random::Seed(options.seed);

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,13 +12,15 @@ namespace fs = std::filesystem;
 namespace {
 
 /// One mistake: `before` becomes `after` in the file, or with an empty `before` the folder is renamed `after`. The
-/// check must name it once, at `line` of `at` (the file itself, and the line where `after` stands, when left out).
+/// check must name it once, at `line` of `at` (the file itself, and the line where `after` stands, when left out; or
+/// the line where `lineOf` begins). Paths are in the assets, or in the sources when they begin with "src/".
 struct Mistake {
     std::string_view file;
     std::string_view before, after;
     std::string_view says;
     std::string_view at = {};
     int line = 0;
+    std::string_view lineOf = {};
 };
 
 const Mistake Mistakes[] = {
@@ -46,7 +47,61 @@ const Mistake Mistakes[] = {
      "'colour' is no parameter of Supermarket/Milk"},
     // A file that cannot be read, named once for all its templates: where the reader finds the bracket unclosed.
     {"areas/street/Restaurant/props.yaml", "\n", "\nbroken: [1, 2\n", "end of sequence", {}, 3},
+    // A door into a location of another app, which this one would load and save under an id that no app knows.
+    {"areas/street/School/scene.yaml", "Door: {from: door, to: Street1,", "Door: {from: door, to: Cinema,",
+     "Cinema is a location of Mall; a door leads only to a location of Street"},
+    // A sound that the code names in a plain text.
+    {"src/areas/holiday/desert/HolidayDesertPotteryPot.cpp", "PlaySound(\"Desert_Pot_Splash\")",
+     "PlaySound(\"Desert_Pot_Splsh\")", "PlaySound names the sound 'Desert_Pot_Splsh', which does not exist"},
+    {"areas/street/Restaurant/items.yaml", "Chair: {from: loose-chair,", "Chair: {from: loose-chair, scale: 2,",
+     "'scale' on the item template Chair is ignored"},
+    // Two doors each way between two places, where arrivals through either come out of the first.
+    {"areas/mall/ShoppingMall/scene.yaml",
+     "\n  ArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}",
+     "\n  ArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}"
+     "\n  SecondArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-40, -5]}",
+     "ArcadeDoor and SecondArcadeDoor lead to the same place, which has two doors back",
+     {},
+     0,
+     "  SecondArcadeDoor:"},
+    {"areas/mall/Arcade/scene.yaml",
+     "\n  Door: {from: sliding-door, to: ShoppingMall,",
+     "\n  BackDoor: {from: sliding-door, to: ShoppingMall, leaf: arcade-room#door, at: [20, -5]}"
+     "\n  Door: {from: sliding-door, to: ShoppingMall,",
+     "BackDoor and Door lead to the same place, which has two doors back",
+     {},
+     0,
+     "  Door: {from: sliding-door"},
+    // One prop id given to two props.
+    {"areas/street/Park/scene.yaml",
+     "  Bench: {from: sofa, picture: street1-props#bench, at: [-35, -6.2], top: 1.7, "
+     "spread: 1.8}\n  Bin: {from: litter-bin,",
+     "  Bench: {from: sofa, id: S-PARKBENCH, picture: street1-props#bench, at: [-35, -6.2], top: 1.7, "
+     "spread: 1.8}\n  Bin: {from: litter-bin, id: S-PARKBENCH,",
+     "the id S-PARKBENCH of Bin is not unique",
+     {},
+     0,
+     "  Bin:"},
+    // A location that its game names, without its row of kinds or its place on the map.
+    {"areas/street/ChineseNewYear", "", "Dummy",
+     "Street names the location 'Dummy', but the table of kinds has no row for it",
+     "src/core/scenes/ids/ItemTypeHelper.cpp", 0, "// A new location's row goes here."},
+    {"shell/SharedStreet/scene.yaml",
+     "      Cinema: {from: hub-place, at: [-10.6, -8], front: 10}\n",
+     "",
+     "Cinema has no place on the map",
+     {},
+     0,
+     "  Mall:"},
+    // A scene that shows nothing, named at the head of its own file.
+    {"shell/Empty/scene.yaml", "Camera: {background: white}", "ColorFill: {tint: white}",
+     "the scene Empty has no camera"},
 };
+
+/// Where a path of the table is.
+fs::path In(const fs::path& root, std::string_view path) {
+    return path.starts_with("src/") ? root / path : root / "assets" / path;
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ostringstream text;
@@ -61,34 +116,27 @@ int LineOf(const std::string& content, std::string_view text) {
     return 1 + int(std::count(content.begin(), content.begin() + int(start), '\n'));
 }
 
-/// What a command prints, both streams together, and how it ended.
-std::pair<std::string, int> RunCommand(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    return {output, pclose(pipe)};
-}
-
 TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
     const TemporaryFolder folder;
-    const fs::path source = fs::canonical(Assets::ProgramFolder() + "/assets");
-    const fs::path copy = fs::path(folder.Path()) / "assets";
-    // The files stay where they are; only those that are changed are copied.
-    for (const auto& entry : fs::recursive_directory_iterator(source)) {
-        const fs::path twin = copy / fs::relative(entry.path(), source);
-        if (entry.is_directory())
-            fs::create_directories(twin);
-        else
-            fs::create_symlink(entry.path(), twin);
-    }
+    const fs::path root = folder.Path();
+    const fs::path copy = root / "assets";
+    // The files stay where they are; only those that are changed are copied. The sources are beside the assets.
+    const fs::path assets = fs::canonical(Assets::ProgramFolder() + "/assets");
+    for (const fs::path& source : {assets, assets.parent_path() / "src"})
+        for (const auto& entry : fs::recursive_directory_iterator(source)) {
+            const fs::path twin = root / source.filename() / fs::relative(entry.path(), source);
+            if (entry.is_directory())
+                fs::create_directories(twin);
+            else
+                fs::create_symlink(entry.path(), twin);
+        }
 
     struct Expected {
         std::string place, says;
     };
     std::vector<Expected> expected;
     for (const Mistake& mistake : Mistakes) {
-        const fs::path file = copy / mistake.file;
+        const fs::path file = In(root, mistake.file);
         if (mistake.before.empty()) {
             fs::rename(file, file.parent_path() / mistake.after);
         } else {
@@ -99,9 +147,10 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
             fs::remove(file);
             std::ofstream(file, std::ios::binary) << text;
         }
-        const fs::path at = mistake.at.empty() ? file : copy / mistake.at;
-        const int line = mistake.line > 0 || mistake.before.empty() ? std::max(mistake.line, 1)
-                                                                    : LineOf(ReadFile(at), mistake.after);
+        const fs::path at = mistake.at.empty() ? file : In(root, mistake.at);
+        const int line = !mistake.lineOf.empty()                      ? LineOf(ReadFile(at), mistake.lineOf)
+                         : mistake.line > 0 || mistake.before.empty() ? std::max(mistake.line, 1)
+                                                                      : LineOf(ReadFile(at), mistake.after);
         expected.push_back({fmt::format("error: {}:{}: ", at.native(), line), std::string(mistake.says)});
     }
 

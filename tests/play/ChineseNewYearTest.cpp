@@ -104,8 +104,12 @@ TEST_F(ChineseNewYearTest, ASavedPictureThatIsNoLongerThereShowsTheFirstDumpling
 
 TEST_F(ChineseNewYearTest, AWrapperCarriesEitherStuffingOrAnotherWrapper) {
     Enter("ChineseNewYear");
-    const auto bottom = ItemOn<StreetDumplingWrapper>("DumplingWrapper", "Stall/Top");
-    const auto top = ItemOn<StreetDumplingWrapper>("DumplingWrapper", "SceneRoot");
+    std::vector<Ref<StreetDumplingWrapper>> onStall;
+    for (const auto& wrapper : Items("DumplingWrapper"))
+        if (HolderOf(wrapper) == "Stall/Top") onStall.push_back(wrapper.Cast<StreetDumplingWrapper>());
+    ASSERT_EQ(onStall.size(), 2u);
+    const auto bottom = onStall[0];
+    const auto top = onStall[1];
     const auto portion = TakeAPortionTo({-14.2, -11.4}).Cast<StreetDumplingStuffing>();
     ASSERT_EQ(HolderOf(portion), "SceneRoot");
     const auto areaOf = [](Ref<ItemDraggable> item, std::string_view name) {

@@ -10,7 +10,6 @@
 #include "content/items/ItemFactory.h"
 #include "content/props/helpers/ActionAreaFoundBox.h"
 #include "content/props/helpers/DoorMechanism.h"
-#include "content/props/portals/ScenePortal.h"
 #include "core/areas/ActionAreaRandomFiller.h"
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
 #include "core/camera/CameraController.h"
@@ -23,6 +22,7 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
+#include "shell/game/loading/OddmereLoader.h"
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
@@ -42,30 +42,10 @@ constexpr int TapFrames = 3;
 /// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
 /// they have. None may have fewer, and each leaves the list when it has enough.
 const std::map<std::string, int> ShortOfLivelyProps = {
-    {"Arcade", 8},    {"Atlantis", 9},   {"ClothesStore", 8}, {"Forest", 7}, {"HairSalon", 8},    {"Mountain", 8},
-    {"PetResort", 4}, {"PlayGround", 6}, {"Postoffice", 9},   {"Ship", 7},   {"SwimmingPool", 9}, {"ToyStore", 8},
-};
-
-/// Tap targets that are not heard yet, as "Location: path". Each leaves the list when it is.
-const std::set<std::string> StillSilent = {
-    "AmusementPark: SceneRoot/Train/Train/Engine/Door",
-    "ChineseNewYear: SceneRoot/PlumTree",
-    "Cinema: SceneRoot/PopcornMachine/ShutTouch",
-    "EnchantedCafe: SceneRoot/SyrupTree/Blue/Bell/Flower",
-    "EnchantedCafe: SceneRoot/SyrupTree/Green/Bell/Flower",
-    "EnchantedCafe: SceneRoot/SyrupTree/Pink/Bell/Flower",
-    "FairytaleRide: SceneRoot/Chair/ReleaseButton",
-    "FairytaleRide: SceneRoot/Track/0/Engine",
-    "FairytaleRide: SceneRoot/Track/0/RedCarriage",
-    "FairytaleRide: SceneRoot/Track/2/BlueCarriage",
-    "FairytaleRide: SceneRoot/Track/3/GreenCarriage",
-    "FirstAidCenter: SceneRoot/Scanner/Printer/Button",
-    "House1: SceneRoot/Cupboard/ReleaseButton",
-    "PetResort: SceneRoot/FlourBowl",
-    "PetResort: SceneRoot/Oven/Button",
-    "Restaurant: SceneRoot/Barrel/ReleaseButton",
-    "ShoppingMall: SceneRoot/Upstairs/BigGift/ReleaseButton",
-    "Spa: SceneRoot/Lamp",
+    {"Arcade", 7},
+    {"Atlantis", 9},
+    {"Mountain", 8},
+    {"PlayGround", 6},
 };
 
 /// The drawn states of a prop's renderers, frame by frame.
@@ -81,6 +61,8 @@ struct TapAnswer {
     std::vector<std::string> sounds;
     /// The path of a renderer of the prop that was drawn otherwise, or none.
     std::string changed;
+    /// To another location, as a sign or a train does: the door test walks those.
+    bool leadsAway = false;
 };
 /// Between the points at which things are let go, in world units.
 const Vec2 ReleaseStep{3.7f, 5.7f};
@@ -115,17 +97,22 @@ protected:
         return nullptr;
     }
 
-    /// What a finger can tap on the props, in the order of the scene: every receiver of touches whose collider is on,
-    /// but for the entrances of portals, which lead away (the door test walks those).
+    /// What a finger can tap on the props, in the order of the scene: every receiver of touches whose collider is on.
     static std::vector<Ref<QZRaycastReceiver>> TapTargets() {
         auto targets = Object::FindAll<QZRaycastReceiver>();
         std::erase_if(targets, [](Ref<QZRaycastReceiver> target) {
             const auto collider = target->Get<Collider>();
-            const Ref<Object> parent = target->Self()->Parent();
-            return !PropOf(target->Self()) || !collider || !collider->IsEnabled() ||
-                   (parent && parent->Get<ScenePortal>() && target->Self()->Name() == "Entrance");
+            return !PropOf(target->Self()) || !collider || !collider->IsEnabled();
         });
         return targets;
+    }
+
+    /// The renderers of the prop itself, not of what it holds: a character on a bed blinks by chance, and a tap that
+    /// draws on chance makes it blink otherwise. That a thing comes out of it is seen by their count.
+    static std::vector<Ref<Renderer>> DrawnParts(Ref<Object> prop) {
+        auto renderers = prop->GetAllInChildren<Renderer>(Inactive::Include);
+        std::erase_if(renderers, [](Ref<Renderer> renderer) { return bool(renderer->GetInParents<ItemBase>()); });
+        return renderers;
     }
 
     /// In a new world, taps the target of that index, or with no `untouched` leaves it alone, and watches for as long
@@ -154,17 +141,19 @@ protected:
                 Up();
             else
                 Step();
-            const auto renderers = prop->GetAllInChildren<Renderer>(Inactive::Include);
+            const auto renderers = DrawnParts(prop);
             std::vector<std::uint64_t>& now = looks.emplace_back();
             for (const auto& renderer : renderers) now.push_back(renderer->Appearance());
+            now.push_back(prop->GetAllInChildren<ItemBase>().size());
             if (!untouched || !answer.changed.empty()) continue;
             const auto& before = untouched->at(std::size_t(frame));
-            for (std::size_t at = 0; at < now.size() && answer.changed.empty(); ++at)
+            for (std::size_t at = 0; at < renderers.size() && answer.changed.empty(); ++at)
                 if (at >= before.size() || now[at] != before[at]) answer.changed = renderers[at]->Self()->Path();
-            // Fewer renderers than there: one was destroyed.
-            if (answer.changed.empty() && now.size() != before.size()) answer.changed = prop->Path();
+            // Fewer renderers than there, or other things in it.
+            if (answer.changed.empty() && now != before) answer.changed = prop->Path();
         }
         answer.sounds = Audio::TakeStartedSounds();
+        answer.leadsAway = OddmereLoader::IsLoading();
         return answer;
     }
 
@@ -297,10 +286,8 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
     std::set<std::string> lively;
     for (const TapAnswer& answer : TapEveryTarget()) {
         // Out of a finger's reach in a new world, as the moon by day.
-        if (!answer.isReached) continue;
-        const bool isListed = StillSilent.contains(GetParam() + ": " + answer.target);
-        if (answer.sounds.empty() && !isListed) ADD_FAILURE() << "a tap on " << answer.target << " is not heard";
-        if (!answer.sounds.empty() && isListed) ADD_FAILURE() << answer.target << " is heard: take it off the list";
+        if (!answer.isReached || answer.leadsAway) continue;
+        EXPECT_FALSE(answer.sounds.empty()) << "a tap on " << answer.target << " is not heard";
         if (!answer.sounds.empty() && !answer.changed.empty()) lively.insert(answer.prop);
     }
     const auto shortOf = ShortOfLivelyProps.find(GetParam());

@@ -80,6 +80,17 @@ TEST_F(FairytaleRideTest, TheSilentHarpWakesTheGiantAndTheHarpSendsHimBackToSlee
     EXPECT_EQ(Giant()->State(), GiantState::Idle);
 }
 
+TEST_F(FairytaleRideTest, EveryTapOnTheGiantIsHeardAlsoWhileHeIsBusy) {
+    EnterRide();
+    Tap(Find("Giant/Root/TapBox"));
+    EXPECT_EQ(Giant()->State(), GiantState::Tap);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Giant_Tap"));
+    // Again before he is done.
+    Tap(Find("Giant/Root/TapBox"));
+    EXPECT_EQ(Giant()->State(), GiantState::Tap);
+    EXPECT_TRUE(WasHeard("FairyTailRide_Giant_Refuse"));
+}
+
 TEST_F(FairytaleRideTest, FedTheCakeTheGiantShrinksAwayFreesHisGuestsAndIsStillGoneAfterARestartWithTheCakeUnlocked) {
     EnterRide();
     ASSERT_TRUE(Cake() && !Cake()->IsUnlocked());

@@ -1,6 +1,7 @@
 #include "app/GameOptions.h"
 #include "content/characters/CastSheets.h"
 #include "core/saving/SaveDataManager.h"
+#include "core/saving/SaveShape.h"
 #include "core/saving/authoring/DefaultSaveMaker.h"
 #include "core/scenes/ids/SceneUidHelper.h"
 #include "engine/assets/Assets.h"
@@ -82,6 +83,23 @@ int WriteDefaultSaves(const std::filesystem::path& folder) {
     return errors == 0 ? 0 : 1;
 }
 
+/// Writes the save's shape down, unless the change would leave files written today unreadable.
+int WriteSaveShape(const std::filesystem::path& file) {
+    const std::string now = SaveShape::Describe();
+    const std::optional<std::string> before = Files::Read(file);
+    if (before == now) return 0;
+    if (before) {
+        fmt::print("{}", SaveShape::Explain(*before, now));
+        if (!SaveShape::MayReplace(*before, now)) {
+            fmt::print(stderr, "error: {} is left as it was\n", file.string());
+            return 1;
+        }
+    }
+    if (const FileResult written = Files::WriteAtomically(file, now); !written) Fail("{}", written.error);
+    fmt::print("{} is written\n", file.string());
+    return 0;
+}
+
 int Check() {
     int errors = 0;
     const auto report = [&](std::string_view name, int found) {
@@ -108,9 +126,11 @@ int main(int argc, char** argv) {
         if (words.size() == 2 && words[0] == "check") Assets::UseAssetFolder(words[1]);
         if (!words.empty() && words.size() <= 2 && words[0] == "check") return Check();
         if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
+        if (words.size() == 2 && words[0] == "shape") return WriteSaveShape(words[1]);
         if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
-            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER | sheet PATH OUT.png | cast FOLDER [NAME...]");
+            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER | shape FILE | sheet PATH OUT.png | cast "
+                 "FOLDER [NAME...]");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });

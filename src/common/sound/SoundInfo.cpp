@@ -2,6 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/data/Settings.h"
+#include "engine/services/Files.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -38,9 +41,41 @@ std::vector<AudioClip> ReadClips(const Data& names) {
     return clips;
 }
 
+/// Sounds that the code names in plain texts, which the compiler cannot note, as `PlaySound("Pop")`: read from the
+/// sources when they are beside the assets.
+void CheckPlainNamesInCode() {
+    const std::string source = Assets::SourceFolder();
+    if (source.empty()) return;
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = Files::Read(entry.path()).value_or("");
+        for (size_t call = text.find("(\""); call != text.npos; call = text.find("(\"", call + 2)) {
+            size_t start = call;
+            while (start > 0 && isWord(text[start - 1])) --start;
+            const std::string_view function = std::string_view(text).substr(start, call - start);
+            const size_t end = text.find('"', call + 2);
+            if (function.find("Sound") == function.npos || end == text.npos) continue;
+            // A whole literal as an argument, outside a comment.
+            const size_t after = text.find_first_not_of(" \t\n", end + 1);
+            const size_t lineStart = text.rfind('\n', call) + 1;
+            if (after == text.npos || (text[after] != ',' && text[after] != ')') ||
+                Trim(std::string_view(text).substr(lineStart, call - lineStart)).starts_with("//"))
+                continue;
+            const std::string name = text.substr(call + 2, end - call - 2);
+            if (SoundInfo::Find(name)) continue;
+            const int line = 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(call), '\n'));
+            Log::Error("{}:{}: {} names the sound '{}', which does not exist; write \"{}\"_sound for the check to "
+                       "know it",
+                       entry.path().native(), line, function, name, name);
+        }
+    }
+}
+
 const AssetCheck soundNames("sound names", [] {
     for (const std::string_view name : NamesInCode())
         if (!SoundInfo::Find(name)) Log::Error("the code names the sound '{}', which does not exist", name);
+    CheckPlainNamesInCode();
 
     const auto checkListed = [](const std::string& pattern) {
         const auto fits = [&](const AudioClip& clip) { return Matches(pattern, clip.SoundName()); };

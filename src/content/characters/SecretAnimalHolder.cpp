@@ -136,6 +136,7 @@ Routine SecretAnimalHolder::JumpOut(float delay) {
     secretAnimal->GetAnimalVisual()->SetFace(AnimalFaceType::Happy, 1);
     secretAnimal->PlaySecretAnimalEffect();
     animal->SetParent({});
+    PropSound::ScenePlayer()->Play("SharedStreet_Monster_Pop"_sound, Self());
     Tweens::Rotate(animal, Vec3(0), 0.5f);
     Tweens::Scale(animal, LimelightScale, ScaleSeconds);
     co_await Tweens::Jump(animal, jumpOutPoint->Position(), JumpHeight, 1, JumpSeconds);

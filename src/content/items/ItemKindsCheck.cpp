@@ -4,6 +4,7 @@
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateLibrary.h"
+#include "engine/data/Yaml.h"
 
 namespace {
 
@@ -14,11 +15,26 @@ std::string At(std::string_view file, int line = 1) {
     return fmt::format("{}:{}", file, line);
 }
 
+/// The game whose scenes name the location, though it may have no kinds yet.
+std::optional<Games> GameNaming(std::string_view location) {
+    for (const Games game : EnumValues<Games>())
+        if (const EnumInfo* scenes = ItemTypeHelper::GetSceneType(int(game)); scenes && scenes->Parse(location))
+            return game;
+    return std::nullopt;
+}
+
 void CheckLocation(const Assets::File& scene, std::string_view location) {
     const std::optional<int> id = LocationTypeHelper::FindLocationId(location);
     if (!id) {
-        Log::Error("{}: '{}' is no location; a location's folder is named after its scene in Games.h",
-                   At(scene.fullPath), location);
+        if (const std::optional<Games> game = GameNaming(location))
+            Log::Error("{}: {} names the location '{}', but the table of kinds has no row for it; add "
+                       "`Row<{}{}Items>({}Scenes::{}),` with its kinds in {}Items.h",
+                       ItemTypeHelper::ItemTypesTablePlace(), EnumName(*game), location,
+                       *game == Games::Street ? "" : EnumName(*game), location, EnumName(*game), location,
+                       EnumName(*game));
+        else
+            Log::Error("{}: '{}' is no location; a location's folder is named after its scene in Games.h",
+                       At(scene.fullPath), location);
         return;
     }
     const EnumInfo* kinds = ItemTypeHelper::GetItemType(*id);
@@ -33,6 +49,11 @@ void CheckLocation(const Assets::File& scene, std::string_view location) {
 
     // Kits are in lower case; what else is in items.yaml is a kind.
     if (!items) return;
+    // An item is made at the size of its kind, and a scale on the template is undone whenever the item is reset.
+    for (const Data& entry : Yaml::Parse(Assets::ReadText(items->path).value_or(""), items->fullPath))
+        if (entry.IsMap() && entry.Has("scale") && std::isupper(static_cast<unsigned char>(entry.Key()[0])))
+            Log::Error("{}: 'scale' on the item template {} is ignored; scale a child of it, or its picture",
+                       At(items->fullPath, entry["scale"].GetOrigin().line), entry.Key());
     for (const std::string& name : TemplateLibrary::Names()) {
         if (!name.starts_with(prefix)) continue;
         const std::string_view own = std::string_view(name).substr(prefix.size());
@@ -43,10 +64,26 @@ void CheckLocation(const Assets::File& scene, std::string_view location) {
     }
 }
 
+/// The map of the family has a place for each location, on the island of its game.
+void CheckPlaceOnTheMap(std::string_view location, const Data& map) {
+    const std::optional<int> id = LocationTypeHelper::FindLocationId(location);
+    if (!id) return;
+    const std::string game = ItemTypeHelper::GetGameName(*id);
+    const Data& island = map["children"][game];
+    if (!island.IsMap()) return;
+    if (island["children"].Has(location)) return;
+    Log::Error("{}: {} has no place on the map; add `{}: {{from: hub-place, at: [x, y]}}` to the island of {}",
+               At(*island.GetOrigin().file, island.GetOrigin().line), location, location, game);
+}
+
 const AssetCheck kindsCheck("locations and kinds", [] {
+    const auto hub = Assets::Find("shell/SharedStreet/scene.yaml");
+    const Data map = hub ? Yaml::Parse(Assets::ReadText(hub->path).value_or(""), hub->fullPath) : Data();
     for (const Assets::File& scene : Assets::List("areas", "/scene.yaml")) {
         const std::string_view folder = scene.Folder();
-        CheckLocation(scene, folder.substr(folder.rfind('/') + 1));
+        const std::string_view location = folder.substr(folder.rfind('/') + 1);
+        CheckLocation(scene, location);
+        if (hub) CheckPlaceOnTheMap(location, map);
     }
 });
 

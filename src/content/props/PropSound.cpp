@@ -16,6 +16,10 @@ void PropSound::PlayOnce(const SoundInfo& sound, Ref<Object> at) {
     PropSound().Play(sound, at);
 }
 
+void PropSound::PlayRefusal(Ref<Object> at) {
+    ScenePlayer()->Play("UI_Wrong"_sound, at);
+}
+
 void PropSound::Play(const SoundInfo& sound, Ref<Object> at) {
     if (sound) Play(ScenePlayer(), sound, at);
 }

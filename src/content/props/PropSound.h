@@ -12,6 +12,8 @@ public:
     static Ref<SoundPlayer> ItemPlayer();
     /// On the scene's player, without remembering it.
     static void PlayOnce(const SoundInfo& sound, Ref<Object> at);
+    /// A small "nope": how a prop that cannot do its thing yet answers a tap, so that it is not taken for broken.
+    static void PlayRefusal(Ref<Object> at);
 
     // An empty sound or name changes nothing; any other replaces the hold, without stopping what was held.
     /// On the scene's player.

@@ -18,11 +18,22 @@ void RemoveDuplicates(HierarchyData& node, std::string_view id, bool& foundFirst
     for (const auto& child : *node.children) RemoveDuplicates(*child.node, id, foundFirstItem);
 }
 
-/// What a newer app wrote into the record that an object was built from goes on into the object's new record.
+void KeepUnknown(const UnknownMembers& from, UnknownMembers& into) {
+    if (into.IsEmpty()) into = from;
+}
+
+/// What a newer app wrote into the record that an object was built from goes on into the object's new record, and
+/// into the values of it that the object makes anew at each save.
 void KeepUnknownMembers(const SaveData& from, SaveData& into) {
-    if (&from != &into && into.unknownMembers.IsEmpty() && from.UniqueId == into.UniqueId &&
-        typeid(from) == typeid(into))
-        into.unknownMembers = from.unknownMembers;
+    if (&from == &into || from.UniqueId != into.UniqueId || typeid(from) != typeid(into)) return;
+    KeepUnknown(from.unknownMembers, into.unknownMembers);
+    if (const auto* item = dynamic_cast<const ItemSaveData*>(&from)) {
+        auto& made = static_cast<ItemSaveData&>(into);
+        KeepUnknown(item->Position.unknownMembers, made.Position.unknownMembers);
+        KeepUnknown(item->EffectSaveData.unknownMembers, made.EffectSaveData.unknownMembers);
+        if (item->LocalPosition && made.LocalPosition && item->LocalPosition != made.LocalPosition)
+            KeepUnknown(item->LocalPosition->unknownMembers, made.LocalPosition->unknownMembers);
+    }
 }
 
 } // namespace

@@ -81,6 +81,25 @@ void TryCleanOldGameData(SaveDatabase& database) {
     database.RemoveDataOfGame(EnumName(own));
 }
 
+/// Keeps a file that has loaded well beside the save, unless the copy there has its bytes already. The save is on
+/// the disk, so the copy need not wait for it.
+void KeepAsLastGood(const std::string& text) {
+    const std::string path = SaveDataManager::GetLastGoodPath();
+    if (Files::Read(path) == text) return;
+    if (const FileResult kept = Files::WriteAtomically(path, text, Durability::BetweenProcesses); !kept)
+        Log::Warning("SaveDataManager: the save that loaded well cannot be kept. {}", kept.error);
+}
+
+/// The last file that loaded well, for a save that is damaged.
+std::shared_ptr<SaveDatabase> ReadLastGood() {
+    std::optional<std::string> text = Files::Read(SaveDataManager::GetLastGoodPath());
+    if (!text) return nullptr;
+    auto database = Parse(std::move(*text));
+    if (database)
+        Log::Warning("SaveDataManager: the save file is damaged; the last one that loaded well is loaded instead.");
+    return database;
+}
+
 void ReadSaveFile() {
     Log::Info("Reading savedata...");
     std::error_code error;
@@ -89,15 +108,21 @@ void ReadSaveFile() {
         state->isFileUnkept = error != std::errc::no_such_file_or_directory;
         Log::Write(state->isFileUnkept ? LogLevel::Warning : LogLevel::Info,
                    "Failed to load savedata : " + error.message());
+        if (state->isFileUnkept) state->saveDatabaseCache = ReadLastGood();
         return;
     }
 
-    state->saveDatabaseCache = Parse(std::move(*text));
-    state->isFileUnkept = !state->saveDatabaseCache && !SaveDataManager::KeepCopyOfSaveFile();
-    if (state->saveDatabaseCache)
-        TryCleanOldGameData(*state->saveDatabaseCache);
-    else
-        Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
+    state->saveDatabaseCache = Parse(*text);
+    if (state->saveDatabaseCache) {
+        KeepAsLastGood(*text);
+    } else {
+        // The damaged file is kept aside, as it is, before anything is written over it.
+        state->isFileUnkept = !SaveDataManager::KeepCopyOfSaveFile();
+        state->saveDatabaseCache = ReadLastGood();
+        if (!state->saveDatabaseCache)
+            Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
+    }
+    if (state->saveDatabaseCache) TryCleanOldGameData(*state->saveDatabaseCache);
 }
 
 void FilterOutInvalidGameData(SaveDatabase& database) {
@@ -145,6 +170,10 @@ std::string SaveDataManager::GetSavePath() {
     return SharedPath(SaveDataName);
 }
 
+std::string SaveDataManager::GetLastGoodPath() {
+    return SharedPath(SaveDataLastGoodName);
+}
+
 std::string SaveDataManager::GetModifierSavePath() {
     return SharedPath(SaveDataModifierName);
 }
@@ -188,6 +217,7 @@ bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
 void SaveDataManager::DeleteSaveData() {
     Log::Info("Deleting local savedata...");
     DataStorage::DeleteFile(GetSavePath());
+    DataStorage::DeleteFile(GetLastGoodPath());
     DataStorage::DeleteFile(GetModifierSavePath());
     state->saveDatabaseCache = nullptr;
     ForgetDiscoveries();

@@ -3,19 +3,23 @@
 #include "core/saving/SaveDatabase.h"
 
 /// Owns the save file that the family's apps share, the note beside it that says who wrote last, and this app's
-/// default data. A file that cannot be understood is never overwritten before its bytes are kept under another name.
+/// default data. A file that cannot be understood is never overwritten before its bytes are kept under another name,
+/// and the last file that loaded well, kept beside it, is loaded in its place.
 class SaveDataManager {
 public:
     static constexpr std::string_view SaveDataStartState = "Start";
     static constexpr std::string_view SaveDataEndState = "End";
     static constexpr std::string_view SaveDataName = "savedata.json";
     static constexpr std::string_view SaveDataModifierName = "savedatamodifier.json";
+    /// The last save file that loaded well, which a damaged one falls back on.
+    static constexpr std::string_view SaveDataLastGoodName = "savedata.lastgood.json";
     /// Data of a game with a lower version than any other game's is removed.
     static constexpr int GameDataVersion = 8;
 
     static std::string CurrentGameName();
     static std::string GetSavePath();
     static std::string GetModifierSavePath();
+    static std::string GetLastGoodPath();
 
     /// The document in use, completed with this app's default data. A reload makes a new one.
     static std::shared_ptr<SaveDatabase> LoadData(bool reload = false);

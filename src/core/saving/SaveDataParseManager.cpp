@@ -41,6 +41,10 @@ constexpr SaveDataParser Parsers[] = {&SaveDataParserV1};
 
 } // namespace
 
+int SaveDataParseManager::Upgrades() {
+    return int(std::size(Parsers));
+}
+
 std::string SaveDataParseManager::TryParseSaveData(std::string source) {
     const int version = GetDataVersion(source);
     if (version < 0) Fail("there is no layout {}", version);

@@ -1,5 +1,7 @@
 #include "core/saving/SaveDatabase.h"
 
+#include "core/saving/SaveDataParseManager.h"
+
 #include "content/characters/AnimalSaveData.h"
 #include "core/items/ItemDraggable.h"
 #include "core/saving/records/UnreadableSaveData.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int LayoutVersion = 2;
 /// Far more than any stack of items, and far less than would exhaust the call stack.
 constexpr int DeepestTree = 80;
 
@@ -105,7 +106,8 @@ void StandAtHome(const SaveDatabase::Node& root, const SaveDatabase::Node& node)
 
 void SaveDatabase::AnimalLocationData::Describe(Type<AnimalLocationData>& type) {
     type.Optional("UniqueDataID", &AnimalLocationData::UniqueDataID)
-        .Optional("CurrentSceneID", &AnimalLocationData::CurrentSceneID);
+        .Optional("CurrentSceneID", &AnimalLocationData::CurrentSceneID)
+        .KeepsUnknownMembers(&AnimalLocationData::unknownMembers);
 }
 
 void SaveDatabase::Describe(Type<SaveDatabase>& type) {
@@ -132,15 +134,28 @@ void SaveDatabase::Validate() {
             if (!UnreadableSaveData::Is(record)) continue;
             record->UniqueId = id;
             record->LocationId = sceneId;
+            NoteUnread(*record, fmt::format("in {} {}", ItemTypeHelper::GetGameName(sceneId),
+                                            ItemTypeHelper::GetSceneName(sceneId)));
         }
     }
-    for (auto& [game, orphans] : OrphanItems) std::erase(orphans, nullptr);
+    for (auto& [game, orphans] : OrphanItems) {
+        std::erase(orphans, nullptr);
+        for (const auto& orphan : orphans)
+            if (UnreadableSaveData::Is(orphan)) NoteUnread(*orphan, "among the orphans of " + game);
+    }
     EraseNullValues(HierarchyData);
     for (const auto& [sceneId, root] : HierarchyData) {
         std::unordered_set<const ::HierarchyData*> seen;
         ValidateTree(*root, 0, seen);
     }
     RegisterAnimalsWhereTheyAre();
+}
+
+void SaveDatabase::NoteUnread(const SaveData& record, const std::string& where) {
+    const auto& unread = static_cast<const UnreadableSaveData&>(record);
+    // A sibling's record is kept as it is; one of this app's own is a mistake that a tester should hear of.
+    Log::Warning("SaveDatabase: the record {} ({}) {} is kept unread: {}", record.UniqueId,
+                 unread.Original()["$type"].TextOr("no $type"), where, unread.Problem());
 }
 
 void SaveDatabase::RegisterAnimalsWhereTheyAre() {
@@ -398,9 +413,12 @@ void SaveDatabase::SetSignature(int gameDataVersion) {
     signature.game = OddmereGameName::GameName();
     signature.modifier = user ? user : "";
     signature.timeStamp = fmt::format("{}.{:03}", now.Format("%m-%d-%H:%M:%S"), now.millisecond);
-    signature.dataVersionNo = LayoutVersion;
+    // A newer build read what this one wrote after it, and stays trusted with its stamps: a lower one would have it
+    // upgrade its own layout again, or take its world for an old one and remove it.
+    signature.dataVersionNo = std::max(signature.dataVersionNo, SaveDataParseManager::LayoutVersion);
     if (!signature.gameDataVersionDictionary) signature.gameDataVersionDictionary.emplace();
-    (*signature.gameDataVersionDictionary)[signature.game] = gameDataVersion;
+    int& own = (*signature.gameDataVersionDictionary)[signature.game];
+    own = std::max(own, gameDataVersion);
 }
 
 void SaveDatabase::Rename(int sceneId, const std::string& oldId, const std::string& newId) {
@@ -476,7 +494,8 @@ SaveDatabase::Contents SaveDatabase::GetDockData(int sceneId) const {
     Contents dock{::HierarchyData::Make(std::to_string(DockLocationId))};
     dock.hierarchy->children.emplace();
     for (const auto& [type, entry] : AnimalData) {
-        const auto& [id, home] = entry;
+        const std::string& id = entry.UniqueDataID;
+        const int home = entry.CurrentSceneID;
         // One whose record this app cannot read stays with the app that can.
         if (home == sceneId || IsKeptAnimal(type)) continue;
         if (!HasAnimal(type)) {
@@ -596,7 +615,8 @@ void SaveDatabase::AddToDock(AnimalType type, const SaveDatabase& defaults) {
 
 /// Takes a character out of this document, and gives its counterpart in `defaults` its id, costume and hidden state.
 void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults) {
-    const auto [newId, newScene] = defaults.AnimalData.at(type);
+    const std::string newId = defaults.AnimalData.at(type).UniqueDataID;
+    const int newScene = defaults.AnimalData.at(type).CurrentSceneID;
     if (IsKeptAnimal(type)) {
         // Only the app that can read the character may move it; this one's default copy of it is left out.
         Log::Info("{} stays where an app that can read it left it.", EnumName(type));
@@ -604,7 +624,8 @@ void SaveDatabase::OverwriteAnimalLocationData(AnimalType type, SaveDatabase& de
         return;
     }
     if (!HasAnimal(type)) return;
-    const auto [oldId, oldScene] = AnimalData.at(type);
+    const std::string oldId = AnimalData.at(type).UniqueDataID;
+    const int oldScene = AnimalData.at(type).CurrentSceneID;
     Log::Info("Moving {} from {} to {} and changing UID {} to old UID {}", EnumName(type), oldScene, newScene, newId,
               oldId);
 

@@ -19,6 +19,8 @@ public:
 
         std::string UniqueDataID;
         int CurrentSceneID = 0;
+        /// What a newer app wrote that this one does not know, to be written back.
+        UnknownMembers unknownMembers;
     };
 
     /// A tree with the records of its nodes.
@@ -106,6 +108,7 @@ private:
     bool IsKeptAnimal(AnimalType type) const;
     bool HoldsAnimal(AnimalType type) const;
     void RegisterAnimalsWhereTheyAre();
+    static void NoteUnread(const SaveData& record, const std::string& where);
 
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);

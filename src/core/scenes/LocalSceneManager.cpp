@@ -16,6 +16,7 @@
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/SceneUidHelper.h"
 #include "core/scenes/ui/MainUI.h"
+#include "engine/assets/ObjectBuilder.h"
 #include "engine/data/Settings.h"
 #include "shell/game/loading/OddmereLoader.h"
 #include "shell/game/services/OddmereAnalyticsHelper.h"
@@ -273,12 +274,20 @@ void LocalSceneManager::CleanUpStaticUids() {
         if (object == this) continue;
         const std::string& id = object->UniqueDataID();
         const std::string& name = object->Self()->Name();
-        if (!SaveDataHelper::IsStaticID(id))
-            Log::Error("{} has invalid unique id.", name);
-        else if (!container.AddUid(id))
-            Log::Error("Id of {} is not unique.", name);
-        else if (const std::optional<int> target = object->DoorTargetSceneID())
+        const auto where = [&] {
+            const std::string place = ObjectBuilder::WhereInScene(*object->Self());
+            return place.empty() ? object->Self()->Path() : place;
+        };
+        if (!SaveDataHelper::IsStaticID(id)) {
+            Log::Error("{}: {} has invalid unique id.", where(), name);
+        } else if (!container.AddUid(id)) {
+            Log::Error("{}: the id {} of {} is not unique.", where(), id, name);
+        } else if (const std::optional<int> target = object->DoorTargetSceneID()) {
+            if (const DoorAreaID* other = container.FindDoorTo(*target))
+                SceneUidHelper::Instance().NoteSecondDoor(location, *target, where(),
+                                                          fmt::format("{} and {}", other->Name, name));
             container.TryAddDoorFlag(id, *target, name);
+        }
 
         if (!saved.contains(object) && (object->MarkedForSaving() || !object->GetSaveableAreas().empty()))
             Log::Warning("{} is not saved: it is no direct child of a holding area.", object->Self()->Path());

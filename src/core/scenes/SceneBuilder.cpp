@@ -74,7 +74,7 @@ void SceneBuilder::RemoveItemsOutOfSeason(const SaveDatabase::Node& root, Record
 }
 
 void SceneBuilder::SetUpHierarchy(Ref<SaveableObject> parent, const HierarchyData& node, const Source& source) {
-    for (const auto& [child, areaIndex] : node.Children()) {
+    for (const auto& [child, areaIndex, unknown] : node.Children()) {
         const Ref<ActionAreaAttach> area = AreaAt(parent, areaIndex);
         if (parent && !area)
             Log::Error("SceneBuilder: {} has no area {} for {}.", node.dataId, areaIndex, child->dataId);

@@ -84,6 +84,13 @@ std::optional<std::string> Assets::ReadText(std::string_view path) {
     return std::move(text).str();
 }
 
+std::string Assets::SourceFolder() {
+    std::error_code missing;
+    const std::string assets = AssetFolder().empty() ? (PackageFolder() / "assets").native() : AssetFolder();
+    const fs::path beside = fs::canonical(assets, missing).parent_path() / "src";
+    return !missing && fs::is_directory(beside, missing) ? beside.native() : std::string();
+}
+
 void Assets::AddRoot(std::string folder) {
     ExtraRoots().push_back(std::move(folder));
 }

@@ -29,6 +29,8 @@ void AddRoot(std::string folder);
 void UseAssetFolder(std::string folder);
 /// The folder that the running program is in.
 std::string ProgramFolder();
+/// The source tree beside the assets when they are read from one, as in a build folder; empty for an installation.
+std::string SourceFolder();
 
 } // namespace Assets
 

@@ -1,6 +1,8 @@
 #include "engine/assets/ObjectBuilder.h"
 
+#include "engine/assets/TemplateLibrary.h"
 #include "engine/assets/Wiring.h"
+#include "engine/base/Strings.h"
 #include "engine/drawing/Picture.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Scenes.h"
@@ -25,6 +27,27 @@ std::unique_ptr<Component> NewComponent(const TypeInfo& type) {
 }
 
 } // namespace
+
+std::string ObjectBuilder::WhereInScene(const Object& object) {
+    const Ref<Scene> scene = Scenes::Active();
+    const auto blueprint = scene ? TemplateLibrary::FindScene(scene->Name()) : nullptr;
+    if (!blueprint) return {};
+    const Blueprint* node = blueprint.get();
+    std::vector<std::string> path = Split(object.Path(), '/');
+    const auto childNamed = [](const Blueprint& parent, const std::string& name) {
+        const auto found =
+            std::ranges::find_if(parent.children, [&](const Blueprint& child) { return NameOf(child) == name; });
+        return found == parent.children.end() ? nullptr : &*found;
+    };
+    // The path may begin with the scene's root, which is the scene's node itself.
+    if (!path.empty() && !childNamed(*node, path.front())) path.erase(path.begin());
+    for (const std::string& name : path) {
+        node = childNamed(*node, name);
+        if (!node) return {};
+    }
+    if (!node->origin.file) return {};
+    return fmt::format("{}:{}", *node->origin.file, node->origin.line);
+}
 
 std::string_view ObjectBuilder::TemplateName() {
     return templateBeingBuilt;

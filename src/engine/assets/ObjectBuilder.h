@@ -15,6 +15,9 @@ public:
 
     /// The name of the template that is being built, such as "House1/TeaPot", for OnLoaded; else empty.
     static std::string_view TemplateName();
+    /// "file:line" of the node of the active scene's data that made the object, for a report; empty when no node of
+    /// the scene did.
+    static std::string WhereInScene(const Object& object);
 
 private:
     using Made = std::vector<std::pair<const Blueprint*, Object*>>;

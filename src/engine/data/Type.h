@@ -1,12 +1,64 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Strings.h"
 #include "engine/data/Codec.h"
 #include "engine/data/UnknownMembers.h"
 
 #include <bit>
 
 namespace detail {
+
+template <class T> struct IsSharedPointer : std::false_type {};
+template <class T> struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type {};
+
+/// The names of the plain values in a description of the data.
+template <class F> constexpr std::string_view PlainShape = {};
+template <> inline constexpr std::string_view PlainShape<bool> = "bool";
+template <> inline constexpr std::string_view PlainShape<std::uint8_t> = "byte";
+template <> inline constexpr std::string_view PlainShape<int> = "int";
+template <> inline constexpr std::string_view PlainShape<std::int64_t> = "long";
+template <> inline constexpr std::string_view PlainShape<float> = "float";
+template <> inline constexpr std::string_view PlainShape<double> = "double";
+template <> inline constexpr std::string_view PlainShape<std::string> = "text";
+template <> inline constexpr std::string_view PlainShape<Data> = "any";
+template <> inline constexpr std::string_view PlainShape<Vec2> = "Vec2";
+template <> inline constexpr std::string_view PlainShape<Vec3> = "Vec3";
+template <> inline constexpr std::string_view PlainShape<Quat> = "Quat";
+template <> inline constexpr std::string_view PlainShape<Color> = "Color";
+template <> inline constexpr std::string_view PlainShape<Rect> = "Rect";
+template <> inline constexpr std::string_view PlainShape<const TypeInfo*> = "class";
+
+/// What a value of `F` is in the data: a plain value by its short name, a described class by the name that "$type"
+/// gives, and the containers around them.
+template <class F> std::string ShapeOf(ShapeSink& sink) {
+    if constexpr (!PlainShape<F>.empty())
+        return std::string(PlainShape<F>);
+    else if constexpr (NamedEnum<F>) {
+        sink.Enumeration(DescribeEnum(F{}));
+        return DescribeEnum(F{}).Name();
+    } else if constexpr (IsRef<F>::value)
+        return "reference";
+    else if constexpr (IsOptional<F>::value)
+        return ShapeOf<typename F::value_type>(sink) + "?";
+    else if constexpr (IsSharedPointer<F>::value)
+        return "shared " + ShapeOf<typename F::element_type>(sink);
+    else if constexpr (IsVector<F>::value)
+        return "list<" + ShapeOf<typename F::value_type>(sink) + ">";
+    else if constexpr (requires { typename F::mapped_type; })
+        return "map<" + ShapeOf<typename F::key_type>(sink) + ", " + ShapeOf<typename F::mapped_type>(sink) + ">";
+    else if constexpr (Describable<F>) {
+        sink.Class(TypeOf<F>());
+        return TypeOf<F>().StoredName();
+    } else
+        return ClassName(typeid(F));
+}
 
 template <class F> struct FieldOpsOf {
     static void Read(void* value, const Data& data, ReadContext& context) {
@@ -35,7 +87,8 @@ template <class F> struct FieldOpsOf {
             Codec<F>::Read(value, data, context);
         }
     }
-    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Image, &Copy, &Remap, &Derive, &Check};
+    static std::string Shape(ShapeSink& sink) { return ShapeOf<F>(sink); }
+    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Image, &Copy, &Remap, &Derive, &Check, &Shape};
 };
 
 Ref<Component> ComponentOf(Life life);

@@ -21,7 +21,7 @@ struct Registry {
     std::multimap<std::string, const TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byId;
     std::map<std::string, const TypeInfo*, std::less<>> byStoredName;
-    std::map<std::string, TypeInfo::DeclaredRecord, std::less<>> declaredRecords;
+    TypeInfo::DeclaredRecords declaredRecords;
 };
 
 Registry& Types() {
@@ -42,9 +42,9 @@ bool Derives(const std::type_info& type, const std::type_info& base) {
 
 } // namespace
 
-TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks)
+TypeInfo::TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks, bool isRegistered)
     : id(id), name(ClassName(id)), describe(describe), create(create), hooks(hooks) {
-    if (!describe) return;
+    if (!describe || !isRegistered) return;
     const std::lock_guard lock(Types().mutex);
     Types().byName.emplace(name, this);
     Types().byId.emplace(id, this);
@@ -172,17 +172,24 @@ template <class Visit> void TypeInfo::ForEachField(void* instance, const Visit& 
     for (const Base& base : bases) base.type->ForEachField(base.upcast(instance), visit);
 }
 
-UnknownMembers* TypeInfo::UnknownPlace(void* instance) const {
+std::vector<const TypeInfo*> TypeInfo::BaseTypes() const {
+    std::vector<const TypeInfo*> found;
+    for (const Base& base : Described().bases) found.push_back(base.type);
+    return found;
+}
+
+bool TypeInfo::KeepsUnknown() const {
     // Most values that are read and written are small ones that keep nothing, and this is asked of each.
-    if (keepsUnknown == 1) return nullptr;
-    if (keepsUnknown == 0) {
-        const std::function<bool(const TypeInfo&)> keeps = [&](const TypeInfo& type) {
-            return type.Described().unknownOffset >= 0 ||
-                   std::ranges::any_of(type.bases, [&](const Base& base) { return keeps(*base.type); });
-        };
-        keepsUnknown = keeps(*this) ? 2 : 1;
-        if (keepsUnknown == 1) return nullptr;
-    }
+    if (keepsUnknown == 0)
+        keepsUnknown = Described().unknownOffset >= 0 ||
+                               std::ranges::any_of(bases, [](const Base& base) { return base.type->KeepsUnknown(); })
+                           ? 2
+                           : 1;
+    return keepsUnknown == 2;
+}
+
+UnknownMembers* TypeInfo::UnknownPlace(void* instance) const {
+    if (!KeepsUnknown()) return nullptr;
     if (Described().unknownOffset >= 0)
         return reinterpret_cast<UnknownMembers*>(static_cast<char*>(instance) + unknownOffset);
     for (const Base& base : bases)
@@ -433,26 +440,72 @@ const TypeInfo* TypeInfo::RecordBase() const {
     return nullptr;
 }
 
-const TypeInfo::DeclaredRecord* TypeInfo::FindDeclaredRecord(std::string_view storedName) {
+namespace {
+
+std::string ShapeText(const TypeInfo::Field& field) {
+    struct Quiet : ShapeSink {
+        void Enumeration(const EnumInfo&) override {}
+        void Class(const TypeInfo&) override {}
+    } quiet;
+    return field.ops->shape(quiet);
+}
+
+/// What tells two declarations of one record apart, or nothing when they declare the same fields.
+std::string FieldsDiffer(const TypeInfo::DeclaredRecord& first, const TypeInfo::DeclaredRecord& second) {
+    if (first.extends != second.extends)
+        return fmt::format("it extends {} against {}", first.extends->StoredName(), second.extends->StoredName());
+    const auto list = [](const TypeInfo::DeclaredRecord& record) {
+        std::vector<std::string> fields;
+        for (const TypeInfo::Field* field : record.fields)
+            fields.push_back(fmt::format("{} {}", field->name, ShapeText(*field)));
+        return Join(fields, ", ");
+    };
+    const std::string a = list(first), b = list(second);
+    return a == b ? std::string() : fmt::format("fields ({}) against ({})", a, b);
+}
+
+} // namespace
+
+TypeInfo::DeclaredRecords TypeInfo::CollectRecords(const std::vector<const TypeInfo*>& types) {
+    DeclaredRecords records;
+    for (const TypeInfo* type : types) {
+        if (type->Described().recordName.empty()) continue;
+        for (const TypeInfo* other : types)
+            if (other->describe && other->StoredName() == type->recordName)
+                Fail("{} declares the record {}, which {} is already", type->Name(), type->recordName, other->Name());
+        DeclaredRecord record{type->RecordBase(), {}, {type}};
+        if (!record.extends) Fail("{} declares the record {} but no record base", type->Name(), type->recordName);
+        type->ForEachSaved(nullptr, [&](const Field& field, void*) {
+            // A name twice is written twice, and only one of them read back.
+            for (const Field* earlier : record.fields)
+                if (earlier->name == field.name)
+                    Fail("{} saves '{}' twice in the record {}", type->Name(), field.name, type->recordName);
+            if (record.extends->HasField(field.name))
+                Fail("{} saves '{}' in the record {}, which {} has already", type->Name(), field.name, type->recordName,
+                     record.extends->StoredName());
+            record.fields.push_back(&field);
+        });
+        const auto [place, isNew] = records.try_emplace(type->recordName, record);
+        if (isNew) continue;
+        if (const std::string difference = FieldsDiffer(place->second, record); !difference.empty())
+            Fail("{} and {} both declare the record {}, with other fields: {}. Each class needs a record name of "
+                 "its own",
+                 place->second.classes.front()->Name(), type->Name(), type->recordName, difference);
+        place->second.classes.push_back(type);
+    }
+    return records;
+}
+
+const TypeInfo::DeclaredRecords& TypeInfo::AllDeclaredRecords() {
     static std::once_flag indexed;
-    std::call_once(indexed, [] {
-        const std::vector<const TypeInfo*> all = All();
-        for (const TypeInfo* type : all) {
-            if (type->Described().recordName.empty()) continue;
-            for (const TypeInfo* other : all)
-                if (other->describe && other->StoredName() == type->recordName)
-                    Fail("{} declares the record {}, which {} is already", type->Name(), type->recordName,
-                         other->Name());
-            DeclaredRecord record{type->RecordBase(), {}};
-            if (!record.extends) Fail("{} declares the record {} but no record base", type->Name(), type->recordName);
-            type->ForEachSaved(nullptr, [&](const Field& field, void*) { record.fields.push_back(&field); });
-            const auto [place, isNew] = Types().declaredRecords.try_emplace(type->recordName, record);
-            if (!isNew && place->second.fields.size() != record.fields.size())
-                Fail("two classes declare the record {} with other fields", type->recordName);
-        }
-    });
-    const auto found = Types().declaredRecords.find(storedName);
-    return found == Types().declaredRecords.end() ? nullptr : &found->second;
+    std::call_once(indexed, [] { Types().declaredRecords = CollectRecords(All()); });
+    return Types().declaredRecords;
+}
+
+const TypeInfo::DeclaredRecord* TypeInfo::FindDeclaredRecord(std::string_view storedName) {
+    const DeclaredRecords& records = AllDeclaredRecords();
+    const auto found = records.find(storedName);
+    return found == records.end() ? nullptr : &found->second;
 }
 
 DeclaredFields TypeInfo::WriteSaved(const void* instance, WriteContext& context) const {

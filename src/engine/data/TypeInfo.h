@@ -2,8 +2,10 @@
 
 #include "engine/base/Callback.h"
 #include "engine/data/Data.h"
+#include "engine/data/Enum.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +20,14 @@ class ValueImage;
 class CloneMap;
 class UnknownMembers;
 template <class T> class Type;
+
+/// Is told of the enumerations and the described classes that a value's shape names.
+class ShapeSink {
+public:
+    virtual ~ShapeSink() = default;
+    virtual void Enumeration(const EnumInfo& info) = 0;
+    virtual void Class(const TypeInfo& type) = 0;
+};
 
 /// How values of one C++ type are read, written and cloned.
 struct FieldOps {
@@ -36,6 +46,8 @@ struct FieldOps {
     bool (*derive)(void* value, std::string_view fieldName, ReadContext& context);
     /// Throws what reading the data into a new value would.
     void (*check)(const Data& data, ReadContext& context);
+    /// What the value is in the data, such as "list<int>", for a written description of a file.
+    std::string (*shape)(ShapeSink& sink);
 };
 
 /// What a record carries for the class that declared some of its fields `Saved`: their values, and the name that
@@ -71,7 +83,8 @@ public:
     };
     using Describer = void (*)(TypeInfo&);
 
-    TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks);
+    /// A class that is not registered is found by no name: for checks of descriptions that are made up.
+    TypeInfo(const std::type_info& id, Describer describe, void* (*create)(), Hooks hooks, bool isRegistered = true);
 
     /// Every class that has a `Describe`, by name.
     static std::vector<const TypeInfo*> All();
@@ -86,8 +99,17 @@ public:
     struct DeclaredRecord {
         const TypeInfo* extends = nullptr;
         std::vector<const Field*> fields;
+        /// Those that declare it, which declare the same fields.
+        std::vector<const TypeInfo*> classes;
     };
+    using DeclaredRecords = std::map<std::string, DeclaredRecord, std::less<>>;
     static const DeclaredRecord* FindDeclaredRecord(std::string_view storedName);
+    /// Every record that the described classes declare, by its name. The first call describes every class and throws
+    /// what Collect finds, again at each call until it passes.
+    static const DeclaredRecords& AllDeclaredRecords();
+    /// The records that these classes declare. Throws, naming the classes or the field, when two classes declare one
+    /// record with other fields, or a record would hold a field twice: such a save loses what it holds silently.
+    static DeclaredRecords CollectRecords(const std::vector<const TypeInfo*>& types);
     /// The name of the record that this class's saved fields go into, from itself or its nearest base; empty for none.
     const std::string& RecordName() const;
     /// Writes the fields that this class and its bases declare `Saved`, from an instance of exactly this class.
@@ -110,6 +132,12 @@ public:
     /// A new instance as its base `as`, which the caller owns.
     void* Create(const TypeInfo& as) const;
     bool HasField(std::string_view fieldName) const;
+    /// The fields that this class itself declares, in their order, and the classes that it names as bases: what a
+    /// description of the data is made of.
+    const std::vector<Field>& OwnFields() const { return Described().fields; }
+    std::vector<const TypeInfo*> BaseTypes() const;
+    /// Whether the members that it does not know are kept, by this class or a base.
+    bool KeepsUnknown() const;
     const Action* FindAction(std::string_view actionName) const;
     const Notice* FindEvent(std::string_view eventName) const;
 

@@ -59,6 +59,8 @@ public:
     /// The box round what is painted.
     Rect InkBounds() const { return inkBounds; }
     int LineCount() const;
+    /// How many of its characters no installed font can draw.
+    int UnknownGlyphCount() const;
     const std::vector<Link>& Links() const { return links; }
     const Link* LinkAt(Vec2 point) const;
 

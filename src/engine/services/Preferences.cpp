@@ -53,8 +53,17 @@ private:
             values = std::move(*stored);
             return;
         }
-        Log::Warning("{} cannot be read; it is set aside and the preferences start afresh.", file.string());
-        std::filesystem::rename(file, file.string() + ".damaged", error);
+        const std::filesystem::path aside = FreeAsideName();
+        Log::Warning("{} cannot be read; it is set aside as {} and the preferences start afresh.", file.string(),
+                     aside.filename().string());
+        std::filesystem::rename(file, aside, error);
+    }
+
+    /// A damaged file that was set aside before keeps its name: the second one goes beside it.
+    std::filesystem::path FreeAsideName() const {
+        std::filesystem::path aside = file.string() + ".damaged";
+        for (int copy = 2; Files::Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+        return aside;
     }
 
     std::filesystem::path file;

@@ -3,6 +3,7 @@
 #include "common/helpers/QZLogger.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/drawing/TextLayout.h"
 #include "engine/services/WorkerPool.h"
 #include "services/backend/device/QZBaseLanguageTagToName.h"
 
@@ -70,6 +71,11 @@ const AssetCheck languageCheck("language files", [] {
         for (const auto& [source, text] : texts)
             if (source.find("\\\"") != source.npos)
                 Log::Error("{}: the msgid \"{}\" is looked up as it is written, quotes unescaped", file.path, source);
+        const auto language = ParseEnum<QZBaseLanguage>(file.Stem());
+        const std::string_view tag = language ? QZBaseLanguageTagToName::Of(*language) : "";
+        for (const auto& [source, text] : texts)
+            if (TextLayout(text, {.language = std::string(tag.empty() ? "en" : tag)}).UnknownGlyphCount() > 0)
+                Log::Error("{}: no font draws every letter of \"{}\"", file.path, text);
         if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
         for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
             if (language == QZBaseLanguage::English || QZBaseLanguageTagToName::Of(language).empty()) continue;

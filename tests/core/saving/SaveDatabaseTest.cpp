@@ -229,6 +229,7 @@ TEST_F(SaveDatabaseTest, OnlyAnOlderVersionOfThisAppLosesItsDataAndACopyIsKept) 
                                                        {9, 8, "kite stone", false},
                                                        {7, 9, "kite", true}}) {
         SCOPED_TRACE(fmt::format("Street {}, Mall {}", street, mall));
+        world.signature.gameDataVersionDictionary.reset();
         world.SetSignature(street);
         (*world.signature.gameDataVersionDictionary)[Games::Mall] = mall;
         const std::string text = Json::WriteValue(world);

@@ -310,6 +310,43 @@ TEST_F(SaveFile, ADamagedFileStartsAfreshAndIsKept) {
     }
 }
 
+/// The file without the time of its writing.
+Data WithoutStamp(const std::string& text) {
+    Data file = Json::Parse(text);
+    file.Find("signature")->Remove("timeStamp");
+    return file;
+}
+
+TEST_F(SaveFile, ADamagedFileGivesWayToTheLastOneThatLoadedWell) {
+    Drag(Item("Apple"), {5, -9});
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const std::string good = SavedText();
+    // Loading it keeps it.
+    Relaunch();
+    EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+    const float played = AppleX();
+    ASSERT_GT(played, 3);
+
+    // As a failing disk damages a file: a byte that is no text, or the last byte lost.
+    std::string badByte = good;
+    badByte[badByte.size() / 2] = '\xff';
+    for (const std::string& damaged : {badByte, good.substr(0, good.size() - 1)}) {
+        Relaunch([&] { folder.Write(LocationTest::SaveFile, damaged); });
+        EXPECT_NEAR(AppleX(), played, 0.01);
+        EXPECT_TRUE(Contains(KeptFiles(), damaged));
+        EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+        ASSERT_TRUE(Manager()->SaveSceneData());
+        EXPECT_EQ(WithoutStamp(SavedText()), WithoutStamp(good));
+    }
+
+    // Only when both are damaged does the world start afresh.
+    Relaunch([&] {
+        folder.Write(LocationTest::SaveFile, badByte);
+        folder.Write("shared/savedata.lastgood.json", badByte);
+    });
+    EXPECT_NEAR(AppleX(), 0, 0.01);
+}
+
 TEST_F(SaveFile, ADamagedFileIsNeverOverwrittenWithoutACopy) {
     const WriteInterceptor noRoomForCopies(
         [](WriteStep, const std::filesystem::path& file) { return !ContainsText(file.string(), "kept"); });

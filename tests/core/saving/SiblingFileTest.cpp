@@ -195,6 +195,28 @@ const Change Changes[] = {
          file.Find("OrphanItems")->Set("Street", Data::List({orphan}));
          return std::vector{Member(file["OrphanItems"]["Street"])};
      }},
+    {"an unknown member of a position",
+     [](Data& file) {
+         Data& record = RecordIn(file, OfType("ItemSaveData"));
+         Put(*record.Find("Position"), "scale", Data::List({1, 2, 1}), "position");
+         return std::vector{Member(record)};
+     }},
+    {"an unknown member of a wrapping",
+     [](Data& file) {
+         Data& record = RecordIn(file, OfType("ItemSaveData"));
+         Put(*record.Find("EffectSaveData"), "RibbonColour", "gold");
+         return std::vector{Member(record)};
+     }},
+    {"a newer layout",
+     [](Data& file) {
+         file.Find("signature")->Set("dataVersionNo", 3);
+         return std::vector{Member(file["signature"]["dataVersionNo"])};
+     }},
+    {"a newer version of this app",
+     [](Data& file) {
+         file.Find("signature")->Find("gameDataVersionDictionary")->Set("Street", 9);
+         return std::vector{Member(file["signature"]["gameDataVersionDictionary"]["Street"])};
+     }},
     {"a newer version of a sibling",
      [](Data& file) {
          file.Find("signature")->Find("gameDataVersionDictionary")->Set("Mall", 9);

@@ -29,14 +29,16 @@ TEST(TextLayout, ALinkThatWrapsHasABoxOnEachLine) {
 }
 
 TEST(TextLayout, SetsEveryScriptAndSurvivesBrokenBytes) {
-    for (const char* word : {"Hello", "Привет", "你好", "こんにちは", "안녕", "a\xff\xfe"}) {
+    for (const char* word : {"Hello", "Привет", "İğşı", "你好", "こんにちは", "안녕", "a\xff\xfe"}) {
         const TextLayout text(word, {});
         const auto pixels = text.ImageAt(2.f).bitmap.Pixels();
         EXPECT_TRUE(std::ranges::any_of(pixels, [](Bitmap::Pixel pixel) { return pixel >> 24 == 255; })) << word;
+        EXPECT_EQ(text.UnknownGlyphCount(), 0) << word;
         const Rect end = text.CaretAt(text.PlainText().size());
         EXPECT_EQ(text.ByteAt((end.min + end.max) / 2.f), text.PlainText().size()) << word;
     }
     EXPECT_TRUE(TextLayout("", {}).ImageAt(1.f).bitmap.IsEmpty());
+    EXPECT_EQ(TextLayout("a\uE000b", {}).UnknownGlyphCount(), 1);
 }
 
 TEST(TextLayout, HanCharactersTakeTheFormsOfTheTextsLanguage) {

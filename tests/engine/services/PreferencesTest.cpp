@@ -54,6 +54,13 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     folder.Write("street/preferences.json", "{\"count\": ");
     EXPECT_EQ(Preferences::GetInt("count", 5), 5);
     EXPECT_EQ(folder.Read("street/preferences.json.damaged"), "{\"count\": ");
+
+    // A second damaged file goes beside the first, which stays as it was.
+    Restart();
+    folder.Write("street/preferences.json", "[7");
+    EXPECT_EQ(Preferences::GetInt("count", 5), 5);
+    EXPECT_EQ(folder.Read("street/preferences.json.damaged"), "{\"count\": ");
+    EXPECT_EQ(folder.Read("street/preferences.json.damaged-2"), "[7");
 }
 
 } // namespace

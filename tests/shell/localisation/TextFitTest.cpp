@@ -18,15 +18,20 @@ constexpr std::string_view Screens[] = {
     "QZParentsLock_CN_Easy",
     "QZParentsLock_CN_Hard",
     "QZGameSettingsOverlay_Landscape",
+    "QZGameSettingsOverlay_Portrait",
     "QZMyCenterUI_Landscape",
+    "QZMyCenterUI_Portrait",
     "AboutUsOverlay_Landscape",
+    "AboutUsOverlay_Portrait",
     "QZAnalyticsPrivacyOverlayLandscape",
+    "QZAnalyticsPrivacyOverlayPortrait",
     "QZPermissionEditorAppSettingsPopUp",
     "QZPermissionEditorRequestPopUp",
     "QuitGameConfirmWindow",
     "LinkToVasthelmPopOut",
     "CP3GooglePanel",
     "QZGenericPopup",
+    "QZGenericPopupFixedSize",
     "DrawnNativeDialog",
     // Pieces that the screens above are given as they open.
     "QZGameSettingsToggleButton",
@@ -66,12 +71,14 @@ const std::vector<Filling>& Fillings() {
                        "QZPermissions",
                        {"Camera", "Microphone", "ExternalStorage", "PhotoLibrary", "Notifications"}});
         all.push_back({"QZGameSettingsToggleButton", "Title", "QZGameSettings", {"Sounds", "Music"}});
-        all.push_back({"QZGenericPopup", "Message", "QZBase", connection});
-        all.push_back({"QZGenericPopup", "Message", "QuitGameConfirm", {"Are you sure you want to exit the app?"}});
-        for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
-            all.push_back({"QZGenericPopup", button, "QZBase", buttons});
-        for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"})
-            all.push_back({"QZGenericPopup", button, "QuitGameConfirm", {"Yes", "No"}});
+        for (const std::string_view popup : {"QZGenericPopup", "QZGenericPopupFixedSize"}) {
+            all.push_back({popup, "Message", "QZBase", connection});
+            all.push_back({popup, "Message", "QuitGameConfirm", {"Are you sure you want to exit the app?"}});
+            for (const std::string_view button : {"LeftButton/Label", "RightButton/Label"}) {
+                all.push_back({popup, button, "QZBase", buttons});
+                all.push_back({popup, button, "QuitGameConfirm", {"Yes", "No"}});
+            }
+        }
         all.push_back({"DrawnNativeDialog", "Message", "QZPermissions", rationales});
         for (const std::string_view button : {"NoButton/Label", "YesButton/Label"}) {
             all.push_back({"DrawnNativeDialog", button, "QZPermissions", {"OK", "Cancel"}});
@@ -103,27 +110,25 @@ void ActivateAll(const Ref<Object>& object) {
     for (const Ref<Object>& child : object->Children()) ActivateAll(child);
 }
 
+/// The screen's labels that show translated texts, with the English texts that each shows.
+std::vector<Box> BoxesOf(std::string_view screen, const Ref<Object>& made) {
+    std::vector<Box> boxes;
+    for (const Ref<UIText>& label : made->GetAllInChildren<UIText>(Inactive::Include)) {
+        const std::string path = label->Self()->Path();
+        Box box{label, {}};
+        if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty())
+            box.sources.emplace_back(snippet->GetModuleKey(), label->Text());
+        for (const Filling& filling : Fillings())
+            if (filling.screen == screen && path.ends_with("/" + std::string(filling.label)))
+                for (const std::string_view source : filling.sources) box.sources.emplace_back(filling.module, source);
+        if (!box.sources.empty()) boxes.push_back(std::move(box));
+    }
+    return boxes;
+}
+
 } // namespace
 
-class TextFitTest : public EngineTest {
-protected:
-    /// The screen's labels that show translated texts, with the English texts that each shows.
-    std::vector<Box> BoxesOf(std::string_view screen, const Ref<Object>& made) {
-        std::vector<Box> boxes;
-        for (const Ref<UIText>& label : made->GetAllInChildren<UIText>(Inactive::Include)) {
-            const std::string path = label->Self()->Path();
-            Box box{label, {}};
-            if (const auto snippet = label->Get<QZBaseLanguageTextSnippet>(); snippet && !label->Text().empty())
-                box.sources.emplace_back(snippet->GetModuleKey(), label->Text());
-            for (const Filling& filling : Fillings())
-                if (filling.screen == screen && path.ends_with("/" + std::string(filling.label)))
-                    for (const std::string_view source : filling.sources)
-                        box.sources.emplace_back(filling.module, source);
-            if (!box.sources.empty()) boxes.push_back(std::move(box));
-        }
-        return boxes;
-    }
-};
+using TextFitTest = EngineTest;
 
 // A label gets smaller, down to half its size, to take a long text: past that it would break a word, or the text
 // would run out of it.

@@ -2,6 +2,7 @@
 
 #include "areas/mall/cinema/PopCornArea.h"
 #include "common/sound/SoundPlayer.h"
+#include "content/props/PropSound.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "content/props/particles/SimpleParticlePlayer.h"
 #include "core/items/ItemDraggable.h"
@@ -137,12 +138,16 @@ Vec2 PopCornMachine::GeneratePopCornV2Position() const {
 }
 
 void PopCornMachine::ToggleDoor() {
-    if (doorBusy || IsPopping()) return;
+    if (doorBusy) return;
+    // The door stays shut while the popcorn flies.
+    if (IsPopping()) return PropSound::PlayRefusal(Self());
     doorBusy = true;
     doorState = !doorState;
     openCollider->SetEnabled(!doorState);
     closedCollider->SetEnabled(doorState);
     doorAnimation->Play();
+    PropSound::ScenePlayer()->Play(IsDoorShut() ? "General_Cupboard_Close"_sound : "General_Cupboard_Open"_sound,
+                                   Self());
     CallLater("UnlockDoor", DoorLock, {this, &PopCornMachine::UnlockDoor});
 }
 

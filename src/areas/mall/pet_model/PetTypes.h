@@ -22,9 +22,14 @@ NAMED_ENUM(PetPattern, Dot, Strip, Star, None = -1);
 struct PetVisualSettings {
     static void Describe(Type<PetVisualSettings>& type);
 
-    bool operator==(const PetVisualSettings&) const = default;
+    /// The look alone.
+    bool operator==(const PetVisualSettings& other) const {
+        return Color1 == other.Color1 && Color2 == other.Color2 && Pattern == other.Pattern;
+    }
 
     PetColor Color1 = PetColor::None;
     PetColor Color2 = PetColor::None;
     PetPattern Pattern = PetPattern::None;
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };

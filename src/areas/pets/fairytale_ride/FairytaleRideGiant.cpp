@@ -178,7 +178,9 @@ void FairytaleRideGiant::PlayIdleAnimation(Ref<StreetSVGAnimator> animator) {
 }
 
 void FairytaleRideGiant::TapChecker_OnTap(TapInfo) {
-    if (giantState != GiantStateEnum::Idle) return;
+    // Busy with something else, he grumbles rather than say nothing.
+    if (giantState != GiantStateEnum::Idle)
+        return void(PropSound::ScenePlayer()->Play("FairyTailRide_Giant_Refuse"_sound, Self()));
     SwitchAnimationSVG(GiantStateEnum::Tap);
     tapAnimation->PlayAnimation(Callback<Ref<StreetSVGAnimator>>{this, &FairytaleRideGiant::PlayIdleAnimation});
     PropSound::ScenePlayer()->Play("FairyTailRide_Giant_Tap"_sound, Self());

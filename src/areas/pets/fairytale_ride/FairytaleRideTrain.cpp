@@ -216,6 +216,8 @@ void FairytaleRideTrain::Drag2D_OnDragStart(Ref<QZDrag>) {
     AddUnique(currentParent->TouchItemList(), Ref<FairytaleRideTrain>(this));
     if (currentParent->TouchItemList().size() > 1) SplitAwayFromFirstHolder();
     dragOriginalPosition = currentParent->Self()->LocalPosition();
+    // The clack of a wooden toy, as it couples: a finger on a carriage is heard even before it pushes.
+    PropSound::ScenePlayer()->Play("FairyTailRide_Train_Attach"_sound, Self());
 }
 
 void FairytaleRideTrain::Drag2D_OnDragging(Ref<QZDrag>) {

@@ -123,7 +123,11 @@ void FirstAidCenterCTMachinePrinter::ToggleScreen(bool isOn, bool isAnimal) {
 }
 
 void FirstAidCenterCTMachinePrinter::OnTouch() {
-    if (standArea->IsSlotTaken()) PrintFilm();
+    if (standArea->IsSlotTaken())
+        PrintFilm();
+    else
+        // Nobody to scan: a small "nope", so that the button is not taken for broken.
+        ScenePlayer()->Play("FirstAidCenter_CTMachine_Empty"_sound, Self());
 }
 
 void FirstAidCenterCTMachinePrinter::PrintFilm() {

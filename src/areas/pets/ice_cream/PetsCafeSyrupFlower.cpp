@@ -17,7 +17,7 @@ void PetsCafeSyrupFlower::Describe(Type<PetsCafeSyrupFlower>& type) {
 void PetsCafeSyrupFlower::Initialize() {
     GetInChildren<OddmereTrigger>(Inactive::Include)->SetHolder(this);
     if (const auto tapChecker = GetInChildren<QZTapChecker>(Inactive::Include))
-        tapChecker->OnTap.Bind(this, &PetsCafeSyrupFlower::PlayAnimation);
+        tapChecker->OnTap.Bind(this, &PetsCafeSyrupFlower::OnTap);
 }
 
 void PetsCafeSyrupFlower::OnTriggerEnter(Ref<IOddmereTriggerHolder> contactHolder) {
@@ -35,4 +35,9 @@ void PetsCafeSyrupFlower::SqueezeSyrup(Ref<CafeIcecreamBall> ball) {
 
 void PetsCafeSyrupFlower::PlayAnimation() {
     squeezeAnimation->Play();
+}
+
+void PetsCafeSyrupFlower::OnTap() {
+    PlayAnimation();
+    PropSound::ScenePlayer()->Play("General_Squish"_sound, Self());
 }

@@ -24,6 +24,9 @@ public:
     void PlayAnimation();
 
 private:
+    /// Squeezes with a squish, as a finger would.
+    void OnTap();
+
     SyrupFlavor flaovr = SyrupFlavor::Pink;
     Ref<ClipPlayer> squeezeAnimation;
     Ref<EffectController> effect;

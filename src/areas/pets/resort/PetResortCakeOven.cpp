@@ -5,6 +5,7 @@
 #include "areas/pets/resort/PetsResortCupcakeMoldTool.h"
 #include "common/input/QZRaycastReceiver.h"
 #include "common/sound/SoundPlayer.h"
+#include "content/props/PropSound.h"
 #include "content/props/helpers/DoorMechanism.h"
 #include "core/items/food/ItemConsumable.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -56,11 +57,11 @@ void PetResortCakeOven::OnBakeAreaDetached(Ref<ActionAreaAttach>, Ref<ItemDragga
 }
 
 void PetResortCakeOven::BakeButtonTouch(const QZRaycastHit&) {
-    if (currentOvenState != OvenStateEnum::HaveItem || ovenDoor->IsOpen()) return;
+    if (currentOvenState != OvenStateEnum::HaveItem || ovenDoor->IsOpen()) return PropSound::PlayRefusal(Self());
     bool started = false;
     for (const auto& tool : std::vector(cacheCakeToolsList))
         if (tool && BakeCakes(tool)) started = true;
-    if (!started) return;
+    if (!started) return PropSound::PlayRefusal(Self());
     currentOvenState = OvenStateEnum::Working;
     if (openOvenDoorCollider) openOvenDoorCollider->SetEnabled(false);
     bakeAreaSlot->ToggleCanCook(true);

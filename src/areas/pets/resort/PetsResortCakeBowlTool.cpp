@@ -4,6 +4,7 @@
 #include "common/drag/QZDrag.h"
 #include "content/items/effects/EffectController.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/items/ItemSoundManager.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "engine/tweens/Tweens.h"
@@ -54,6 +55,8 @@ void PetsResortCakeBowlTool::OnDragStart(Ref<QZDrag>) {
     KillTween();
     dragging = true;
     RotateBack(0);
+    // Taken up as a thing to carry is, with its sound.
+    ItemSoundManager::Instance()->PlayGeneralPickUp(Self());
 }
 
 void PetsResortCakeBowlTool::OnFrame() {

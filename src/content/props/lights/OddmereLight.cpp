@@ -19,11 +19,19 @@ void OddmereLight::Describe(Type<OddmereLight>& type) {
 }
 
 OddmereLightInfo OddmereLight::Initialize(Callback<OddmereLightInfo> toggled) {
+    isClaimed = true;
     ToggleLight(on);
     toggleDelegate = std::move(toggled);
     receiver->OnTouch.Bind(this, &OddmereLight::OnTouch);
     LocalSceneManager::Instance()->OnSceneInitialized.Bind(this, &OddmereLight::OnSceneInitialized);
     return Info();
+}
+
+void OddmereLight::OnFirstFrame() {
+    const auto scene = LocalSceneManager::Find();
+    if (isClaimed || !scene) return;
+    Initialize({});
+    isInit = scene->IsInitialized();
 }
 
 void OddmereLight::ToggleLight(bool lit) {

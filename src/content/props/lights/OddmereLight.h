@@ -12,7 +12,8 @@ struct OddmereLightInfo {
     float Weight = 1;
 };
 
-/// A lamp that a touch switches. The lighting controller of its room initialises it.
+/// A lamp that a touch switches. The lighting controller of its room initialises it; a lamp that none claims lights
+/// only itself.
 class OddmereLight : public Component {
 public:
     static void Describe(Type<OddmereLight>& type);
@@ -21,6 +22,8 @@ public:
     OddmereLightInfo Initialize(Callback<OddmereLightInfo> toggled);
     void ToggleLight(bool lit);
     OddmereLightInfo Info() const { return {on, weight}; }
+
+    void OnFirstFrame() override;
 
 private:
     void OnTouch() { ToggleLight(!on); }
@@ -33,5 +36,6 @@ private:
     float weight = 1;
 
     Callback<OddmereLightInfo> toggleDelegate;
+    bool isClaimed = false;
     bool isInit = false;
 };

@@ -4,6 +4,7 @@
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemTweener.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/SceneUidHelper.h"
 #include "shell/game/loading/OddmereLoader.h"
@@ -12,12 +13,25 @@ namespace {
 struct UsedPortal {
     int key = ScenePortal::NoPortal;
 };
+
+/// The app whose locations' data the file is, from its folder under areas/.
+std::optional<Games> GameOfFile(const Data& data) {
+    if (!data.GetOrigin().file) return std::nullopt;
+    const std::vector<std::string> folders = Split(*data.GetOrigin().file, '/');
+    const auto areas = std::ranges::find(folders, "areas");
+    return areas != folders.end() && areas + 1 != folders.end() ? ParseEnum<Games>(*(areas + 1), true) : std::nullopt;
+}
+
 } // namespace
 
 ScenePortal::Target ScenePortal::Target::FromData(const Data& data) {
     if (data.IsNumber()) return {data.AsInt()};
     const auto id = LocationTypeHelper::FindLocationId(data.AsText());
     if (!id) data.Reject("there is no location called " + data.AsText());
+    // Loaded inside this app, a location of another would be saved under an id that no app knows.
+    if (const std::optional<Games> game = GameOfFile(data); game && ItemTypeHelper::GetGame(*id) != *game)
+        data.Reject(fmt::format("{} is a location of {}; a door leads only to a location of {}", data.AsText(),
+                                ItemTypeHelper::GetGameName(*id), EnumName(*game)));
     return {*id};
 }
 

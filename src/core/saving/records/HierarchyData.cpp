@@ -1,13 +1,14 @@
 #include "core/saving/records/HierarchyData.h"
 
 void HierarchyData::Child::Describe(Type<Child>& type) {
-    type.Optional("Key", &Child::node).Optional("Value", &Child::areaIndex);
+    type.Optional("Key", &Child::node).Optional("Value", &Child::areaIndex).KeepsUnknownMembers(&Child::unknownMembers);
 }
 
 void HierarchyData::Describe(Type<HierarchyData>& type) {
     type.StoredAs("QZ.Oddmere.Core.HierarchyData")
         .Optional("dataId", &HierarchyData::dataId)
-        .Optional("children", &HierarchyData::children);
+        .Optional("children", &HierarchyData::children)
+        .KeepsUnknownMembers(&HierarchyData::unknownMembers);
 }
 
 std::shared_ptr<HierarchyData> HierarchyData::Make(std::string dataId) {

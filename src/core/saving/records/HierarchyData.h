@@ -11,6 +11,8 @@ struct HierarchyData {
 
         std::shared_ptr<HierarchyData> node;
         int areaIndex = 0;
+        /// What a newer app wrote that this one does not know, to be written back.
+        UnknownMembers unknownMembers;
     };
 
     static void Describe(Type<HierarchyData>& type);
@@ -25,4 +27,6 @@ struct HierarchyData {
     std::string dataId;
     /// In the order in which they enter their areas. The file tells no list from an empty one.
     std::optional<std::vector<Child>> children;
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };

@@ -4,7 +4,9 @@
 #include "core/scenes/objects/SaveableObject.h"
 
 void PositionData::Describe(Type<PositionData>& type) {
-    type.Optional("position", &PositionData::position).Optional("rotation", &PositionData::rotation);
+    type.Optional("position", &PositionData::position)
+        .Optional("rotation", &PositionData::rotation)
+        .KeepsUnknownMembers(&PositionData::unknownMembers);
 }
 
 PositionData PositionData::Of(Ref<Object> object) {
@@ -16,7 +18,8 @@ void LocalPositionData::Describe(Type<LocalPositionData>& type) {
         .Optional("parentId", &LocalPositionData::parentId)
         .Optional("localPosition", &LocalPositionData::localPosition)
         .Optional("localRotation", &LocalPositionData::localRotation)
-        .Optional("realLocalPosition", &LocalPositionData::realLocalPosition);
+        .Optional("realLocalPosition", &LocalPositionData::realLocalPosition)
+        .KeepsUnknownMembers(&LocalPositionData::unknownMembers);
 }
 
 std::shared_ptr<LocalPositionData> LocalPositionData::Of(Ref<Object> item, Ref<SaveableObject> parent,
@@ -32,7 +35,8 @@ std::shared_ptr<LocalPositionData> LocalPositionData::Of(Ref<Object> item, Ref<S
 void EffectSaveData::Describe(Type<EffectSaveData>& type) {
     type.Optional("IsWrapped", &EffectSaveData::IsWrapped)
         .Optional("WrapType", &EffectSaveData::WrapType)
-        .Optional("WrapSVGIndex", &EffectSaveData::WrapSVGIndex);
+        .Optional("WrapSVGIndex", &EffectSaveData::WrapSVGIndex)
+        .KeepsUnknownMembers(&EffectSaveData::unknownMembers);
 }
 
 void ItemSaveData::Describe(Type<ItemSaveData>& type) {

@@ -13,6 +13,8 @@ struct PositionData {
 
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };
 
 /// A pose relative to the object whose area holds the item.
@@ -27,6 +29,8 @@ struct LocalPositionData {
     Quat localRotation{1, 0, 0, 0};
     /// Under the object that the item is parented to.
     Vec3 realLocalPosition{0};
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };
 
 /// How an item is wrapped.
@@ -36,6 +40,8 @@ struct EffectSaveData {
     bool IsWrapped = false;
     WrapEffectType WrapType = WrapEffectType::TakeAwayBox;
     int WrapSVGIndex = 0;
+    /// What a newer app wrote that this one does not know, to be written back.
+    UnknownMembers unknownMembers;
 };
 
 /// The record of every item and character.

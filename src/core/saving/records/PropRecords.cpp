@@ -27,7 +27,8 @@ void JigsawBoardSaveData::Describe(Type<JigsawBoardSaveData>& type) {
 void PlantSaveData::plantData::Describe(Type<plantData>& type) {
     type.Optional("plantId", &plantData::plantId)
         .Optional("hasSeed", &plantData::hasSeed)
-        .Optional("plantState", &plantData::plantState);
+        .Optional("plantState", &plantData::plantState)
+        .KeepsUnknownMembers(&plantData::unknownMembers);
 }
 
 void PlantSaveData::Describe(Type<PlantSaveData>& type) {

@@ -40,6 +40,8 @@ struct PlantSaveData : SaveData {
         int plantId = 0;
         bool hasSeed = false;
         int plantState = 0;
+        /// What a newer app wrote that this one does not know, to be written back.
+        UnknownMembers unknownMembers;
     };
 
     static void Describe(Type<PlantSaveData>& type);

@@ -4,6 +4,9 @@
 #include "core/scenes/ids/MallItems.h"
 #include "core/scenes/ids/PetsItems.h"
 #include "core/scenes/ids/StreetItems.h"
+#include "engine/assets/Assets.h"
+
+#include <source_location>
 
 namespace {
 
@@ -51,9 +54,13 @@ std::span<const LocationItems> ItemEnumerations() {
         Row<PetsFairytaleRideItems>(PetsScenes::FairytaleRide),
         Row<PetsFirstAidCenterItems>(PetsScenes::FirstAidCenter),
         Row<PetsPetResortItems>(PetsScenes::PetResort),
+        // A new location's row goes here.
     };
     return rows;
 }
+
+/// Where the table above ends.
+constexpr std::source_location TableEnd = std::source_location::current();
 
 std::string NameIn(const EnumInfo* names, int value) {
     const EnumInfo::Entry* entry = names ? names->Find(value) : nullptr;
@@ -77,6 +84,21 @@ const EnumInfo* ItemTypeHelper::GetItemType(int id) {
     for (const LocationItems& row : ItemEnumerations())
         if (row.locationId == id - GetItemId(id)) return &row.items;
     return nullptr;
+}
+
+std::vector<std::pair<int, const EnumInfo*>> ItemTypeHelper::GetItemTypes() {
+    std::vector<std::pair<int, const EnumInfo*>> types;
+    for (const LocationItems& row : ItemEnumerations()) types.emplace_back(row.locationId, &row.items);
+    return types;
+}
+
+std::string ItemTypeHelper::ItemTypesTablePlace() {
+    std::string_view file = TableEnd.file_name();
+    if (const size_t sources = file.rfind("src/"); sources != file.npos) file.remove_prefix(sources);
+    // In the sources beside the assets, when they are there; the line is that of the note at the end of the table.
+    const std::string sources = Assets::SourceFolder();
+    return fmt::format("{}{}:{}", sources.empty() ? "" : sources.substr(0, sources.size() - 3), file,
+                       TableEnd.line() - 6);
 }
 
 std::string ItemTypeHelper::GetSceneName(int id) {

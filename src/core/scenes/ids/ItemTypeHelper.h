@@ -14,6 +14,10 @@ public:
     static const EnumInfo* GetSceneType(int id);
     /// The item enumeration of the id's location, or null.
     static const EnumInfo* GetItemType(int id);
+    /// Those of every location, with its id.
+    static std::vector<std::pair<int, const EnumInfo*>> GetItemTypes();
+    /// "file:line" in the source where a new location's row goes into the table of its kinds.
+    static std::string ItemTypesTablePlace();
 
     /// The digits of a game that has no name.
     static std::string GetGameName(int id) { return EnumName(GetGame(id)); }

@@ -40,6 +40,11 @@ void SceneUidContainer::TryAddDoorFlag(const std::string& uid, int targetSceneID
     Log::Info("SceneUidContainer({}): add uid {} into doorAreaIDs", sceneId, uid);
 }
 
+const DoorAreaID* SceneUidContainer::FindDoorTo(int targetSceneID) const {
+    const auto door = std::ranges::find(doorAreaIDs, targetSceneID, &DoorAreaID::TargetSceneID);
+    return door == doorAreaIDs.end() ? nullptr : &*door;
+}
+
 std::optional<std::string> SceneUidContainer::TryGetDoorAreaUID(int targetSceneID) const {
     const auto door = std::ranges::find(doorAreaIDs, targetSceneID, &DoorAreaID::TargetSceneID);
     return door == doorAreaIDs.end() ? std::nullopt : std::optional(door->UID);
@@ -68,6 +73,24 @@ SceneUidContainer* SceneUidHelper::GetUidContainer(int sceneId) {
 SceneUidContainer& SceneUidHelper::Container(int sceneId) {
     SceneUidContainer* const found = GetUidContainer(sceneId);
     return found ? *found : uidContainers.emplace_back(sceneId);
+}
+
+void SceneUidHelper::NoteSecondDoor(int sceneId, int targetSceneID, std::string where, std::string doors) {
+    secondDoors.push_back({sceneId, targetSceneID, std::move(where), std::move(doors)});
+}
+
+void SceneUidHelper::ReportSecondDoorsBothWays() const {
+    for (const SecondDoor& door : secondDoors) {
+        // The key of a door is its target plus its suffix; the way back has the same suffix.
+        const int suffix = door.targetSceneID % IdsPerScene;
+        const int back = door.sceneId + suffix;
+        if (std::ranges::any_of(secondDoors, [&](const SecondDoor& other) {
+                return other.sceneId == door.targetSceneID - suffix && other.targetSceneID == back;
+            }))
+            Log::Error("{}: {} lead to the same place, which has two doors back; give each pair a `sceneIDSuffix` "
+                       "of its own, the same at both ends.",
+                       door.where, door.doors);
+    }
 }
 
 std::optional<std::string> SceneUidHelper::TryGetDoorAreaUID(int currentSceneID, int targetSceneID) {

@@ -26,6 +26,8 @@ public:
     bool AddUid(const std::string& uid);
     void TryAddDoorFlag(const std::string& uid, int targetSceneID, std::string name);
     std::optional<std::string> TryGetDoorAreaUID(int targetSceneID) const;
+    /// The door at which characters from that location arrive, its suffix added; null for none.
+    const DoorAreaID* FindDoorTo(int targetSceneID) const;
 
 private:
     int sceneId = 0;
@@ -51,6 +53,17 @@ public:
     /// The id of the door in the target location that leads back to the current one.
     std::optional<std::string> TryGetDoorAreaUID(int currentSceneID, int targetSceneID);
 
+    /// A second door of a location to one place, under the same suffix, at `where` in the data.
+    void NoteSecondDoor(int sceneId, int targetSceneID, std::string where, std::string doors);
+    /// Logs an error for each place to which a location has a second door while the place has two doors back, too:
+    /// characters that go through a second door would come out at the first one of the other end.
+    void ReportSecondDoorsBothWays() const;
+
 private:
+    struct SecondDoor {
+        int sceneId, targetSceneID;
+        std::string where, doors;
+    };
     std::vector<SceneUidContainer> uidContainers;
+    std::vector<SecondDoor> secondDoors;
 };

@@ -23,7 +23,7 @@ NAMED_ENUM(SupermarketItems, Flower = 1, Book, Chair, ShoppingBasket, ShoppingCa
 
 NAMED_ENUM(PostofficeItems, Flower = 1, Book, Chair, Letter, Parcel);
 
-NAMED_ENUM(ParkItems, Flower = 1, Book, Chair, DuckFood, PicknickBasket, PizzaBox, ItemFoodIcecreamCone);
+NAMED_ENUM(ParkItems, Flower = 1, Book, Chair, DuckFood, PicknickBasket, PizzaBox, ItemFoodIcecreamCone, Kite);
 
 NAMED_ENUM(Street1Items, Car = 1, NotUsed, BasketBall, Scooter);
 

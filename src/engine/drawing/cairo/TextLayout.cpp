@@ -176,6 +176,10 @@ int TextLayout::LineCount() const {
     return pango_layout_get_line_count(setting->layout.get());
 }
 
+int TextLayout::UnknownGlyphCount() const {
+    return pango_layout_get_unknown_glyphs_count(setting->layout.get());
+}
+
 const TextLayout::Link* TextLayout::LinkAt(Vec2 point) const {
     for (const Link& link : links)
         for (const Rect& box : link.boxes)
