@@ -44,7 +44,6 @@ constexpr int TapFrames = 3;
 const std::map<std::string, int> ShortOfLivelyProps = {
     {"Arcade", 8},
     {"Atlantis", 9},
-    {"Mountain", 8},
     {"PlayGround", 6},
 };
 
