@@ -43,7 +43,6 @@ constexpr int TapFrames = 3;
 /// they have. None may have fewer, and each leaves the list when it has enough.
 const std::map<std::string, int> ShortOfLivelyProps = {
     {"Arcade", 8},
-    {"Atlantis", 9},
     {"PlayGround", 6},
 };
 
