@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +93,9 @@ const Mistake Mistakes[] = {
      {},
      0,
      "  Mall:"},
+    // A scene that shows nothing, named at the head of its own file.
+    {"shell/Empty/scene.yaml", "Camera: {background: white}", "ColorFill: {tint: white}",
+     "the scene Empty has no camera"},
 };
 
 /// Where a path of the table is.
@@ -112,15 +114,6 @@ int LineOf(const std::string& content, std::string_view text) {
     const size_t start =
         content.find(text) + (text.find_first_not_of('\n') == text.npos ? 0 : text.find_first_not_of('\n'));
     return 1 + int(std::count(content.begin(), content.begin() + int(start), '\n'));
-}
-
-/// What a command prints, both streams together, and how it ended.
-std::pair<std::string, int> RunCommand(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    return {output, pclose(pipe)};
 }
 
 TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {

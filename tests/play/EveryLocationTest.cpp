@@ -105,6 +105,14 @@ protected:
         return targets;
     }
 
+    /// The renderers of the prop itself, not of what it holds: a character on a bed blinks by chance, and a tap that
+    /// draws on chance makes it blink otherwise. That a thing comes out of it is seen by their count.
+    static std::vector<Ref<Renderer>> DrawnParts(Ref<Object> prop) {
+        auto renderers = prop->GetAllInChildren<Renderer>(Inactive::Include);
+        std::erase_if(renderers, [](Ref<Renderer> renderer) { return bool(renderer->GetInParents<ItemBase>()); });
+        return renderers;
+    }
+
     /// In a new world, taps the target of that index, or with no `untouched` leaves it alone, and watches for as long
     /// as a tap has to answer. The drawn states of the prop's renderers go into `looks`; with `untouched`, the first
     /// renderer drawn otherwise than there is the answer's change.
@@ -131,15 +139,16 @@ protected:
                 Up();
             else
                 Step();
-            const auto renderers = prop->GetAllInChildren<Renderer>(Inactive::Include);
+            const auto renderers = DrawnParts(prop);
             std::vector<std::uint64_t>& now = looks.emplace_back();
             for (const auto& renderer : renderers) now.push_back(renderer->Appearance());
+            now.push_back(prop->GetAllInChildren<ItemBase>().size());
             if (!untouched || !answer.changed.empty()) continue;
             const auto& before = untouched->at(std::size_t(frame));
-            for (std::size_t at = 0; at < now.size() && answer.changed.empty(); ++at)
+            for (std::size_t at = 0; at < renderers.size() && answer.changed.empty(); ++at)
                 if (at >= before.size() || now[at] != before[at]) answer.changed = renderers[at]->Self()->Path();
-            // Fewer renderers than there: one was destroyed.
-            if (answer.changed.empty() && now.size() != before.size()) answer.changed = prop->Path();
+            // Fewer renderers than there, or other things in it.
+            if (answer.changed.empty() && now != before) answer.changed = prop->Path();
         }
         answer.sounds = Audio::TakeStartedSounds();
         answer.leadsAway = OddmereLoader::IsLoading();

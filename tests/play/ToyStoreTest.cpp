@@ -7,6 +7,7 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 #include <set>
@@ -106,6 +107,10 @@ TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
     // A boxed stick takes no ring.
     Drag(Item(rings[0]), PlaceOf(stick) + Vec2(0, 0.2));
     EXPECT_FALSE(HolderOf(Item(rings[0])).starts_with("Places/"));
+    // Let go over the middle of the box, it comes to rest in front of it, where a finger still reaches it.
+    Drag(Item(rings[0]), stick->InputCollider()->Bounds().Center());
+    EXPECT_LT(PlaceOf(Item(rings[0])).y, PlaceOf(stick).y);
+    EXPECT_NO_THROW(TouchPoint(Item(rings[0])->Self()));
 
     Tap(stick->Self());
     Run(1);

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +55,14 @@ void EngineTest::Restart() {
 
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine->Step();
+}
+
+std::pair<std::string, int> RunCommand(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+    return {output, pclose(pipe)};
 }
 
 testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance) {

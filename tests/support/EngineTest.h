@@ -59,5 +59,8 @@ protected:
 };
 
 #define EXPECT_VEC_NEAR(actual, ...) EXPECT_TRUE(IsNear(actual, __VA_ARGS__))
+/// What a command prints, both streams together, and how it ended.
+std::pair<std::string, int> RunCommand(const std::string& command);
+
 testing::AssertionResult IsNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f);
 testing::AssertionResult IsNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f);

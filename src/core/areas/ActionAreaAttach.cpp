@@ -5,6 +5,7 @@
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/SortingGroup.h"
+#include "engine/physics/Collider.h"
 
 void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
     type.Base<ActionArea>()
@@ -166,6 +167,32 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
     if (!areaSortingGroup && sortAbsoluteInside && !IsItemsSortingAbsolute())
         areaSortingGroup = Self()->GetOrAdd<SortingGroup>();
     return areaSortingGroup;
+}
+
+void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
+    if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
+    ParentItem(item, Self());
+    const Vec2 target = InReach(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
+    PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
+}
+
+Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
+    constexpr float InFront = 0.05f;
+    const Ref<Collider> own = item->InputCollider();
+    if (!own) return target;
+    const Vec2 shift = target - Vec2(item->Self()->Position());
+    const Rect box{own->Bounds().min + shift, own->Bounds().max + shift};
+    // Lower on a floor is nearer; what stands nearer and covers all of it would take every touch meant for it.
+    for (const Ref<ItemDraggable>& other : PossessedItems()) {
+        const Ref<Collider> cover = other == item ? nullptr : other->InputCollider();
+        if (!cover || !cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
+        const float otherY = other->Self()->Position().y;
+        if (otherY < target.y && cover->Bounds().Contains(box)) {
+            const Vec2 nearer = GetClampPositionInArea(areaCollider, Vec2(target.x, otherY - InFront));
+            if (nearer.y < otherY) target = nearer;
+        }
+    }
+    return target;
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

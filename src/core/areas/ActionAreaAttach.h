@@ -59,9 +59,13 @@ public:
 
 protected:
     void OnActionTriggered(Ref<ItemDraggable> item) override;
+    void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
     void OnActionInterrupted(Ref<ItemDraggable> item) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;
     virtual void OnObjectDestroyed();
+    /// On a floor, a thing that would come to rest behind another that covers all of it rests just in front of
+    /// that one instead, where a finger can reach it.
+    Vec2 InReach(Ref<ItemDraggable> item, Vec2 target) const;
 
     int maxItems = NoLimit;
     /// Held objects are ordered among each other, as one group, instead of each by itself.

@@ -6,7 +6,6 @@
 #include "engine/services/Files.h"
 #include "support/EngineTest.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -15,14 +14,6 @@ namespace {
 
 fs::path SourceRoot() {
     return fs::canonical(Assets::ProgramFolder() + "/assets").parent_path();
-}
-
-std::pair<std::string, int> RunCommand(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (const size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    return {output, pclose(pipe)};
 }
 
 TEST(SaveShape, WhatTheGameWritesIsWrittenDown) {
