@@ -93,9 +93,6 @@ const Mistake Mistakes[] = {
      {},
      0,
      "  Mall:"},
-    // A scene that shows nothing, named at the head of its own file.
-    {"shell/Empty/scene.yaml", "Camera: {background: white}", "ColorFill: {tint: white}",
-     "the scene Empty has no camera"},
 };
 
 /// Where a path of the table is.

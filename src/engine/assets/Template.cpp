@@ -4,7 +4,6 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/data/Yaml.h"
-#include "engine/drawing/Camera.h"
 #include "engine/objects/Scenes.h"
 
 #include <map>
@@ -16,20 +15,6 @@ bool IsKit(std::string_view name) {
     return std::islower(static_cast<unsigned char>(name[name.rfind('/') + 1]));
 }
 
-bool HasCamera(const Blueprint& node) {
-    return std::ranges::any_of(node.parts,
-                               [](const Blueprint::Part& part) { return part.type->IsA(TypeOf<Camera>()); }) ||
-           std::ranges::any_of(node.children, &HasCamera);
-}
-
-/// A scene that shows nothing would fail in whatever looks for its camera first.
-void CheckCamera(const std::string& scene) {
-    const auto blueprint = TemplateLibrary::FindScene(scene);
-    if (HasCamera(*blueprint)) return;
-    Log::Error("{}:{}: the scene {} has no camera; a location gets one from `from: location`",
-               blueprint->origin.file ? *blueprint->origin.file : scene, std::max(blueprint->origin.line, 1), scene);
-}
-
 const AssetCheck templatesCheck("templates", [] {
     TemplateLibrary::ReportDuplicates();
     for (const std::string& name : Template::AllNames())
@@ -37,10 +22,7 @@ const AssetCheck templatesCheck("templates", [] {
             if (!TemplateLibrary::NeedsArguments(name) && !IsKit(name)) Template::Get(name).Peek();
         });
     for (const std::string& name : Scenes::AllNames())
-        Guard(nullptr, [&] {
-            CheckCamera(name);
-            ObjectBuilder::BuildScene(*TemplateLibrary::FindScene(name));
-        });
+        Guard(nullptr, [&] { ObjectBuilder::BuildScene(*TemplateLibrary::FindScene(name)); });
 });
 
 } // namespace
