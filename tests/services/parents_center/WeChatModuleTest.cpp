@@ -1,5 +1,8 @@
 #include "WeChatTest.h"
+#include "common/events/FrameworkEvents.h"
+#include "common/events/QZBaseEventAggregator.h"
 #include "engine/services/Preferences.h"
+#include "services/backend/updater/QZUpdater.h"
 #include "services/guard/gate/QZParentsLockManager.h"
 #include "services/parents_center/wechat/popups/QZWeChatCustomPopup.h"
 
@@ -33,7 +36,7 @@ TEST_F(FollowPopup, ShowsByItselfOnceItsPictureHasComeAndThenNotAgainUntilTheBac
 
     const std::string section = server.Sample("sections/wechatData.json");
     server.On("/china/",
-              {.body = ReplaceAll(server.Sample("api/data.json"), section,
+              {.body = ReplaceAll(Data(), section,
                                   ReplaceAll(section, R"("configTimestamp": "1")", R"("configTimestamp": "2")"))});
     server.On("/global/", {.fault = LoopbackServer::Reply::Fault::Silent});
     Start();
@@ -153,7 +156,7 @@ TEST_F(FollowPopup, TheBackKeyClosesItAndCountsAsNoOnTheLastQuestion) {
 
 TEST_F(FollowPopup, AnUntappablePictureStillCloses) {
     const std::string section = server.Sample("sections/wechatData.json");
-    server.On("/china/", {.body = ReplaceAll(server.Sample("api/data.json"), R"("turnOffPopupInteraction": false)",
+    server.On("/china/", {.body = ReplaceAll(Data(), R"("turnOffPopupInteraction": false)",
                                              R"("turnOffPopupInteraction": true)")});
     server.On("/global/", {.fault = LoopbackServer::Reply::Fault::Silent});
     Start();
@@ -206,6 +209,39 @@ TEST_F(FollowPopup, StaysWhileTheGateIsOpenAndWhenItIsNotPassed) {
     Run(1);
     EXPECT_TRUE(PopupShows());
     EXPECT_TRUE(Sdk().Calls("OneTimeSubscriptionMessage").empty());
+}
+
+using UpdateAlert = WeChatTest;
+
+TEST_F(UpdateAlert, IsShownWhetherItComesBeforeTheWeChatSessionBecomesActiveOrAfter) {
+    const auto shown = [] { return Shows("A new version"); };
+    // Before: the backend's data bring the alert at once, and the session begins only later, with the popup's
+    // picture or the user's data.
+    for (const char* path : {"/china/", "/global/"}) server.On(path, {.body = server.Sample("api/data.json")});
+    server.On(
+        PicturePath,
+        {.body = server.Sample("pictures/wechat-follow.png"), .contentType = "image/png", .delayMilliseconds = 1500});
+    server.On(UserPath, {.body = server.Sample("api/wx/user.json"), .delayMilliseconds = 1500});
+    Start();
+    ASSERT_TRUE(RunUntil([] { return QZUpdater::IsInitialized() && QZUpdater::Instance()->IsAlertPending(); }));
+    ASSERT_FALSE(WeChat().IsWeChatSessionActive());
+    ASSERT_TRUE(RunUntil([] { return WeChat().IsWeChatSessionActive(); }));
+    EXPECT_TRUE(RunUntil(shown));
+    EXPECT_FALSE(QZUpdater::Instance()->IsAlertPending());
+    TapLabel("Later");
+    Step(2);
+    ASSERT_FALSE(shown());
+
+    // After: the first data hold no alert, and one comes while the session is active.
+    for (const char* path : {"/china/", "/global/"}) server.On(path, {.body = Data()});
+    Start();
+    ASSERT_TRUE(RunUntil([] { return WeChat().IsWeChatSessionActive(); }));
+    Run(1);
+    ASSERT_FALSE(QZUpdater::Instance()->IsAlertPending());
+    EXPECT_FALSE(shown());
+    QZBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().Publish(server.Sample("sections/updaterData.json"));
+    EXPECT_TRUE(RunUntil(shown));
+    EXPECT_FALSE(QZUpdater::Instance()->IsAlertPending());
 }
 
 } // namespace

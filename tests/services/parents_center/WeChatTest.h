@@ -17,6 +17,22 @@ protected:
         "QZBaseRuntimeData: {weChatInformationData: {enabled: true, weChatTemplateID: tpl-7}, "
         "baseInformationData: {killParentsLock: true}}";
 
+    /// The backend answers with the sample data, but with no update alert, which would be shown first and take the
+    /// screen from the module's own popups.
+    void SetUp() override {
+        BackendTest::SetUp();
+        for (const char* path : {"/china/", "/global/"}) server.On(path, {.body = Data()});
+    }
+    std::string Data() const {
+        // An alert without a store address is no alert.
+        const std::string updater = server.Sample("sections/updaterData.json");
+        const std::string field = R"("appStoreUrl": ")";
+        const size_t from = updater.find(field) + field.size();
+        std::string withoutAlert = updater;
+        withoutAlert.erase(from, updater.find('"', from) - from);
+        return ReplaceAll(server.Sample("api/data.json"), updater, withoutAlert);
+    }
+
     static QZWeChat& WeChat() { return QZWeChat::Instance(); }
     static const Plugin& Sdk() {
         static const Plugin sdk(SDK);

@@ -257,14 +257,19 @@ void QZWeChat::HandleOnAllDataReceived() {
     parts->popupManager.ToggleRawImageButtonInteraction(!data.IsWeChatPopupInteractionTurnedOff());
 }
 
+void QZWeChat::BeginSession() {
+    if (std::exchange(isWeChatSessionActive, true)) return;
+    if (parts && parts->runtimeHelper) parts->runtimeHelper->HandleOnSessionActive();
+}
+
 void QZWeChat::HandleOnPopupImageLoaded(Text bytes) {
-    isWeChatSessionActive = true;
+    BeginSession();
     parts->popupManager.UpdatePopupImage(bytes);
     TryShowWaitingPopup();
 }
 
 void QZWeChat::HandleOnUserDataUpdated() {
-    isWeChatSessionActive = true;
+    BeginSession();
     const QZWeChatDataManager& data = parts->dataManager;
     if (!data.IsGameReward())
         OnUserDataUpdatedWithNoGameRewards().Raise(IsUserFollowing(), data.GameParameters());

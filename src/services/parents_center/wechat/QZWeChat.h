@@ -80,6 +80,8 @@ private:
     void HandleOnShareSucceed(QZWeChatSDKShareType shareType);
     void HandleOnOpenAppFromWeChat();
     void HandleOnAllDataReceived();
+    /// The first popup picture or user data of the run make the session active.
+    void BeginSession();
     void HandleOnPopupImageLoaded(Text bytes);
     void HandleOnUserDataUpdated();
     void HandleOnApplicationPause();

@@ -16,12 +16,22 @@ void QZWeChatRuntimeHelper::Initialize() {
 }
 
 void QZWeChatRuntimeHelper::HandleOnUtilitiesAndModulesLaunched() {
-    if (const Ref<QZUpdater> updater = QZUpdater::Instance())
-        updater->OnAlertPending.Bind(this, &QZWeChatRuntimeHelper::HandleOnAlertPending);
+    const Ref<QZUpdater> updater = QZUpdater::Instance();
+    if (!updater) return;
+    updater->OnAlertPending.Bind(this, &QZWeChatRuntimeHelper::HandleOnAlertPending);
+    isWatchingUpdates = true;
+    // The session may have begun already.
+    if (QZWeChat::Instance().IsWeChatSessionActive()) HandleOnSessionActive();
 }
 
 void QZWeChatRuntimeHelper::HandleOnAlertPending() {
     if (QZWeChat::Instance().IsWeChatSessionActive()) QZUpdater::Instance()->ShowAlert();
+}
+
+void QZWeChatRuntimeHelper::HandleOnSessionActive() {
+    if (!isWatchingUpdates) return;
+    if (const Ref<QZUpdater> updater = QZUpdater::Instance(); updater && updater->IsAlertPending())
+        updater->ShowAlert();
 }
 
 void QZWeChatRuntimeHelper::OnAppPaused(bool paused) {

@@ -14,11 +14,17 @@ public:
 
     void OnAppPaused(bool paused) override;
 
+    /// The session has just become active: an update alert that came before it is shown now.
+    void HandleOnSessionActive();
+
     Event<> HandleOnApplicationPause;
 
 private:
     void HandleOnUtilitiesAndModulesLaunched();
     void HandleOnAlertPending();
+
+    /// Set once the modules are launched, when the update alert module is there.
+    bool isWatchingUpdates = false;
 };
 
 namespace QZWeChatBuildPlatformChecker {
