@@ -85,6 +85,13 @@ const Mistake Mistakes[] = {
      {},
      0,
      "  Bin:"},
+    // A location that shows nothing, named at its own file rather than at the kit whose camera it lost.
+    {"areas/mall/PlayGround/scene.yaml",
+     "\nprops:\n",
+     "\nchildren: {CameraController: {children: {MainCamera: remove}}}\nprops:\n",
+     "the location PlayGround has no camera",
+     {},
+     1},
     // A location that its game names, without its row of kinds or its place on the map.
     {"areas/street/ChineseNewYear", "", "Dummy",
      "Street names the location 'Dummy', but the table of kinds has no row for it",
