@@ -41,12 +41,7 @@ constexpr int TapFrames = 3;
 
 /// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
 /// they have. None may have fewer, and each leaves the list when it has enough.
-const std::map<std::string, int> ShortOfLivelyProps = {
-    {"Arcade", 7},
-    {"Atlantis", 9},
-    {"Mountain", 8},
-    {"PlayGround", 6},
-};
+const std::map<std::string, int> ShortOfLivelyProps = {};
 
 /// The drawn states of a prop's renderers, frame by frame.
 using Looks = std::vector<std::vector<std::uint64_t>>;
