@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int LeastThings = 25;
+constexpr int LeastThings = 30;
 constexpr int LeastLivelyProps = 10;
 /// How soon a tap must be heard, and seen for a lively prop.
 constexpr float AnswerSeconds = 0.5f;
