@@ -53,6 +53,9 @@ const Mistake Mistakes[] = {
     // A sound that the code names in a plain text.
     {"src/areas/holiday/desert/HolidayDesertPotteryPot.cpp", "PlaySound(\"Desert_Pot_Splash\")",
      "PlaySound(\"Desert_Pot_Splsh\")", "PlaySound names the sound 'Desert_Pot_Splsh', which does not exist"},
+    // A burst of particles that only a tap plays.
+    {"areas/holiday/Spa/items.yaml", "{from: fx-steam, colors: [[lilac, 0.8]", "{from: fx-steam, colors: [[lilak, 0.8]",
+     "unknown colour 'lilak'"},
     {"areas/street/Restaurant/items.yaml", "Chair: {from: loose-chair,", "Chair: {from: loose-chair, scale: 2,",
      "'scale' on the item template Chair is ignored"},
     // Two doors each way between two places, where arrivals through either come out of the first.
@@ -82,6 +85,13 @@ const Mistake Mistakes[] = {
      {},
      0,
      "  Bin:"},
+    // A location that shows nothing, named at its own file rather than at the kit whose camera it lost.
+    {"areas/mall/PlayGround/scene.yaml",
+     "\nprops:\n",
+     "\nchildren: {CameraController: {children: {MainCamera: remove}}}\nprops:\n",
+     "the location PlayGround has no camera",
+     {},
+     1},
     // A location that its game names, without its row of kinds or its place on the map.
     {"areas/street/ChineseNewYear", "", "Dummy",
      "Street names the location 'Dummy', but the table of kinds has no row for it",

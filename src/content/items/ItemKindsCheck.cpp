@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/data/Yaml.h"
+#include "engine/drawing/Camera.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ std::optional<Games> GameNaming(std::string_view location) {
     return std::nullopt;
 }
 
+bool HasCamera(const Blueprint& node) {
+    return std::ranges::any_of(node.parts,
+                               [](const Blueprint::Part& part) { return part.type->IsA(TypeOf<Camera>()); }) ||
+           std::ranges::any_of(node.children, &HasCamera);
+}
+
+/// A location shows itself through its own camera; without one, what looks for it first would take the blame.
+void CheckCamera(const Assets::File& scene, std::string_view location) {
+    std::shared_ptr<const Blueprint> blueprint;
+    try {
+        blueprint = TemplateLibrary::FindScene(location);
+    } catch (const std::exception&) {
+        // A scene that cannot be read is named where it is built.
+        return;
+    }
+    if (!HasCamera(*blueprint))
+        Log::Error("{}: the location {} has no camera; a location gets one from `from: location`",
+                   At(scene.fullPath, std::max(blueprint->origin.line, 1)), location);
+}
+
 void CheckLocation(const Assets::File& scene, std::string_view location) {
     const std::optional<int> id = LocationTypeHelper::FindLocationId(location);
     if (!id) {
@@ -37,6 +58,7 @@ void CheckLocation(const Assets::File& scene, std::string_view location) {
                        At(scene.fullPath), location);
         return;
     }
+    CheckCamera(scene, location);
     const EnumInfo* kinds = ItemTypeHelper::GetItemType(*id);
     if (!kinds) return;
     const auto items = Assets::Find(std::string(scene.Folder()) + "/items.yaml");

@@ -4,6 +4,7 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/data/Yaml.h"
+#include "engine/drawing/ParticleSystem.h"
 #include "engine/objects/Scenes.h"
 
 #include <map>
@@ -15,14 +16,31 @@ bool IsKit(std::string_view name) {
     return std::islower(static_cast<unsigned char>(name[name.rfind('/') + 1]));
 }
 
+/// A burst of particles leans on nothing outside it, and may be kept in a kit before anything plays it.
+bool IsParticles(const std::string& name) {
+    return std::ranges::any_of(TemplateLibrary::Open(Data(name)).parts,
+                               [](const Blueprint::Part& part) { return part.type->IsA(TypeOf<ParticleSystem>()); });
+}
+
+/// While the check runs, the templates that fields name: an effect, a burst of particles or what a prop spawns is
+/// otherwise first built when the child sets it off.
+std::vector<std::shared_ptr<const Blueprint>>* named = nullptr;
+
 const AssetCheck templatesCheck("templates", [] {
+    std::vector<std::shared_ptr<const Blueprint>> noted;
+    named = &noted;
     TemplateLibrary::ReportDuplicates();
     for (const std::string& name : Template::AllNames())
         Guard(nullptr, [&] {
-            if (!TemplateLibrary::NeedsArguments(name) && !IsKit(name)) Template::Get(name).Peek();
+            if (!TemplateLibrary::NeedsArguments(name) && (!IsKit(name) || IsParticles(name)))
+                Template::Get(name).Peek();
         });
     for (const std::string& name : Scenes::AllNames())
         Guard(nullptr, [&] { ObjectBuilder::BuildScene(*TemplateLibrary::FindScene(name)); });
+    // Built as playing builds them, by themselves; what they name in turn is noted on the way.
+    for (size_t i = 0; i < noted.size(); ++i)
+        if (!TemplateLibrary::WasPeeked(noted[i])) Guard(nullptr, [&] { TemplateLibrary::Peek(noted[i]); });
+    named = nullptr;
 });
 
 } // namespace
@@ -43,8 +61,10 @@ std::vector<std::string> Template::AllNames() {
 
 Template Template::FromData(const Data& data) {
     if (data.IsNull()) return {};
-    if (data.IsMap()) return Template(Blueprint::Compile(data["from"].TextOr(data.Key()), data));
-    return Get(TemplateLibrary::Resolve(data));
+    Template found = data.IsMap() ? Template(Blueprint::Compile(data["from"].TextOr(data.Key()), data))
+                                  : Get(TemplateLibrary::Resolve(data));
+    if (named && std::ranges::find(*named, found.blueprint) == named->end()) named->push_back(found.blueprint);
+    return found;
 }
 
 Template Template::Parse(std::string_view yaml, std::string name) {
