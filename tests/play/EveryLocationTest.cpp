@@ -39,10 +39,6 @@ constexpr float SettleSeconds = 1;
 /// The frames that a finger stays down for a tap.
 constexpr int TapFrames = 3;
 
-/// The locations that have fewer props than they should that answer a tap with a sound and a motion, with how many
-/// they have. None may have fewer, and each leaves the list when it has enough.
-const std::map<std::string, int> ShortOfLivelyProps = {};
-
 /// The drawn states of a prop's renderers, frame by frame.
 using Looks = std::vector<std::vector<std::uint64_t>>;
 
@@ -285,13 +281,7 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
         EXPECT_FALSE(answer.sounds.empty()) << "a tap on " << answer.target << " is not heard";
         if (!answer.sounds.empty() && !answer.changed.empty()) lively.insert(answer.prop);
     }
-    const auto shortOf = ShortOfLivelyProps.find(GetParam());
-    const int least = shortOf == ShortOfLivelyProps.end() ? LeastLivelyProps : shortOf->second;
-    const std::string props = Join({lively.begin(), lively.end()}, ", ");
-    EXPECT_GE(Count(lively), least) << props;
-    if (shortOf != ShortOfLivelyProps.end()) {
-        EXPECT_LT(Count(lively), LeastLivelyProps) << "take it off the list, for it has enough: " << props;
-    }
+    EXPECT_GE(Count(lively), LeastLivelyProps) << Join({lively.begin(), lively.end()}, ", ");
 }
 
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {

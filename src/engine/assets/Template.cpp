@@ -38,8 +38,10 @@ const AssetCheck templatesCheck("templates", [] {
     for (const std::string& name : Scenes::AllNames())
         Guard(nullptr, [&] { ObjectBuilder::BuildScene(*TemplateLibrary::FindScene(name)); });
     // Built as playing builds them, by themselves; what they name in turn is noted on the way.
-    for (size_t i = 0; i < noted.size(); ++i)
-        if (!TemplateLibrary::WasPeeked(noted[i])) Guard(nullptr, [&] { TemplateLibrary::Peek(noted[i]); });
+    for (size_t i = 0; i < noted.size(); ++i) {
+        const std::shared_ptr<const Blueprint> blueprint = noted[i];
+        Guard(nullptr, [&] { TemplateLibrary::Peek(blueprint); });
+    }
     named = nullptr;
 });
 

@@ -200,10 +200,6 @@ Ref<Object> Peek(const std::shared_ptr<const Blueprint>& blueprint) {
     return instance;
 }
 
-bool WasPeeked(const std::shared_ptr<const Blueprint>& blueprint) {
-    return peeked->contains(blueprint);
-}
-
 void LetGoOfScene(std::string_view scene) {
     Library& library = TheLibrary();
     const auto found = library.scenes.find(scene);

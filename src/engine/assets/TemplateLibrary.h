@@ -23,8 +23,6 @@ std::shared_ptr<const Blueprint> FindScene(std::string_view name);
 std::vector<std::string> SceneNames();
 /// The run's one instance of a template, never created or active, to read fields from.
 Ref<Object> Peek(const std::shared_ptr<const Blueprint>& blueprint);
-/// Whether Peek was asked for it, whether or not it could be built.
-bool WasPeeked(const std::shared_ptr<const Blueprint>& blueprint);
 /// Once the scene is left: lets go of what it and the templates and files of its folder were read and peeked into,
 /// save what is still in use elsewhere. They are read again when they are next needed.
 void LetGoOfScene(std::string_view scene);
