@@ -191,6 +191,23 @@ TEST_F(SheetTest, ATranslucentRoomOfManyTilesHasNoSeams) {
     EXPECT_NEAR(shot.ColorAt(0, 0).a, 0.5f, 0.01f);
 }
 
+TEST_F(SheetTest, ABandAcrossTwoRoomsThatMeetShowsNoLineOfTheWallBeneathIt) {
+    // A blue wall with a red band painted over it, both to the room's edges, which fall between pixels.
+    const Picture room = Draw("<rect class='blue' x='-331' y='-200' width='662' height='400'/>"
+                              "<rect class='red' x='-331' y='-200' width='662' height='40'/>");
+    const Bitmap shot = painter.Capture(400, 200, [&] {
+        painter.Clear(Color::White());
+        for (const float x : {-7.9f, 7.9f})
+            painter.DrawPicture(room, Placement::At({200.3f + x * 12.7f, 100.f}, 12.7f));
+    });
+    // The band's middle row, from one room's inside to the other's, across where they overlap.
+    for (int column = 100; column < 300; ++column) {
+        const Color color = shot.ColorAt(column, 42);
+        ASSERT_NEAR(color.r, 1.f, 0.01f) << column;
+        ASSERT_NEAR(color.b, 0.f, 0.01f) << column;
+    }
+}
+
 TEST_F(SheetTest, ATranslucentPatternFillsATileNarrowerThanItsCell) {
     const Picture floor = Draw("<pattern id='boards' width='400' height='40' patternUnits='userSpaceOnUse'>"
                                "<rect class='red' opacity='.5' width='400' height='40'/></pattern>"

@@ -179,6 +179,13 @@ RasterCache::Choice RasterCache::Choose(Picture picture, Vec2 pixelsPerUnit, boo
 Raster& RasterCache::Plan(Picture picture, Vec2 density, bool isGrey, bool isStandIn) {
     const std::size_t index = picture.Source()->Index();
     if (index >= rasters.size()) rasters.resize(index + 1);
+    // The pixels start at the picture's edge and fit a whole number of times across it, so that what fills the
+    // picture to its edges, such as a room's wall and the bands painted over it, covers the edge pixels wholly. Were
+    // they covered in part, each band's edge pixel would let the wall beneath show through it, and where two rooms
+    // meet that would be a faint line of the wall's colour across the bands.
+    const Rect bounds = picture.Bounds();
+    const glm::ivec2 across = glm::max(glm::ivec2(glm::ceil(bounds.Size() * density)), glm::ivec2(1));
+    density = Vec2(across) / bounds.Size();
     Raster& raster = *rasters[index].emplace_back(std::make_unique<Raster>());
     raster.picture = picture;
     raster.pixelsPerUnit = density;
@@ -186,16 +193,17 @@ Raster& RasterCache::Plan(Picture picture, Vec2 density, bool isGrey, bool isSta
     raster.isStandIn = isStandIn;
 
     // One clear pixel all round lets the edges fade out instead of being cut off.
-    const glm::ivec2 first = glm::ivec2(glm::floor(picture.Bounds().min * density)) - 1;
-    const glm::ivec2 last = glm::ivec2(glm::ceil(picture.Bounds().max * density)) + 1;
+    const glm::ivec2 first(-1);
+    const glm::ivec2 last = across + 1;
     const int side = isStandIn ? StandInTileSide : TileSide;
+    const auto at = [&](glm::ivec2 pixel) { return bounds.min + Vec2(pixel) / density; };
     for (int y = first.y; y < last.y; y += side) {
         for (int x = first.x; x < last.x; x += side) {
             const glm::ivec2 from(x, y);
             const glm::ivec2 to = glm::min(from + side, last);
             Raster::Tile& tile = raster.tiles.emplace_back();
-            tile.area = {Vec2(from) / density, Vec2(to) / density};
-            tile.view = {Vec2(from - TileBorder) / density, Vec2(to + TileBorder) / density};
+            tile.area = {at(from), at(to)};
+            tile.view = {at(from - TileBorder), at(to + TileBorder)};
             tile.pixels = to - from + 2 * TileBorder;
         }
     }
