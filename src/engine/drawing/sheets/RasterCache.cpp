@@ -183,7 +183,9 @@ Raster& RasterCache::Plan(Picture picture, Vec2 density, bool isGrey, bool isSta
     // picture to its edges, such as a room's wall and the bands painted over it, covers the edge pixels wholly. Were
     // they covered in part, each band's edge pixel would let the wall beneath show through it, and where two rooms
     // meet that would be a faint line of the wall's colour across the bands.
-    const Rect bounds = picture.Bounds();
+    Rect bounds = picture.Bounds();
+    // A picture that is only a line still gets a pixel's breadth.
+    bounds.max = glm::max(bounds.max, bounds.min + 1.f / density);
     const glm::ivec2 across = glm::max(glm::ivec2(glm::ceil(bounds.Size() * density)), glm::ivec2(1));
     density = Vec2(across) / bounds.Size();
     Raster& raster = *rasters[index].emplace_back(std::make_unique<Raster>());
