@@ -178,6 +178,7 @@ std::string SaveShape::Describe() {
         }
     for (const auto& [name, declared] : TypeInfo::AllDeclaredRecords()) {
         std::vector<std::string> classes;
+        classes.reserve(declared.classes.size());
         for (const TypeInfo* type : declared.classes) classes.push_back(type->Name());
         text +=
             fmt::format("\ndeclared {}: {}\n    (by {})\n", name, declared.extends->StoredName(), Join(classes, ", "));

@@ -456,6 +456,7 @@ std::string FieldsDiffer(const TypeInfo::DeclaredRecord& first, const TypeInfo::
         return fmt::format("it extends {} against {}", first.extends->StoredName(), second.extends->StoredName());
     const auto list = [](const TypeInfo::DeclaredRecord& record) {
         std::vector<std::string> fields;
+        fields.reserve(record.fields.size());
         for (const TypeInfo::Field* field : record.fields)
             fields.push_back(fmt::format("{} {}", field->name, ShapeText(*field)));
         return Join(fields, ", ");

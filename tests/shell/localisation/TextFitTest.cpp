@@ -52,6 +52,7 @@ const std::vector<Filling>& Fillings() {
                                                      "Slide all the way to the end.", "Tap the answer."};
         const std::vector<std::string_view> connection = {
             "We encountered a problem connecting to our Kestova servers. Try again?",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text, too long for a line
             "Error connecting to server. Please open the <a href=opensettings>Settings app</a> to check the app's "
             "Internet access permissions and try again.",
             "We encountered a problem connecting to the internet. Try again?",
