@@ -37,7 +37,7 @@ protected:
         return item->Self()->IsActiveInScene() && item->CurrentState() != ObjectState::InActiveAndHiding;
     }
     /// The pet of that kind and look that has come out of its egg.
-    static Ref<ItemPet> Hatched(ItemPetType kind, PetVisualSettings look) {
+    static Ref<ItemPet> Hatched(ItemPetType kind, const PetVisualSettings& look) {
         for (const auto& item : Items("Pet"))
             if (const auto pet = item.Cast<ItemPet>(); !pet->GetInParents<HatchableEgg>() &&
                                                        pet->GetPetVisual()->GetPetType() == kind &&

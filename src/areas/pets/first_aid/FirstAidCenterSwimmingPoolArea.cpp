@@ -40,7 +40,7 @@ void FirstAidCenterSwimmingPoolArea::PositionItem(Ref<ItemDraggable> item, bool 
     const float x = GetItemTargetPosition(Vec2(item->Self()->Position()), desiredPosition).x +
                     GetAnimalTargetPositionOffset(item).x;
     const float y = Sinks(item) ? bottomPoint->Position().y : floatingPoint->Position().y - FloatDepth * HeightOf(item);
-    ActionArea::PositionItem(item, useTween, Vec2(x, y));
+    ActionAreaAttach::PositionItem(item, useTween, Vec2(x, y));
     LocalSceneManager::Instance()->GetSoundPlayer()->Play("General_Water_Splash"_sound, Vec3(x, y, 0));
     const auto animal = item.As<Animal>();
     if (!animal) return;
