@@ -24,6 +24,8 @@
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/drawing/LineRenderer.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -384,6 +386,19 @@ TEST_F(FairytaleRideTest, CarriagesCoupleSlideRoundTheLoopSplitUnderTwoFingersAn
     }
     EXPECT_TRUE(cameInAtTheRight);
 
+    // Pushed by a finger, no carriage leaves the rails past either end of the track.
+    const float left = Find("Track/LeftEnd")->Position().x;
+    for (const float way : {-1.f, 1.f}) {
+        Down(blue->Self()->Position() + Vec3(0, 1.5f, 0));
+        for (int step = 1; step <= 400; ++step) Move(Vec2(blue->Self()->Position()) + Vec2(way * 0.5f, 1.5f));
+        for (const auto& carriage : {engine, red, blue, Find<FairytaleRideTrain>("GreenCarriage")}) {
+            EXPECT_GE(carriage->Self()->Position().x, left - 0.01f);
+            EXPECT_LE(carriage->Self()->Position().x, Find("Track/RightEnd")->Position().x + 0.01f);
+        }
+        Up();
+        Run(0.1f);
+    }
+
     // Nothing of the train is kept but its passengers: after a restart the carriages stand where they were put.
     const Ref<ItemDraggable> passenger = Find<ActionAreaAttach>("RedCarriage/Seat")->FirstItem();
     ASSERT_TRUE(passenger);
@@ -438,14 +453,23 @@ TEST_F(FairytaleRideTest, TheRevolvingDoorCarriesACharacterIntoTheParkAndThePark
 
 TEST_F(FairytaleRideTest, TheGateHousePropsAnswer) {
     EnterRide();
-    // A pull on the bell rope turns the revolving door; its handle goes no lower than its reach.
+    // A pull on the bell rope turns the revolving door; its handle goes no lower than its reach, and all the while
+    // its cord runs from the bell down to the handle, neither up into the sky nor short of the handle.
     const auto door = Find<FairytaleRideRotateDoor>("RevolvingDoor");
     const Ref<Object> handle = Find("BellRope/Swing/Base/Handle");
+    const auto cordHangsFromTheBell = [&] {
+        const Rect bell = Find("BellRope/Swing/Bell")->Get<VectorSprite>()->WorldBounds();
+        const Rect cord = Find("BellRope/Swing/Cord")->Get<LineRenderer>()->WorldBounds();
+        return cord.max.y < bell.max.y && cord.max.y > bell.min.y && std::abs(cord.min.y - handle->Position().y) < 0.3f;
+    };
+    EXPECT_TRUE(cordHangsFromTheBell());
     const float rest = handle->Position().y;
     LookAt(handle->Position());
     Down(handle->Position() + Vec3(0, -0.5f, 0));
     for (int step = 1; step <= 30; ++step) Move(Vec2(handle->Position().x, rest - 0.5f - float(step)));
+    Run(Time::StepSeconds);
     EXPECT_NEAR(handle->Position().y, rest - 12, 0.05f);
+    EXPECT_TRUE(cordHangsFromTheBell());
     EXPECT_TRUE(door->IsPlayingAnimation());
     EXPECT_FALSE(door->IsOpen());
     Up();

@@ -128,6 +128,19 @@ bool FairytaleRideTrain::CheckSignCloseAllState(float distance) const {
     });
 }
 
+float FairytaleRideTrain::OnTheRails(float dx) const {
+    if (!leftPosition || !rightPosition) return dx;
+    const float left = leftPosition->Position().x;
+    const float right = rightPosition->Position().x;
+    for (const Ref<FairytaleRideTrain>& train : currentParent->ChildrenItemList()) {
+        if (!train) continue;
+        const float x = train->Self()->Position().x;
+        if (dx < 0) dx = std::max(dx, std::min(0.f, left - x));
+        if (dx > 0) dx = std::min(dx, std::max(0.f, right - x));
+    }
+    return dx;
+}
+
 // Coupling
 
 void FairytaleRideTrain::KeepPrevTrainPosition() {
@@ -236,12 +249,13 @@ void FairytaleRideTrain::Drag2D_OnDragging(Ref<QZDrag>) {
             moveStartTime = Time::Now();
         }
         const Ref<Object> group = currentParent->Self();
-        group->SetPosition(group->Position() + Vec3(dx, 0, 0));
+        const float push = OnTheRails(dx);
+        group->SetPosition(group->Position() + Vec3(push, 0, 0));
         if (CheckSignCloseAllState(SignBlockDistance)) {
-            group->SetPosition(group->Position() - Vec3(dx, 0, 0));
+            group->SetPosition(group->Position() - Vec3(push, 0, 0));
             currentParent->SetWheelsSpeed(0);
         } else {
-            currentParent->SetWheelsSpeed(std::abs(dx) * 60);
+            currentParent->SetWheelsSpeed(std::abs(push) * 60);
         }
     }
     lastPosition = Self()->Position();

@@ -55,6 +55,9 @@ private:
     void SplitAwayFromFirstHolder();
     /// Moving towards the barrier, not away from it.
     bool IsHeadingForSign() const;
+    /// As much of a push by `dx` as keeps every carriage of the group on the rails, between the track's ends; a
+    /// carriage that is already past an end is pushed no further out.
+    float OnTheRails(float dx) const;
 
     Ref<QZDrag2D> drag2D;
     int slotId = 0;
