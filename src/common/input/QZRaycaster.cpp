@@ -67,7 +67,7 @@ void RaycastHitReceiver(Ref<QZTouch> touch, TouchPhase phase) {
         touch->raycastReceiver = receiver;
     } else if (phase == TouchPhase::Ended) {
         receiver->OnReceiverRelease(*hit);
-        if (touch->raycastReceiver == receiver) receiver->OnReceiverTouchAndRelease(*hit);
+        if (touch->raycastReceiver == receiver && !touch->hasPanned) receiver->OnReceiverTouchAndRelease(*hit);
     } else {
         receiver->OnReceiverTouching(*hit);
     }

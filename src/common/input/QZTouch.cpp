@@ -16,6 +16,7 @@ QZTouch& QZTouch::Init(int finger, TouchPhase phase, Vec2 position, Vec2 delta, 
     deltaTime = seconds;
     isOverUI = overUI;
     isFake = fake;
+    hasPanned = false;
     return *this;
 }
 

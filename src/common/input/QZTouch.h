@@ -33,4 +33,6 @@ struct QZTouch : Tracked {
     /// What the finger landed on.
     Ref<QZRaycastReceiver> raycastReceiver;
     Vec2 startPosition{0};
+    /// The view followed this finger, so that what it landed on stayed under it: its release is no tap.
+    bool hasPanned = false;
 };

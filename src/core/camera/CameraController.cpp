@@ -276,7 +276,10 @@ void CameraController::HandleTouching(Ref<QZTouch> touch) {
             HasFlag(Direction::Vertical, CameraControllerTouchCalculator::GetTouchDirection(pan->start, position));
     }
     if (onlyMoveAlongAxes) pan->step *= pan->isVertical ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec2 before = cameraTarget->Position();
     MoveTargetBy(pan->step);
+    // Once the view goes along, the finger stays on what it landed on: lifting it there is the end of a pan.
+    if (pan->isAxisChosen && Vec2(cameraTarget->Position()) != before) touch->hasPanned = true;
 }
 
 void CameraController::HandleTouchUp(Ref<QZTouch> touch) {

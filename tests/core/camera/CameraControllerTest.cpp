@@ -1,5 +1,7 @@
 #include "core/camera/CameraController.h"
 
+#include "content/props/daynight/DayNightController.h"
+
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
 #include "support/LocationTest.h"
@@ -76,6 +78,36 @@ TEST_F(CameraControllerTest, ADraggedItemPullsAtTheSidesAndOnlyACharacterChanges
     Run(2);
     EXPECT_NEAR(Place().y, Upstairs, 0.01);
     EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot/Upstairs");
+}
+
+class PanOrTapTest : public LocationTest {};
+
+TEST_F(PanOrTapTest, APanThatStartsOnASwitchLeavesItAndATapTurnsIt) {
+    EnterInline(R"(
+from: location
+span: 100
+props:
+  DayNight: {from: day-night-indoors}
+  Window: {from: day-night-switch, at: [-6, 2], rect: [-2, -2, 2, 2]}
+)");
+    const auto timeOfDay = [] { return Manager()->GetDayNightController()->GetTimeState(); };
+
+    // The view follows the finger, so the finger is still on the window when it lifts.
+    const Vec2 from = Manager()->GetCameraController()->MainCamera()->WorldToScreen({-6, 2});
+    Input::FeedTouchDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        Input::FeedTouchMove(0, from + Vec2(-30.f * float(i), 0));
+        Run(0.05f);
+    }
+    Run(0.5f);
+    Up();
+    Run(3);
+    EXPECT_GT(Manager()->GetCameraController()->Self()->Position().x, 1);
+    EXPECT_EQ(timeOfDay(), TimeState::Day);
+
+    Tap(Find("Window"));
+    Run(3);
+    EXPECT_EQ(timeOfDay(), TimeState::Night);
 }
 
 } // namespace

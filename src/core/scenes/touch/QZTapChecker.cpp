@@ -40,7 +40,8 @@ void QZTapChecker::HandleRelease(const QZRaycastHit& hit) {
     if (fingerId != hit.touch->fingerId) return;
     const TapInfo tap{*std::exchange(fingerId, std::nullopt)};
     const bool isQuick = float(Time::PreciseNow() - startTouchTime) < checkTapTime;
-    if (isQuick && glm::distance(startPosition, Vec2(hit.worldPosition)) < checkTapDistance) OnTap.Raise(tap);
+    if (isQuick && !hit.touch->hasPanned && glm::distance(startPosition, Vec2(hit.worldPosition)) < checkTapDistance)
+        OnTap.Raise(tap);
 }
 
 // The receiver may hear of the release after this does, so the finger is only marked.
