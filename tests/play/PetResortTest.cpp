@@ -228,6 +228,22 @@ TEST_F(PetResortTest, TheFirstBakeOfCookiesInAFreshWorldPutsAllThreeOnTheirTray)
     }
 }
 
+TEST_F(PetResortTest, TheGardenHouseBehindTheMudAndTheLitterBoxTakesPetsInItsBedItsBathAndItsNest) {
+    EnterResort();
+    const auto pets = Items("Pet");
+    ASSERT_GE(pets.size(), 3u);
+    const struct {
+        std::string_view room, part;
+        std::string holder;
+    } places[] = {{"HotleRoom13", "Bed", "HotleRoom13/Bed"},
+                  {"HotleRoom13", "Bath", "HotleRoom13/Bath"},
+                  {"HotleRoom10", "Bed", "Nest/Bed"}};
+    for (size_t i = 0; i < std::size(places); ++i) {
+        Drag(pets[i], PartOf(Room(places[i].room), places[i].part));
+        EXPECT_EQ(HolderOf(pets[i]), places[i].holder) << places[i].room << " " << places[i].part;
+    }
+}
+
 TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) {
     EnterResort();
     const auto pig = Item<Animal>("Animal", 0);
