@@ -10,6 +10,10 @@
 using LocalisationTest = EngineTest;
 using enum QZBaseLanguage;
 
+static void PrintTo(const TranslationFault& fault, std::ostream* out) {
+    *out << '"' << fault.source << "\" " << fault.problem;
+}
+
 TEST_F(LocalisationTest, TheLocaleGivesTheLanguage) {
     const std::pair<const char*, QZBaseLanguage> cases[] = {
         {"en", English},
@@ -94,7 +98,7 @@ TEST_F(LocalisationTest, ATranslationKeepsEveryTextWithItsPlaceholdersTagsAndLin
                             {"Two", "Eins\nZwei"},
                             {"Allow", "[permission] erlauben"},
                             {"Yes", "Ja"}}),
-              std::vector<std::string>{});
+              std::vector<TranslationFault>{});
     EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(
                   english, QZBaseLanguageFileReader::Parse("msgid \"Hello\"\nmsgstr \"Hallo {1}!\"\n"
                                                            "msgid \"Read\"\nmsgstr \"Lies <a href=tos>dies</a>.\"\n"
@@ -102,13 +106,13 @@ TEST_F(LocalisationTest, ATranslationKeepsEveryTextWithItsPlaceholdersTagsAndLin
                                                            "msgid \"Allow\"\nmsgstr \"Erlauben\"\n"
                                                            "msgid \"Yes\"\nmsgstr \" \"\n"
                                                            "msgid \"Old\"\nmsgstr \"Alt\"\n")),
-              (std::vector<std::string>{
-                  "\"Allow\" changes the placeholders, tags or line breaks",
-                  "\"Hello\" changes the placeholders, tags or line breaks",
-                  "\"Read\" changes the placeholders, tags or line breaks",
-                  "\"Two\" changes the placeholders, tags or line breaks",
-                  "lacks \"Yes\", or leaves it blank",
-                  "has \"Old\", which English lacks",
+              (std::vector<TranslationFault>{
+                  {"Allow", "changes the placeholders, tags or line breaks"},
+                  {"Hello", "changes the placeholders, tags or line breaks"},
+                  {"Read", "changes the placeholders, tags or line breaks"},
+                  {"Two", "changes the placeholders, tags or line breaks"},
+                  {"Yes", "is missing, or blank"},
+                  {"Old", "is not among the English texts"},
               }));
 }
 
@@ -124,7 +128,7 @@ TEST_F(LocalisationTest, EveryLanguageWithATagTranslatesEveryEnglishText) {
             const auto text = Assets::ReadText(path);
             ASSERT_TRUE(text) << path;
             EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(english, QZBaseLanguageFileReader::Parse(*text)),
-                      std::vector<std::string>{})
+                      std::vector<TranslationFault>{})
                 << path;
         }
     }
