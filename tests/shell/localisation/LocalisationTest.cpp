@@ -135,6 +135,32 @@ TEST_F(LocalisationTest, EveryLanguageWithATagTranslatesEveryEnglishText) {
     EXPECT_EQ(modules, 9);
 }
 
+// A grown-up who meets "OK" on one screen and another word for it on the next wonders whether it does the same.
+TEST_F(LocalisationTest, EachLanguageSaysOneThingOneWayInAllItsFiles) {
+    const Data explainers =
+        Yaml::Parse(Assets::ReadText("shell/starter/AndroidPermission/scene.yaml").value(), "explainer")
+            ["AndroidPermissionLocalizedText"]["texts"];
+    for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
+        if (QZBaseLanguageTagToName::Of(language).empty()) continue;
+        // Each English text with the module that first says it, and how that module says it.
+        std::map<std::string, std::pair<std::string, std::string>> said;
+        for (const Assets::File& file : Assets::List("text", ".po")) {
+            if (file.Stem() != EnumName(language) || !file.Folder().ends_with("/Language")) continue;
+            for (const auto& [source, text] : QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value())) {
+                const auto [first, isNew] = said.try_emplace(source, file.Folder(), text);
+                EXPECT_TRUE(isNew || first->second.second == text)
+                    << EnumName(language) << " says \"" << source << "\" as \"" << first->second.second << "\" in "
+                    << first->second.first << " and as \"" << text << "\" in " << file.Folder();
+            }
+        }
+        const auto explainer = std::ranges::find(explainers, EnumName(language),
+                                                 [](const Data& entry) { return entry["Language"].TextView(); });
+        ASSERT_NE(explainer, explainers.end()) << EnumName(language);
+        EXPECT_EQ((*explainer)["Confirm"].AsText(), said.at("OK").second) << EnumName(language);
+        EXPECT_EQ((*explainer)["Cancel"].AsText(), said.at("Cancel").second) << EnumName(language);
+    }
+}
+
 TEST_F(LocalisationTest, ALanguageFileKeepsWhatIsWellFormed) {
     ExpectError("The msgid \"Play\" already exists with a value of \"Again\"");
     const char* global = "msgid \"\"\nmsgstr \"\"\n\"Header\"\n"
