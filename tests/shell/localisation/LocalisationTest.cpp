@@ -137,9 +137,8 @@ TEST_F(LocalisationTest, EveryLanguageWithATagTranslatesEveryEnglishText) {
 
 // A grown-up who meets "OK" on one screen and another word for it on the next wonders whether it does the same.
 TEST_F(LocalisationTest, EachLanguageSaysOneThingOneWayInAllItsFiles) {
-    const Data explainers =
-        Yaml::Parse(Assets::ReadText("shell/starter/AndroidPermission/scene.yaml").value(), "explainer")
-            ["AndroidPermissionLocalizedText"]["texts"];
+    const Data explainers = Yaml::Parse(Assets::ReadText("shell/starter/AndroidPermission/scene.yaml").value(),
+                                        "explainer")["AndroidPermissionLocalizedText"]["texts"];
     for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
         if (QZBaseLanguageTagToName::Of(language).empty()) continue;
         // Each English text with the module that first says it, and how that module says it.
