@@ -83,7 +83,7 @@ const AssetCheck languageCheck("language files", [] {
                 if (const auto line = QZBaseLanguageFileReader::LineOf(*text, source))
                     Log::Error("{}:{}: \"{}\" {}", fullPath, *line, source, problem);
                 else
-                    Log::Error("{}: \"{}\" {} in {}", at(source), source, problem, fullPath);
+                    Log::Error("{}: \"{}\" is missing from {}", at(source), source, fullPath);
             }
         }
     }
