@@ -6,6 +6,7 @@
 #include "core/scenes/ids/SceneUidHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
+#include "engine/drawing/cairo/Svg.h"
 #include "engine/drawing/sheets/ContactSheet.h"
 #include "engine/services/Files.h"
 #include "shell/game/family/AppFamily.h"
@@ -118,6 +119,34 @@ int DrawCast(const std::string& folder, const std::vector<std::string>& only) {
     return errors == 0 ? 0 : 1;
 }
 
+/// The sizes at which desktops look for an app's icon, beside the drawing itself.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+/// Draws each square SVG icon at every size, into the folder as an icon theme lays it out: 32x32/apps/NAME.png.
+int WriteIcons(const std::filesystem::path& folder, const std::vector<std::string>& drawings) {
+    static const std::regex square(R"(viewBox="0 0 (\d+) \1")");
+    for (const std::string& drawing : drawings) {
+        const std::optional<std::string> text = Files::Read(drawing);
+        if (!text) Fail("{}: cannot be read", drawing);
+        const std::size_t open = text->find("<svg");
+        const std::size_t begin = text->find('>', open);
+        const std::size_t end = text->rfind("</svg>");
+        std::smatch parts;
+        const std::string tag = open < begin && begin < end ? text->substr(open, begin - open) : "";
+        if (!std::regex_search(tag, parts, square)) Fail("{}: an icon needs a square viewBox from 0 0", drawing);
+        const float side = std::stof(parts.str(1));
+        const std::string elements = text->substr(begin + 1, end - begin - 1);
+        for (const int size : IconSizes) {
+            const std::filesystem::path file =
+                folder / fmt::format("{0}x{0}", size) / "apps" / std::filesystem::path(drawing).stem() += ".png";
+            std::filesystem::create_directories(file.parent_path());
+            if (!Svg::RasteriseAll(elements, {{0.f, 0.f}, {side, side}}, size, size).SavePng(file))
+                Fail("{}: cannot be written", file.string());
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,9 +157,10 @@ int main(int argc, char** argv) {
         if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
         if (words.size() == 2 && words[0] == "shape") return WriteSaveShape(words[1]);
         if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
+        if (words.size() >= 2 && words[0] == "icons") return WriteIcons(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
             Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER | shape FILE | sheet PATH OUT.png | cast "
-                 "FOLDER [NAME...]");
+                 "FOLDER [NAME...] | icons FOLDER SVG...");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });
