@@ -195,8 +195,8 @@ TEST(AssetCheck, ADefaultSaveThatFailsHalfWayIsNotWritten) {
     const fs::path out = root / "generated";
     fs::create_directories(out);
 
-    const auto [output, status] = RunCommand(fmt::format("'{}/oddmere-assets' defaults '{}' '{}'",
-                                                         Assets::ProgramFolder(), out.native(), (root / "assets").native()));
+    const auto [output, status] = RunCommand(fmt::format(
+        "'{}/oddmere-assets' defaults '{}' '{}'", Assets::ProgramFolder(), out.native(), (root / "assets").native()));
     EXPECT_NE(status, 0);
     EXPECT_TRUE(fs::is_empty(out)) << output;
     EXPECT_NE(output.find(fmt::format("error: {}:{}: 'ItemBigg' is no ItemDraggableSize", items.native(),

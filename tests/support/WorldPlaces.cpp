@@ -24,8 +24,9 @@ std::string Below(const Object& object, const Object& ancestor) {
 /// As the item's template is named.
 std::string KindOf(int itemId) {
     const std::string scene = ItemTypeHelper::GetSceneName(itemId);
-    return ItemTypeHelper::GetGame(itemId) == Games::Shared ? "Shared/" + scene
-                                                            : fmt::format("{}/{}", scene, ItemTypeHelper::GetItemName(itemId));
+    return ItemTypeHelper::GetGame(itemId) == Games::Shared
+               ? "Shared/" + scene
+               : fmt::format("{}/{}", scene, ItemTypeHelper::GetItemName(itemId));
 }
 
 std::string NameOf(Ref<SaveableObject> owner, const Object& root) {
@@ -33,7 +34,8 @@ std::string NameOf(Ref<SaveableObject> owner, const Object& root) {
 }
 
 /// Every item that the location holds, through the holding areas of what holds it, each once.
-void Walk(Ref<SaveableObject> owner, const Object& root, std::vector<Ref<ItemDraggable>>& items, std::set<std::string>& seen) {
+void Walk(Ref<SaveableObject> owner, const Object& root, std::vector<Ref<ItemDraggable>>& items,
+          std::set<std::string>& seen) {
     for (const Ref<ActionAreaAttach>& area : owner->GetSaveableAreas())
         for (const Ref<SaveableObject>& held : area->PossessedObjects()) {
             if (const auto item = held.As<ItemDraggable>(); item && seen.insert(item->UniqueDataID()).second)
@@ -44,8 +46,8 @@ void Walk(Ref<SaveableObject> owner, const Object& root, std::vector<Ref<ItemDra
 
 /// As the child sees it: the area of the object that the item is on that holds it, as a seat holds a sitter.
 Place PlaceOf(Ref<ItemDraggable> item, const std::string& location, const Object& root) {
-    Place place{location, item->UniqueDataID(), item->ItemId(), KindOf(item->ItemId()), "-", "-",
-                Vec2(item->Self()->Position())};
+    Place place{location, item->UniqueDataID(),          item->ItemId(), KindOf(item->ItemId()), "-",
+                "-",      Vec2(item->Self()->Position())};
     if (const Ref<SaveableObject> owner = item->Parent())
         for (const Ref<ActionAreaAttach>& area : owner->GetSaveableAreas())
             if (area->Holds(item)) {
@@ -110,8 +112,8 @@ std::vector<Place> Parse(std::string_view text) {
         std::istringstream words(line);
         Place place;
         place.line = number;
-        if (!(words >> place.location >> place.id >> place.itemId >> place.kind >> place.owner >> place.area >> place.at.x >>
-              place.at.y))
+        if (!(words >> place.location >> place.id >> place.itemId >> place.kind >> place.owner >> place.area >>
+              place.at.x >> place.at.y))
             Fail("line {} is no place: {}", number, line);
         places.push_back(std::move(place));
     }

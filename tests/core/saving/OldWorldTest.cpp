@@ -93,9 +93,8 @@ std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
         const auto place = found.find({expected.location, expected.id});
         const size_t record = old.world.find(fmt::format("\"{}\":{{", expected.id));
         const std::string what =
-            fmt::format("{}:{}: {} {} of {}, {} (its record is at {}:{})", old.placesFile, expected.line,
-                        expected.kind, expected.id, expected.location, HolderOf(expected), old.worldFile,
-                        LineAt(old.world, record));
+            fmt::format("{}:{}: {} {} of {}, {} (its record is at {}:{})", old.placesFile, expected.line, expected.kind,
+                        expected.id, expected.location, HolderOf(expected), old.worldFile, LineAt(old.world, record));
         const std::string source =
             expected.owner.starts_with('/') ? "; " + SourceOf(expected.location, expected.owner) : "";
         if (place == found.end()) {
@@ -136,7 +135,8 @@ struct RenamedBench {
     std::vector<WorldUpgrade::Step> steps = {WorldUpgrade::PropRenamed{"Street1", "/Bench", "/ParkBench"}};
 
     RenamedBench() {
-        for (const auto& [from, to] : {std::pair{"\n  Bench: {", "\n  ParkBench: {"}, {" on: Bench/", " on: ParkBench/"}})
+        for (const auto& [from, to] :
+             {std::pair{"\n  Bench: {", "\n  ParkBench: {"}, {" on: Bench/", " on: ParkBench/"}})
             for (size_t at = scene.find(from); at != scene.npos; at = scene.find(from, at + 1))
                 scene.replace(at, std::string_view(from).size(), to);
     }
@@ -208,9 +208,7 @@ TEST_F(OldWorldSteps, AWorldHasEachStepOnce) {
         }
         return -1;
     };
-    const auto kindOfKite = [&] {
-        return RecordAs<ItemSaveData>(world->FindRecord(10600, "10000JCUBK5SD")).ItemId;
-    };
+    const auto kindOfKite = [&] { return RecordAs<ItemSaveData>(world->FindRecord(10600, "10000JCUBK5SD")).ItemId; };
     const int seat = areaOfCat();
     ASSERT_GE(seat, 0);
     ASSERT_EQ(kindOfKite(), 10608);
