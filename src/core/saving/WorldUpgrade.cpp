@@ -14,9 +14,9 @@ namespace {
 /// changed or removed once a build with it is out: worlds count the steps that they have had.
 ///
 ///     PropRenamed{"Street1", "/Bench", "/ParkBench"},
-///     PropAreasMoved{"Street1", "/AppleTree", {0, 2, 3}},   // a branch put in as the second
-///     KindAreasMoved{"Shared/Sofa", {1, 0}},
-///     KindReplaced{20108, "Park/Frisbee"},                  // the kite is no more
+///     PropAreasMoved{"Street1", "/AppleTree", {0, 2, 3}},      // a branch put in as the second
+///     KindAreasMoved{"House1/XmasTree", {0, 2, 1, 3}},        // its two branches swapped
+///     KindReplaced{10608, "Park/PaperPlane"},                 // Park/Kite is no more
 const std::vector<Step>& Table() {
     static const std::vector<Step> steps = {};
     return steps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -31,7 +32,7 @@ struct PropAreasMoved {
     std::vector<int> to;
 };
 
-/// The same for every item of a kind, by its template's name ("Shared/Sofa").
+/// The same for every item of a kind, by its template's name ("House1/XmasTree").
 struct KindAreasMoved {
     std::string_view kind;
     std::vector<int> to;
