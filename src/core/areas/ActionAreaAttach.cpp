@@ -5,7 +5,7 @@
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/SortingGroup.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
     type.Base<ActionArea>()
@@ -182,12 +182,20 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
     if (!own) return target;
     const Vec2 shift = target - Vec2(item->Self()->Position());
     const Rect box{own->Bounds().min + shift, own->Bounds().max + shift};
+    // Only what covers the whole box can matter, and the index of colliders knows those at once, where asking each
+    // held item made placing a crowd take the square of its number. They are weighed in the order that they came.
+    std::vector<std::pair<size_t, Ref<ItemDraggable>>> covers;
+    for (const Ref<Collider>& cover : Physics::Covering(box)) {
+        const Ref<ItemDraggable> other = cover->Self()->GetInParents<ItemDraggable>();
+        if (!other || other == item || other->InputCollider() != cover || other->Holder() != this) continue;
+        if (const auto place = std::ranges::find(possessedObjects, other); place != possessedObjects.end())
+            covers.emplace_back(size_t(place - possessedObjects.begin()), other);
+    }
+    std::ranges::sort(covers, {}, &std::pair<size_t, Ref<ItemDraggable>>::first);
     // Lower on a floor is nearer; what stands nearer and covers all of it would take every touch meant for it.
-    for (const Ref<ItemDraggable>& other : PossessedItems()) {
-        const Ref<Collider> cover = other == item ? nullptr : other->InputCollider();
-        if (!cover || !cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
+    for (const auto& [order, other] : covers) {
         const float otherY = other->Self()->Position().y;
-        if (otherY < target.y && cover->Bounds().Contains(box)) {
+        if (otherY < target.y) {
             const Vec2 nearer = GetClampPositionInArea(areaCollider, Vec2(target.x, otherY - InFront));
             if (nearer.y < otherY) target = nearer;
         }
