@@ -54,7 +54,7 @@ DefaultSaveMaker::Result DefaultSaveMaker::Make(const std::vector<std::string>& 
     SaveDatabase defaults;
     for (const std::string& name : sceneNames) Guard(nullptr, [&] { AddLocation(name, defaults); });
     if (hasDockCast && !sceneNames.empty()) Guard(nullptr, [&] { AddDockCast(defaults); });
-    SceneUidHelper::Instance().ReportSecondDoorsBothWays();
+    SceneUidHelper::Instance().ReportDoorsWithoutWayBack();
     return {SaveDataManager::SerializeDefaultData(defaults),
             Json::WriteValue(SceneUidHelper::Instance(), Json::Layout::Indented)};
 }
