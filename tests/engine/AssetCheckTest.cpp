@@ -117,9 +117,9 @@ const Mistake Mistakes[] = {
      "ShopBird: {from: bird, at: [29, 6.4], scale: -1}", "a negative scale on y turns ShopBird upside down"},
     // A kite that hovers where it is put.
     {"areas/street/Park/park-items.svg",
-     "<g id=\"Kite\">",
-     "<g id=\"Kite\" transform=\"translate(0 -200)\">",
-     "the item's picture 'Kite' is drawn",
+     "<g id=\"Kite\"><g transform=\"scale(1.3)\">",
+     "<g id=\"Kite\"><g transform=\"translate(0 -200) scale(1.3)\">",
+     "units above its origin, so the item would hover",
      {},
      0,
      "<g id=\"Kite\""},
@@ -153,11 +153,11 @@ const Mistake Mistakes[] = {
     // A gate to a place without a door back, and a second door whose place has one door back.
     {"areas/street/Park/scene.yaml",
      "\n  GateLamp:",
-     "\n  SchoolGate: {from: door, to: School, leaf: street1-houses#door-park-1, at: [40, -5]}\n  GateLamp:",
-     "SchoolGate leads to School, which has no door back",
+     "\n  PostGate: {from: door, to: Postoffice, leaf: street1-houses#door-park-1, at: [40, -5]}\n  GateLamp:",
+     "PostGate leads to Postoffice, which has no door back",
      {},
      0,
-     "  SchoolGate:"},
+     "  PostGate:"},
     {"areas/street/House1/scene.yaml",
      "\n  FrontDoor:",
      "\n  BackDoor: {from: door, to: Street1, leaf: house-rooms#door-1, at: [30, -5]}\n  FrontDoor:",
@@ -216,6 +216,10 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
             fs::remove(file);
             std::ofstream(file, std::ios::binary) << text;
         }
+    }
+    // Once all are made, since a mistake may add lines above another in the same file.
+    for (const Mistake& mistake : Mistakes) {
+        const fs::path file = In(root, mistake.file);
         const fs::path at = mistake.at.empty() ? file : In(root, mistake.at);
         const int line = !mistake.lineOf.empty()                      ? LineOf(ReadFile(at), mistake.lineOf)
                          : mistake.line > 0 || mistake.before.empty() ? std::max(mistake.line, 1)

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/drawing/Picture.h"
 #include "engine/services/Files.h"
 
 #include <algorithm>
@@ -120,23 +121,28 @@ void CheckFlipBooks(const Sheet& sheet, const fs::path& file, std::vector<std::s
 }
 
 /// An item's own picture in its location's items sheet (`Kite` in park-items.svg) stands on its origin, which is where
-/// the item is put and where it rests on what holds it. Drawn far from there, it would hover or sink.
+/// the item is put and where it rests on what holds it. Drawn far from there, it would hover or sink. Its parts
+/// (`Basket-front`) count with it.
 void CheckItemsStandOnTheirOrigin(const Sheet& sheet, const fs::path& file, std::vector<std::string>& problems) {
-    // A world unit, in the units of a picture.
-    constexpr float Reach = 40;
+    // In world units, as bounds are.
+    constexpr float Reach = 1;
     if (!file.stem().string().ends_with("-items")) return;
     for (const SheetPicture& picture : sheet.Pictures()) {
         const std::string& id = picture.Id();
         if (id.empty() || !std::isupper(static_cast<unsigned char>(id[0])) || id.find('-') != std::string::npos)
             continue;
-        const Rect& bounds = picture.Bounds();
+        Rect bounds = picture.Bounds();
         if (bounds.max.x <= bounds.min.x) continue;
+        for (const SheetPicture& part : sheet.Pictures())
+            if (part.Id().starts_with(id + "-") && part.Bounds().max.x > part.Bounds().min.x)
+                bounds = bounds.Including(part.Bounds().min).Including(part.Bounds().max);
         const float above = bounds.min.y, below = -bounds.max.y;
         const float aside = std::max(bounds.min.x, -bounds.max.x);
         if (above <= Reach && below <= Reach && aside <= Reach) continue;
-        const std::string how = above > Reach   ? fmt::format("{:.0f} units above", above)
-                                : below > Reach ? fmt::format("{:.0f} units below", below)
-                                                : fmt::format("{:.0f} units beside", aside);
+        const float units = Picture::UnitsPerWorldUnit;
+        const std::string how = above > Reach   ? fmt::format("{:.0f} units above", above * units)
+                                : below > Reach ? fmt::format("{:.0f} units below", below * units)
+                                                : fmt::format("{:.0f} units beside", aside * units);
         problems.push_back(fmt::format("{}:{}: the item's picture '{}' is drawn {} its origin, so the item would "
                                        "hover or sink where it is put; draw it standing on the origin",
                                        file.string(), picture.Line(), id, how));
