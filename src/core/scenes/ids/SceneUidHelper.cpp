@@ -85,7 +85,7 @@ void SceneUidHelper::NoteDoor(int sceneId, int targetSceneID, std::string where,
     doors.push_back({sceneId, targetSceneID, std::move(where), std::move(name), isWayBack});
 }
 
-void SceneUidHelper::ReportDoorsWithoutWayBack() const {
+void SceneUidHelper::ReportDoorsWithoutWayBack(bool isWholeApp) const {
     // The key of a door is its target plus its suffix; the way back has the same suffix.
     const auto firstTo = [&](int sceneId, int targetSceneID) -> const Door* {
         const auto found = std::ranges::find_if(
@@ -104,6 +104,7 @@ void SceneUidHelper::ReportDoorsWithoutWayBack() const {
         const Door* const first = firstTo(door.sceneId, door.targetSceneID);
         const auto backs = count(place, back);
         if (std::ranges::find(uidContainers, place, &SceneUidContainer::SceneID) == uidContainers.end()) continue;
+        if (!isWholeApp && backs < 2) continue;
         if (backs == 0)
             Log::Error("{}: {} leads to {}, which has no door back; give {} a door `to: {}`{}", door.where, door.name,
                        placeName, placeName, ItemTypeHelper::GetSceneName(door.sceneId),

@@ -58,8 +58,9 @@ public:
     /// Logs an error for each door whose place has no door back, for each second door to one place while the place
     /// has one door back (whoever comes back comes out of the first), and for each second door while the place has
     /// two doors back, too (characters that go through a second door would come out at the first one of the other
-    /// end). Only places whose doors were noted are judged.
-    void ReportDoorsWithoutWayBack() const;
+    /// end). Only places whose doors were noted are judged, and the ways back only with `isWholeApp`: a world of
+    /// some locations may lack them.
+    void ReportDoorsWithoutWayBack(bool isWholeApp) const;
 
 private:
     struct Door {
