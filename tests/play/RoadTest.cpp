@@ -193,7 +193,7 @@ TEST_F(RoadTest, TheHubOpensWhatTheBuildHasAndSaysSoonForTheRest) {
     // A place on the map for every location that the games name.
     size_t locations = 0;
     for (const Games game : EnumValues<Games>())
-        if (const EnumInfo* scenes = ItemTypeHelper::GetSceneType(int(game)))
+        if (const EnumInfo* scenes = game == Games::Shared ? nullptr : ItemTypeHelper::GetSceneType(int(game)))
             locations += std::ranges::count_if(scenes->Entries(), [](const EnumInfo::Entry& scene) {
                 return scene.name != "Start" && scene.name != "Dummy";
             });
