@@ -336,13 +336,15 @@ TEST_F(AmusementParkTest, TheSunAndTheMoonNeverMeetTheParkAtAnyPanInAnyWindow) {
                 for (const auto& renderer : Manager()->Self()->GetAllInChildren<Renderer>()) {
                     const std::string path = renderer->Self()->Path();
                     if (!renderer->IsShown() || renderer->Alpha() <= 0 || path.starts_with(sky)) continue;
-                    if (path.ends_with("/Sky") || path.ends_with("/SkyNight") || renderer->GetInParents<CameraController>())
+                    if (path.ends_with("/Sky") || path.ends_with("/SkyNight") ||
+                        renderer->GetInParents<CameraController>())
                         continue;
                     const Rect drawn = renderer->WorldBounds();
                     if (drawn.Overlaps(disc))
-                        met.emplace(path, fmt::format("{} at {}x{}, view at {}: its top at {:.1f}, the bottom at {:.1f}",
-                                                      isNight ? "moon" : "sun", window.x, window.y, x, drawn.max.y,
-                                                      disc.min.y));
+                        met.emplace(path,
+                                    fmt::format("{} at {}x{}, view at {}: its top at {:.1f}, the bottom at {:.1f}",
+                                                isNight ? "moon" : "sun", window.x, window.y, x, drawn.max.y,
+                                                disc.min.y));
                 }
             }
         }
