@@ -152,3 +152,24 @@ TEST(TextLayout, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMark
         EXPECT_GT(breaksInsideWords, 0) << language;
     }
 }
+// A translator's soft hyphen is where a long word may break: the line then ends in a plain hyphen, as narrow as a
+// typed one in every script's face, and where the word does not break it shows nothing.
+TEST(TextLayout, ASoftHyphenBreaksALongWordAndShowsAPlainHyphen) {
+    for (const char* language : {"ru", "de"}) {
+        const TextStyle style{.size = 42, .isBold = true, .breaksWords = false, .language = language};
+        const TextLayout whole("Konfidenzialnost", style), halfAndHyphen("Konfidenzi-", style);
+        TextStyle narrow = style;
+        narrow.wrapWidth = halfAndHyphen.Size().x + 4;
+        const TextLayout broken("Konfidenzi\u00ADalnost", narrow);
+        EXPECT_EQ(broken.LineCount(), 2) << language;
+        EXPECT_NEAR(broken.Size().x, halfAndHyphen.Size().x, 0.5f) << language;
+        EXPECT_EQ(broken.PlainText().size(), std::string("Konfidenzi\u00ADalnost").size()) << language;
+        const TextLayout unbroken("Konfidenzi\u00ADalnost", style);
+        EXPECT_EQ(unbroken.LineCount(), 1) << language;
+        EXPECT_NEAR(unbroken.Size().x, whole.Size().x, 0.5f) << language;
+    }
+    TextStyle russian{.size = 42, .breaksWords = false, .language = "ru"};
+    const TextLayout hyphen("Конфиденци-", russian);
+    russian.wrapWidth = hyphen.Size().x + 4;
+    EXPECT_NEAR(TextLayout("Конфиденци\u00ADальность", russian).Size().x, hyphen.Size().x, 0.5f);
+}

@@ -239,13 +239,13 @@ TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
         return dims == 1 && closeButtons == 1;
     };
     EXPECT_TRUE(showsOneDimAndOneCloseButton());
-    tap("Panel/PrivacyPolicy");
+    tap("Panel/Buttons/PrivacyPolicy");
     EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
     PressBackKey();
     EXPECT_FALSE(QZMyCenterPackagedPage::Current());
     EXPECT_TRUE(settings->IsShowing());
 
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
     EXPECT_TRUE(showsOneDimAndOneCloseButton());
     tap("OptOutPanel/Panel/OptOut");
     EXPECT_TRUE(Shows("Consent withdrawn"));
@@ -254,7 +254,7 @@ TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
     EXPECT_TRUE(showsOneDimAndOneCloseButton());
     EXPECT_FALSE(Shows("Consent withdrawn"));
     EXPECT_TRUE(settings->IsShowing());
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
     PressBackKey();
     EXPECT_TRUE(settings->IsShowing());
     PressBackKey();
@@ -262,7 +262,7 @@ TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
     EXPECT_TRUE(Module().AboutUs()->Overlay()->IsShown());
 
     TapLabel("Privacy policy");
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
     tap("Panel/Close");
     TapLabel("Privacy policy");
     EXPECT_FALSE(Shows("nothing to withdraw")) << "the settings open as they were first";

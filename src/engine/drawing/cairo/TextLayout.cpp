@@ -200,6 +200,25 @@ std::string ValidUtf8(std::string_view text) {
     return valid.get();
 }
 
+/// A line that ends at a soft hyphen shows a hyphen there. Pango's own would be the typographic one, which the Chinese,
+/// Japanese and Korean font (the one that draws Cyrillic) sets as wide as a character; so the soft hyphen, two bytes,
+/// gives way to a hyphen-minus and a line break, two bytes too, and every span keeps its place.
+bool ShowHyphensAtSoftBreaks(PangoLayout* layout, std::string& text) {
+    constexpr std::string_view SoftHyphen = "\u00AD", Shown = "-\n";
+    static_assert(SoftHyphen.size() == Shown.size());
+    if (text.find(SoftHyphen) == text.npos) return false;
+    bool changed = false;
+    for (const GSList* lines = pango_layout_get_lines_readonly(layout); lines && lines->next; lines = lines->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
+        const auto end = static_cast<std::size_t>(line->start_index + line->length);
+        if (end < SoftHyphen.size() || end > text.size()) continue;
+        if (std::string_view(text).substr(end - SoftHyphen.size(), SoftHyphen.size()) != SoftHyphen) continue;
+        text.replace(end - SoftHyphen.size(), SoftHyphen.size(), Shown);
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace
 
 struct TextLayout::Setting {
@@ -215,6 +234,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     ApplyStyle(layout, style);
     pango_layout_set_text(layout, plainText.data(), static_cast<int>(plainText.size()));
     ApplySpans(layout, style, rich.spans, plainText);
+    if (ShowHyphensAtSoftBreaks(layout, plainText)) {
+        pango_layout_set_text(layout, plainText.data(), static_cast<int>(plainText.size()));
+        ApplySpans(layout, style, rich.spans, plainText);
+    }
 
     PangoRectangle ink{};
     PangoRectangle lines{};
