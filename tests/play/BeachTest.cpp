@@ -9,8 +9,8 @@
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
-#include "engine/objects/Scenes.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -193,7 +193,7 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
     EXPECT_TRUE(WasHeard("Woods_Fire_Light"));
 
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
-    const std::vector<std::string_view> dusk = {"NightSand/Left", "CableCar/Night", "FarMountain/Night",
+    const std::vector<std::string_view> dusk = {"NightSand/Left",       "CableCar/Night", "FarMountain/Night",
                                                 "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
     // Not with Tap, which pans towards it: the sky goes along with the view.
