@@ -123,11 +123,9 @@ int LineOf(const std::string& content, std::string_view text) {
     return 1 + int(std::count(content.begin(), content.begin() + int(start), '\n'));
 }
 
-TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
-    const TemporaryFolder folder;
-    const fs::path root = folder.Path();
-    const fs::path copy = root / "assets";
-    // The files stay where they are; only those that are changed are copied. The sources are beside the assets.
+/// A copy of the packaged data and the sources under `root`, in which a file is changed by writing it anew: the
+/// files stay where they are, and only those that are changed are copied.
+void CopyAssetsAndSources(const fs::path& root) {
     const fs::path assets = fs::canonical(Assets::ProgramFolder() + "/assets");
     for (const fs::path& source : {assets, assets.parent_path() / "src"})
         for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -137,6 +135,22 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
             else
                 fs::create_symlink(entry.path(), twin);
         }
+}
+
+void Replace(const fs::path& file, std::string_view before, std::string_view after) {
+    std::string text = ReadFile(file);
+    const size_t found = text.find(before);
+    ASSERT_NE(found, text.npos) << file << " has no " << before;
+    text.replace(found, before.size(), after);
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
+    const TemporaryFolder folder;
+    const fs::path root = folder.Path();
+    const fs::path copy = root / "assets";
+    CopyAssetsAndSources(root);
 
     struct Expected {
         std::string place, says;
@@ -147,12 +161,7 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
         if (mistake.before.empty()) {
             fs::rename(file, file.parent_path() / mistake.after);
         } else {
-            std::string text = ReadFile(file);
-            const size_t found = text.find(mistake.before);
-            ASSERT_NE(found, text.npos) << mistake.file << " has no " << mistake.before;
-            text.replace(found, mistake.before.size(), mistake.after);
-            fs::remove(file);
-            std::ofstream(file, std::ios::binary) << text;
+            Replace(file, mistake.before, mistake.after);
         }
         const fs::path at = mistake.at.empty() ? file : In(root, mistake.at);
         const int line = !mistake.lineOf.empty()                      ? LineOf(ReadFile(at), mistake.lineOf)
@@ -173,6 +182,28 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
     }
     std::ranges::sort(lines);
     EXPECT_EQ(std::ranges::adjacent_find(lines), lines.end()) << output;
+}
+
+// A default save missing what failed would start the game without it, and nobody would notice: the park without its
+// kite. Nothing is written, and the fault is named.
+TEST(AssetCheck, ADefaultSaveThatFailsHalfWayIsNotWritten) {
+    const TemporaryFolder folder;
+    const fs::path root = folder.Path();
+    CopyAssetsAndSources(root);
+    const fs::path items = root / "assets/areas/street/Park/items.yaml";
+    Replace(items, "Kite: {from: thing, size: ItemBig,", "Kite: {from: thing, size: ItemBigg,");
+    const fs::path out = root / "generated";
+    fs::create_directories(out);
+
+    const auto [output, status] = RunCommand(fmt::format(
+        "'{}/oddmere-assets' defaults '{}' '{}'", Assets::ProgramFolder(), out.native(), (root / "assets").native()));
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(fs::is_empty(out)) << output;
+    EXPECT_NE(output.find(fmt::format("error: {}:{}: 'ItemBigg' is no ItemDraggableSize", items.native(),
+                                      LineOf(ReadFile(items), "Kite:"))),
+              output.npos)
+        << output;
+    EXPECT_NE(output.find("none is written"), output.npos) << output;
 }
 
 /// A class that derives from Component but does not say so.

@@ -1,6 +1,7 @@
 #include "core/saving/SaveDatabase.h"
 
 #include "core/saving/SaveDataParseManager.h"
+#include "core/saving/WorldUpgrade.h"
 
 #include "content/characters/AnimalSaveData.h"
 #include "core/items/ItemDraggable.h"
@@ -416,6 +417,7 @@ void SaveDatabase::SetSignature(int gameDataVersion) {
     // A newer build read what this one wrote after it, and stays trusted with its stamps: a lower one would have it
     // upgrade its own layout again, or take its world for an old one and remove it.
     signature.dataVersionNo = std::max(signature.dataVersionNo, SaveDataParseManager::LayoutVersion);
+    signature.worldUpgrades = std::max(signature.worldUpgrades.value_or(0), int(WorldUpgrade::Steps().size()));
     if (!signature.gameDataVersionDictionary) signature.gameDataVersionDictionary.emplace();
     int& own = (*signature.gameDataVersionDictionary)[signature.game];
     own = std::max(own, gameDataVersion);
