@@ -74,6 +74,16 @@ SaveDatabase::Node ChildOf(const SaveDatabase::Node& parent, std::string_view id
     return nullptr;
 }
 
+/// The node under which the node of that id is, the root or one below it; null when there is none.
+SaveDatabase::Node HolderIn(const SaveDatabase::Node& root, std::string_view id) {
+    if (!root) return nullptr;
+    for (const auto& child : root->Children()) {
+        if (child.node->dataId == id) return root;
+        if (SaveDatabase::Node found = HolderIn(child.node, id)) return found;
+    }
+    return nullptr;
+}
+
 /// That one of the root's own children that holds the node of that id, or is it.
 SaveDatabase::Node OutermostHolder(const SaveDatabase::Node& root, std::string_view id) {
     for (const auto& child : root->Children())
@@ -342,7 +352,10 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
             const Node holder = HierarchyHelper::GetHierarchyFromId(homeTree, outermost->dataId);
             RemoveOutside(homeTree, id, holder);
             HierarchyHelper::UpdateItemFromHierarchy(holder, id, node);
-        } else if (!ChildOf(homeTree, id)) {
+        } else if (const Node holder = HolderIn(homeTree, id);
+                   !holder || (holder != homeTree && HierarchyHelper::GetHierarchyFromId(dockTree, holder->dataId))) {
+            // Taken from hands that are in the dock too, it stands on its own at home. On a seat or a shelf of its
+            // home it stays where it is, since it was only shown in the dock.
             StandAtHome(homeTree, node);
         } else {
             HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);

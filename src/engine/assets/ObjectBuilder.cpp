@@ -64,6 +64,11 @@ void ObjectBuilder::Lay(const Blueprint& blueprint, Object& object, Made& made) 
         object.SetLocalPosition(OwnValue(blueprint, "at", Vec3(0)));
         object.SetLocalEuler(rotate.IsNumber() ? Vec3(0, 0, rotate.AsFloat()) : OwnValue(blueprint, "rotate", Vec3(0)));
         object.SetLocalScale(OwnValue(blueprint, "scale", Vec3(1)));
+        // Turned over about x, it would hang upside down beneath where it stands.
+        if (object.LocalScale().y < 0)
+            blueprint.own["scale"].Report(fmt::format("a negative scale on y turns {} upside down; mirror it with "
+                                                      "`scale: [-1, 1]`, or turn it with `rotate`",
+                                                      NameOf(blueprint)));
         object.activeSelf = OwnValue(blueprint, "active", true);
         object.layer = OwnValue(blueprint, "layer", Layer::Default);
     }
@@ -106,6 +111,8 @@ Ref<Object> ObjectBuilder::Build(const Blueprint& blueprint) {
             for (const auto& component : object->components) component->AddPicturesToMeasure(pictures);
         Picture::MeasureAll(pictures);
         AnnounceLoaded(root);
+        for (const auto& [node, object] : made)
+            for (size_t i = 0; i < node->parts.size(); ++i) object->components[i]->CheckLoaded(node->parts[i].fields);
         for (const auto& [node, object] : made) Wiring::Connect(*object);
     } catch (const std::exception& failure) {
         templateBeingBuilt = outerTemplate;
