@@ -178,9 +178,9 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
     ParentItem(item, Self());
-    Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
+    Vec2 target = InFrontOfCovers(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again.
-    if (useTween) target = InReach(item, target);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target);
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 
