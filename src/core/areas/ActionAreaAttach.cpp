@@ -178,9 +178,9 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
     ParentItem(item, Self());
-    Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
+    Vec2 target = InFrontOfCovers(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again.
-    if (useTween) target = InReach(item, target);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target);
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 
@@ -202,16 +202,11 @@ bool IsReachable(Ref<ItemDraggable> item) {
 
 } // namespace
 
-Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
-    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
-    constexpr float StepNearer = 0.5f;
-    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
-    const Ref<Collider> own = item->InputCollider();
-    if (!own || !own->IsEnabled() || !areaCollider) return target;
+Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const {
     constexpr float InFront = 0.05f;
-    const Ref<Object> moved = item->Self();
-    const Vec3 start = moved->Position();
-    const Vec2 shift = target - Vec2(start);
+    const Ref<Collider> own = item->InputCollider();
+    if (!own) return target;
+    const Vec2 shift = target - Vec2(item->Self()->Position());
     const Rect box{own->Bounds().min + shift, own->Bounds().max + shift};
     // Only what covers the whole box can matter, and the index of colliders knows those at once, where asking each
     // held item made placing a crowd take the square of its number. They are weighed in the order that they came.
@@ -219,7 +214,6 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
     for (const Ref<Collider>& cover : Physics::Covering(box)) {
         const Ref<ItemDraggable> other = cover->Self()->GetInParents<ItemDraggable>();
         if (!other || other == item || other->InputCollider() != cover || other->Holder() != this) continue;
-        if (!cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
         if (const auto place = std::ranges::find(possessedObjects, other); place != possessedObjects.end())
             covers.emplace_back(size_t(place - possessedObjects.begin()), other);
     }
@@ -232,6 +226,17 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
             if (nearer.y < otherY) target = nearer;
         }
     }
+    return target;
+}
+
+Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
+    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
+    constexpr float StepNearer = 0.5f;
+    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
+    const Ref<Collider> own = item->InputCollider();
+    if (!own || !own->IsEnabled() || !areaCollider) return target;
+    const Ref<Object> moved = item->Self();
+    const Vec3 start = moved->Position();
     const Rect floor = areaCollider->Bounds();
     std::optional<Vec2> found;
     for (const float aside : Aside) {

@@ -94,6 +94,8 @@ public:
     Ref<ActionArea> GetTargetAreaAtPosition(Vec2 position, const AreaTypes& ignoredAreaTypes = {});
     /// The item's veto.
     virtual bool CanAttachArea([[maybe_unused]] Ref<ActionArea> area) const { return true; }
+    /// A thing that always goes back to a place of its own rests exactly there, not where a finger would meet it.
+    virtual bool KeepsItsOwnPlace() const { return false; }
     /// Where the item's origin must be in the world for its grip to lie on its parent object's origin. Without
     /// authored attach points the grip is low in the middle of the picture.
     Vec3 GetAnimalAttachOffset(AnimalHandSide handSide) const;
