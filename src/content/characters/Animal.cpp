@@ -11,7 +11,9 @@
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
 #include "core/sorting/SortedRendererController.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 namespace {
@@ -19,6 +21,15 @@ namespace {
 constexpr float ExpressionSeconds = 1;
 constexpr float AwakeDragSpeed = 3;
 constexpr float SleepyDragSpeed = 1;
+/// Of the height of the head: how much of a wading character stays out of the water.
+constexpr float OutOfWaterShare = 0.3f;
+/// Of the height of the bottom.
+constexpr float KneeShare = 0.75f;
+/// How far below a seat's or a bed's box the feet of one let go over it may hang, in world units: a character held by
+/// its middle over a seat. Lower, it is put on the floor in front.
+constexpr float LowestFeetUnderSeat = 1.5f;
+/// Everything above a waterline, in world units.
+constexpr float AboveWater = 1e5f;
 
 struct Shared {
     Event<bool> onDragToggled;
@@ -62,6 +73,7 @@ void Animal::Describe(Type<Animal>& type) {
         .Required("clothesArea", &Animal::clothesArea)
         .Required("FallOnFloorPoint", &Animal::fallOnFloorPoint)
         .Required("foundSecretAnimalParticle", &Animal::foundSecretAnimalParticle)
+        .Required("ripples", &Animal::ripples)
         .Optional("isSecretAnimal", &Animal::isSecretAnimal)
         .Optional("IsHidden", &Animal::isHidden);
 }
@@ -129,6 +141,42 @@ void Animal::DisableSecretAnimalAvoidAreas() {
     glassesArea->ToggleArea(state, true);
 }
 
+void Animal::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> desiredPosition, bool useTween) {
+    if (!desiredPosition)
+        if (const auto seat = SeatUnderBody(ignoredAreaTypes); seat && seat->TriggerAction(this, useTween)) return;
+    ItemDraggable::TryToAttach(ignoredAreaTypes, desiredPosition, useTween);
+}
+
+Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
+    if (!inputCollider) return nullptr;
+    const Vec2 feet = Self()->Position();
+    const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
+    // The place whose box the feet are nearest to, or in; of those in which they are, the one that they are nearest
+    // to resting in.
+    const auto fromFeet = [&](Ref<ActionArea> area) {
+        const Rect box = area->AreaCollider()->Bounds();
+        return std::pair(glm::distance(box.ClosestPoint(feet), feet), distance(area));
+    };
+    Ref<ActionArea> nearest;
+    for (const auto& collider : Physics::InBox(inputCollider->Bounds(), RaycastMask())) {
+        const auto area = collider->Get<ActionArea>();
+        if (!area || area->AreaCollider() != collider) continue;
+        const AnimalPose pose = area->GetAnimalPose();
+        if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
+            !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - LowestFeetUnderSeat)
+            continue;
+        if (!nearest || fromFeet(area) < fromFeet(nearest)) nearest = area;
+    }
+    if (!nearest) return nullptr;
+    // The floor behind a seat, or its edges, never win; a table in front of it does when the feet are nearer its top,
+    // and the dock always does.
+    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+    const auto usualHolder = usual.As<ActionAreaAttach>();
+    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea()) return nearest;
+    if (usual.Is<AnimalDockArea>() || distance(usual) < distance(nearest)) return nullptr;
+    return nearest;
+}
+
 void Animal::OnItemTriggeredArea(Ref<ActionArea> area) {
     ItemDraggable::OnItemTriggeredArea(area);
     limpManager->SetPose(area->GetAnimalPose());
@@ -141,7 +189,7 @@ void Animal::FallAsleep(Ref<ActionArea> bed) {
     // Picked up from lying down, it is drawn gently to the finger while it turns upright.
     drag->GetSettings().keepInitialTouchScreenOffset = false;
     drag->GetSettings().moveSpeed = SleepyDragSpeed;
-    limpManager->RotateToSleep(bed->SleepDirection());
+    limpManager->RotateToSleep(bed->SleepDirection(), limpManager->LayOn(bed->SleepDirection(), bed->LyingLength()));
     visual->SetFace(AnimalFaceType::Sleeping);
     ToggleAttachAreas(false);
 }
@@ -201,6 +249,37 @@ void Animal::TrackUsage() {
 
 void Animal::PlaySecretAnimalEffect() {
     foundSecretAnimalParticle->Play();
+}
+
+float Animal::DeepestWading() const {
+    return heightHead * (1 - OutOfWaterShare);
+}
+
+float Animal::KneeHeight() const {
+    return heightBottom * KneeShare;
+}
+
+void Animal::SetWaterline(std::optional<float> surface) {
+    waterline = surface;
+    ripples->Self()->SetActive(bool(surface));
+    OnLateFrame();
+}
+
+void Animal::OnLateFrame() {
+    if (!waterline && cutAtWaterline.empty()) return;
+    for (const auto& renderer : cutAtWaterline)
+        if (renderer) renderer->SetWorldClip(std::nullopt);
+    cutAtWaterline.clear();
+    if (!waterline) return;
+    // What it holds or wears is cut too, and lets go of the cut when it is taken.
+    const Rect above{{-AboveWater, *waterline}, {AboveWater, AboveWater}};
+    for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
+        if (renderer == ripples) continue;
+        renderer->SetWorldClip(above);
+        cutAtWaterline.push_back(renderer);
+    }
+    const Vec3 at = ripples->Self()->Position();
+    ripples->Self()->SetPosition(Vec3(at.x, *waterline, at.z));
 }
 
 void Animal::SetFallOnFloorPositionY(float y) {
