@@ -245,9 +245,12 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
         if (seat.Is<ActionAreaDivingBase>()) continue;
         Clear(seat);
         const Ref<Object> furniture = FurnitureOf(seat);
-        for (const float above : {-1.5f, 1.f}) {
+        // Held by the middle with the finger on the seat, the feet hang below it; held higher, they are above it.
+        for (const float above : {-2.f, 1.f}) {
             const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
             ASSERT_TRUE(sitter);
+            // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
+            if (!seat->CanItemTriggerArea(sitter, false)) continue;
             SCOPED_TRACE(fmt::format("{} let go {} above {} of {}", Name(sitter), above, PathOf(seat), GetParam()));
             LetGo(sitter, seat->LandingPoint(sitter) + Vec2(0, above));
             if (sitter->Holder() != seat) {
@@ -274,12 +277,16 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
         const float surface = water->Self()->Position().y;
         ASSERT_TRUE(water->TriggerAction(swimmer, false, Vec2(pool.Center().x, surface - 3)));
         Run(SettleSeconds);
-        const auto body = DrawnBounds(*swimmer->Self(), nullptr, IsPicture);
+        const auto body = DrawnBounds(*swimmer->Self(), nullptr, [](const Renderer& renderer) {
+            return IsPicture(renderer) && renderer.Self()->Name() != "Ripples";
+        });
         ASSERT_TRUE(body);
         Show(Vec2(swimmer->Self()->Position()) + Vec2(0, 2), fmt::format("{} in {}", Name(swimmer), PathOf(water)));
         const float depth = surface - swimmer->Self()->Position().y;
         if (depth > swimmer->KneeHeight()) {
-            EXPECT_GE(body->min.y, surface - 0.6f) << "drawn below the surface, " << Describe(*body);
+            EXPECT_GE(body->min.y, surface - 0.01f)
+                << "drawn below the surface at " << surface << ", " << Describe(*body) << " standing at "
+                << swimmer->Self()->Position().y;
             EXPECT_TRUE(Drawn(swimmer, "Ripples")) << "no ripples round it";
             const auto head = DrawnBounds(*swimmer->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             EXPECT_GT(head->min.y, surface - 0.6f) << "its head is under water";

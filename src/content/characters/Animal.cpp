@@ -10,6 +10,7 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/areas/water/ActionAreaDiving.h"
 #include "core/sorting/SortedRendererController.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
@@ -25,9 +26,11 @@ constexpr float SleepyDragSpeed = 1;
 constexpr float OutOfWaterShare = 0.3f;
 /// Of the height of the bottom.
 constexpr float KneeShare = 0.75f;
-/// How far below a seat's or a bed's box the feet of one let go over it may hang, in world units: a character held by
-/// its middle over a seat. Lower, it is put on the floor in front.
-constexpr float LowestFeetUnderSeat = 1.5f;
+/// Of its height: how far below a seat's or a bed's box the feet of one let go over it may hang, as when it is held by
+/// its middle over the seat. Lower, it is put on the floor in front.
+constexpr float HangingShare = 0.35f;
+/// How far above or below the top of a table the feet of one let go on it may be, in world units.
+constexpr float OnTopSlack = 0.8f;
 /// Everything above a waterline, in world units.
 constexpr float AboveWater = 1e5f;
 
@@ -157,24 +160,28 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
         const Rect box = area->AreaCollider()->Bounds();
         return std::pair(glm::distance(box.ClosestPoint(feet), feet), distance(area));
     };
+    const Rect body = inputCollider->Bounds();
+    const float hangs = body.Height() * HangingShare;
     Ref<ActionArea> nearest;
-    for (const auto& collider : Physics::InBox(inputCollider->Bounds(), RaycastMask())) {
+    for (const auto& collider : Physics::InBox(body, RaycastMask())) {
         const auto area = collider->Get<ActionArea>();
         if (!area || area->AreaCollider() != collider) continue;
         const AnimalPose pose = area->GetAnimalPose();
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
-            !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - LowestFeetUnderSeat)
+            !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - hangs)
             continue;
         if (!nearest || fromFeet(area) < fromFeet(nearest)) nearest = area;
     }
     if (!nearest) return nullptr;
-    // The floor behind a seat, or its edges, never win; a table in front of it does when the feet are nearer its top,
-    // and the dock always does.
+    // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
+    // feet are on its top and nearer to it, and the dock always does.
     const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
     const auto usualHolder = usual.As<ActionAreaAttach>();
-    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea()) return nearest;
-    if (usual.Is<AnimalDockArea>() || distance(usual) < distance(nearest)) return nullptr;
-    return nearest;
+    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
+        return nearest;
+    if (usual.Is<AnimalDockArea>()) return nullptr;
+    const bool isOnTop = std::abs(usual->LandingPoint(this).y - feet.y) <= OnTopSlack;
+    return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
 }
 
 void Animal::OnItemTriggeredArea(Ref<ActionArea> area) {
