@@ -162,6 +162,19 @@ protected:
         Run(SettleSeconds);
     }
 
+    /// The name of the part drawn lowest.
+    static std::string Lowest(Ref<Animal> animal) {
+        std::string name;
+        float lowest = std::numeric_limits<float>::max();
+        for (const auto& renderer : animal->Self()->GetAllInChildren<Renderer>())
+            if (renderer->IsShown() && IsPicture(*renderer) && renderer->LocalBounds().Size() != Vec2(0) &&
+                renderer->WorldBounds().min.y < lowest) {
+                lowest = renderer->WorldBounds().min.y;
+                name = renderer->Self()->Name();
+            }
+        return name;
+    }
+
     static bool Drawn(Ref<Animal> animal, std::string_view part) {
         return std::ranges::any_of(animal->Self()->GetAllInChildren<Renderer>(),
                                    [&](Ref<Renderer> renderer) { return renderer->Self()->Name() == part; });
@@ -221,7 +234,14 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             const float top =
                 bed->LandingPoint(sleeper).y -
                 sleeper->GetAnimalLimpManager()->LayOn(bed->SleepDirection(), bed->LyingLength()).offset.y;
-            EXPECT_NEAR(body->min.y, top, Slack) << "a gap or an overlap between its back and the mattress";
+            const auto torso = DrawnBounds(*sleeper->Self()->FindChild("Rig/Body"), nullptr, IsPicture)
+                                   ->Including(*DrawnBounds(*sleeper->Self()->FindChild("Rig/BodyCloth"), nullptr));
+            EXPECT_NEAR(torso.min.y, top, Slack) << "a gap or an overlap between its back and the mattress";
+            // Only the hands beside it may rest a little lower, and what they hold lies beside it.
+            const auto own = DrawnBounds(*sleeper->Self(), nullptr, [&](const Renderer& renderer) {
+                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper;
+            });
+            EXPECT_GE(own->min.y, top - 2 * Slack) << "sunk into the mattress: " << Lowest(sleeper);
             Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
             const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;

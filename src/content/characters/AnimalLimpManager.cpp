@@ -79,7 +79,9 @@ Tween AnimalLimpManager::TurnBody(float degrees, float scale, float headShift) {
 AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
     // The limbs are measured as they will lie, not as they trail behind the finger now, and the head where it sits
     // on the neck.
-    Lying boxes{.body = Rect{}.Including(Vec2(0)), .head = Rect{}.Including(Vec2(HeadPosition))};
+    Lying boxes{.torso = Rect{}.Including(Vec2(0, HeadPosition.y)),
+                .limbs = Rect{}.Including(Vec2(0)),
+                .head = Rect{}.Including(Vec2(HeadPosition))};
     const auto add = [](Rect& box, std::optional<Rect> part) {
         if (part) box = box.Including(*part);
     };
@@ -90,9 +92,9 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
         } else if (const auto limb = part->Get<AnimalLimpMovement>()) {
             const auto limbBox = DrawnBounds(*part, part.Get(), IsBodyPart);
             if (limbBox)
-                add(boxes.body, Placement::At(Vec2(part->LocalPosition()), 1, limb->SleepAngle()).Enclose(*limbBox));
+                add(boxes.limbs, Placement::At(Vec2(part->LocalPosition()), 1, limb->SleepAngle()).Enclose(*limbBox));
         } else {
-            add(boxes.body, DrawnBounds(*part, bodyTransform.Get(), IsBodyPart));
+            add(boxes.torso, DrawnBounds(*part, bodyTransform.Get(), IsBodyPart));
         }
     }
     return boxes;
@@ -100,18 +102,19 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
 
 LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length) const {
     const Lying boxes = SleepingBoxes();
-    // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest; the
-    // head slides to that side too, so that it rests on the pillow as the body rests on the mattress.
+    // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest. The
+    // back of the torso rests on the mattress, and the head slides across the neck to rest on the pillow beside it;
+    // the arms lie alongside.
     const bool isRight = direction == AnimalSleepDirection::Right;
-    const float headShift = isRight ? boxes.body.max.x - boxes.head.max.x : boxes.body.min.x - boxes.head.min.x;
-    const Rect upright =
-        boxes.body.Including(Rect{boxes.head.min + Vec2(headShift, 0), boxes.head.max + Vec2(headShift, 0)});
+    const float headShift = isRight ? boxes.torso.max.x - boxes.head.max.x : boxes.torso.min.x - boxes.head.min.x;
+    const Rect upright = boxes.torso.Including(boxes.limbs)
+                             .Including(Rect{boxes.head.min + Vec2(headShift, 0), boxes.head.max + Vec2(headShift, 0)});
     const float standing = StandingScale();
     const float tall = upright.max.y * standing;
     const float fit = std::clamp((length - 2 * LyingRoom) / std::max(tall, 0.01f), 0.1f, 1.f);
     const float scale = standing * fit;
     const float side = isRight ? -1.f : 1.f;
-    const float back = isRight ? -upright.max.x : upright.min.x;
+    const float back = isRight ? -boxes.torso.max.x : boxes.torso.min.x;
     return {.offset = {side * (LyingRoom + upright.max.y * scale - length / 2), -back * scale},
             .fit = fit,
             .headShift = headShift};

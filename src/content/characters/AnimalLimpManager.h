@@ -54,10 +54,10 @@ public:
     Event<> OnRotatedToNormal;
 
 private:
-    /// Upright, in the space of the body at its standing size: the boxes round the head with what it wears, and round
-    /// the rest with the limbs as they lie.
+    /// Upright, in the space of the body at its standing size: the boxes round the torso, round the limbs as they lie,
+    /// and round the head with what it wears.
     struct Lying {
-        Rect body, head;
+        Rect torso, limbs, head;
     };
 
     Tween TurnBody(float degrees, float scale, float headShift);

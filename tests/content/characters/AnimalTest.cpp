@@ -108,7 +108,7 @@ TEST_F(AnimalTest, InBedSheSleepsAndTakesNothingUntilSheIsPickedUp) {
         });
         ASSERT_TRUE(drawn);
         EXPECT_NEAR(drawn->min.x, 12 - 4.5f + 0.25f, 0.05f);
-        EXPECT_NEAR(drawn->min.y, -4, 0.05f);
+        EXPECT_NEAR(drawn->min.y, -4, 0.4f) << "her hands rest beside her";
         EXPECT_FALSE(Girl()->LeftHandArea()->CanAttach());
         EXPECT_EQ(Girl()->GlassesArea()->CurrentState(), ObjectState::InActive);
         Relaunch();
