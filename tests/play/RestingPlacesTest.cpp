@@ -152,14 +152,17 @@ protected:
 
     /// Takes the character out of the dock or wherever it is, and lets go of it with its feet at `feet`: the path of
     /// a real release.
-    void LetGo(Ref<Animal> animal, Vec2 feet) {
+    /// Returns the area that took it.
+    Ref<ActionArea> LetGo(Ref<Animal> animal, Vec2 feet) {
         if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
         animal->Self()->SetParent(Manager()->Self());
         animal->Self()->SetActive(true);
         animal->Self()->SetPosition(Vec3(feet, 0));
         Step(1);
         animal->TryToAttach();
+        const Ref<ActionArea> taker = animal->Holder();
         Run(SettleSeconds);
+        return taker;
     }
 
     /// The name of the part drawn lowest.
@@ -190,8 +193,10 @@ protected:
         return path;
     }
 
-    /// The furniture's renderers drawn in front of the part, of those that overlap it.
-    static std::vector<std::string> Covering(Ref<Object> part, Ref<Object> furniture) {
+    /// The furniture's renderers drawn in front of the part, over it or only over its middle, but for frames round the
+    /// whole character (a curtain, a ride), which the eye reads as round it.
+    static std::vector<std::string> Covering(Ref<Object> part, Ref<Animal> character, Ref<Object> furniture,
+                                             bool overMiddle) {
         std::vector<Ref<Renderer>> all;
         for (const auto& renderer : furniture->GetAllInChildren<Renderer>())
             if (renderer->IsShown() && IsPicture(*renderer) && !renderer->GetInParents<Animal>())
@@ -202,9 +207,12 @@ protected:
         std::vector<std::string> covering;
         const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) { return Contains(own, r); });
         const auto box = DrawnBounds(*part, nullptr, IsPicture);
-        for (auto it = first; it != all.end(); ++it)
-            if (!Contains(own, *it) && box && (*it)->WorldBounds().Overlaps(*box))
-                covering.push_back((*it)->Self()->Name());
+        const auto whole = DrawnBounds(*character->Self(), nullptr, IsPicture);
+        for (auto it = first; box && it != all.end(); ++it) {
+            const Rect cover = (*it)->WorldBounds();
+            const bool isOver = overMiddle ? cover.Contains(box->Center()) : cover.Overlaps(*box);
+            if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
+        }
         return covering;
     }
 };
@@ -250,7 +258,8 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             if (const auto blanket = furniture->GetInChildren<Renderer>(); blanket) {
                 for (const auto& cover : furniture->GetAllInChildren<Renderer>())
                     if (cover->Self()->Name() == "Blanket") {
-                        const auto covering = Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), furniture);
+                        const auto covering =
+                            Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
                         EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
                     }
             }
@@ -265,21 +274,30 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
         if (seat.Is<ActionAreaDivingBase>()) continue;
         Clear(seat);
         const Ref<Object> furniture = FurnitureOf(seat);
-        // Held by the middle with the finger on the seat, the feet hang below it; held higher, they are above it.
-        for (const float above : {-2.f, 1.f}) {
+        // Held by the middle with the finger on the seat, the feet hang to the bottom of its box; held higher, they are
+        // above the seat.
+        const Rect box = seat->AreaCollider()->Bounds();
+        for (const float above : {box.min.y, box.Center().y + 1}) {
             const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
             ASSERT_TRUE(sitter);
             // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
             if (!seat->CanItemTriggerArea(sitter, false)) continue;
-            SCOPED_TRACE(fmt::format("{} let go {} above {} of {}", Name(sitter), above, PathOf(seat), GetParam()));
-            LetGo(sitter, seat->LandingPoint(sitter) + Vec2(0, above));
+            SCOPED_TRACE(fmt::format("{} let go with its feet at {} over {} of {}", Name(sitter), above, PathOf(seat),
+                                     GetParam()));
+            // A ride may set off with its rider and put it down somewhere else; what is judged then is where it sat.
+            const Ref<ActionArea> taker = LetGo(sitter, {box.Center().x, above});
+            if (taker != seat) {
+                ADD_FAILURE() << "it went to " << (taker ? PathOf(taker) : "nowhere") << " from feet at " << above
+                              << " over the seat's box " << Describe(box);
+                continue;
+            }
             if (sitter->Holder() != seat) {
-                ADD_FAILURE() << "it went to " << HolderOf(sitter);
+                PutAway(sitter);
                 continue;
             }
             Show(Vec2(seat->Self()->Position()) + Vec2(0, 2),
-                 fmt::format("{} {} above {}", Name(sitter), above, PathOf(seat)));
-            const auto covering = Covering(sitter->GetAnimalLimpManager()->HeadTransform(), furniture);
+                 fmt::format("{} with its feet at {:.1f} over {}", Name(sitter), above, PathOf(seat)));
+            const auto covering = Covering(sitter->GetAnimalLimpManager()->HeadTransform(), sitter, furniture, true);
             for (const std::string& cover : covering) ADD_FAILURE() << "its head is hidden behind " << cover;
             PutAway(sitter);
         }

@@ -23,14 +23,16 @@ constexpr float ExpressionSeconds = 1;
 constexpr float AwakeDragSpeed = 3;
 constexpr float SleepyDragSpeed = 1;
 /// Of the height of the head: how much of a wading character stays out of the water.
-constexpr float OutOfWaterShare = 0.3f;
+constexpr float OutOfWaterShare = 0.45f;
 /// Of the height of the bottom.
 constexpr float KneeShare = 0.75f;
 /// Of its height: how far below a seat's or a bed's box the feet of one let go over it may hang, as when it is held by
 /// its middle over the seat. Lower, it is put on the floor in front.
 constexpr float HangingShare = 0.35f;
-/// How far above or below the top of a table the feet of one let go on it may be, in world units.
-constexpr float OnTopSlack = 0.8f;
+/// How far above or below the top of a table the feet of one let go on it may be, in world units. Lower, they hang
+/// in front of it from one held over the seat behind.
+constexpr float OverTopSlack = 0.8f;
+constexpr float UnderTopSlack = 0.3f;
 /// Everything above a waterline, in world units.
 constexpr float AboveWater = 1e5f;
 
@@ -154,23 +156,25 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
-    // The place whose box the feet are nearest to, or in; of those in which they are, the one that they are nearest
-    // to resting in.
-    const auto fromFeet = [&](Ref<ActionArea> area) {
-        const Rect box = area->AreaCollider()->Bounds();
-        return std::pair(glm::distance(box.ClosestPoint(feet), feet), distance(area));
-    };
+    // Let go just above a seat, it drops into it. Of the places under it, the one that most of it is over wins, then
+    // the one that its feet are nearest to resting in.
     const Rect body = inputCollider->Bounds();
     const float hangs = body.Height() * HangingShare;
+    const Rect reach{body.min - Vec2(0, hangs), body.max};
+    const auto fit = [&](Ref<ActionArea> area) {
+        const Rect box = area->AreaCollider()->Bounds();
+        const Vec2 overlap = glm::max(glm::min(reach.max, box.max) - glm::max(reach.min, box.min), Vec2(0));
+        return std::pair(-overlap.x * overlap.y, distance(area));
+    };
     Ref<ActionArea> nearest;
-    for (const auto& collider : Physics::InBox(body, RaycastMask())) {
+    for (const auto& collider : Physics::InBox(reach, RaycastMask())) {
         const auto area = collider->Get<ActionArea>();
         if (!area || area->AreaCollider() != collider) continue;
         const AnimalPose pose = area->GetAnimalPose();
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
             !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - hangs)
             continue;
-        if (!nearest || fromFeet(area) < fromFeet(nearest)) nearest = area;
+        if (!nearest || fit(area) < fit(nearest)) nearest = area;
     }
     if (!nearest) return nullptr;
     // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
@@ -180,7 +184,8 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
         return nearest;
     if (usual.Is<AnimalDockArea>()) return nullptr;
-    const bool isOnTop = std::abs(usual->LandingPoint(this).y - feet.y) <= OnTopSlack;
+    const float overTop = feet.y - usual->LandingPoint(this).y;
+    const bool isOnTop = overTop >= -UnderTopSlack && overTop <= OverTopSlack;
     return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
 }
 
