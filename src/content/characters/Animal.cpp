@@ -156,14 +156,17 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
-    // Let go just above a seat, it drops into it. Of the places under it, the one that most of it is over wins, then
-    // the one that its feet are nearest to resting in.
+    // Let go just above a seat, it drops into it. Of the places under it, the one that most of its middle is over
+    // wins, then the one that its feet are nearest to resting in.
     const Rect body = inputCollider->Bounds();
     const float hangs = body.Height() * HangingShare;
     const Rect reach{body.min - Vec2(0, hangs), body.max};
+    // What lies under its middle counts, not what its arms spread over.
+    const Rect middle{{body.Center().x - body.Width() / 6, reach.min.y},
+                      {body.Center().x + body.Width() / 6, reach.max.y}};
     const auto fit = [&](Ref<ActionArea> area) {
         const Rect box = area->AreaCollider()->Bounds();
-        const Vec2 overlap = glm::max(glm::min(reach.max, box.max) - glm::max(reach.min, box.min), Vec2(0));
+        const Vec2 overlap = glm::max(glm::min(middle.max, box.max) - glm::max(middle.min, box.min), Vec2(0));
         return std::pair(-overlap.x * overlap.y, distance(area));
     };
     Ref<ActionArea> nearest;
