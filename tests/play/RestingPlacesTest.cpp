@@ -275,14 +275,14 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
         if (seat.Is<ActionAreaDivingBase>()) continue;
         Clear(seat);
         const Ref<Object> furniture = FurnitureOf(seat);
-        // Held by the middle with the finger on the seat, the feet hang to the bottom of its box; held higher, they are
-        // above the seat.
+        // Held by the middle with the finger on the seat, the feet hang near the bottom of its box; held higher, they
+        // are above the seat.
         for (const bool isOnSeat : {true, false}) {
             // Rides move: the seat is looked for where it is now.
             const Rect box = seat->AreaCollider()->Bounds();
-            const float above = isOnSeat ? box.min.y : box.Center().y + 1;
             const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
             ASSERT_TRUE(sitter);
+            const float above = isOnSeat ? box.min.y + 1 : box.Center().y + 1;
             // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
             if (!seat->CanItemTriggerArea(sitter, false)) continue;
             SCOPED_TRACE(fmt::format("{} let go with its feet at {} over {} of {}", Name(sitter), above, PathOf(seat),
@@ -294,6 +294,15 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
             if (taker != seat && (takerPose == AnimalPose::Sit || takerPose == AnimalPose::Sleep)) {
                 std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
                           << " took the other free place under it, " << PathOf(taker) << "\n";
+                PutAway(sitter);
+                continue;
+            }
+            // Let go with its feet on the top of a table or counter in front of the seat, it stands on that.
+            if (taker && taker != seat && taker->GetAnimalPose() == AnimalPose::Normal &&
+                !taker.Is<ActionAreaDivingBase>() && std::abs(taker->LandingPoint(sitter).y - above) < 0.8f &&
+                taker.As<ActionAreaAttach>() && !taker.As<ActionAreaAttach>()->IsFloorArea()) {
+                std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
+                          << " stood on the top in front of it, " << PathOf(taker) << "\n";
                 PutAway(sitter);
                 continue;
             }

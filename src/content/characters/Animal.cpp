@@ -156,17 +156,20 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
-    // Let go just above a seat, it drops into it. Of the places under it, the one that most of its middle is over
-    // wins, then the one that its feet are nearest to resting in.
+    // Let go over a seat or just above it, it drops into it. Of the places under its middle, the one that most of it
+    // is over wins, then the one that its feet are nearest to resting in.
     const Rect body = inputCollider->Bounds();
     const float hangs = body.Height() * HangingShare;
     const Rect reach{body.min - Vec2(0, hangs), body.max};
     // What lies under its middle counts, not what its arms spread over.
     const Rect middle{{body.Center().x - body.Width() / 6, reach.min.y},
                       {body.Center().x + body.Width() / 6, reach.max.y}};
-    const auto fit = [&](Ref<ActionArea> area) {
+    const auto overlapOf = [&](Ref<ActionArea> area) {
         const Rect box = area->AreaCollider()->Bounds();
-        const Vec2 overlap = glm::max(glm::min(middle.max, box.max) - glm::max(middle.min, box.min), Vec2(0));
+        return glm::max(glm::min(middle.max, box.max) - glm::max(middle.min, box.min), Vec2(0));
+    };
+    const auto fit = [&](Ref<ActionArea> area) {
+        const Vec2 overlap = overlapOf(area);
         return std::pair(-overlap.x * overlap.y, distance(area));
     };
     Ref<ActionArea> nearest;
@@ -177,6 +180,8 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
             !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - hangs)
             continue;
+        // Most of its middle must be over the place: one let go beside a train is not put on board.
+        if (overlapOf(area).x < middle.Width() / 2 || overlapOf(area).y <= 0) continue;
         if (!nearest || fit(area) < fit(nearest)) nearest = area;
     }
     if (!nearest) return nullptr;
