@@ -189,6 +189,9 @@ protected:
     Tween scaleSequence;
     float dragStartTime = 0;
 
+    /// Not one of its own areas, nor of the ignored types, nor cooking while it may not be cooked.
+    bool IsCandidate(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes) const;
+
 private:
     bool isUnwrappingTap = false;
     void InitializeDrag();
@@ -200,7 +203,6 @@ private:
 
     std::vector<Vec2> RaycastOrigins(Vec2 offset) const;
     bool IsInOwnTree(Ref<ActionArea> area) const;
-    bool IsCandidate(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes) const;
     static bool IsAreaIgnored(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes);
     bool AcceptedForCooking(Ref<ActionArea> area) const;
     std::optional<Vec2> FindGrip(AnimalHandSide handSide) const;
