@@ -103,8 +103,8 @@ protected:
             Body body{object};
             for (const auto& renderer : shot.renderers)
                 if (renderer->Self()->IsInside(object)) {
-                    body.box = body.renderers.empty() ? renderer->WorldBounds()
-                                                      : body.box.Including(renderer->WorldBounds());
+                    body.box =
+                        body.renderers.empty() ? renderer->WorldBounds() : body.box.Including(renderer->WorldBounds());
                     body.renderers.push_back(renderer);
                 }
             if (!body.renderers.empty() && body.box.Overlaps(view)) seen.push_back(std::move(body));
@@ -123,7 +123,9 @@ protected:
         for (float y = both.min.y + Step / 2; y < both.max.y; y += Step)
             for (float x = both.min.x + Step / 2; x < both.max.x; x += Step) {
                 if (!coverage.Covers(renderer, {x, y})) continue;
-                if (std::ranges::any_of(body.renderers, [&](const auto& part) { return coverage.Covers(*part, {x, y}); }))
+                if (std::ranges::any_of(body.renderers, [&](const auto& part) {
+                        return coverage.Covers(*part, {x, y});
+                    }))
                     area += Step * Step;
             }
         return area;
@@ -136,7 +138,9 @@ protected:
         for (float y = body.box.min.y + Step / 2; y < body.box.max.y; y += Step)
             for (float x = body.box.min.x + Step / 2; x < body.box.max.x; x += Step)
                 if ((y < view.min.y || y > view.max.y) && x > view.min.x && x < view.max.x &&
-                    std::ranges::any_of(body.renderers, [&](const auto& part) { return coverage.Covers(*part, {x, y}); }))
+                    std::ranges::any_of(body.renderers, [&](const auto& part) {
+                        return coverage.Covers(*part, {x, y});
+                    }))
                     return true;
         return false;
     }
@@ -187,7 +191,7 @@ TEST_P(Sky, TheSunAndTheMoonNeverMeetTheSceneryAtAnyPanInAnyWindow) {
                             auto& worst = met[thing->Path()];
                             if (area > worst.first)
                                 worst = {area, fmt::format("the {} at {}x{}, with the view at x {:.1f} on floor {}",
-                                                    body.object->Name(), window.x, window.y, at, floor)};
+                                                           body.object->Name(), window.x, window.y, at, floor)};
                         }
                     }
                 }
@@ -195,8 +199,10 @@ TEST_P(Sky, TheSunAndTheMoonNeverMeetTheSceneryAtAnyPanInAnyWindow) {
         }
     }
     Screen::SetSize(Vec2(1280, 720));
-    for (const auto& [body, where] : cut) ADD_FAILURE() << GetParam() << ": the view cuts the " << body << " at " << where;
-    for (const auto& [thing, where] : met) ADD_FAILURE() << GetParam() << ": " << thing << " meets " << where.second << " area " << where.first;
+    for (const auto& [body, where] : cut)
+        ADD_FAILURE() << GetParam() << ": the view cuts the " << body << " at " << where;
+    for (const auto& [thing, where] : met)
+        ADD_FAILURE() << GetParam() << ": " << thing << " meets " << where.second << " area " << where.first;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sky, testing::ValuesIn(PackagedLocations()), [](const auto& info) { return info.param; });

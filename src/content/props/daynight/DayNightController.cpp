@@ -148,7 +148,8 @@ void DayNightController::OnLateFrame() {
 
 void DayNightController::UpdateSunPosition() {
     const float pan = cameraController->GetCameraCurrentPercent();
-    const float x = worldPath ? Lerp(worldPath->x, worldPath->y, pan)
-                              : cameraController->MainCamera()->ViewportToWorld(Vec2(Lerp(minPercent, maxPercent, pan), 0)).x;
+    const float x = worldPath
+                        ? Lerp(worldPath->x, worldPath->y, pan)
+                        : cameraController->MainCamera()->ViewportToWorld(Vec2(Lerp(minPercent, maxPercent, pan), 0)).x;
     Self()->SetPosition(Vec3(x, Self()->Position().y, 0));
 }
