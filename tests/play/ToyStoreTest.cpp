@@ -205,7 +205,7 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheSt
     Drag(hat, cow->HatArea()->Self());
     EXPECT_EQ(hat->Holder(), cow->HatArea()) << HolderOf(hat);
     // An empty peg takes a hat back.
-    const auto crown = Item<Animal>("Human09")->HatArea()->FirstItem();
+    const auto crown = Item<Animal>("Kestova")->HatArea()->FirstItem();
     ASSERT_TRUE(crown);
     Drag(crown, Find("HatStand/HighLeftPeg"));
     EXPECT_EQ(HolderOf(crown), "HatStand/HighLeftPeg");
