@@ -155,8 +155,16 @@ TEST_F(PlayGroundTest, TheTumblerRocksWobblesWhenTappedAndRocksAgainFiveSecondsA
     EXPECT_TRUE(clips->IsPlaying("PlayGroundTumblerIdle"));
 }
 
-TEST_F(PlayGroundTest, AChildLetGoAtTheTopOfTheSlideSlidesDownAndLandsInsideTheRoom) {
+TEST_F(PlayGroundTest, AChildRidesTheSeesawUpAndDownAndSlidesDownTheSlideIntoTheRoom) {
     const auto child = Item("ChildCow");
+    ASSERT_EQ(HolderOf(child), "Plank/LeftSeat");
+    const float seated = PlaceOf(child).y;
+    Tap(Find("SeeSaw"));
+    Run(0.6f);
+    EXPECT_GT(std::abs(PlaceOf(child).y - seated), 0.3f) << "she goes up and down with the plank";
+    Run(2);
+    EXPECT_NEAR(PlaceOf(child).y, seated, 0.05f);
+
     const Ref<Object> top = Find("Slide/Top");
     Drag(child, Vec2(top->Position()) + Vec2(-2.2f, 8.6f), 3);
     EXPECT_TRUE(WasHeard("Playground_DinoSlide"));
