@@ -151,4 +151,18 @@ TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
     EXPECT_EQ(HolderOf(Item("SchoolTrumpet")), "RightArm/RightHandArea");
 }
 
+TEST_F(SchoolTest, APupilLetGoOverAChairBehindItsDeskSitsOnItAndOneLetGoOnTheDeskStandsThere) {
+    const auto pupil = Item("HumanChild04");
+    const Vec2 seat = Find("RightChair/Seat")->Position();
+    const Vec2 deskTop = Find("RightDesk/Top")->Position();
+    // Held by the middle with the finger on the seat, the feet hang in front of the desk's top.
+    for (const float feetBelowSeat : {1.f, 2.2f}) {
+        SCOPED_TRACE(feetBelowSeat);
+        Drag(pupil, seat - Vec2(0, feetBelowSeat));
+        EXPECT_EQ(HolderOf(pupil), "RightChair/Seat");
+    }
+    Drag(pupil, deskTop + Vec2(-1, 0.2f));
+    EXPECT_EQ(HolderOf(pupil), "RightDesk/Top");
+}
+
 } // namespace

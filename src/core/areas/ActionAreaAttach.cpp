@@ -1,9 +1,15 @@
 #include "core/areas/ActionAreaAttach.h"
 
+#include "common/input/QZRaycastReceiver.h"
+#include "common/input/QZRaycaster.h"
+#include "core/camera/CameraController.h"
 #include "core/items/food/ItemBlot.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/ObjectSortable.h"
+#include "core/sorting/ObjectSorter.h"
 #include "core/sorting/SortedRendererStaticValues.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SortingGroup.h"
 #include "engine/physics/Physics.h"
 
@@ -172,11 +178,31 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
     ParentItem(item, Self());
-    const Vec2 target = InReach(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
+    Vec2 target = InFrontOfCovers(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
+    // Where it was left before stays so; what is let go now comes to rest where a finger finds it again.
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target);
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 
-Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
+namespace {
+
+/// Whether a finger meets the item itself at one of a few points of its touch box, as it stands and sorts now.
+bool IsReachable(Ref<ItemDraggable> item) {
+    const Ref<Camera> view = LocalSceneManager::Instance()->GetCameraController()->MainCamera();
+    const Rect box = item->InputCollider()->Bounds();
+    for (const float y : {0.5f, 0.8f, 0.2f})
+        for (const float x : {0.5f, 0.8f, 0.2f}) {
+            const auto hit = QZRaycaster::Cast(view->WorldToScreen(box.min + box.Size() * Vec2(x, y)));
+            // What lies over the scene for a while, as the dock, covers nothing for good.
+            if (hit && (hit->camera != view || hit->raycastReceiver->GetInParents<ItemDraggable>() == item))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const {
     constexpr float InFront = 0.05f;
     const Ref<Collider> own = item->InputCollider();
     if (!own) return target;
@@ -201,6 +227,29 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
         }
     }
     return target;
+}
+
+Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
+    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
+    constexpr float StepNearer = 0.5f;
+    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
+    const Ref<Collider> own = item->InputCollider();
+    if (!own || !own->IsEnabled() || !areaCollider) return target;
+    const Ref<Object> moved = item->Self();
+    const Vec3 start = moved->Position();
+    const Rect floor = areaCollider->Bounds();
+    std::optional<Vec2> found;
+    for (const float aside : Aside) {
+        for (float y = target.y; !found && y >= floor.min.y - StepNearer; y -= StepNearer) {
+            const Vec2 place = GetClampPositionInArea(areaCollider, {target.x + aside, std::max(y, floor.min.y)});
+            moved->SetPosition(Vec3(place, start.z));
+            ObjectSorter::SortInArea(item, place);
+            if (IsReachable(item)) found = place;
+        }
+        if (found) break;
+    }
+    moved->SetPosition(start);
+    return found.value_or(target);
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

@@ -64,7 +64,9 @@ protected:
     void OnItemPositioned(Ref<ItemDraggable> item) override;
     virtual void OnObjectDestroyed();
     /// On a floor, a thing that would come to rest behind another that covers all of it rests just in front of
-    /// that one instead, where a finger can reach it.
+    /// that one instead.
+    Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
+    /// A thing let go on a floor moves nearer, then to either side, until a finger meets it there.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target) const;
 
     int maxItems = NoLimit;

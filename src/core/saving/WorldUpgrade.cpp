@@ -1,9 +1,9 @@
 #include "core/saving/WorldUpgrade.h"
 
-#include "content/items/ItemFactory.h"
 #include "core/saving/SaveDatabase.h"
 #include "core/saving/records/HierarchyData.h"
 #include "core/saving/records/ItemSaveData.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/UniqueIDGenerator.h"
 
@@ -38,7 +38,7 @@ std::optional<int> LocationNamed(std::string_view name) {
 }
 
 std::optional<int> KindNamed(std::string_view name) {
-    const std::optional<int> kind = ItemFactory::GetItemId(name);
+    const std::optional<int> kind = ItemTypeHelper::FindItemId(name);
     if (!kind) Log::Error("An upgrade of the save names '{}', which is no kind of item.", name);
     return kind;
 }

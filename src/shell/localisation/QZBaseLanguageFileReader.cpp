@@ -5,7 +5,7 @@
 #include "engine/data/Json.h"
 #include "engine/drawing/TextLayout.h"
 #include "engine/services/WorkerPool.h"
-#include "services/backend/device/QZBaseLanguageTagToName.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 
 namespace {
 

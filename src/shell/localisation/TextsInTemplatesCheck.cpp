@@ -7,8 +7,8 @@
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/drawing/TextLayout.h"
 #include "engine/ui/UIGraphics.h"
-#include "services/backend/device/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageFileReader.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageTextSnippet.h"
 
 namespace {
