@@ -72,8 +72,9 @@ public:
             const glm::ivec2 at(int(index % Columns) * Tile, int(index / Columns) * Tile);
             for (int y = 0; y < Tile; ++y)
                 for (int x = 0; x < Tile; ++x)
-                    out[std::size_t((at.y + y) * sheet.Width() + at.x + x)] =
-                        shot.Pixels()[std::size_t((corner.y + y) * shot.Width() + corner.x + x)];
+                    out[(std::size_t(at.y + y) * std::size_t(sheet.Width())) + std::size_t(at.x + x)] =
+                        shot.Pixels()[(std::size_t(corner.y + y) * std::size_t(shot.Width())) +
+                                      std::size_t(corner.x + x)];
         }
         (void)sheet.SavePng(std::filesystem::path(folder) / (name + ".png"));
         std::ofstream list(std::filesystem::path(folder) / (name + ".txt"));
@@ -190,7 +191,7 @@ protected:
     static std::string PathOf(Ref<ActionArea> area) {
         std::string path = area->Self()->Name();
         for (Ref<Object> up = area->Self()->Parent(); up && up->Parent(); up = up->Parent())
-            path = std::string(up->Name()) + "/" + path;
+            path.insert(0, std::string(up->Name()) + "/");
         return path;
     }
 

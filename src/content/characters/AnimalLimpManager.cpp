@@ -120,7 +120,7 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
             .headShift = headShift};
 }
 
-void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, LyingLayout layout) {
+void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {
     TurnBody(direction == AnimalSleepDirection::Left ? 90 : -90, StandingScale() * layout.fit, layout.headShift)
         .OnComplete({this, [this, direction] { PlayAnimalSleepParticle(direction); }});
 }

@@ -35,7 +35,7 @@ public:
     /// feet short of the other end; whatever it wears or holds included.
     LyingLayout LayOn(AnimalSleepDirection direction, float length) const;
     /// Turns the body over into the layout.
-    void RotateToSleep(AnimalSleepDirection direction, LyingLayout layout = {});
+    void RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout = {});
     void RotateToNormal();
     void PlayAnimalSleepParticle(AnimalSleepDirection direction);
     void StopParticle();

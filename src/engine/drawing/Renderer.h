@@ -70,7 +70,7 @@ public:
     /// Only what lies inside this upright box of the world is drawn, as of a swimmer above the waterline. None draws
     /// all of it.
     const std::optional<Rect>& WorldClip() const { return worldClip; }
-    void SetWorldClip(std::optional<Rect> clip) { worldClip = clip; }
+    void SetWorldClip(const std::optional<Rect>& clip) { worldClip = clip; }
 
     /// The same number at two moments at which it draws the same: nothing while it is hidden, else what it shows,
     /// where, in which tint and at which depth. Tells whether anything that it shows has changed.
