@@ -584,6 +584,11 @@ void RasterCache::CountOrdered(glm::ivec2 pixels, int change) {
 }
 
 void RasterCache::KeepUsefulSpares() {
+    std::size_t kept = 0;
+    std::erase_if(spares, [&](const Spare& spare) { return (kept += spare.bytes) > orderedBytes; });
+}
+
+void RasterCache::KeepClaimedSpares() {
     if (spares.empty()) return;
     // Each tile on order claims a spare of its own size, or else the smallest larger one that it may take over; a
     // spare that none claims would only sit beside the textures made for the tiles that do not fit it.
@@ -606,7 +611,9 @@ void RasterCache::KeepUsefulSpares() {
         const glm::ivec2 has = spares[index].texture->Size();
         // The largest tile that this spare fits, as a tile takes the smallest spare that fits it.
         auto best = unclaimed.end();
-        for (auto size = unclaimed.begin(); size != unclaimed.end(); ++size) {
+        // One that it fits at most twice over is at least half as wide.
+        const auto wider = unclaimed.upper_bound({has.x, std::numeric_limits<int>::max()});
+        for (auto size = unclaimed.lower_bound({(has.x + 1) / 2, 0}); size != wider; ++size) {
             const glm::ivec2 wants(size->first.first, size->first.second);
             if (wants.x <= has.x && wants.y <= has.y && pixelsOf(has) <= MaxSpareGrowth * pixelsOf(wants) &&
                 (best == unclaimed.end() || pixelsOf(wants) > pixelsOf({best->first.first, best->first.second})))
@@ -658,6 +665,7 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
     const std::size_t before = bytes;
+    const std::size_t sparesBefore = spares.size();
     for (const auto& [raster, tile] : unused) {
         if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
@@ -682,5 +690,6 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
             return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
         });
     std::erase_if(alike, [](const auto& entry) { return entry.second.texture.expired(); });
+    if (spares.size() > sparesBefore) KeepClaimedSpares();
     return before - bytes;
 }

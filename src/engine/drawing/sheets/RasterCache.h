@@ -217,8 +217,11 @@ private:
     std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
     /// Counts a tile given to the workers, or, with a `change` of -1, taken in.
     void CountOrdered(glm::ivec2 pixels, int change);
-    /// Lets go of the spare textures that no tile on order will take over.
+    /// Lets go of the spare textures past what the tiles on order will take.
     void KeepUsefulSpares();
+    /// Lets go of each spare texture that no tile on order will take over, as their sizes tell. It takes longer, so
+    /// it is done when tiles are dropped, and the tiles taken in after keep to the bound above.
+    void KeepClaimedSpares();
 
     Painter& painter;
     /// By the picture's index.
@@ -230,7 +233,8 @@ private:
     std::size_t standInBytes = 0;
     /// The textures of tiles dropped, which the tiles taken in next take over, so that the pixels of the ones take the
     /// place of the others' rather than joining them, and the drawing neither makes nor clears a texture for them.
-    /// Each is one that a tile on order will take over, so that they hold no more than those will once they come in.
+    /// Each is one that a tile on order will take over, and they are no more than what those will take, so that they
+    /// hold no more than those tiles will once they come in.
     std::vector<Spare> spares;
     std::map<AlikeKey, Alike> alike;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
