@@ -93,6 +93,18 @@ Resting RestingOn(const std::vector<Vec2>& pixels, const Surface& surface) {
     return resting;
 }
 
+/// Whether the renderer draws over a third or more of the middle half of the box, looked at in a grid of points.
+bool CoversMiddle(const Renderer& renderer, const Rect& box) {
+    constexpr int Steps = 5;
+    int covered = 0;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column) {
+            const Vec2 share((float(column) + 0.5f) / Steps, (float(row) + 0.5f) / Steps);
+            covered += Covers(renderer, box.min + box.Size() * (0.25f + share * 0.5f)) ? 1 : 0;
+        }
+    return covered * 3 >= Steps * Steps;
+}
+
 /// With ODDMERE_CONTACT_SHEETS naming a folder, each case is drawn there as a tile of a sheet for its location, with a
 /// list of the tiles beside it: for looking, not for judging.
 class ContactSheet {
@@ -245,8 +257,9 @@ protected:
         return path;
     }
 
-    /// The furniture's renderers drawn in front of the part, over it or only over its middle, but for frames round the
-    /// whole character (a curtain, a ride), which the eye reads as round it.
+    /// The furniture's renderers drawn in front of the part, over it or only over its middle (by their pixels: a
+    /// gap in a chair's back shows the face), but for frames round the whole character (a curtain, a ride), which the
+    /// eye reads as round it.
     static std::vector<std::string> Covering(Ref<Object> part, Ref<Animal> character, Ref<Object> furniture,
                                              bool overMiddle) {
         std::vector<Ref<Renderer>> all;
@@ -262,7 +275,7 @@ protected:
         const auto whole = DrawnBounds(*character->Self(), nullptr, IsPicture);
         for (auto it = first; box && it != all.end(); ++it) {
             const Rect cover = (*it)->WorldBounds();
-            const bool isOver = overMiddle ? cover.Contains(box->Center()) : cover.Overlaps(*box);
+            const bool isOver = overMiddle ? CoversMiddle(**it, *box) : cover.Overlaps(*box);
             if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
         }
         return covering;

@@ -211,7 +211,7 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
 
 void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {
     const float side = direction == AnimalSleepDirection::Left ? 1.f : -1.f;
-    // Leaning back, the legs still lie along the top.
+    // Leaning back, the legs lie along the top, or bend down at the hips to it.
     for (const auto& limb : limps)
         if (!IsArm(limb)) {
             if (layout.legTurn != 0)

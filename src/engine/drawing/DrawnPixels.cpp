@@ -41,6 +41,7 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
 }
 
 PerRun<std::unordered_map<const void*, std::vector<Vec2>>> outlines;
+PerRun<std::unordered_map<const void*, Bitmap>> coverage;
 
 } // namespace
 
@@ -110,4 +111,22 @@ std::vector<Vec2> DrawnOutlines(const Object& under, const Object* space,
         for (const Vec2& corner : ConvexOutline(sprite->GetPicture())) corners.push_back(placement.Apply(corner));
     }
     return corners;
+}
+
+bool Covers(const Renderer& renderer, Vec2 point) {
+    if (!renderer.WorldBounds().Contains(point)) return false;
+    const auto* sprite = dynamic_cast<const VectorSprite*>(&renderer);
+    if (!sprite) return true;
+    const auto toLocal = renderer.WorldPlacement().Inverse();
+    const Picture picture = sprite->GetPicture();
+    if (!toLocal || !picture) return false;
+    auto [found, isNew] = coverage->try_emplace(picture.Source());
+    if (isNew) found->second = picture.ToBitmap(OutlinePixelsPerUnit);
+    const Bitmap& pixels = found->second;
+    const Rect bounds = picture.Bounds();
+    const Vec2 local = toLocal->Apply(point);
+    const int x = int((local.x - bounds.min.x) / bounds.Size().x * float(pixels.Width()));
+    const int y = int((bounds.max.y - local.y) / bounds.Size().y * float(pixels.Height()));
+    if (x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height()) return false;
+    return IsCovered(pixels.Pixels()[(std::size_t(y) * std::size_t(pixels.Width())) + std::size_t(x)]);
 }

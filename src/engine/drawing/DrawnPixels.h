@@ -23,3 +23,7 @@ const std::vector<Vec2>& ConvexOutline(const Picture& picture);
 /// the space of `space` (the world when null). `counts` may leave renderers out.
 std::vector<Vec2> DrawnOutlines(const Object& under, const Object* space = nullptr,
                                 const std::function<bool(const Renderer&)>& counts = {});
+
+/// Whether what the renderer draws covers that point of the world, by its picture's pixels rather than its box: a
+/// chair's back with a gap in it covers nothing in the gap. A renderer that is no picture covers its box.
+bool Covers(const Renderer& renderer, Vec2 point);
