@@ -288,7 +288,11 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
         Clear(bed);
         if (!bed->CanItemTriggerArea(Cast(AnimalType::Elephant), false)) continue;
         const Ref<Object> furniture = FurnitureOf(bed);
-        for (const AnimalType kind : {Kinds[index++ % 3], AnimalType::Elephant}) {
+        // Each bed takes one of the others in turn and the biggest; a lounger takes every size, as it leans them back.
+        constexpr std::array Others{AnimalType::HumanChild02, AnimalType::Human05, AnimalType::Cat, AnimalType::Bear};
+        std::vector<AnimalType> kinds{Others[std::size_t(index++) % Others.size()], AnimalType::Elephant};
+        if (bed->Self()->Get<RaisedBack>()) kinds = Kinds;
+        for (const AnimalType kind : kinds) {
             const Ref<Animal> sleeper = Cast(kind);
             ASSERT_TRUE(sleeper);
             SCOPED_TRACE(fmt::format("{} in {} of {}", Name(sleeper), PathOf(bed), GetParam()));
