@@ -110,10 +110,9 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
 TEST_F(ForestTest, ByNightTheWoodDarkensAndTheCampFireGlowsUntilItIsPutOut) {
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
     const auto glow = Find("Campfire/Flame/Glow");
-    const std::vector<std::string_view> dusk = {"Stream/Night",      "BirdHouse/Night",   "Stump/Night",
-                                                "Tent/Night",        "Tent/Canvas/Night", "CampTable/Night",
-                                                "Basket/Front/Night", "Spring/Night",     "Woodpile/Night",
-                                                "FireLog/Night"};
+    const std::vector<std::string_view> dusk = {
+        "Stream/Night",    "BirdHouse/Night",    "Stump/Night",  "Tent/Night",     "Tent/Canvas/Night",
+        "CampTable/Night", "Basket/Front/Night", "Spring/Night", "Woodpile/Night", "FireLog/Night"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
     EXPECT_FALSE(isShown("Campfire/Flame/Glow"));
 
