@@ -265,7 +265,7 @@ TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAn
     EXPECT_NEAR(glm::distance(PlaceOf(Item("FishBonesFrame")), prizeAt), 0, 0.05f);
     EXPECT_FALSE(Find<FirstAidCenterFishBonesFrame>("FishBones")->IsComplete());
     for (const char* bone : {"FishBonesHead", "FishBonesRib", "FishBonesSpine"})
-        EXPECT_EQ(HolderOf(Item(bone)), "SceneRoot") << bone;
+        EXPECT_EQ(HolderOf(Item(bone)), "ToyTable/Top") << bone;
 }
 
 TEST_F(FirstAidCenterTest, AClosedDrawerHidesItsThingsAndALowerOneTakesNothingWhileTheOneAboveIsOpen) {

@@ -160,7 +160,7 @@ TEST_F(PoliceStationTest, TheTorchShinesInAnAwakeHandAndGoesOutInBed) {
 TEST_F(PoliceStationTest, TheWaterGunSquirtsOnceFromARightHandUntilItIsWrapped) {
     Enter("PoliceStation");
     const auto guns = Items("WaterGun");
-    const auto gun = std::ranges::find(guns, "SceneRoot", &HolderOf)->Cast<ItemWaterGun>();
+    const auto gun = std::ranges::find(guns, "CaseShelf/Top", &HolderOf)->Cast<ItemWaterGun>();
     Drag(gun, Item<Animal>("Human02")->RightHandArea()->Self());
     ASSERT_EQ(gun->Holder(), Item<Animal>("Human02")->RightHandArea()) << HolderOf(gun);
     // It points away from the holder, to the left.
