@@ -98,6 +98,11 @@ Data HolderOf(Ref<ItemDraggable> item) {
     return {};
 }
 
+/// In the world, to a thousandth, as the save file has it.
+double RoundedPlace(float coordinate) {
+    return std::round(double(coordinate) * 1000) / 1000;
+}
+
 Data DescribeThing(const Object& object) {
     const auto saveable = object.Get<SaveableObject>();
     const auto item = object.Get<ItemBase>();
@@ -108,6 +113,9 @@ Data DescribeThing(const Object& object) {
                             {"item", item ? Data(item->ItemId()) : Data()},
                             {"holder", HolderOf(object.Get<ItemDraggable>())},
                             {"at", pixel ? Data::List({int(pixel->x), int(pixel->y)}) : Data()},
+                            {"place", item ? Data::List({RoundedPlace(object.Position().x),
+                                                         RoundedPlace(object.Position().y)})
+                                           : Data()},
                             {"scale", std::round(object.LocalScale().y * 1e4f) / 1e4f},
                             {"layer", nullptr},
                             {"order", nullptr}});

@@ -66,6 +66,16 @@ public:
     /// Whether CompleteFrom would find anything to do.
     bool LacksSomethingOf(const SaveDatabase& defaults) const;
 
+    struct SiblingChanges {
+        /// Parts that another app changed, which this one had left alone.
+        int taken = 0;
+        /// Parts that both changed, which stay as this app has them.
+        int clashes = 0;
+    };
+    /// Takes in what another app has changed in the file since it was `base`, which is `theirs` now: each part that
+    /// only the other changed. What this app changed stays.
+    SiblingChanges TakeChangesOfSibling(const SaveDatabase& base, SaveDatabase&& theirs);
+
     // An entry or record that only a newer app can read is kept as it stands, and written back.
     SaveDataSignature signature;
     KeepingMap<int, RecordMap> ItemData;
@@ -110,6 +120,7 @@ private:
     void RegisterAnimalsWhereTheyAre();
     static void NoteUnread(const SaveData& record, const std::string& where);
 
+    void MergeLocation(int sceneId, const SaveDatabase& base, const SaveDatabase& theirs, SiblingChanges& changes);
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);
     void OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults);

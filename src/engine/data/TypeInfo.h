@@ -165,7 +165,8 @@ private:
         void* (*upcast)(void*);
     };
 
-    void ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
+    /// False for a tolerant field whose value cannot be read.
+    bool ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
 
     /// Runs `Describe` at the first need.
     const TypeInfo& Described() const;

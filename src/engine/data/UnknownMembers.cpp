@@ -32,11 +32,20 @@ void UnknownMembers::Interleave(const std::vector<std::string_view>& names, cons
     };
     const auto placeAfter = [&](std::string_view after) {
         for (size_t i = 0; i < kept.size(); ++i)
-            if (!isPlaced[i] && kept[i].after == after && !isWritten(kept[i].member.Key())) place(i);
+            if (!isPlaced[i] && !kept[i].isInPlace && kept[i].after == after && !isWritten(kept[i].member.Key()))
+                place(i);
+    };
+    const auto inPlaceOf = [&](std::string_view name) {
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (!isPlaced[i] && kept[i].isInPlace && kept[i].member.Key() == name) return std::optional(i);
+        return std::optional<size_t>();
     };
     placeAfter("");
     for (size_t index = 0; index < names.size(); ++index) {
-        written(index);
+        if (const std::optional<size_t> instead = inPlaceOf(names[index]))
+            place(*instead);
+        else
+            written(index);
         placeAfter(names[index]);
     }
     for (size_t i = 0; i < kept.size(); ++i)
@@ -49,6 +58,7 @@ void UnknownMembers::AddTo(ValueImage& image) const {
     image.Add(kept.size());
     for (const Kept& entry : kept) {
         image.AddText(entry.after);
+        image.Add(entry.isInPlace);
         image.AddData(entry.member);
     }
 }

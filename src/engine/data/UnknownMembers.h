@@ -15,6 +15,8 @@ public:
     void Clear() { kept.clear(); }
     /// `after` is empty for one that came first.
     void Keep(std::string after, const Data& member) { kept.push_back({std::move(after), member}); }
+    /// A member of a known name whose value could not be read: it is written in place of what the class has.
+    void KeepInPlace(const Data& member) { kept.push_back({"", member, true}); }
     /// The first kept member of that name, if any.
     const Data* Find(std::string_view name) const {
         const auto found = std::ranges::find_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
@@ -40,7 +42,10 @@ private:
     struct Kept {
         std::string after;
         Data member;
-        bool operator==(const Kept& other) const { return after == other.after && member == other.member; }
+        bool isInPlace = false;
+        bool operator==(const Kept& other) const {
+            return after == other.after && member == other.member && isInPlace == other.isInPlace;
+        }
     };
     std::vector<Kept> kept;
 };

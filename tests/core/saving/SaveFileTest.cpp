@@ -29,6 +29,8 @@ protected:
     }
 
     float AppleX() const { return Item("Apple")->Self()->Position().x; }
+
+    static constexpr const char* LastGoodFile = "shared/savedata.lastgood.json";
 };
 
 std::vector<std::string> KeysOf(const Data& map) {
@@ -303,7 +305,11 @@ TEST_F(SaveFile, ADamagedFileStartsAfreshAndIsKept) {
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
-        Relaunch([&] { folder.Write(LocationTest::SaveFile, text); });
+        // With no last good copy beside it.
+        Relaunch([&] {
+            folder.Write(LocationTest::SaveFile, text);
+            std::filesystem::remove(folder.Path() + "/" + LastGoodFile);
+        });
         EXPECT_NEAR(AppleX(), 0, 0.01);
         EXPECT_TRUE(Manager()->SaveSceneData());
         EXPECT_TRUE(Contains(KeptFiles(), text));
@@ -317,32 +323,56 @@ Data WithoutStamp(const std::string& text) {
     return file;
 }
 
-TEST_F(SaveFile, ADamagedFileGivesWayToTheLastOneThatLoadedWell) {
+// The last good copy is the last save that was written and read back whole, so that a fall-back costs at most the
+// save that failed; a file that reads as a document but holds no world is damage too, and a save that has gone is a
+// save lost.
+TEST_F(SaveFile, ADamagedOrMissingFileGivesWayToTheLastSave) {
     Drag(Item("Apple"), {5, -9});
     ASSERT_TRUE(Manager()->SaveSceneData());
-    const std::string good = SavedText();
-    // Loading it keeps it.
-    Relaunch();
-    EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+    EXPECT_EQ(folder.Read(LastGoodFile), SavedText());
+    Drag(Item("Apple"), {7, -9});
     const float played = AppleX();
-    ASSERT_GT(played, 3);
+    ASSERT_GT(played, 6);
 
-    // As a failing disk damages a file: a byte that is no text, or the last byte lost.
-    std::string badByte = good;
-    badByte[badByte.size() / 2] = '\xff';
-    for (const std::string& damaged : {badByte, good.substr(0, good.size() - 1)}) {
-        Relaunch([&] { folder.Write(LocationTest::SaveFile, damaged); });
+    const auto signature = [](const std::string& text) { return Json::Write(Json::Parse(text)["signature"]); };
+    // As a failing disk damages a file: a byte that is no text, or the last byte lost; and texts that hold no world.
+    const std::vector<std::pair<std::string, std::function<std::optional<std::string>(const std::string&)>>> rows{
+        {"a byte that is no text",
+         [](std::string good) {
+             good[good.size() / 2] = '\xff';
+             return good;
+         }},
+        {"the last byte lost", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
+        {"an empty map", [](const std::string&) { return "{}"; }},
+        {"no locations", [](const std::string&) { return R"({"ItemData":[]})"; }},
+        {"a signature alone", [&](const std::string& good) { return R"({"signature":)" + signature(good) + "}"; }},
+        {"no file", [](const std::string&) { return std::nullopt; }},
+    };
+    for (const auto& [what, damage] : rows) {
+        SCOPED_TRACE(what);
+        std::string good;
+        std::optional<std::string> damaged;
+        Relaunch([&] {
+            // The save on quitting is the last good copy.
+            good = SavedText();
+            EXPECT_EQ(folder.Read(LastGoodFile), good);
+            damaged = damage(good);
+            if (damaged)
+                folder.Write(LocationTest::SaveFile, *damaged);
+            else
+                std::filesystem::remove(folder.Path() + "/" + LocationTest::SaveFile);
+        });
         EXPECT_NEAR(AppleX(), played, 0.01);
-        EXPECT_TRUE(Contains(KeptFiles(), damaged));
-        EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+        EXPECT_TRUE(!damaged || Contains(KeptFiles(), *damaged));
+        EXPECT_EQ(folder.Read(LastGoodFile), good);
         ASSERT_TRUE(Manager()->SaveSceneData());
         EXPECT_EQ(WithoutStamp(SavedText()), WithoutStamp(good));
     }
 
     // Only when both are damaged does the world start afresh.
     Relaunch([&] {
-        folder.Write(LocationTest::SaveFile, badByte);
-        folder.Write("shared/savedata.lastgood.json", badByte);
+        folder.Write(LocationTest::SaveFile, "{}");
+        folder.Write(LastGoodFile, "{}");
     });
     EXPECT_NEAR(AppleX(), 0, 0.01);
 }

@@ -1,0 +1,249 @@
+#include "core/saving/SaveDatabase.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Json.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+/// An app of the family in a process of its own, driven line by line.
+class App {
+public:
+    App(std::string area, std::string location, std::string folder)
+        : area(std::move(area)), location(std::move(location)), folder(std::move(folder)) {
+        Start();
+    }
+    ~App() {
+        if (pid > 0) {
+            ::close(input);
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (output) std::fclose(output);
+    }
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Sends without waiting for the answer, so that two apps can be at work at once.
+    void Send(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(::write(input, text.data(), text.size()), ssize_t(text.size()));
+        ++awaited;
+    }
+    /// The answer to the oldest command not yet answered.
+    Data Answer() {
+        char* line = nullptr;
+        size_t size = 0;
+        const ssize_t read = ::getline(&line, &size, output);
+        std::string text = read > 0 ? std::string(line, size_t(read)) : "";
+        std::free(line);
+        --awaited;
+        if (text.empty()) ADD_FAILURE() << area << " ended";
+        const Data answer = Json::TryParse(text).value_or(Data::Map({{"ok", false}, {"error", text}}));
+        if (answer.Has("ok") && !answer["ok"].AsBool()) ADD_FAILURE() << area << ": " << text;
+        return answer;
+    }
+    Data Do(const std::string& line) {
+        Send(line);
+        return Answer();
+    }
+    void Settle() {
+        while (awaited > 0) Answer();
+    }
+
+    /// Quits, with the save, and starts again where it was.
+    void Restart() {
+        Settle();
+        Send("quit");
+        Answer();
+        ::close(input);
+        ::waitpid(pid, nullptr, 0);
+        std::fclose(output);
+        Start();
+    }
+    void Quit() {
+        Settle();
+        Send("quit");
+    }
+    int WaitForEnd() {
+        Settle();
+        int status = 0;
+        ::close(input);
+        ::waitpid(std::exchange(pid, -1), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    const std::string area, location;
+
+private:
+    void Start() {
+        int toChild[2], fromChild[2];
+        ASSERT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
+        const std::string program = Assets::ProgramFolder() + "/oddmere-drive";
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(toChild[0], STDIN_FILENO);
+            ::dup2(fromChild[1], STDOUT_FILENO);
+            const std::string areaOption = "--area=" + area, locationOption = "--location=" + location,
+                              folderOption = "--data-dir=" + folder;
+            ::execl(program.c_str(), program.c_str(), areaOption.c_str(), locationOption.c_str(),
+                    folderOption.c_str(), "--window=640x360", nullptr);
+            _exit(127);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        input = toChild[1];
+        output = ::fdopen(fromChild[0], "r");
+        Do("wait 3");
+    }
+
+    const std::string folder;
+    pid_t pid = -1;
+    int input = -1;
+    FILE* output = nullptr;
+    int awaited = 0;
+};
+
+struct Thing {
+    std::string id;
+    Vec2 pixel;
+    Vec2 place;
+};
+
+/// The items that a finger can take, in the view of the app.
+std::vector<Thing> Movable(const Data& look) {
+    std::vector<Thing> things;
+    for (const Data& thing : look["things"]) {
+        const auto& types = thing["types"];
+        const bool isItem = std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "ItemDraggable"; });
+        const bool isCharacter = std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "Animal"; });
+        if (!isItem || isCharacter || thing["at"].IsNull() || thing["id"].IsNull()) continue;
+        things.push_back({thing["id"].AsText(), Vec2(thing["at"][0].AsFloat(), thing["at"][1].AsFloat()),
+                          Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat())});
+    }
+    return things;
+}
+
+std::optional<Vec2> PlaceOf(const Data& look, const std::string& id) {
+    for (const Data& thing : look["things"])
+        if (thing["id"].TextOr() == id && !thing["place"].IsNull())
+            return Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat());
+    return std::nullopt;
+}
+
+/// Where the save has each item, by its id, in any location.
+std::map<std::string, Vec2> SavedPlaces(const std::string& text) {
+    std::map<std::string, Vec2> places;
+    const Data file = Json::Parse(text);
+    for (const Data& location : file["ItemData"])
+        for (const Data& record : location["Value"])
+            if (const Data* position = record.Find("Position"); position && position->IsMap())
+                places[record.Key()] =
+                    Vec2((*position)["position"]["x"].AsFloat(), (*position)["position"]["y"].AsFloat());
+    return places;
+}
+
+// Two apps of the family on one data folder, as a child has them open side by side: each takes things in its own
+// location and saves as it loses focus, leaves the location or quits, in orders and at moments that chance picks,
+// now one at a time, now both at once. No save of one ever undoes what the other saved.
+TEST(TwoApps, NeitherUndoesTheOthersMoves) {
+    TemporaryFolder folder;
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::mt19937 chance(seed);
+    const auto pick = [&](int count) { return int(chance() % unsigned(count)); };
+
+    App street("street", "House1", folder.Path()), mall("mall", "ToyStore", folder.Path());
+    App* const apps[] = {&street, &mall};
+    // Where each app last put each thing that it moved.
+    std::map<std::string, Vec2> moved;
+    int moves = 0, concurrent = 0;
+    std::map<std::string, int> saves;
+
+    constexpr int Rounds = 24;
+    for (int round = 0; round < Rounds; ++round) {
+        // Each moves something, as its window has focus.
+        for (App* app : apps) {
+            // Coming back, it takes in what the other wrote.
+            app->Do("focus on");
+            app->Do("wait 1");
+            const std::vector<Thing> things = Movable(app->Do("look"));
+            if (things.empty()) continue;
+            const Thing& thing = things[size_t(pick(int(things.size())))];
+            const Vec2 to = thing.pixel + Vec2(float(pick(120) - 60), float(pick(60) - 30));
+            app->Do(fmt::format("down 0 {} {}", thing.pixel.x, thing.pixel.y));
+            for (int step = 1; step <= 4; ++step) {
+                const Vec2 at = glm::mix(thing.pixel, to, float(step) / 4);
+                app->Do(fmt::format("move 0 {} {}", at.x, at.y));
+            }
+            app->Do("up 0");
+            app->Do("wait 1.5");
+            if (const auto place = PlaceOf(app->Do("look"), thing.id)) {
+                moved[thing.id] = *place;
+                ++moves;
+            }
+        }
+
+        // Then both save, in an order and with a gap that chance picks; half of the time both are at it at once.
+        const int first = pick(2);
+        const bool together = pick(2) == 0;
+        concurrent += together;
+        for (const int index : {first, 1 - first}) {
+            App& app = *apps[index];
+            switch (pick(3)) {
+            case 0:
+                app.Send("focus off");
+                ++saves["focus"];
+                break;
+            case 1:
+                // Out through the back key; the next round plays wherever that leads.
+                app.Send("key escape");
+                app.Send("wait 3");
+                ++saves["leave"];
+                break;
+            default:
+                app.Restart();
+                ++saves["quit"];
+                break;
+            }
+            if (!together) app.Settle();
+            std::this_thread::sleep_for(std::chrono::microseconds(pick(20'000)));
+        }
+        for (App* app : apps) app->Settle();
+    }
+
+    for (App* app : apps) app->Quit();
+    for (App* app : apps) EXPECT_EQ(app->WaitForEnd(), 0) << app->area;
+
+    const std::map<std::string, Vec2> saved = SavedPlaces(folder.Read("shared/savedata.json"));
+    int lost = 0;
+    for (const auto& [id, place] : moved) {
+        const auto found = saved.find(id);
+        const bool isKept = found != saved.end() && glm::distance(found->second, place) < 0.01f;
+        lost += !isKept;
+        EXPECT_TRUE(isKept) << id << " was put at " << place.x << ", " << place.y;
+    }
+    fmt::print("{} rounds, {} of them with both saving at once ({} focus losses, {} leavings, {} quits): {} moves "
+               "of {} things, {} lost\n",
+               Rounds, concurrent, saves["focus"], saves["leave"], saves["quit"], moves, moved.size(), lost);
+}
+
+TEST(TwoApps, AFolderThatCannotBeWrittenOrAnEmptyNameIsRefusedAtTheStart) {
+    const std::string program = Assets::ProgramFolder() + "/oddmere-drive";
+    for (const std::string& folder : {std::string("/proc"), std::string("''")}) {
+        const auto [output, status] = RunCommand(fmt::format("echo quit | '{}' --data-dir={}", program, folder));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << folder;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_TRUE(ContainsText(output, "data-dir") || ContainsText(output, "cannot be the data directory"))
+            << output;
+    }
+}
+
+} // namespace
