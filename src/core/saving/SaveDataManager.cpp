@@ -99,10 +99,10 @@ void KeepAsLastGood(const std::string& text) {
 /// one stamps it and puts its locations in it.
 bool HoldsAWorld(const SaveDatabase& database) {
     const SaveDataSignature& signature = database.signature;
-    const bool isStamped =
-        !signature.timeStamp.value_or("").empty() || signature.dataVersionNo != 0 || signature.gameDataVersionDictionary;
-    return isStamped && std::ranges::any_of(database.HierarchyData,
-                                            [](const auto& entry) { return entry.first != DockLocationId; });
+    const bool isStamped = !signature.timeStamp.value_or("").empty() || signature.dataVersionNo != 0 ||
+                           signature.gameDataVersionDictionary;
+    return isStamped &&
+           std::ranges::any_of(database.HierarchyData, [](const auto& entry) { return entry.first != DockLocationId; });
 }
 
 std::shared_ptr<SaveDatabase> ParseWorld(std::string text) {
@@ -128,7 +128,8 @@ std::shared_ptr<SaveDatabase> ReadLastGood(std::string_view why) {
 /// Held while the file is written or read, so that two apps of the family never write at once and an app that reads
 /// waits for a save under way. A killed app holds it no longer.
 FileLock LockTheSave(std::string_view doing) {
-    FileLock lock(SaveDataManager::GetLockPath(), std::chrono::milliseconds(int(SaveDataManager::LongestLockWait * 1000)));
+    FileLock lock(SaveDataManager::GetLockPath(),
+                  std::chrono::milliseconds(int(SaveDataManager::LongestLockWait * 1000)));
     if (!lock.IsHeld())
         Log::Warning("SaveDataManager: the save was not free after {} s, {} all the same. {}",
                      SaveDataManager::LongestLockWait, doing, lock.Error());
@@ -179,9 +180,9 @@ void TakeSiblingsChanges(SaveDatabase& ours) {
     if (!base) base = std::make_shared<SaveDatabase>();
     const SaveDatabase::SiblingChanges changes = ours.TakeChangesOfSibling(*base, std::move(*theirs));
     Log::Info("SaveDataManager: {} parts of the world that {} changed are taken in.", changes.taken, writer);
-    if (changes.clashes > 0)
-        Log::Warning("SaveDataManager: {} parts were changed both here and by {}; they stay as this app has them.",
-                     changes.clashes, writer);
+    if (!changes.clashes.empty())
+        Log::Warning("SaveDataManager: {} changed both here and by {}, stays as this app has it.",
+                     Join(changes.clashes, ", "), writer);
 }
 
 void FilterOutInvalidGameData(SaveDatabase& database) {

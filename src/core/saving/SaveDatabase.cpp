@@ -39,7 +39,7 @@ void KeepUnknownMembersOfNodes(const SaveDatabase::Node& before, const SaveDatab
     if (!before || !after) return;
     std::unordered_map<std::string_view, std::pair<const UnknownMembers*, const UnknownMembers*>> written;
     const std::function<void(const HierarchyData&, const UnknownMembers*)> note = [&](const HierarchyData& node,
-                                                                                       const UnknownMembers* entry) {
+                                                                                      const UnknownMembers* entry) {
         if (!node.unknownMembers.IsEmpty() || (entry && !entry->IsEmpty()))
             written.try_emplace(node.dataId, &node.unknownMembers, entry);
         for (const auto& child : node.Children()) note(*child.node, &child.unknownMembers);

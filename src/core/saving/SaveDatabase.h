@@ -70,7 +70,7 @@ public:
         /// Parts that another app changed, which this one had left alone.
         int taken = 0;
         /// Parts that both changed, which stay as this app has them.
-        int clashes = 0;
+        std::vector<std::string> clashes;
     };
     /// Takes in what another app has changed in the file since it was `base`, which is `theirs` now: each part that
     /// only the other changed. What this app changed stays.

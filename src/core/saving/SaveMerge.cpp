@@ -1,5 +1,6 @@
 #include "core/saving/SaveDatabase.h"
 
+#include "content/characters/AnimalSaveData.h"
 #include "engine/data/Json.h"
 
 #include <set>
@@ -25,53 +26,149 @@ enum class Side { Ours, Theirs };
 /// Ours, unless this app left the part as it was. A part that the other has lost while this app left it alone is
 /// lost here too, where `theirsMayDrop`; otherwise it stays.
 Side Choose(const Image& base, const Image& ours, const Image& theirs, bool theirsMayDrop,
-            SaveDatabase::SiblingChanges& changes) {
+            SaveDatabase::SiblingChanges& changes, const std::function<std::string()>& part) {
     if (ours == base) {
         if (!theirs && !theirsMayDrop) return Side::Ours;
         if (theirs != base) ++changes.taken;
         return Side::Theirs;
     }
-    if (theirs != base && theirs != ours) ++changes.clashes;
+    if (theirs != base && theirs != ours) changes.clashes.push_back(part());
     return Side::Ours;
 }
 
-/// A thing at the root of a location, with all that it holds.
-struct Standing {
-    HierarchyData::Child child;
-    RecordMap records;
-};
-
+/// One side's copy of a location: its tree and its records.
 struct Location {
+    const int sceneId;
     const Node root;
-    const RecordMap* records = nullptr;
-    OrderedMap<std::string, Standing> standing;
+    const RecordMap& records;
+    /// The characters who live in the dock.
+    std::unordered_set<std::string> residents;
     /// The records that no node of the tree names.
     RecordMap loose;
 
     Location(const SaveDatabase& database, int sceneId)
-        : root(database.GetSceneHierarchyData(sceneId)), records(database.GetSceneItemData(sceneId)) {
-        static const RecordMap none;
-        const RecordMap& all = records ? *records : none;
-        std::unordered_set<std::string> named;
-        for (const auto& child : root ? root->Children() : std::span<const HierarchyData::Child>()) {
-            Standing& entry = standing[child.node->dataId];
-            entry.child = child;
-            HierarchyHelper::GetSaveDataFromHierarchy(child.node, all, entry.records);
-            for (const auto& [id, record] : entry.records) named.insert(id);
-        }
-        for (const auto& [id, record] : all)
+        : sceneId(sceneId), root(database.GetSceneHierarchyData(sceneId)), records(RecordsOf(database, sceneId)) {
+        for (const auto& [type, place] : database.AnimalData)
+            if (place.CurrentSceneID == DockLocationId) residents.insert(place.UniqueDataID);
+        RecordMap named;
+        if (root) HierarchyHelper::GetSaveDataFromHierarchy(root, records, named);
+        for (const auto& [id, record] : records)
             if (!named.contains(id)) loose[id] = record;
     }
 
-    Image ImageOf(const std::string& id) const {
-        const Standing* entry = standing.Find(id);
-        if (!entry) return std::nullopt;
-        return fmt::format("{}|{}|{}", Json::WriteValue(entry->child.node), entry->child.areaIndex,
-                           Json::WriteValue(entry->records));
+    static const RecordMap& RecordsOf(const SaveDatabase& database, int sceneId) {
+        static const RecordMap none;
+        const RecordMap* found = database.GetSceneItemData(sceneId);
+        return found ? *found : none;
     }
-    Image LooseImageOf(const std::string& id) const {
-        const auto* record = loose.Find(id);
-        return record ? Image(Json::WriteValue(*record)) : std::nullopt;
+
+    bool IsDock() const { return sceneId == DockLocationId; }
+
+    /// A thing with all that it holds. Where a character stands in the dock, and so where what it holds is in the
+    /// world, is where the dock was in the view of the app that wrote last, and how a character holds a thing follows
+    /// its pose: those are no changes that anyone made. A character who only visits the dock has its record at home,
+    /// where the home's copy holds it.
+    Image ImageOf(const HierarchyData::Child& child, bool isCarried) const {
+        std::string image = fmt::format("{}|{}", Json::WriteValue(child.node), child.areaIndex);
+        const std::function<void(const HierarchyData&, bool)> add = [&](const HierarchyData& node, bool carried) {
+            if (const Image own = RecordImageOf(node.dataId, carried)) image += "|" + *own;
+            for (const auto& held : node.Children()) add(*held.node, carried || IsCharacter(node.dataId));
+        };
+        add(*child.node, isCarried);
+        return image;
+    }
+    Image RecordImageOf(const std::string& id, bool isCarried) const {
+        const auto* record = records.Find(id);
+        if (!record || !*record) return std::nullopt;
+        const auto* animal = dynamic_cast<const AnimalSaveData*>(record->get());
+        if (IsDock() && animal && !residents.contains(id)) return std::nullopt;
+        Data written = Encode(*record);
+        if (isCarried) {
+            written.Remove("Position");
+            written.Remove("LocalPosition");
+        }
+        return Json::Write(written);
+    }
+    bool IsCharacter(const std::string& id) const {
+        const auto* record = records.Find(id);
+        return record && dynamic_cast<const AnimalSaveData*>(record->get());
+    }
+    const HierarchyData::Child* ChildOf(const HierarchyData* holder, const std::string& id) const {
+        if (!holder) return nullptr;
+        for (const auto& child : holder->Children())
+            if (child.node->dataId == id) return &child;
+        return nullptr;
+    }
+};
+
+/// Merges what two sides hold in one holder that both changed, down to the things that only one changed.
+struct NodeMerge {
+    const Location &was, &mine, &other;
+    SaveDatabase::SiblingChanges& changes;
+    RecordMap records;
+
+    void Take(const Location& side, const Node& node) {
+        HierarchyHelper::GetSaveDataFromHierarchy(node, side.records, records);
+    }
+
+    /// Both sides hold `id`; the node that the merge gives it.
+    Node Merge(const HierarchyData* base, const HierarchyData& ours, const HierarchyData& theirs, bool isCarried) {
+        const Node merged = std::make_shared<HierarchyData>(ours);
+        merged->children.emplace();
+        const std::string& id = ours.dataId;
+        const Side own = Choose(was.RecordImageOf(id, isCarried), mine.RecordImageOf(id, isCarried),
+                                other.RecordImageOf(id, isCarried), true, changes,
+                                [&] { return fmt::format("the record {} in {}", id, mine.sceneId); });
+        if (const auto* record = (own == Side::Ours ? mine : other).records.Find(id)) records[id] = *record;
+        const bool carries = isCarried || mine.IsCharacter(id);
+
+        std::vector<std::pair<Side, std::string>> kept;
+        for (const auto& child : ours.Children()) {
+            const std::string& childId = child.node->dataId;
+            const auto* before = was.ChildOf(base, childId);
+            const auto* there = other.ChildOf(&theirs, childId);
+            const Image b = before ? was.ImageOf(*before, carries) : std::nullopt;
+            const Image o = mine.ImageOf(child, carries);
+            const Image t = there ? other.ImageOf(*there, carries) : std::nullopt;
+            if (o != b && t && t != b && t != o && there->areaIndex == child.areaIndex) {
+                // Both changed what this one holds: each keeps its own changes within it.
+                HierarchyData::Child both = child;
+                both.node = Merge(before ? before->node.get() : nullptr, *child.node, *there->node, carries);
+                merged->children->push_back(std::move(both));
+                continue;
+            }
+            const Side side =
+                Choose(b, o, t, true, changes, [&] { return fmt::format("{} in {}", childId, mine.sceneId); });
+            if (side == Side::Ours) {
+                merged->children->push_back(child);
+                Take(mine, child.node);
+            } else if (there) {
+                merged->children->push_back(*there);
+                Take(other, there->node);
+            }
+        }
+        // What only the other holds, after what comes before it there.
+        std::string previous;
+        for (const auto& child : theirs.Children()) {
+            const std::string& childId = child.node->dataId;
+            if (mine.ChildOf(&ours, childId)) {
+                previous = childId;
+                continue;
+            }
+            const auto* before = was.ChildOf(base, childId);
+            const Image b = before ? was.ImageOf(*before, carries) : std::nullopt;
+            if (Choose(b, std::nullopt, other.ImageOf(child, carries), true, changes,
+                       [&] { return fmt::format("{} in {}", childId, mine.sceneId); }) == Side::Theirs) {
+                auto& list = *merged->children;
+                const auto after =
+                    std::ranges::find_if(list, [&](const auto& entry) { return entry.node->dataId == previous; });
+                list.insert(after == list.end() ? (previous.empty() ? list.begin() : list.end()) : std::next(after),
+                            child);
+                Take(other, child.node);
+            }
+            previous = childId;
+        }
+        return merged;
     }
 };
 
@@ -88,10 +185,11 @@ template <class Map> std::vector<typename Map::key_type> AllKeys(const Map* base
 
 /// Merges a map whose entries are parts of their own, into `ours`.
 template <class Map>
-void MergeEntries(const Map& base, Map& ours, Map& theirs, SaveDatabase::SiblingChanges& changes) {
+void MergeEntries(std::string_view what, const Map& base, Map& ours, Map& theirs,
+                  SaveDatabase::SiblingChanges& changes) {
     for (const auto& key : AllKeys(&base, &ours, &theirs)) {
-        const Side side =
-            Choose(ImageOf(base.Find(key)), ImageOf(ours.Find(key)), ImageOf(theirs.Find(key)), true, changes);
+        const Side side = Choose(ImageOf(base.Find(key)), ImageOf(ours.Find(key)), ImageOf(theirs.Find(key)), true,
+                                 changes, [&] { return fmt::format("{} {}", what, EnumName(key)); });
         if (side == Side::Ours) continue;
         if (auto* value = theirs.Find(key))
             ours[key] = std::move(*value);
@@ -106,7 +204,8 @@ void MergeEntries(const Map& base, Map& ours, Map& theirs, SaveDatabase::Sibling
 SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDatabase& base, SaveDatabase&& theirs) {
     SiblingChanges changes;
     std::set<int> locations;
-    for (const SaveDatabase* side : {&base, static_cast<const SaveDatabase*>(this), static_cast<const SaveDatabase*>(&theirs)}) {
+    for (const SaveDatabase* side :
+         {&base, static_cast<const SaveDatabase*>(this), static_cast<const SaveDatabase*>(&theirs)}) {
         for (const auto& [sceneId, records] : side->ItemData) locations.insert(sceneId);
         for (const auto& [sceneId, root] : side->HierarchyData) locations.insert(sceneId);
     }
@@ -119,8 +218,8 @@ SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDataba
         };
         const Image was = image(base), mine = image(*this), other = image(theirs);
         SiblingChanges whole;
-        const Side side = Choose(was, mine, other, false, whole);
-        if (whole.clashes == 0) {
+        const Side side = Choose(was, mine, other, false, whole, [] { return std::string(); });
+        if (whole.clashes.empty()) {
             changes.taken += whole.taken;
             if (side == Side::Ours) continue;
             ItemData.erase(sceneId);
@@ -131,8 +230,8 @@ SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDataba
         }
         MergeLocation(sceneId, base, theirs, changes);
     }
-    MergeEntries(base.AnimalData, AnimalData, theirs.AnimalData, changes);
-    MergeEntries(base.DayNightData, DayNightData, theirs.DayNightData, changes);
+    MergeEntries("the place of", base.AnimalData, AnimalData, theirs.AnimalData, changes);
+    MergeEntries("the time of day of", base.DayNightData, DayNightData, theirs.DayNightData, changes);
     ItemData.unread = theirs.ItemData.unread;
 
     // The orphans of each game, one by one.
@@ -147,8 +246,8 @@ SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDataba
         RecordMap mine = byId(*this);
         RecordList merged;
         for (const auto& id : AllKeys(&was, &mine, &other)) {
-            const Side side =
-                Choose(ImageOf(was.Find(id)), ImageOf(mine.Find(id)), ImageOf(other.Find(id)), true, changes);
+            const Side side = Choose(ImageOf(was.Find(id)), ImageOf(mine.Find(id)), ImageOf(other.Find(id)), true,
+                                     changes, [&] { return fmt::format("the orphan {}", id); });
             if (const auto* record = (side == Side::Ours ? mine : other).Find(id)) merged.push_back(*record);
         }
         if (merged.empty() && !OrphanItems.contains(game) && !theirs.OrphanItems.contains(game)) continue;
@@ -165,7 +264,8 @@ SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDataba
             const auto has = [&](const std::vector<std::string>& list) {
                 return Contains(list, game) ? Image("") : std::nullopt;
             };
-            if (Choose(has(base.SavedGames), has(SavedGames), has(theirs.SavedGames), true, changes) == Side::Ours
+            if (Choose(has(base.SavedGames), has(SavedGames), has(theirs.SavedGames), true, changes,
+                       [&] { return fmt::format("the saved game {}", game); }) == Side::Ours
                     ? Contains(SavedGames, game)
                     : Contains(theirs.SavedGames, game))
                 games.push_back(game);
@@ -189,44 +289,30 @@ void SaveDatabase::MergeLocation(int sceneId, const SaveDatabase& base, const Sa
                                  SiblingChanges& changes) {
     const Location was(base, sceneId), other(theirs, sceneId);
     const Location mine(*this, sceneId);
-    std::vector<std::pair<Side, std::string>> kept;
-    for (const auto& [id, entry] : mine.standing) {
-        const Side side = Choose(was.ImageOf(id), mine.ImageOf(id), other.ImageOf(id), true, changes);
-        if (side == Side::Ours || other.standing.contains(id)) kept.emplace_back(side, id);
-    }
-    // What only the other has, after what comes before it there.
-    std::string previous;
-    for (const auto& [id, entry] : other.standing) {
-        if (mine.standing.contains(id)) {
-            previous = id;
-            continue;
-        }
-        if (Choose(was.ImageOf(id), std::nullopt, other.ImageOf(id), true, changes) == Side::Theirs) {
-            const auto after = std::ranges::find(kept, previous, &std::pair<Side, std::string>::second);
-            kept.insert(after == kept.end() ? (previous.empty() ? kept.begin() : kept.end()) : std::next(after),
-                        {Side::Theirs, id});
-        }
-        previous = id;
-    }
-
-    const Node root = mine.root ? mine.root : other.root;
-    const Node merged = std::make_shared<::HierarchyData>(*root);
-    merged->children.emplace();
-    RecordMap records;
-    for (const auto& [side, id] : kept) {
-        const Standing& entry = (side == Side::Ours ? mine : other).standing.at(id);
-        // Taken from two sides, one thing may stand twice: the first place holds.
-        if (records.contains(id)) continue;
-        merged->children->push_back(entry.child);
-        for (const auto& [heldId, record] : entry.records)
-            if (!records.contains(heldId)) records[heldId] = record;
-    }
+    if (!mine.root || !other.root) return;
+    NodeMerge merge{was, mine, other, changes, {}};
+    const Node merged = merge.Merge(was.root.get(), *mine.root, *other.root, mine.IsDock());
+    RecordMap records = std::move(merge.records);
     for (const auto& id : AllKeys(&was.loose, &mine.loose, &other.loose)) {
         if (records.contains(id)) continue;
-        const Side side = Choose(was.LooseImageOf(id), mine.LooseImageOf(id), other.LooseImageOf(id), true, changes);
+        const auto image = [&](const Location& side) -> Image {
+            const auto* record = side.loose.Find(id);
+            return record ? Image(Json::WriteValue(*record)) : std::nullopt;
+        };
+        const Side side = Choose(image(was), image(mine), image(other), true, changes,
+                                 [&] { return fmt::format("the record {} in {}", id, sceneId); });
         if (const auto* record = (side == Side::Ours ? mine.loose : other.loose).Find(id)) records[id] = *record;
     }
-    for (const auto& [id, record] : records) HierarchyHelper::RemoveDuplicateItemFromHierarchy(merged, id);
+    // Taken from two sides, one thing may stand twice: the first place holds.
+    std::unordered_set<std::string> seen;
+    const std::function<void(::HierarchyData&)> dedupe = [&](::HierarchyData& node) {
+        if (!node.children) return;
+        std::erase_if(*node.children,
+                      [&](const ::HierarchyData::Child& child) { return !seen.insert(child.node->dataId).second; });
+        for (auto& child : *node.children) dedupe(*child.node);
+    };
+    seen.insert(merged->dataId);
+    dedupe(*merged);
     HierarchyData[sceneId] = merged;
     ItemData[sceneId] = std::move(records);
 }

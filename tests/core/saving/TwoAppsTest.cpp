@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <random>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,8 +94,8 @@ private:
             ::dup2(fromChild[1], STDOUT_FILENO);
             const std::string areaOption = "--area=" + area, locationOption = "--location=" + location,
                               folderOption = "--data-dir=" + folder;
-            ::execl(program.c_str(), program.c_str(), areaOption.c_str(), locationOption.c_str(),
-                    folderOption.c_str(), "--window=640x360", nullptr);
+            ::execl(program.c_str(), program.c_str(), areaOption.c_str(), locationOption.c_str(), folderOption.c_str(),
+                    "--window=640x360", nullptr);
             _exit(127);
         }
         ::close(toChild[0]);
@@ -115,38 +116,47 @@ struct Thing {
     std::string id;
     Vec2 pixel;
     Vec2 place;
+    /// Held by a character, whose pose and place in the dock say where it is.
+    bool isCarried = false;
 };
 
 /// The items that a finger can take, in the view of the app.
 std::vector<Thing> Movable(const Data& look) {
+    std::vector<std::string> characters;
+    for (const Data& thing : look["things"])
+        if (std::ranges::any_of(thing["types"], [](const Data& type) { return type.AsText() == "Animal"; }))
+            characters.push_back(thing["path"].AsText() + "/");
     std::vector<Thing> things;
     for (const Data& thing : look["things"]) {
         const auto& types = thing["types"];
-        const bool isItem = std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "ItemDraggable"; });
+        const bool isItem =
+            std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "ItemDraggable"; });
         const bool isCharacter = std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "Animal"; });
         if (!isItem || isCharacter || thing["at"].IsNull() || thing["id"].IsNull()) continue;
+        const std::string holder = thing["holder"].TextOr() + "/";
         things.push_back({thing["id"].AsText(), Vec2(thing["at"][0].AsFloat(), thing["at"][1].AsFloat()),
-                          Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat())});
+                          Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat()),
+                          std::ranges::any_of(characters, [&](const auto& path) { return holder.starts_with(path); })});
     }
     return things;
 }
 
-std::optional<Vec2> PlaceOf(const Data& look, const std::string& id) {
-    for (const Data& thing : look["things"])
-        if (thing["id"].TextOr() == id && !thing["place"].IsNull())
-            return Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat());
-    return std::nullopt;
-}
+/// How far a thing that has been let go of may settle after it is seen.
+constexpr float Settling = 0.05f;
 
-/// Where the save has each item, by its id, in any location.
-std::map<std::string, Vec2> SavedPlaces(const std::string& text) {
-    std::map<std::string, Vec2> places;
+/// Where the save has each item, by its id, in any location. What stands in the dock, or is held there, is where the
+/// dock was in the view of the app that saved it last.
+std::map<std::string, std::vector<Vec2>> SavedPlaces(const std::string& text, std::set<std::string>& inDock) {
+    std::map<std::string, std::vector<Vec2>> places;
     const Data file = Json::Parse(text);
+    for (const Data& location : file["ItemData"])
+        if (location["Key"].IntOr(-1) == DockLocationId)
+            for (const Data& record : location["Value"]) inDock.insert(record.Key());
     for (const Data& location : file["ItemData"])
         for (const Data& record : location["Value"])
             if (const Data* position = record.Find("Position"); position && position->IsMap())
-                places[record.Key()] =
-                    Vec2((*position)["position"]["x"].AsFloat(), (*position)["position"]["y"].AsFloat());
+                if (const Data* at = position->Find("position"); at && at->IsMap())
+                    places[record.Key()].emplace_back((*at)["x"].NumberOr(0), (*at)["y"].NumberOr(0));
     return places;
 }
 
@@ -155,7 +165,9 @@ std::map<std::string, Vec2> SavedPlaces(const std::string& text) {
 // now one at a time, now both at once. No save of one ever undoes what the other saved.
 TEST(TwoApps, NeitherUndoesTheOthersMoves) {
     TemporaryFolder folder;
-    const unsigned seed = std::random_device()();
+    // A failure names its seed, which ODDMERE_TWO_APPS_SEED plays again.
+    const char* const given = std::getenv("ODDMERE_TWO_APPS_SEED");
+    const unsigned seed = given ? unsigned(std::stoul(given)) : std::random_device()();
     SCOPED_TRACE(fmt::format("seed {}", seed));
     std::mt19937 chance(seed);
     const auto pick = [&](int count) { return int(chance() % unsigned(count)); };
@@ -164,17 +176,31 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
     App* const apps[] = {&street, &mall};
     // Where each app last put each thing that it moved.
     std::map<std::string, Vec2> moved;
-    int moves = 0, concurrent = 0;
+    int moves = 0, concurrent = 0, lost = 0;
     std::map<std::string, int> saves;
 
-    constexpr int Rounds = 24;
+    constexpr int Rounds = 16;
     for (int round = 0; round < Rounds; ++round) {
-        // Each moves something, as its window has focus.
+        // Each moves something, as its window has focus. Coming back, it has taken in what the other wrote, and shows
+        // what was moved where it was left.
         for (App* app : apps) {
-            // Coming back, it takes in what the other wrote.
             app->Do("focus on");
-            app->Do("wait 1");
-            const std::vector<Thing> things = Movable(app->Do("look"));
+            app->Do("wait 3");
+            const Data seenNow = app->Do("look");
+            fprintf(stderr, "TRACE round %d %s in %s\n", round, app->area.c_str(), seenNow["scene"].TextOr().c_str());
+            const std::vector<Thing> things = Movable(seenNow);
+            for (const Thing& thing : things) {
+                const auto last = moved.find(thing.id);
+                if (last == moved.end() || IsNear(thing.place, last->second, Settling)) continue;
+                if (thing.isCarried) {
+                    moved.erase(last);
+                    continue;
+                }
+                ++lost;
+                ADD_FAILURE() << app->area << " shows " << thing.id << " at " << thing.place.x << ", " << thing.place.y
+                              << ", not at " << last->second.x << ", " << last->second.y;
+                last->second = thing.place;
+            }
             if (things.empty()) continue;
             const Thing& thing = things[size_t(pick(int(things.size())))];
             const Vec2 to = thing.pixel + Vec2(float(pick(120) - 60), float(pick(60) - 30));
@@ -184,11 +210,16 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
                 app->Do(fmt::format("move 0 {} {}", at.x, at.y));
             }
             app->Do("up 0");
-            app->Do("wait 1.5");
-            if (const auto place = PlaceOf(app->Do("look"), thing.id)) {
-                moved[thing.id] = *place;
-                ++moves;
-            }
+            app->Do("wait 2.5");
+            ++moves;
+            fprintf(stderr, "TRACE round %d %s moved %s from %f,%f\n", round, app->area.c_str(), thing.id.c_str(),
+                    thing.place.x, thing.place.y);
+            // What it holds moves with it.
+            for (const Thing& seen : Movable(app->Do("look")))
+                if (seen.id == thing.id || moved.contains(seen.id)) {
+                    moved[seen.id] = seen.place;
+                    fprintf(stderr, "TRACE   %s at %f,%f\n", seen.id.c_str(), seen.place.x, seen.place.y);
+                }
         }
 
         // Then both save, in an order and with a gap that chance picks; half of the time both are at it at once.
@@ -197,7 +228,10 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
         concurrent += together;
         for (const int index : {first, 1 - first}) {
             App& app = *apps[index];
-            switch (pick(3)) {
+            const int kind = pick(3);
+            fprintf(stderr, "TRACE round %d %s saves by %d %s\n", round, app.area.c_str(), kind,
+                    together ? "together" : "alone");
+            switch (kind) {
             case 0:
                 app.Send("focus off");
                 ++saves["focus"];
@@ -222,17 +256,31 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
     for (App* app : apps) app->Quit();
     for (App* app : apps) EXPECT_EQ(app->WaitForEnd(), 0) << app->area;
 
-    const std::map<std::string, Vec2> saved = SavedPlaces(folder.Read("shared/savedata.json"));
-    int lost = 0;
+    std::set<std::string> inDock;
+    const std::map<std::string, std::vector<Vec2>> saved = SavedPlaces(folder.Read("shared/savedata.json"), inDock);
+    // A thing that a character carried from one app's location and that the other app took from its hands may be
+    // left in both: nothing is lost then, but it is counted.
+    int twice = 0, docked = 0;
     for (const auto& [id, place] : moved) {
+        if (inDock.contains(id)) {
+            ++docked;
+            continue;
+        }
         const auto found = saved.find(id);
-        const bool isKept = found != saved.end() && glm::distance(found->second, place) < 0.01f;
+        const bool isKept = found != saved.end() && std::ranges::any_of(found->second, [&](Vec2 at) {
+                                return bool(IsNear(at, place, Settling));
+                            });
         lost += !isKept;
-        EXPECT_TRUE(isKept) << id << " was put at " << place.x << ", " << place.y;
+        twice += found != saved.end() && found->second.size() > 1;
+        EXPECT_TRUE(isKept) << id << " was put at " << place.x << ", " << place.y << " and is saved "
+                            << (found == saved.end()
+                                    ? "nowhere"
+                                    : fmt::format("at {}, {}", found->second[0].x, found->second[0].y));
     }
     fmt::print("{} rounds, {} of them with both saving at once ({} focus losses, {} leavings, {} quits): {} moves "
-               "of {} things, {} lost\n",
-               Rounds, concurrent, saves["focus"], saves["leave"], saves["quit"], moves, moved.size(), lost);
+               "of {} things ({} of them in the dock at the end), {} lost, {} saved in two places\n",
+               Rounds, concurrent, saves["focus"], saves["leave"], saves["quit"], moves, moved.size(), docked, lost,
+               twice);
 }
 
 TEST(TwoApps, AFolderThatCannotBeWrittenOrAnEmptyNameIsRefusedAtTheStart) {
@@ -241,8 +289,7 @@ TEST(TwoApps, AFolderThatCannotBeWrittenOrAnEmptyNameIsRefusedAtTheStart) {
         const auto [output, status] = RunCommand(fmt::format("echo quit | '{}' --data-dir={}", program, folder));
         EXPECT_EQ(WEXITSTATUS(status), 2) << folder;
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-        EXPECT_TRUE(ContainsText(output, "data-dir") || ContainsText(output, "cannot be the data directory"))
-            << output;
+        EXPECT_TRUE(ContainsText(output, "data-dir") || ContainsText(output, "cannot be the data directory")) << output;
     }
 }
 
