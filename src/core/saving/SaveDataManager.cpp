@@ -164,25 +164,31 @@ void ReadSaveFile() {
     if (state->saveDatabaseCache) TryCleanOldGameData(*state->saveDatabaseCache);
 }
 
-/// What a sibling wrote since this app last read or wrote the file goes into this app's document, so that the save
-/// undoes none of it.
-void TakeSiblingsChanges(SaveDatabase& ours) {
+/// What is to be written: this app's document, with what a sibling wrote since this app last read the file or saved
+/// taken in, so that the save undoes none of it. The document itself stays this app's own, and `own` is given its
+/// text, which the next save compares with: a part that this app changes no more goes on being the sibling's.
+std::shared_ptr<SaveDatabase> WithSiblingsChanges(const std::shared_ptr<SaveDatabase>& ours,
+                                                  std::optional<std::string>& own) {
     std::optional<std::string> now = Files::Read(SaveDataManager::GetSavePath());
-    if (!now || !state->syncedText || *now == *state->syncedText || now == state->damagedText) return;
+    if (!now || !state->syncedText || *now == *state->syncedText || now == state->damagedText) return ours;
     const std::string writer = EnumName(SaveDataManager::LoadDataModifier());
     auto theirs = ParseWorld(std::move(*now));
     if (!theirs) {
         Log::Warning("SaveDataManager: the save that {} left cannot be read; this app's world is written over it.",
                      writer);
-        return;
+        return ours;
     }
     std::shared_ptr<SaveDatabase> base = state->syncedText->empty() ? nullptr : Parse(*state->syncedText);
     if (!base) base = std::make_shared<SaveDatabase>();
-    const SaveDatabase::SiblingChanges changes = ours.TakeChangesOfSibling(*base, std::move(*theirs));
+    own = Json::WriteValue(*ours);
+    auto merged = Parse(*own);
+    if (!merged) return ours;
+    const SaveDatabase::SiblingChanges changes = merged->TakeChangesOfSibling(*base, std::move(*theirs));
     Log::Info("SaveDataManager: {} parts of the world that {} changed are taken in.", changes.taken, writer);
     if (!changes.clashes.empty())
         Log::Warning("SaveDataManager: {} changed both here and by {}, stays as this app has it.",
                      Join(changes.clashes, ", "), writer);
+    return merged;
 }
 
 void FilterOutInvalidGameData(SaveDatabase& database) {
@@ -271,12 +277,14 @@ bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
     database->CurrentSeasonVersion = globals.CurrentSeasonVersion;
     database->ShowAtlantisAndDesert = globals.ShowAtlantisAndDesert;
     database->ShowAtlantisAndDesertVersion = globals.ShowAtlantisAndDesertVersion;
-    TakeSiblingsChanges(*database);
+    std::optional<std::string> own;
+    const std::shared_ptr<SaveDatabase> written = WithSiblingsChanges(database, own);
     database->SetSignature(GameDataVersion);
+    if (written != database) written->SetSignature(GameDataVersion);
 
     SaveDataModifier(SaveDataStartState);
     std::string text;
-    const bool isWritten = DataStorage::StoreObjectToFile(*database, GetSavePath(), state->printed, &text);
+    const bool isWritten = DataStorage::StoreObjectToFile(*written, GetSavePath(), state->printed, &text);
     SaveDataModifier(SaveDataEndState);
     if (!isWritten) return false;
     if (Files::Read(GetSavePath()) != text) {
@@ -284,7 +292,7 @@ bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
         return false;
     }
     KeepAsLastGood(text);
-    state->syncedText = std::move(text);
+    state->syncedText = own ? std::move(*own) : std::move(text);
     return true;
 }
 

@@ -444,3 +444,63 @@ TEST_F(SaveFile, ComingBackAdoptsWhatASiblingWroteAndSavesAgainAfterwards) {
 }
 
 } // namespace
+
+namespace {
+
+/// The file as a sibling app leaves it: `change` edits what it read.
+std::string AsASiblingWrites(const std::string& text, const std::function<void(Data&)>& change) {
+    Data file = Json::Parse(text);
+    change(file);
+    return Json::Write(file);
+}
+
+Data& LocationIn(Data& file, const char* part, int location) {
+    for (Data& entry : *file.Find(part))
+        if (entry["Key"].IntOr(-1) == location) return *entry.Find("Value");
+    Fail("no {} of {}", part, location);
+}
+
+// The street's hat moved and saved, then the mall's stale copy saved: what either changed stays, to the thing.
+TEST_F(SaveFile, ASaveTakesInWhatASiblingChangedSinceThisAppReadTheFile) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const int here = LocationTypeHelper::GetCurrentLocationId(), theirs = 20100;
+    const std::string apple = Item("Apple")->UniqueDataID();
+    folder.Write(LocationTest::SaveFile, AsASiblingWrites(SavedText(), [&](Data& file) {
+                     // A location of its own, a thing that it put beside the apple here, the night of its game and an
+                     // orphan.
+                     Data records = LocationIn(file, "ItemData", here);
+                     Data tree = LocationIn(file, "HierarchyData", here);
+                     tree.Set("dataId", std::to_string(theirs));
+                     file.Find("ItemData")->Add(Data::Map({{"Key", theirs}, {"Value", records}}));
+                     file.Find("HierarchyData")->Add(Data::Map({{"Key", theirs}, {"Value", tree}}));
+                     Data pear = records[apple];
+                     pear.Set("UniqueId", "10000SIBLING1");
+                     LocationIn(file, "ItemData", here).Append("10000SIBLING1", pear);
+                     LocationIn(file, "HierarchyData", here)
+                         .Find("children")
+                         ->Add(Data::Map({{"Key", Data::Map({{"dataId", "10000SIBLING1"}, {"children", Data::List()}})},
+                                          {"Value", 0}}));
+                     file.Find("DayNightData")->Set("Mall", "Night");
+                     file.Find("signature")->Set("game", "Mall");
+                 }));
+    folder.Write(ModifierFile, "Mall_End");
+
+    Drag(Item("Apple"), {4, -9});
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const auto saved = Json::Read<SaveDatabase>(SavedText());
+    EXPECT_NEAR(RecordAs<ItemSaveData>(saved.FindRecord(here, apple)).Position.position.x, AppleX(), 0.01);
+    EXPECT_TRUE(saved.FindRecord(here, "10000SIBLING1"));
+    EXPECT_TRUE(HierarchyHelper::GetHierarchyFromId(saved.GetSceneHierarchyData(here), "10000SIBLING1"));
+    EXPECT_TRUE(saved.FindRecord(theirs, apple));
+    EXPECT_EQ(saved.DayNightData.at(Games::Mall), TimeState::Night);
+    EXPECT_EQ(folder.Read(LastGoodFile), SavedText());
+
+    // And what this app saves next starts from that.
+    Drag(Item("Apple"), {-3, -9});
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const auto next = Json::Read<SaveDatabase>(SavedText());
+    EXPECT_TRUE(next.FindRecord(here, "10000SIBLING1"));
+    EXPECT_TRUE(next.FindRecord(theirs, apple));
+}
+
+} // namespace
