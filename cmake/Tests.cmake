@@ -15,6 +15,8 @@ add_dependencies(oddmere-tests oddmere-assets)
 add_test(NAME browser COMMAND xvfb-run -a $<TARGET_FILE:oddmere-tests> --gtest_filter=RealBrowser*)
 
 add_test(NAME assets COMMAND oddmere-assets check)
+file(GLOB desktop_entries ${PROJECT_SOURCE_DIR}/packaging/*.desktop)
+add_test(NAME desktop-entries COMMAND desktop-file-validate ${desktop_entries})
 # The window test plays the installed game, started away from the source and the build.
 set(installed ${PROJECT_BINARY_DIR}/installed)
 add_test(NAME install COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${installed})

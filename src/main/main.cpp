@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
         if (!given) return 0;
         Engine engine(WithRealClockAndChance(given->ToRunOptions()));
         const GameOptions options = ResolveDestination(*given);
-        InstallDesktopServices(options.ToPlatformOptions());
-        Window window(engine, {"Oddmere", options.width, options.height, options.isFullScreen});
+        const PlatformOptions platform = options.ToPlatformOptions();
+        InstallDesktopServices(platform);
+        Window window(engine,
+                      {"Oddmere", options.width, options.height, options.isFullScreen, "oddmere-" + platform.area});
         Launch(engine, options);
         window.Run();
         engine.Quit();

@@ -103,6 +103,68 @@ const Mistake Mistakes[] = {
      {},
      0,
      "  Mall:"},
+    // A sound in a text field: the trolley would roll in silence.
+    {"areas/street/Supermarket/items.yaml", "soundName: Trolley}", "soundName: Troley}", "there is no sound 'Troley'"},
+    // Values that pick a picture beyond those that exist: a red cap for the crown, the first sweet for the eighth.
+    {"areas/mall/Arcade/scene.yaml", "{hat: 5, on: PrizeShelf/Top", "{hat: 120, on: PrizeShelf/Top",
+     "there is no hat 120; the hats are numbered from 0 to"},
+    {"areas/mall/Arcade/scene.yaml", "{food: Candy, foodSVGIndex: 2, on: PrizeShelf/Top",
+     "{food: Candy, foodSVGIndex: 7, on: PrizeShelf/Top", "Candy has no picture 7"},
+    // Meant to mirror, and upside down under the lawn.
+    {"areas/street/Park/scene.yaml", "Drake: {from: duck, at: [2.6, 0.5], scale: [-1, 1]}",
+     "Drake: {from: duck, at: [2.6, 0.5], scale: [1, -1]}", "a negative scale on y turns Drake upside down"},
+    {"areas/street/Street1/scene.yaml", "ShopBird: {from: bird, at: [29, 6.4], scale: [-1, 1]}",
+     "ShopBird: {from: bird, at: [29, 6.4], scale: -1}", "a negative scale on y turns ShopBird upside down"},
+    // A kite that hovers where it is put.
+    {"areas/street/Park/park-items.svg",
+     "<g id=\"Kite\"><g transform=\"scale(1.3)\">",
+     "<g id=\"Kite\"><g transform=\"translate(0 -200) scale(1.3)\">",
+     "units above its origin, so the item would hover",
+     {},
+     0,
+     "<g id=\"Kite\""},
+    // A flip-book with a frame renamed, which would freeze on its first.
+    {"areas/street/Street1/street1-props.svg",
+     "<g id=\"hydrant-spray-2\">",
+     "<g id=\"hydrant-spry-2\">",
+     "the flip-book 'hydrant-spray' has no frame 2",
+     {},
+     0,
+     "<g id=\"hydrant-spray-3\">"},
+    // A poster that the day and night would hide all day.
+    {"areas/street/House1/scene.yaml",
+     "\n  FrontDoor:",
+     "\n  MovieNight: {picture: cinema-room#poster-dino, at: [-4, 5.6], order: 2}\n  FrontDoor:",
+     "MovieNight ends in Night, so the day and night takes it for night artwork",
+     {},
+     0,
+     "  MovieNight:"},
+    // A blanket that catches nothing, and a seat off which the sitter bounces.
+    {"areas/street/Park/scene.yaml", "Top: {from: zone, rect: [-5.6, 0, 5.6, 1.4]}", "Top: {ActionAreaAttach: {}}",
+     "the drop area Top has no collider"},
+    {"areas/holiday/Forest/scene.yaml",
+     "Log: {from: chair, picture: forest-props#log, at: [-7.4, -9.4], seat: [0, 1.2]}",
+     "Log: {from: chair, picture: forest-props#log, at: [-7.4, -9.4], seat: [0, 1.2],\n"
+     "    children: {Seat: {acceptedItemSizes: [ItemSmall]}}}",
+     "Seat seats characters (Sit), but its acceptedItemSizes leave out Animal",
+     {},
+     0,
+     "    children: {Seat: {acceptedItemSizes"},
+    // A gate to a place without a door back, and a second door whose place has one door back.
+    {"areas/street/Park/scene.yaml",
+     "\n  GateLamp:",
+     "\n  PostGate: {from: door, to: Postoffice, leaf: street1-houses#door-park-1, at: [40, -5]}\n  GateLamp:",
+     "PostGate leads to Postoffice, which has no door back",
+     {},
+     0,
+     "  PostGate:"},
+    {"areas/street/House1/scene.yaml",
+     "\n  FrontDoor:",
+     "\n  BackDoor: {from: door, to: Street1, leaf: house-rooms#door-1, at: [30, -5]}\n  FrontDoor:",
+     "BackDoor and FrontDoor lead to the same place, which has one door back",
+     {},
+     0,
+     "  FrontDoor: {from: door"},
 };
 
 /// Where a path of the table is.
@@ -123,11 +185,9 @@ int LineOf(const std::string& content, std::string_view text) {
     return 1 + int(std::count(content.begin(), content.begin() + int(start), '\n'));
 }
 
-TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
-    const TemporaryFolder folder;
-    const fs::path root = folder.Path();
-    const fs::path copy = root / "assets";
-    // The files stay where they are; only those that are changed are copied. The sources are beside the assets.
+/// A copy of the packaged data and the sources under `root`, in which a file is changed by writing it anew: the
+/// files stay where they are, and only those that are changed are copied.
+void CopyAssetsAndSources(const fs::path& root) {
     const fs::path assets = fs::canonical(Assets::ProgramFolder() + "/assets");
     for (const fs::path& source : {assets, assets.parent_path() / "src"})
         for (const auto& entry : fs::recursive_directory_iterator(source)) {
@@ -137,6 +197,22 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
             else
                 fs::create_symlink(entry.path(), twin);
         }
+}
+
+void Replace(const fs::path& file, std::string_view before, std::string_view after) {
+    std::string text = ReadFile(file);
+    const size_t found = text.find(before);
+    ASSERT_NE(found, text.npos) << file << " has no " << before;
+    text.replace(found, before.size(), after);
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
+    const TemporaryFolder folder;
+    const fs::path root = folder.Path();
+    const fs::path copy = root / "assets";
+    CopyAssetsAndSources(root);
 
     struct Expected {
         std::string place, says;
@@ -147,13 +223,12 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
         if (mistake.before.empty()) {
             fs::rename(file, file.parent_path() / mistake.after);
         } else {
-            std::string text = ReadFile(file);
-            const size_t found = text.find(mistake.before);
-            ASSERT_NE(found, text.npos) << mistake.file << " has no " << mistake.before;
-            text.replace(found, mistake.before.size(), mistake.after);
-            fs::remove(file);
-            std::ofstream(file, std::ios::binary) << text;
+            Replace(file, mistake.before, mistake.after);
         }
+    }
+    // Once all are made, since a mistake may add lines above another in the same file.
+    for (const Mistake& mistake : Mistakes) {
+        const fs::path file = In(root, mistake.file);
         const fs::path at = mistake.at.empty() ? file : In(root, mistake.at);
         const int line = !mistake.lineOf.empty()                      ? LineOf(ReadFile(at), mistake.lineOf)
                          : mistake.line > 0 || mistake.before.empty() ? std::max(mistake.line, 1)
@@ -173,6 +248,28 @@ TEST(AssetCheck, NamesEachMistakeOnceWithItsFileAndLine) {
     }
     std::ranges::sort(lines);
     EXPECT_EQ(std::ranges::adjacent_find(lines), lines.end()) << output;
+}
+
+// A default save missing what failed would start the game without it, and nobody would notice: the park without its
+// kite. Nothing is written, and the fault is named.
+TEST(AssetCheck, ADefaultSaveThatFailsHalfWayIsNotWritten) {
+    const TemporaryFolder folder;
+    const fs::path root = folder.Path();
+    CopyAssetsAndSources(root);
+    const fs::path items = root / "assets/areas/street/Park/items.yaml";
+    Replace(items, "Kite: {from: thing, size: ItemBig,", "Kite: {from: thing, size: ItemBigg,");
+    const fs::path out = root / "generated";
+    fs::create_directories(out);
+
+    const auto [output, status] = RunCommand(fmt::format(
+        "'{}/oddmere-assets' defaults '{}' '{}'", Assets::ProgramFolder(), out.native(), (root / "assets").native()));
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(fs::is_empty(out)) << output;
+    EXPECT_NE(output.find(fmt::format("error: {}:{}: 'ItemBigg' is no ItemDraggableSize", items.native(),
+                                      LineOf(ReadFile(items), "Kite:"))),
+              output.npos)
+        << output;
+    EXPECT_NE(output.find("none is written"), output.npos) << output;
 }
 
 /// A class that derives from Component but does not say so.

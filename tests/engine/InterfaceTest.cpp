@@ -69,6 +69,32 @@ TEST_F(InterfaceTest, ALabelGetsSmallerBeforeItBreaksAWord) {
     EXPECT_LE(label->Layout().Size().x, 149.f);
 }
 
+// A row of labels keeps one size: the long one gets as small as it must, and its neighbours as small in proportion,
+// while a label of a nested group keeps to that group; once the long text goes, the row grows back.
+TEST_F(InterfaceTest, TheLabelsOfAFitGroupShareTheSizeOfTheOneThatGotSmallest) {
+    const auto canvas = Show(R"({Row: {from: ui-row, size: [600, 80], UITextFitGroup: {}, children: {
+        A: {from: ui-text, size: [150, 60], fontSize: 40, text: Sobre},
+        B: {from: ui-text, size: [150, 60], fontSize: 40, wraps: false, text: Configurações},
+        C: {from: ui-text, size: [150, 60], fontSize: 20, text: Suporte},
+        Own: {from: ui-rect, size: [150, 60], UITextFitGroup: {},
+              children: {D: {from: ui-text, anchor: Fill, size: 0, fontSize: 40, text: Sobre}}}}}})");
+    const auto label = [&](const char* path) { return canvas->FindChild(path)->Get<UIText>(); };
+    const float share = label("Row/B")->OwnFit();
+    ASSERT_LT(share, 0.9f);
+    EXPECT_FLOAT_EQ(label("Row/A")->OwnFit(), 1.f);
+    EXPECT_FLOAT_EQ(label("Row/B")->ShownFontSize(), 40 * share);
+    EXPECT_LE(label("Row/B")->Layout().Size().x, 151.f);
+    EXPECT_FLOAT_EQ(label("Row/A")->ShownFontSize(), 40 * share);
+    EXPECT_FLOAT_EQ(label("Row/C")->ShownFontSize(), 20 * share);
+    EXPECT_FLOAT_EQ(label("Row/Own/D")->ShownFontSize(), 40);
+    EXPECT_EQ(canvas->FindChild("Row")->Get<UITextFitGroup>()->Members().size(), 3);
+
+    label("Row/B")->SetText("Ajustes");
+    Step();
+    for (const char* path : {"Row/A", "Row/B"}) EXPECT_FLOAT_EQ(label(path)->ShownFontSize(), 40) << path;
+    EXPECT_FLOAT_EQ(label("Row/C")->ShownFontSize(), 20);
+}
+
 TEST_F(InterfaceTest, AButtonInAListClicksUnlessTheListIsDraggedOrCoversIt) {
     const auto canvas = Show(R"({List: {from: ui-scroll-view, size: [400, 200], children: {Content: {children:
         {A: {from: ui-button, text: One}, B: {from: ui-button}, C: {from: ui-button, text: Three}}}}}})");

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace {
 
 using PhysicsTest = EngineTest;
@@ -27,6 +29,37 @@ children:
     root->FindChild("Ring")->SetActive(false);
     EXPECT_EQ(Physics::InBox({{90, -7}, {110, 9}}).size(), 2u);
     EXPECT_TRUE(Physics::AtPoint({0, 0}).empty());
+}
+
+// The index files colliders under the cells that they span, and one over many apart: a query finds every collider
+// whose box holds the area, however they moved, grew, went off or came back since.
+TEST_F(PhysicsTest, WhatCoversAnAreaIsFoundAfterMovesAndChanges) {
+    std::vector<Ref<Object>> boxes;
+    for (int i = 0; i < 60; ++i)
+        boxes.push_back(Make(fmt::format("{{at: [{}, {}], BoxCollider: {{size: [{}, {}]}}}}", (i * 37 % 50) - 25.f,
+                                         (i * 11 % 20) - 10.f, 1 + i % 7, 1 + i % 5)));
+    boxes.push_back(Make("{at: [0, 0], BoxCollider: {size: [400, 300]}}"));
+    const auto expect = [&] {
+        for (float x = -30; x <= 30; x += 2.5f)
+            for (float y = -12; y <= 12; y += 2.5f) {
+                const Rect area{{x, y}, {x + 0.4f, y + 0.3f}};
+                std::set<std::string> found, all;
+                for (const Ref<Collider>& collider : Physics::Covering(area)) found.insert(collider->Self()->Path());
+                for (const Ref<Object>& box : boxes)
+                    if (const auto collider = box->Get<Collider>();
+                        collider->IsActiveAndEnabled() && collider->Bounds().Contains(area))
+                        all.insert(box->Path());
+                ASSERT_EQ(found, all) << x << ", " << y;
+            }
+    };
+    expect();
+    for (int i = 0; i < 60; i += 3) boxes[i]->SetPosition(Vec2(boxes[i]->Position()) + Vec2(7.5f, -3.f));
+    for (int i = 1; i < 60; i += 5) boxes[i]->SetActive(false);
+    boxes[2]->Get<BoxCollider>()->SetSize({30, 20});
+    expect();
+    for (int i = 1; i < 60; i += 10) boxes[i]->SetActive(true);
+    boxes.back()->SetActive(false);
+    expect();
 }
 
 class Doorbell : public Component {

@@ -1,5 +1,6 @@
 // Classes that declare records are checked when they are described, before any save is read: a record name that two
-// classes declare with other fields, or a field that a record would hold twice, stops the program with both names.
+// classes declare with other fields, a field that a record would hold twice, saved fields without a record or a record
+// without saved fields stops the program with the names.
 #include "engine/data/Type.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,12 @@ void ClickedTwice(Type<Ball>& type) {
         .Saved("isClicked", &Ball::isClicked)
         .Saved("isClicked", &Ball::isClicked);
 }
+void SavesWithoutARecord(Type<Ball>& type) {
+    type.RecordBase<PlantedRecord>().Saved("isClicked", &Ball::isClicked);
+}
+void RecordsWithOptionalInPlaceOfSaved(Type<Ball>& type) {
+    type.RecordBase<PlantedRecord>().Record("Test.BallSaveData").Optional("isClicked", &Ball::isClicked);
+}
 void SavesTheBasesField(Type<Ball>& type) {
     type.RecordBase<PlantedRecord>().Record("Test.BallSaveData").Saved("ItemId", &Ball::bounces);
 }
@@ -65,6 +72,12 @@ TEST(RecordDeclaration, IsRefusedWhenTwoClassesDifferOrAFieldComesTwice) {
         {"a field saved twice",
          {Planted<Ball, &ClickedTwice>()},
          "saves 'isClicked' twice in the record Test.BallSaveData"},
+        {"saved fields without a record, which nothing would write",
+         {Planted<Ball, &SavesWithoutARecord>()},
+         "Ball saves isClicked but declares no Record"},
+        {"a record whose field is Optional in place of Saved, which would come back empty",
+         {Planted<Ball, &RecordsWithOptionalInPlaceOfSaved>()},
+         "Ball declares the record Test.BallSaveData but saves no field in it"},
         {"a field that the record base has",
          {Planted<Ball, &SavesTheBasesField>()},
          "saves 'ItemId' in the record Test.BallSaveData, which Test.PlantedRecord has already"},

@@ -15,10 +15,16 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/props/PropSound.h"
+#include "content/props/daynight/DayNightController.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/camera/CameraController.h"
+#include "engine/drawing/Renderer.h"
+#include "engine/drawing/Screen.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
+
+#include <map>
 
 namespace {
 
@@ -80,11 +86,11 @@ TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichClicksAndCoastsToRestAndNever
     const float before = Angle("FerrisWheel/Wheel");
     ASSERT_GT(before, 0);
     // A quarter turn, clockwise, from the top of the hub to its right: the wheel crosses its 0 on the way.
-    Down(hub + 6.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
+    Down(hub + 4.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
     EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_Spin"));
     for (int step = 1; step <= 9; ++step) {
         const float a = glm::radians(95.f - float(step) * 10);
-        Move(hub + 6.f * Vec2(std::cos(a), std::sin(a)));
+        Move(hub + 4.f * Vec2(std::cos(a), std::sin(a)));
         Run(0.05f);
     }
     Up();
@@ -105,7 +111,7 @@ TEST_F(AmusementParkTest, TheShipSwingsHigherForItsLeverThenOutToRestAndSwingsFr
     Tap(Find("RockingShip/Lever/Knob"));
     Run(0.6f);
     ASSERT_TRUE(Ship()->IsOperating());
-    EXPECT_EQ(Item<ItemPet>("Pet")->GetPetVisual()->GetPetFaceType(), ItemPetFaceType::Happy);
+    EXPECT_EQ(On("RockingShip/Hull/Bow").Cast<ItemPet>()->GetPetVisual()->GetPetFaceType(), ItemPetFaceType::Happy);
     float highest = 0;
     for (int i = 0; i < 200 && Ship()->IsOperating(); ++i) {
         Run(0.1f);
@@ -308,6 +314,43 @@ TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
     // She gets off at the cafe's door to the park.
     ASSERT_TRUE(Item("Human05"));
     EXPECT_LT(glm::distance(PlaceOf(Item("Human05")), Vec2(Find("ParkGate")->Position())), 4);
+}
+
+// The sun by day and the moon by night keep to the open sky: nothing of the park is drawn over, under or across them,
+// however far the view is panned, in a window of any shape.
+TEST_F(AmusementParkTest, TheSunAndTheMoonNeverMeetTheParkAtAnyPanInAnyWindow) {
+    std::map<std::string, std::string> met;
+    for (const Vec2& window : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::SetSize(window);
+        EnterPark();
+        const auto camera = Manager()->GetCameraController();
+        for (const bool isNight : {false, true}) {
+            Manager()->GetDayNightController()->SetTimeState(isNight ? TimeState::Night : TimeState::Day);
+            Run(3);
+            const Ref<Object> body = Find(isNight ? "DayNight/WorldCenter/Moon" : "DayNight/WorldCenter/Sun/Rays");
+            const std::string sky = Find("DayNight")->Path();
+            for (float x = -70; x <= 70; x += 1) {
+                camera->SetCameraPosition(Vec2(x, camera->Self()->Position().y));
+                Run(0.05f);
+                const Rect disc = body->GetInChildren<Renderer>()->WorldBounds();
+                for (const auto& renderer : Manager()->Self()->GetAllInChildren<Renderer>()) {
+                    const std::string path = renderer->Self()->Path();
+                    if (!renderer->IsShown() || renderer->Alpha() <= 0 || path.starts_with(sky)) continue;
+                    if (path.ends_with("/Sky") || path.ends_with("/SkyNight") ||
+                        renderer->GetInParents<CameraController>())
+                        continue;
+                    const Rect drawn = renderer->WorldBounds();
+                    if (drawn.Overlaps(disc))
+                        met.emplace(path,
+                                    fmt::format("{} at {}x{}, view at {}: its top at {:.1f}, the bottom at {:.1f}",
+                                                isNight ? "moon" : "sun", window.x, window.y, x, drawn.max.y,
+                                                disc.min.y));
+                }
+            }
+        }
+    }
+    Screen::SetSize(Vec2(1280, 720));
+    for (const auto& [path, where] : met) ADD_FAILURE() << path << " meets the " << where;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -180,6 +181,27 @@ TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThe
 } // namespace
 
 namespace {
+
+TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoundItsGlow) {
+    const auto flame = Find("SandTorch/Flame");
+    ASSERT_TRUE(flame->IsActiveInScene());
+    TapAndWait("SandTorch/Switch");
+    EXPECT_FALSE(flame->IsActiveInScene());
+    EXPECT_TRUE(WasHeard("Woods_Fire_Out"));
+    TapAndWait("SandTorch/Switch");
+    EXPECT_TRUE(flame->IsActiveInScene());
+    EXPECT_TRUE(WasHeard("Woods_Fire_Light"));
+
+    const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
+    const std::vector<std::string_view> dusk = {"NightSand/Left",       "CableCar/Night", "FarMountain/Night",
+                                                "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow"};
+    for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
+    // Not with Tap, which pans towards it: the sky goes along with the view.
+    Down(Find("Sun")->Position());
+    Up();
+    Run(3);
+    for (const auto path : dusk) EXPECT_TRUE(isShown(path)) << path;
+}
 
 TEST_F(BeachTest, AnOldFileWithTheShipsCourseAndOpenedCoconutsStillLoads) {
     ASSERT_TRUE(Manager()->SaveSceneData());

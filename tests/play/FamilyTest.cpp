@@ -226,10 +226,15 @@ TEST_F(FamilyAppsTest, WhatACharacterCarriesOutOfEachAppIsInHerHandsInEveryOther
         }
 
         // A character with both hands free comes out onto this place's floor, and takes the pet and a thing of here.
+        // One who stands on the floor is best; one seated somewhere stays seated.
+        const auto floor = LocalSceneManager::Instance()->FloorArea();
+        const auto rank = [&](const Ref<Animal>& each) {
+            return each->GetInParents<AnimalDock>() ? 0 : each->Holder() == floor ? 2 : 1;
+        };
         Ref<Animal> carrier;
         for (const Ref<Animal>& each : Object::FindAll<Animal>())
             if (!each->LeftHandArea()->FirstItem() && !each->RightHandArea()->FirstItem() &&
-                (!carrier || !each->GetInParents<AnimalDock>()))
+                (!carrier || rank(each) >= rank(carrier)))
                 carrier = each;
         ASSERT_TRUE(carrier);
         if (carrier->GetInParents<AnimalDock>()) {

@@ -102,4 +102,26 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
     EXPECT_TRUE(Item<ItemHolidayForestPot>("Pot")->IsCooking());
 }
 
+TEST_F(ForestTest, ByNightTheWoodDarkensAndTheCampFireGlowsUntilItIsPutOut) {
+    const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
+    const auto glow = Find("Campfire/Flame/Glow");
+    const std::vector<std::string_view> dusk = {"Stream/Night",      "BirdHouse/Night",   "Stump/Night",
+                                                "Tent/Night",        "Tent/Canvas/Night", "CampTable/Night",
+                                                "Basket/Front/Night"};
+    for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
+    EXPECT_FALSE(isShown("Campfire/Flame/Glow"));
+
+    // Not with Tap, which pans towards it: the sky goes along with the view.
+    Down(Find("Sun")->Position());
+    Up();
+    Run(3);
+    for (const auto path : dusk) EXPECT_TRUE(isShown(path)) << path;
+    ASSERT_TRUE(Fire()->IsBurning());
+    EXPECT_TRUE(glow->IsActiveInScene() && isShown("Campfire/Flame/Glow"));
+
+    Tap(Find("Campfire/Logs"));
+    EXPECT_FALSE(Fire()->IsBurning());
+    EXPECT_FALSE(glow->IsActiveInScene());
+}
+
 } // namespace

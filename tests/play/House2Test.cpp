@@ -1,4 +1,5 @@
-// A visit to the second house: tea at the table, a nap on the bunk bed, dressing up from the wardrobe.
+// A visit to the second house: tea at the table, a nap on the bunk bed, dressing up from the wardrobe, breakfast
+// from the kitchen and a bath.
 
 #include "content/characters/Animal.h"
 #include "support/LocationTest.h"
@@ -30,6 +31,27 @@ TEST_F(House2Test, TeaIsTakenToTheDresserAGuestNapsOnTheBunkAndAllOfItIsThereNex
     bool chairKept = false;
     for (const auto& each : Items("Chair")) chairKept |= glm::distance(PlaceOf(each), chair) < 0.05f;
     EXPECT_TRUE(chairKept);
+}
+
+TEST_F(House2Test, AnEggFriedInTheKitchenIsEatenTheMilkComesToTheTableAndTheGrandmotherStaysInTheBath) {
+    const auto egg = Item("Egg");
+    ASSERT_TRUE(egg);
+    TapAndWait("Cooker/LeftHob/Knob");
+    EXPECT_TRUE(egg->IsCooking());
+    Run(4);
+    Feed(egg, "Human04");
+    EXPECT_TRUE(WasHeard("Eating"));
+    EXPECT_EQ(egg->CurrentState(), ObjectState::InActiveAndHiding);
+
+    Drag(Item("Human05"), Find("Bath/Water"), 2.5f);
+    EXPECT_EQ(HolderOf(Item("Human05")), "Bath/Water");
+    TapAndWait("Fridge/Door");
+    Drag(Item("Milk"), Find("KitchenTable"));
+    EXPECT_EQ(HolderOf(Item("Milk")), "KitchenTable/Top");
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Human05")), "Bath/Water");
+    EXPECT_EQ(HolderOf(Item("Milk")), "KitchenTable/Top");
 }
 
 } // namespace

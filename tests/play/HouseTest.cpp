@@ -9,6 +9,7 @@
 #include "core/areas/character/ActionAreaWear.h"
 #include "core/camera/CameraController.h"
 #include "core/items/ItemDraggable.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/input/Input.h"
@@ -82,6 +83,14 @@ TEST_F(HouseTest, AMealLeftMidBiteByTheBackButtonOrTheMapIsEatenAndIsBackOnItsPl
         EXPECT_EQ(HolderOf(Item("BreadWithFriedEgg")), home);
         EXPECT_NEAR(Item("BreadWithFriedEgg")->Self()->LocalScale().x, 1, 0.01);
     }
+}
+
+TEST_F(HouseTest, ACharacterLetGoOnTheStairsComesOutUpstairsWhereTheCameraLooks) {
+    const Ref<Animal> cow = Character("Cow");
+    Drag(cow, Find("Stairs/Steps"), 4);
+    ASSERT_EQ(HolderOf(cow), "SceneRoot/Upstairs");
+    const Vec2 seen = Camera::Main()->WorldToViewport(PlaceOf(cow));
+    EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(seen)) << "seen at " << seen.x << ", " << seen.y;
 }
 
 TEST_F(HouseTest, ACostumeFromTheWardrobeIsWornUpstairsInBedAndTheNextTimeToo) {

@@ -6,6 +6,7 @@
 #include "areas/holiday/mountain/ItemHolidayMountainRectangleSki.h"
 #include "areas/holiday/mountain/ItemHolidayMountainSnowManScarf.h"
 #include "core/camera/CameraController.h"
+#include "core/camera/CameraFloorLevel.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
@@ -31,6 +32,8 @@ protected:
     }
 
     static float CameraX() { return Manager()->GetCameraController()->GetCameraTarget()->Position().x; }
+    /// The middle of what the screen shows.
+    static float ViewX() { return Camera::Main()->ViewportToWorld(Vec2(0.5f)).x; }
 };
 
 TEST_F(MountainTest, AStickSweptOverAPuckOnTheRinkSendsItGlidingAndItStaysOnTheIce) {
@@ -68,18 +71,23 @@ TEST_F(MountainTest, AnEmptySkiWaitsOnTheStartAndARiderSendsItDownToTheFinishWit
     EXPECT_EQ(HolderOf(ski), "StartDeck/Start");
 
     const auto rider = Item("HumanChild03");
+    const float top = CameraX();
     Drag(rider, PartOf(ski, "Seat"));
     ASSERT_EQ(HolderOf(rider), "RectangleSki/Seat");
     EXPECT_TRUE(ski->IsAnimalInside());
     EXPECT_EQ(ski->Size(), ItemDraggableSize::ItemHuge);
     EXPECT_EQ(Start()->RunsUnderWay(), 1);
     EXPECT_TRUE(WasHeard("Mountains_Ski_Run"));
-    const float top = CameraX();
-    Run(Start()->RunTime() + 1);
+    // The view follows the run as far as the mountain goes, and shows nothing beyond its end.
+    const float end = Manager()->GetCameraController()->CurrentFloorLevel()->FloorBounds().max.x;
+    for (float time = 0; time < Start()->RunTime() + 1; time += 0.25f) {
+        Run(0.25f);
+        EXPECT_LE(Camera::Main()->ViewportToWorld(Vec2(1, 0.5f)).x, end + 0.01f) << "after " << time << " s";
+    }
     EXPECT_EQ(HolderOf(ski), "Finish/Landing");
     EXPECT_EQ(HolderOf(rider), "RectangleSki/Seat");
     EXPECT_EQ(Start()->RunsUnderWay(), 0);
-    EXPECT_GT(CameraX(), top);
+    EXPECT_GE(CameraX(), top);
 
     // A hand does not take a loaded ski, and a rack refuses it.
     Drag(ski, PartOf(Item("Bear"), "RightHandArea"));
@@ -106,12 +114,17 @@ TEST_F(MountainTest, ATouchAnywhereWhileTheCameraFollowsTheRunStopsItThereAndRea
     // The finger lands on the snow in the middle of the screen, where a drag would pan.
     const Vec2 middle = Camera::Main()->ViewportToWorld(Vec2(0.5f));
     Down(middle);
-    const float stopped = CameraX();
+    const float stopped = ViewX();
     Move(middle + Vec2(3, 0));
     Up();
     EXPECT_FALSE(block->IsActiveSelf());
     Run(Start()->RunTime());
-    EXPECT_NEAR(CameraX(), stopped, 0.01f);
+    EXPECT_NEAR(ViewX(), stopped, 0.01f);
+    // Nor does the next tap move it.
+    Down(middle);
+    Up();
+    Run(1);
+    EXPECT_NEAR(ViewX(), stopped, 0.01f);
     // The run itself goes on to the finish.
     EXPECT_EQ(HolderOf(ski), "Finish/Landing");
 }

@@ -6,6 +6,7 @@
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/drawing/DrawOrder.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -92,6 +93,32 @@ TEST_F(ParkTest, ThePizzaBoxOpensToATapAndInAHandAndShutsWhenPutDown) {
     Run(1);
     Drag(Item("Pizza"), Vec2(-8, -11));
     EXPECT_TRUE(Item("Pizza")->EffectManager()->CanWrap());
+}
+
+class ParkBenchTest : public LocationTest {
+protected:
+    /// Whether every drawn part of the sitter comes after the bench's own picture.
+    static bool SitsInFrontOfTheBench(Ref<ItemDraggable> sitter) {
+        const auto bench = Find("Bench")->Get<Renderer>();
+        for (const Ref<Renderer>& part : sitter->Self()->GetAllInChildren<Renderer>()) {
+            std::vector<Ref<Renderer>> both{part, bench};
+            SortForDrawing(both);
+            if (both.front() != bench) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(ParkBenchTest, TheSitterIsInFrontOfTheBenchHoweverTheParkIsEntered) {
+    Enter("Park");
+    EXPECT_TRUE(SitsInFrontOfTheBench(Item("Human09"))) << "started in the park";
+
+    Enter("Street1", {"Park"});
+    GoTo("Park");
+    ASSERT_EQ(HolderOf(Item("Human09")), "Bench/LeftSeat");
+    EXPECT_TRUE(SitsInFrontOfTheBench(Item("Human09"))) << "the first time through the gate";
+    Relaunch();
+    EXPECT_TRUE(SitsInFrontOfTheBench(Item("Human09"))) << "after a relaunch";
 }
 
 } // namespace

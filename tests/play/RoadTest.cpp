@@ -12,6 +12,7 @@
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/Device.h"
 #include "engine/drawing/Camera.h"
@@ -189,7 +190,14 @@ TEST_F(RoadTest, TheHubOpensWhatTheBuildHasAndSaysSoonForTheRest) {
             << portal->Whereabouts();
     for (const auto& sign : Object::FindAll<ComingSoonSign>(Inactive::Include))
         EXPECT_NE(sign->IsActiveAndEnabled(), AppFamily::IsInBuild(sign->GameName())) << sign->Whereabouts();
-    EXPECT_EQ(Object::FindAll<SharedStreetPortal>(Inactive::Include).size(), 32);
+    // A place on the map for every location that the games name.
+    size_t locations = 0;
+    for (const Games game : EnumValues<Games>())
+        if (const EnumInfo* scenes = game == Games::Shared ? nullptr : ItemTypeHelper::GetSceneType(int(game)))
+            locations += std::ranges::count_if(scenes->Entries(), [](const EnumInfo::Entry& scene) {
+                return scene.name != "Start" && scene.name != "Dummy";
+            });
+    EXPECT_EQ(Object::FindAll<SharedStreetPortal>(Inactive::Include).size(), locations);
 }
 
 TEST_F(RoadTest, TheMapGlidesOnWithASwipeAndBackWithoutOne) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays in the real window: drags an item with the mouse, closes the window, and finds the item moved in the save.
-Given an installation, plays the installed game instead: checks each app's menu entry and icon, starts each app from
-its entry and closes it again, then plays the street.
+Given an installation, plays the installed game instead: checks each app's menu entry and icons, starts each app from
+its entry, finds its window by the class that the entry names, and closes it again, then plays the street.
 
 usage: xvfb-run -a window.py BUILD_FOLDER [INSTALL_PREFIX]
 """
@@ -18,18 +18,26 @@ PATIENCE_SECONDS = 240
 build = sys.argv[1]
 program = f"{build}/oddmere"
 AREAS = ("street", "mall", "holiday", "pets")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 entries = {}
+window_classes = {}
 if len(sys.argv) > 2:
     prefix = sys.argv[2]
     for area in AREAS:
-        with open(f"{prefix}/share/applications/oddmere-{area}.desktop") as entry:
+        path = f"{prefix}/share/applications/oddmere-{area}.desktop"
+        subprocess.run(["desktop-file-validate", path], check=True)
+        with open(path) as entry:
             keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
         entries[area] = shlex.split(keys["Exec"])
-        icon = f"{prefix}/share/icons/hicolor/256x256/apps/{keys['Icon']}.png"
-        if not os.access(entries[area][0], os.X_OK) or not os.path.isfile(icon):
+        window_classes[area] = keys["StartupWMClass"]
+        icons = [f"{prefix}/share/icons/hicolor/{size}x{size}/apps/{keys['Icon']}.png" for size in ICON_SIZES]
+        icons.append(f"{prefix}/share/icons/hicolor/scalable/apps/{keys['Icon']}.svg")
+        if not os.access(entries[area][0], os.X_OK) or not all(map(os.path.isfile, icons)):
             sys.exit(f"the {area} entry starts {entries[area][0]} with the icon {keys['Icon']}, and one is not installed")
         if entries[area][1:] != ["--area", area]:
             sys.exit(f"the {area} entry starts {entries[area]}")
+    if len(set(window_classes.values())) != len(AREAS):
+        sys.exit(f"the apps' entries share a window class: {window_classes}")
     program = entries["street"][0]
 
 
@@ -62,11 +70,13 @@ def press_close_button(window):
     x11.XCloseDisplay(display)
 
 
-def run_window(command, seconds_to_load, act=lambda window: None):
-    """Starts the game, lets it load, does what `act` does in its window, and closes it as a window manager would."""
+def run_window(command, seconds_to_load, act=lambda window: None, window_class=None):
+    """Starts the game, lets it load, does what `act` does in its window, and closes it as a window manager would.
+    Given a class, the window is found by that."""
     game = subprocess.Popen(command, stderr=subprocess.PIPE, text=True)
     try:
-        window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Oddmere$").split()[0])
+        found_by = ["--class", f"^{window_class}$"] if window_class else ["--name", "^Oddmere$"]
+        window = int(xdotool("search", "--sync", "--onlyvisible", *found_by).split()[0])
         time.sleep(seconds_to_load)
         act(window)
         press_close_button(window)
@@ -86,7 +96,7 @@ def play(folder, start, end, seconds_to_load):
 
 for area, command in entries.items():
     with tempfile.TemporaryDirectory() as folder:
-        run_window([*command, "--window", "800x450", "--data-dir", folder], 3)
+        run_window([*command, "--window", "800x450", "--data-dir", folder], 3, window_class=window_classes[area])
         if not os.path.isdir(folder) or not os.listdir(folder):
             sys.exit(f"the {area} app saved nothing")
 

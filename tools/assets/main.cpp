@@ -6,6 +6,7 @@
 #include "core/scenes/ids/SceneUidHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
+#include "engine/drawing/cairo/Svg.h"
 #include "engine/drawing/sheets/ContactSheet.h"
 #include "engine/services/Files.h"
 #include "shell/game/family/AppFamily.h"
@@ -40,47 +41,71 @@ private:
 
 Faults faults;
 
-/// Runs `work` in an engine whose data directory is thrown away, and gives the number of new faults logged.
-int InScratchRun(const std::function<void()>& work) {
+/// What a scratch run logged.
+struct Logged {
+    /// Those not seen before in this program, which were printed.
+    int newFaults = 0;
+    /// Every error, a repeat too.
+    int errors = 0;
+};
+
+/// Runs `work` in an engine whose data directory is thrown away.
+Logged InScratchRun(const std::function<void()>& work) {
     RunOptions options;
     options.dataDirectory = std::filesystem::temp_directory_path() / "oddmere-assets-XXXXXX";
     if (!mkdtemp(options.dataDirectory.data())) Fail("no temporary folder can be made");
-    int errors = 0;
+    Logged logged;
     // Above every level: the faults print themselves, once each.
     Log::PrintFrom(LogLevel(int(LogLevel::Error) + 1));
     {
         const Engine engine(options);
-        Log::OnEntry().Add(nullptr,
-                           [&](LogLevel level, const std::string& message) { errors += faults.Note(level, message); });
+        Log::OnEntry().Add(nullptr, [&](LogLevel level, const std::string& message) {
+            logged.newFaults += faults.Note(level, message);
+            logged.errors += level == LogLevel::Error;
+        });
         Guard(nullptr, work);
         Log::Deliver();
     }
     Log::PrintFrom(LogLevel::Warning);
     std::filesystem::remove_all(options.dataDirectory);
-    return errors;
+    return logged;
 }
 
-/// Makes each area's default save and hands its files to `take`. Gives the number of errors logged.
-int MakeDefaultSaves(const std::function<void(const std::string& name, const std::string& text)>& take) {
-    int errors = 0;
+/// The files of each area's default save, by name.
+using DefaultSaves = std::map<std::string, std::string>;
+
+/// Makes every area's default save. Gives the number of new faults logged, and adds to `errors` every error.
+int MakeDefaultSaves(DefaultSaves& saves, int& errors) {
+    int newFaults = 0;
     for (const Games area : AppFamily::Areas()) {
-        errors += InScratchRun([&] {
+        const Logged logged = InScratchRun([&] {
             Device::SetAppName(AppFamily::AppName(area));
-            const DefaultSaveMaker::Result made = DefaultSaveMaker::Make();
-            take(SaveDataManager::DefaultDataFileName(), made.defaultData);
-            take(SceneUidHelper::FileName(), made.sceneUids);
+            DefaultSaveMaker::Result made = DefaultSaveMaker::Make();
+            saves[SaveDataManager::DefaultDataFileName()] = std::move(made.defaultData);
+            saves[SceneUidHelper::FileName()] = std::move(made.sceneUids);
         });
+        newFaults += logged.newFaults;
+        errors += logged.errors;
     }
-    return errors;
+    return newFaults;
 }
 
+/// Writes the default saves only when every area's was made without an error: a game that started from one missing
+/// what failed would start incomplete, and nobody would notice.
 int WriteDefaultSaves(const std::filesystem::path& folder) {
-    const int errors = MakeDefaultSaves([&](const std::string& name, const std::string& text) {
-        if (Files::Read(folder / name) == text) return;
+    DefaultSaves saves;
+    int errors = 0;
+    MakeDefaultSaves(saves, errors);
+    if (errors > 0) {
+        fmt::print(stderr, "error: {} error{} while making the default saves: none is written to {}\n", errors,
+                   errors == 1 ? "" : "s", folder.string());
+        return 1;
+    }
+    for (const auto& [name, text] : saves) {
+        if (Files::Read(folder / name) == text) continue;
         if (const FileResult written = Files::WriteAtomically(folder / name, text); !written) Fail("{}", written.error);
-    });
-    if (errors > 0) fmt::print(stderr, "error: the default saves are incomplete\n");
-    return errors == 0 ? 0 : 1;
+    }
+    return 0;
 }
 
 /// Writes the save's shape down, unless the change would leave files written today unreadable.
@@ -106,16 +131,46 @@ int Check() {
         fmt::print("{}: {}\n", name, found == 0 ? "fine" : fmt::format("{} wrong", found));
         errors += found;
     };
-    for (const AssetCheck& check : AssetCheck::All()) report(check.name, InScratchRun(check.run));
-    report("start lists", MakeDefaultSaves([](const std::string&, const std::string&) {}));
+    for (const AssetCheck& check : AssetCheck::All()) report(check.name, InScratchRun(check.run).newFaults);
+    DefaultSaves unused;
+    int ignored = 0;
+    report("start lists", MakeDefaultSaves(unused, ignored));
     return errors == 0 ? 0 : 1;
 }
 
 int DrawCast(const std::string& folder, const std::vector<std::string>& only) {
     int written = 0;
-    const int errors = InScratchRun([&] { written = WriteCastSheets(folder, only); });
+    const Logged logged = InScratchRun([&] { written = WriteCastSheets(folder, only); });
     fmt::print("{} sheets in {}\n", written, folder);
-    return errors == 0 ? 0 : 1;
+    return logged.newFaults == 0 ? 0 : 1;
+}
+
+/// The sizes at which desktops look for an app's icon, beside the drawing itself.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+/// Draws each square SVG icon at every size, into the folder as an icon theme lays it out: 32x32/apps/NAME.png.
+int WriteIcons(const std::filesystem::path& folder, const std::vector<std::string>& drawings) {
+    static const std::regex square(R"(viewBox="0 0 (\d+) \1")");
+    for (const std::string& drawing : drawings) {
+        const std::optional<std::string> text = Files::Read(drawing);
+        if (!text) Fail("{}: cannot be read", drawing);
+        const std::size_t open = text->find("<svg");
+        const std::size_t begin = text->find('>', open);
+        const std::size_t end = text->rfind("</svg>");
+        std::smatch parts;
+        const std::string tag = open < begin && begin < end ? text->substr(open, begin - open) : "";
+        if (!std::regex_search(tag, parts, square)) Fail("{}: an icon needs a square viewBox from 0 0", drawing);
+        const float side = std::stof(parts.str(1));
+        const std::string elements = text->substr(begin + 1, end - begin - 1);
+        for (const int size : IconSizes) {
+            const std::filesystem::path file =
+                folder / fmt::format("{0}x{0}", size) / "apps" / std::filesystem::path(drawing).stem() += ".png";
+            std::filesystem::create_directories(file.parent_path());
+            if (!Svg::RasteriseAll(elements, {{0.f, 0.f}, {side, side}}, size, size).SavePng(file))
+                Fail("{}: cannot be written", file.string());
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -124,13 +179,15 @@ int main(int argc, char** argv) {
     return RunProgram("oddmere-assets", [&] {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() == 2 && words[0] == "check") Assets::UseAssetFolder(words[1]);
+        if (words.size() == 3 && words[0] == "defaults") Assets::UseAssetFolder(words[2]);
         if (!words.empty() && words.size() <= 2 && words[0] == "check") return Check();
-        if (words.size() == 2 && words[0] == "defaults") return WriteDefaultSaves(words[1]);
+        if ((words.size() == 2 || words.size() == 3) && words[0] == "defaults") return WriteDefaultSaves(words[1]);
         if (words.size() == 2 && words[0] == "shape") return WriteSaveShape(words[1]);
         if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
+        if (words.size() >= 2 && words[0] == "icons") return WriteIcons(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
-            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER | shape FILE | sheet PATH OUT.png | cast "
-                 "FOLDER [NAME...]");
+            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER [ASSETS] | shape FILE | sheet PATH OUT.png | "
+                 "cast FOLDER [NAME...] | icons FOLDER SVG...");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });

@@ -1,10 +1,12 @@
 #include "Playroom.h"
 #include "app/Look.h"
 #include "common/drag/QZDrag.h"
+#include "core/areas/ActionAreaAttach.h"
 #include "core/items/ItemDraggable.h"
 #include "core/saving/DataStorage.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "core/scenes/SceneBuilder.h"
 #include "engine/assets/Assets.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/Input.h"
@@ -114,6 +116,31 @@ void LoadFamily(benchmark::State& state) {
     state.counters["records"] = RecordCount();
 }
 BENCHMARK(LoadFamily)->Arg(5000)->Arg(10000)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+/// Putting the house back from its save with so many more items on one floor, as entering it does: the items made,
+/// set up and placed where the save has them. The scene around them stays.
+void BuildFloor(benchmark::State& state) {
+    Playroom room;
+    const int before = Count(Object::FindAll<ItemDraggable>());
+    room.Crowd(before + int(state.range(0)));
+    const Ref<LocalSceneManager> manager = LocalSceneManager::Instance();
+    manager->SaveSceneData();
+    const Ref<SceneBuilder> builder = manager->GetInChildren<SceneBuilder>(Inactive::Include);
+    std::vector<double> builds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        manager->CleanDynamicItems();
+        const std::shared_ptr<SaveDatabase> database = SaveDataManager::LoadData(true);
+        state.ResumeTiming();
+        builds.push_back(MillisecondsOf([&] {
+            builder->Initialize();
+            builder->SetUpSceneFromDataBase(*database);
+        }));
+    }
+    state.counters["median_ms"] = Percentile(builds, 0.5);
+    state.counters["items"] = double(manager->FloorArea()->PossessedCount());
+}
+BENCHMARK(BuildFloor)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// Saving, emptying and rebuilding a location that holds all those items.
 void ReenterCrowdedLocation(benchmark::State& state) {

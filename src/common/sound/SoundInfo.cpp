@@ -72,7 +72,35 @@ void CheckPlainNamesInCode() {
     }
 }
 
+bool NamesASound(std::string_view field) {
+    return ContainsText(ToLower(field), "sound");
+}
+
+/// A field that is named for a sound and reads a plain text would take any name; a `SoundName` or `SoundInfo` is
+/// checked where the data gives it.
+void CheckPlainSoundFields() {
+    const std::string source = Assets::SourceFolder();
+    for (const TypeInfo* type : TypeInfo::All())
+        for (const TypeInfo::Field& field : type->OwnFields()) {
+            if (field.ops != &detail::FieldOpsOf<std::string>::Ops || !NamesASound(field.name)) continue;
+            std::string place = "the code";
+            if (!source.empty())
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+                    if (entry.path().extension() != ".cpp") continue;
+                    const std::string text = Files::Read(entry.path()).value_or("");
+                    const std::string declared = fmt::format("\"{}\", &{}::", field.name, type->Name());
+                    if (const size_t at = text.find(declared); at != text.npos)
+                        place = fmt::format("{}:{}", entry.path().native(),
+                                            1 + std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
+                }
+            Log::Error("{}: {} reads the sound '{}' as a plain text, which takes any name; make the member a "
+                       "SoundName",
+                       place, type->Name(), field.name);
+        }
+}
+
 const AssetCheck soundNames("sound names", [] {
+    CheckPlainSoundFields();
     for (const std::string_view name : NamesInCode())
         if (!SoundInfo::Find(name)) Log::Error("the code names the sound '{}', which does not exist", name);
     CheckPlainNamesInCode();
@@ -91,6 +119,16 @@ const AssetCheck soundNames("sound names", [] {
 bool detail::NoteSoundName(std::string_view name) {
     NamesInCode().insert(name);
     return true;
+}
+
+SoundName SoundName::FromData(const Data& data) {
+    SoundName name(data.AsText());
+    if (!name.empty() && !SoundInfo::Find(name)) data.Reject(fmt::format("there is no sound '{}'", name));
+    return name;
+}
+
+Data SoundName::ToData() const {
+    return Data(std::string(*this));
 }
 
 void SoundInfo::Describe(Type<SoundInfo>& type) {

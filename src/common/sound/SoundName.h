@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+
+class Data;
 
 namespace detail {
 
@@ -21,3 +24,17 @@ template <detail::SoundLiteral Name> constexpr std::string_view operator""_sound
     static_cast<void>(&detail::isSoundNoted<Name>);
     return Name.text;
 }
+
+/// A field that names a sound in a plain text. Data that names one that does not exist is refused, at its file and
+/// line, where a plain `std::string` would play nothing.
+class SoundName : public std::string {
+public:
+    SoundName() = default;
+    // Implicit, as a text is: `SoundName tap = "General_Pop"_sound;`.
+    SoundName(std::string_view name) : std::string(name) {} // NOLINT(google-explicit-constructor)
+    SoundName(const char* name) : std::string(name) {}      // NOLINT(google-explicit-constructor)
+    using std::string::operator=;
+
+    static SoundName FromData(const Data& data);
+    Data ToData() const;
+};

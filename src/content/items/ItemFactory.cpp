@@ -1,7 +1,6 @@
 #include "content/items/ItemFactory.h"
 
 #include "core/scenes/ids/ItemTypeHelper.h"
-#include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/base/PerRun.h"
 
 #include <unordered_map>
@@ -25,13 +24,7 @@ Template FindTemplate(int itemId) {
 }
 
 std::optional<int> GetItemId(std::string_view templateName) {
-    const auto names = Split(templateName, '/');
-    if (names.size() != 2) return std::nullopt;
-    if (names[0] == SharedFolder) return DescribeEnum(SharedType{}).Parse(names[1]);
-    const auto location = LocationTypeHelper::FindLocationId(names[0]);
-    const EnumInfo* items = location ? ItemTypeHelper::GetItemType(*location) : nullptr;
-    const auto number = items ? items->Parse(names[1]) : std::nullopt;
-    return number ? std::optional(*location + *number) : std::nullopt;
+    return ItemTypeHelper::FindItemId(templateName);
 }
 
 Ref<Object> InstantiateObject(int itemId, Ref<Object> parent) {

@@ -1,5 +1,6 @@
 // The locations' folders and their items' templates against the enumerations that saves are made of.
 
+#include "content/props/daynight/DayNightController.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
@@ -44,6 +45,53 @@ void CheckCamera(const Assets::File& scene, std::string_view location) {
                    At(scene.fullPath, std::max(blueprint->origin.line, 1)), location);
 }
 
+std::string NameOf(const Blueprint& node) {
+    return node.own["name"].TextOr(std::string_view(node.name).substr(node.name.rfind('/') + 1));
+}
+
+/// Whether the node or what is under it is drawn for the night: a picture or look named so, or a tint.
+bool IsDrawnForTheNight(const Blueprint& node) {
+    const auto saysNight = [](const Data& value) {
+        static constexpr std::string_view Words[] = {"night", "dusk", "moon", "lights"};
+        const std::string text = value.IsText() ? ToLower(value.AsText()) : std::string();
+        return std::ranges::any_of(Words, [&](std::string_view word) { return ContainsText(text, word); });
+    };
+    for (const Blueprint::Part& part : node.parts)
+        for (const Data& field : part.fields)
+            if (field.Key() == "tint" || saysNight(field)) return true;
+    return std::ranges::any_of(node.params, saysNight) || std::ranges::any_of(node.children, &IsDrawnForTheNight);
+}
+
+/// Without a night list, a location's day and night hides all day whatever is named `Night` or ends so. That is
+/// night artwork when it has a day twin beside it (`Kitchen`, `KitchenDay`) or is drawn for the night; any other took
+/// the name by chance, as a `MovieNight` poster would, and is never seen by day.
+void CheckNamedForTheNight(const Blueprint& parent, const Blueprint& skip) {
+    for (const Blueprint& child : parent.children) {
+        if (&child == &skip) continue;
+        const std::string name = NameOf(child);
+        if (!name.ends_with("Night")) {
+            CheckNamedForTheNight(child, skip);
+            continue;
+        }
+        const std::string day = name.substr(0, name.size() - 5);
+        const bool hasTwin = std::ranges::any_of(parent.children, [&](const Blueprint& other) {
+            return NameOf(other) == day || NameOf(other) == day + "Day";
+        });
+        if (day.empty() || hasTwin || IsDrawnForTheNight(child)) continue;
+        child.origin.Report(fmt::format("{} ends in Night, so the day and night takes it for night artwork and hides "
+                                        "it all day; rename it, or give it a day twin {} beside it",
+                                        name, day));
+    }
+}
+
+const Blueprint* FindDayNight(const Blueprint& node) {
+    for (const Blueprint::Part& part : node.parts)
+        if (part.type->IsA(TypeOf<DayNightController>())) return part.fields.Has("nightList") ? nullptr : &node;
+    for (const Blueprint& child : node.children)
+        if (const Blueprint* found = FindDayNight(child)) return found;
+    return nullptr;
+}
+
 void CheckLocation(const Assets::File& scene, std::string_view location) {
     const std::optional<int> id = LocationTypeHelper::FindLocationId(location);
     if (!id) {
@@ -59,6 +107,13 @@ void CheckLocation(const Assets::File& scene, std::string_view location) {
         return;
     }
     CheckCamera(scene, location);
+    try {
+        const std::shared_ptr<const Blueprint> blueprint = TemplateLibrary::FindScene(location);
+        if (const Blueprint* dayNight = blueprint ? FindDayNight(*blueprint) : nullptr)
+            CheckNamedForTheNight(*blueprint, *dayNight);
+    } catch (const std::exception&) {
+        // A scene that cannot be read is named where it is built.
+    }
     const EnumInfo* kinds = ItemTypeHelper::GetItemType(*id);
     if (!kinds) return;
     const auto items = Assets::Find(std::string(scene.Folder()) + "/items.yaml");

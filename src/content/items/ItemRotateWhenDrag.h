@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
@@ -27,7 +29,7 @@ protected:
     float rotateAngle = 145;
     float rotateToPouringTime = 0.3f;
     float rotateToDefaultTime = 0.3f;
-    std::string soundName{"Pepper"_sound};
+    SoundName soundName{"Pepper"_sound};
     PropSound sound;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "engine/objects/Component.h"
 #include "shell/game/timing/DataStatistics.h"
@@ -27,7 +29,7 @@ private:
     float Change(Vec3 from, Vec3 to) const;
 
     TriggerType type = TriggerType::Move;
-    std::string soundName;
+    SoundName soundName;
     Ref<QZDrag2D> drag;
     PropSound sound;
     DataStatistics dataStatistics{AveragedFrames};

@@ -74,6 +74,21 @@ void ActionArea::OnLoaded() {
     DeriveSorting();
 }
 
+void ActionArea::CheckLoaded(const Data& fields) const {
+    // What is let go is found by its collider, and an area without one catches nothing.
+    if (!areaCollider)
+        fields.Report(fmt::format("the drop area {} has no collider, so nothing let go lands in it; give it a "
+                                  "`BoxCollider` with a `rect`, or make it `from:` a kit of assets/kits/areas.yaml",
+                                  Self()->Name()));
+    // One for pets or other things names them; a seat for characters leaves them out only by mistake.
+    if (animalPose == AnimalPose::Sit && acceptedItemSizes != ItemDraggableSize{} &&
+        !HasFlag(acceptedItemSizes, ItemDraggableSize::Animal) && acceptedItemTypes.empty() && acceptedItems.empty())
+        (fields.Has("acceptedItemSizes") ? fields["acceptedItemSizes"] : fields)
+            .Report(fmt::format("{} seats characters ({}), but its acceptedItemSizes leave out Animal, so a character "
+                                "let go on it bounces off; add Animal, or leave acceptedItemSizes out",
+                                Self()->Name(), EnumName(animalPose)));
+}
+
 void ActionArea::DeriveFilters() {
     using enum AcceptedItemFilterType;
     if (!acceptedFoodItemTypes.empty()) {

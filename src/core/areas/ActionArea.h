@@ -28,6 +28,7 @@ public:
     static void Describe(Type<ActionArea>& type);
 
     void OnLoaded() override;
+    void CheckLoaded(const Data& fields) const override;
     void Initialize() override;
     virtual void ValidateSettings();
     virtual void ToggleArea(ObjectState state, bool withChildren);

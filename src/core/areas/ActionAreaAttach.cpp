@@ -1,11 +1,17 @@
 #include "core/areas/ActionAreaAttach.h"
 
+#include "common/input/QZRaycastReceiver.h"
+#include "common/input/QZRaycaster.h"
+#include "core/camera/CameraController.h"
 #include "core/items/food/ItemBlot.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/ObjectSortable.h"
+#include "core/sorting/ObjectSorter.h"
 #include "core/sorting/SortedRendererStaticValues.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/SortingGroup.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
     type.Base<ActionArea>()
@@ -172,27 +178,73 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
     ParentItem(item, Self());
-    const Vec2 target = InReach(item, GetItemTargetPosition(item->Self()->Position(), desiredPosition));
+    Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
+    // Where it was left before stays so; what is let go now comes to rest where a finger finds it again.
+    if (useTween) target = InReach(item, target);
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 
+namespace {
+
+/// Whether a finger meets the item itself at one of a few points of its touch box, as it stands and sorts now.
+bool IsReachable(Ref<ItemDraggable> item) {
+    const Ref<Camera> view = LocalSceneManager::Instance()->GetCameraController()->MainCamera();
+    const Rect box = item->InputCollider()->Bounds();
+    for (const float y : {0.5f, 0.8f, 0.2f})
+        for (const float x : {0.5f, 0.8f, 0.2f}) {
+            const auto hit = QZRaycaster::Cast(view->WorldToScreen(box.min + box.Size() * Vec2(x, y)));
+            // What lies over the scene for a while, as the dock, covers nothing for good.
+            if (hit && (hit->camera != view || hit->raycastReceiver->GetInParents<ItemDraggable>() == item))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
-    constexpr float InFront = 0.05f;
+    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
+    constexpr float StepNearer = 0.5f;
+    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
     const Ref<Collider> own = item->InputCollider();
-    if (!own) return target;
-    const Vec2 shift = target - Vec2(item->Self()->Position());
+    if (!own || !own->IsEnabled() || !areaCollider) return target;
+    constexpr float InFront = 0.05f;
+    const Ref<Object> moved = item->Self();
+    const Vec3 start = moved->Position();
+    const Vec2 shift = target - Vec2(start);
     const Rect box{own->Bounds().min + shift, own->Bounds().max + shift};
+    // Only what covers the whole box can matter, and the index of colliders knows those at once, where asking each
+    // held item made placing a crowd take the square of its number. They are weighed in the order that they came.
+    std::vector<std::pair<size_t, Ref<ItemDraggable>>> covers;
+    for (const Ref<Collider>& cover : Physics::Covering(box)) {
+        const Ref<ItemDraggable> other = cover->Self()->GetInParents<ItemDraggable>();
+        if (!other || other == item || other->InputCollider() != cover || other->Holder() != this) continue;
+        if (!cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
+        if (const auto place = std::ranges::find(possessedObjects, other); place != possessedObjects.end())
+            covers.emplace_back(size_t(place - possessedObjects.begin()), other);
+    }
+    std::ranges::sort(covers, {}, &std::pair<size_t, Ref<ItemDraggable>>::first);
     // Lower on a floor is nearer; what stands nearer and covers all of it would take every touch meant for it.
-    for (const Ref<ItemDraggable>& other : PossessedItems()) {
-        const Ref<Collider> cover = other == item ? nullptr : other->InputCollider();
-        if (!cover || !cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
+    for (const auto& [order, other] : covers) {
         const float otherY = other->Self()->Position().y;
-        if (otherY < target.y && cover->Bounds().Contains(box)) {
+        if (otherY < target.y) {
             const Vec2 nearer = GetClampPositionInArea(areaCollider, Vec2(target.x, otherY - InFront));
             if (nearer.y < otherY) target = nearer;
         }
     }
-    return target;
+    const Rect floor = areaCollider->Bounds();
+    std::optional<Vec2> found;
+    for (const float aside : Aside) {
+        for (float y = target.y; !found && y >= floor.min.y - StepNearer; y -= StepNearer) {
+            const Vec2 place = GetClampPositionInArea(areaCollider, {target.x + aside, std::max(y, floor.min.y)});
+            moved->SetPosition(Vec3(place, start.z));
+            ObjectSorter::SortInArea(item, place);
+            if (IsReachable(item)) found = place;
+        }
+        if (found) break;
+    }
+    moved->SetPosition(start);
+    return found.value_or(target);
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

@@ -156,6 +156,8 @@ void CameraController::CameraDownOrUp(bool isDown, float durationTime, Callback<
 void CameraController::OnFrame() {
     if (!initialized || state == CameraControllerState::Locked) return;
     if (state == CameraControllerState::Idle) UpdateDynamicTargets();
+    // Whatever set the target, the view shows nothing beyond the ends of the world.
+    if (state == CameraControllerState::Idle) MoveTargetBy(Vec2(0));
     MoveCamera();
     if (state == CameraControllerState::MovingToFloorLevel) TryToCompleteMoveToFloorLevel();
 }
@@ -201,6 +203,12 @@ void CameraController::UpdateDynamicTargets() {
     if (leader->time <= FLOOR_LEVEL_TRIGGER_TIME || !leader->item.Is<Animal>()) return;
     leader->time = 0;
     if (HasFlag(Direction::Vertical, leader->direction)) MoveToFloorLevel(leader->direction == Direction::Up);
+}
+
+void CameraController::HoldStill() {
+    cameraTarget->SetPosition(Self()->Position());
+    MoveTargetBy(Vec2(0));
+    Self()->SetPosition(cameraTarget->Position());
 }
 
 // Changing floor
@@ -262,9 +270,10 @@ void CameraController::HandleTouchDown(Ref<QZTouch> touch) {
 }
 
 void CameraController::HandleTouching(Ref<QZTouch> touch) {
-    if (state != CameraControllerState::Idle || !pan || pan->fingerId != touch->fingerId ||
-        touch->touchPhase != TouchPhase::Moved)
-        return;
+    if (state != CameraControllerState::Idle || !pan || pan->fingerId != touch->fingerId) return;
+    // A finger that holds still has stopped the view: lifting it then rolls nothing on.
+    if (touch->touchPhase == TouchPhase::Stationary) pan->step = Vec2(0);
+    if (touch->touchPhase != TouchPhase::Moved) return;
     const Vec2 position = touch->touchPosition;
     pan->step = mainCamera->ScreenToWorld(pan->last) - mainCamera->ScreenToWorld(position);
     pan->distance += glm::distance(pan->last, position);

@@ -41,6 +41,8 @@ public:
 
     void AddDynamicTarget(Ref<ItemDraggable> target);
     void RemoveDynamicTarget(Ref<ItemDraggable> target);
+    /// Stops the view where it is now, as a finger that stops a glide.
+    void HoldStill();
 
     void MoveToNextFloorLevel() { MoveToFloorLevel(true); }
     void MoveToPreviousFloorLevel() { MoveToFloorLevel(false); }

@@ -51,6 +51,9 @@ public:
     std::shared_ptr<SaveData> GetSaveData() override;
 
     ItemDraggableSize Size() const { return size; }
+    /// What a value that picks its picture or kind names that does not exist, such as a hat beyond the catalogue;
+    /// empty when all do. A start entry that gives such a value is refused, where a save's keeps the default.
+    virtual std::string MissingLook() const { return {}; }
     ItemDraggableDensity Density() const { return density; }
     bool ScaleUpOnDrag() const { return scaleUpOnDrag; }
     void SetScaleUpOnDrag(bool on) { scaleUpOnDrag = on; }

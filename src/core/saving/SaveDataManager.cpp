@@ -3,6 +3,7 @@
 #include "content/characters/Animal.h"
 #include "core/saving/DataStorage.h"
 #include "core/saving/SaveDataParseManager.h"
+#include "core/saving/WorldUpgrade.h"
 #include "core/scenes/LinkerGameGlobalManager.h"
 #include "core/scenes/ids/UniqueIDGenerator.h"
 #include "engine/assets/Assets.h"
@@ -60,6 +61,8 @@ std::shared_ptr<SaveDatabase> Parse(std::string text) {
         auto database =
             DataStorage::LoadObjectFromString<SaveDatabase>(SaveDataParseManager::TryParseSaveData(std::move(text)));
         if (database) database->Validate();
+        // What an older build saved goes where this one's scenes and kits have it now.
+        if (database) WorldUpgrade::Apply(*database);
         return database;
     } catch (const std::exception& failure) {
         Log::Warning("Failed to load savedata : {}", failure.what());

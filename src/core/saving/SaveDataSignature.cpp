@@ -6,6 +6,7 @@ void SaveDataSignature::Describe(Type<SaveDataSignature>& type) {
         .Tolerant("timeStamp", &SaveDataSignature::timeStamp)
         .Tolerant("dataVersionNo", &SaveDataSignature::dataVersionNo)
         .Tolerant("gameDataVersionDictionary", &SaveDataSignature::gameDataVersionDictionary)
+        .Tolerant("worldUpgrades", &SaveDataSignature::worldUpgrades)
         .KeepsUnknownMembers(&SaveDataSignature::unknownMembers);
 }
 
@@ -14,6 +15,8 @@ void SaveDataSignature::ApplySignature(const SaveDataSignature& other) {
     modifier = other.modifier;
     timeStamp = other.timeStamp;
     dataVersionNo = other.dataVersionNo;
+    // The world had its steps as it was read, and the other's are those of this build or a newer one.
+    if (other.worldUpgrades) worldUpgrades = std::max(worldUpgrades.value_or(0), *other.worldUpgrades);
     if (!gameDataVersionDictionary)
         gameDataVersionDictionary = other.gameDataVersionDictionary;
     else if (const auto version = other.TryGetGameDataVersion(other.game))

@@ -21,5 +21,8 @@ struct SaveDataSignature {
     int dataVersionNo = 0;
     /// A game that only a newer app knows keeps its entry.
     std::optional<KeepingMap<Games, int>> gameDataVersionDictionary;
+    /// How many of the steps that bring an older build's world up to the scenes of today it has had (WorldUpgrade).
+    /// None in a file written before there were any.
+    std::optional<int> worldUpgrades;
     UnknownMembers unknownMembers;
 };

@@ -1,6 +1,7 @@
 #include "core/saving/SaveDatabase.h"
 
 #include "core/saving/SaveDataParseManager.h"
+#include "core/saving/WorldUpgrade.h"
 
 #include "content/characters/AnimalSaveData.h"
 #include "core/items/ItemDraggable.h"
@@ -93,6 +94,16 @@ SaveDatabase::Node ChildOf(const SaveDatabase::Node& parent, std::string_view id
     if (!parent) return nullptr;
     for (const auto& child : parent->Children())
         if (child.node->dataId == id) return child.node;
+    return nullptr;
+}
+
+/// The node under which the node of that id is, the root or one below it; null when there is none.
+SaveDatabase::Node HolderIn(const SaveDatabase::Node& root, std::string_view id) {
+    if (!root) return nullptr;
+    for (const auto& child : root->Children()) {
+        if (child.node->dataId == id) return root;
+        if (SaveDatabase::Node found = HolderIn(child.node, id)) return found;
+    }
     return nullptr;
 }
 
@@ -365,7 +376,10 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
             const Node holder = HierarchyHelper::GetHierarchyFromId(homeTree, outermost->dataId);
             RemoveOutside(homeTree, id, holder);
             HierarchyHelper::UpdateItemFromHierarchy(holder, id, node);
-        } else if (!ChildOf(homeTree, id)) {
+        } else if (const Node holder = HolderIn(homeTree, id);
+                   !holder || (holder != homeTree && HierarchyHelper::GetHierarchyFromId(dockTree, holder->dataId))) {
+            // Taken from hands that are in the dock too, it stands on its own at home. On a seat or a shelf of its
+            // home it stays where it is, since it was only shown in the dock.
             StandAtHome(homeTree, node);
         } else {
             HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);
@@ -440,6 +454,7 @@ void SaveDatabase::SetSignature(int gameDataVersion) {
     // A newer build read what this one wrote after it, and stays trusted with its stamps: a lower one would have it
     // upgrade its own layout again, or take its world for an old one and remove it.
     signature.dataVersionNo = std::max(signature.dataVersionNo, SaveDataParseManager::LayoutVersion);
+    signature.worldUpgrades = std::max(signature.worldUpgrades.value_or(0), int(WorldUpgrade::Steps().size()));
     if (!signature.gameDataVersionDictionary) signature.gameDataVersionDictionary.emplace();
     int& own = (*signature.gameDataVersionDictionary)[signature.game];
     own = std::max(own, gameDataVersion);

@@ -283,9 +283,7 @@ void LocalSceneManager::CleanUpStaticUids() {
         } else if (!container.AddUid(id)) {
             Log::Error("{}: the id {} of {} is not unique.", where(), id, name);
         } else if (const std::optional<int> target = object->DoorTargetSceneID()) {
-            if (const DoorAreaID* other = container.FindDoorTo(*target))
-                SceneUidHelper::Instance().NoteSecondDoor(location, *target, where(),
-                                                          fmt::format("{} and {}", other->Name, name));
+            SceneUidHelper::Instance().NoteDoor(location, *target, where(), name, object->IsWayBack());
             container.TryAddDoorFlag(id, *target, name);
         }
 

@@ -28,24 +28,28 @@ std::unique_ptr<Component> NewComponent(const TypeInfo& type) {
 
 } // namespace
 
-std::string ObjectBuilder::WhereInScene(const Object& object) {
-    const Ref<Scene> scene = Scenes::Active();
-    const auto blueprint = scene ? TemplateLibrary::FindScene(scene->Name()) : nullptr;
-    if (!blueprint) return {};
-    const Blueprint* node = blueprint.get();
-    std::vector<std::string> path = Split(object.Path(), '/');
+const Blueprint* ObjectBuilder::NodeAt(const Blueprint& root, std::vector<std::string> path) {
     const auto childNamed = [](const Blueprint& parent, const std::string& name) {
         const auto found =
             std::ranges::find_if(parent.children, [&](const Blueprint& child) { return NameOf(child) == name; });
         return found == parent.children.end() ? nullptr : &*found;
     };
-    // The path may begin with the scene's root, which is the scene's node itself.
-    if (!path.empty() && !childNamed(*node, path.front())) path.erase(path.begin());
+    // The path may begin with the root's own name.
+    if (!path.empty() && !childNamed(root, path.front())) path.erase(path.begin());
+    const Blueprint* node = &root;
     for (const std::string& name : path) {
         node = childNamed(*node, name);
-        if (!node) return {};
+        if (!node) return nullptr;
     }
-    if (!node->origin.file) return {};
+    return node;
+}
+
+std::string ObjectBuilder::WhereInScene(const Object& object) {
+    const Ref<Scene> scene = Scenes::Active();
+    const auto blueprint = scene ? TemplateLibrary::FindScene(scene->Name()) : nullptr;
+    if (!blueprint) return {};
+    const Blueprint* node = NodeAt(*blueprint, Split(object.Path(), '/'));
+    if (!node || !node->origin.file) return {};
     return fmt::format("{}:{}", *node->origin.file, node->origin.line);
 }
 
@@ -60,6 +64,11 @@ void ObjectBuilder::Lay(const Blueprint& blueprint, Object& object, Made& made) 
         object.SetLocalPosition(OwnValue(blueprint, "at", Vec3(0)));
         object.SetLocalEuler(rotate.IsNumber() ? Vec3(0, 0, rotate.AsFloat()) : OwnValue(blueprint, "rotate", Vec3(0)));
         object.SetLocalScale(OwnValue(blueprint, "scale", Vec3(1)));
+        // Turned over about x, it would hang upside down beneath where it stands.
+        if (object.LocalScale().y < 0)
+            blueprint.own["scale"].Report(fmt::format("a negative scale on y turns {} upside down; mirror it with "
+                                                      "`scale: [-1, 1]`, or turn it with `rotate`",
+                                                      NameOf(blueprint)));
         object.activeSelf = OwnValue(blueprint, "active", true);
         object.layer = OwnValue(blueprint, "layer", Layer::Default);
     }
@@ -102,6 +111,8 @@ Ref<Object> ObjectBuilder::Build(const Blueprint& blueprint) {
             for (const auto& component : object->components) component->AddPicturesToMeasure(pictures);
         Picture::MeasureAll(pictures);
         AnnounceLoaded(root);
+        for (const auto& [node, object] : made)
+            for (size_t i = 0; i < node->parts.size(); ++i) object->components[i]->CheckLoaded(node->parts[i].fields);
         for (const auto& [node, object] : made) Wiring::Connect(*object);
     } catch (const std::exception& failure) {
         templateBeingBuilt = outerTemplate;

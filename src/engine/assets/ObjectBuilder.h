@@ -18,6 +18,8 @@ public:
     /// "file:line" of the node of the active scene's data that made the object, for a report; empty when no node of
     /// the scene did.
     static std::string WhereInScene(const Object& object);
+    /// The node under `root` that the path of names leads to, such as "Panel/Title"; null when none does.
+    static const Blueprint* NodeAt(const Blueprint& root, std::vector<std::string> path);
 
 private:
     using Made = std::vector<std::pair<const Blueprint*, Object*>>;

@@ -1,5 +1,6 @@
 #include "engine/data/Data.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 #include <algorithm>
@@ -32,6 +33,15 @@ void Origin::Reject(std::string_view problem) const {
     if (!file) Fail("{}", problem);
     if (line == 0) Fail("{}: {}", *file, problem);
     Fail("{}:{}: {}", *file, line, problem);
+}
+
+void Origin::Report(std::string_view problem) const {
+    if (!file)
+        Log::Error("{}", problem);
+    else if (line == 0)
+        Log::Error("{}: {}", *file, problem);
+    else
+        Log::Error("{}:{}: {}", *file, line, problem);
 }
 
 Data Data::List(std::vector<Data> entries) {

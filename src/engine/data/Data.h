@@ -15,6 +15,8 @@ struct Origin {
     static Origin In(std::string_view file, int line = 0);
     /// Throws "file:line: problem".
     [[noreturn]] void Reject(std::string_view problem) const;
+    /// Logs "file:line: problem" as an error, and goes on.
+    void Report(std::string_view problem) const;
 };
 
 /// A value read from YAML or JSON, or to be written as JSON. Maps keep their order. Iterating gives the entries of
@@ -90,6 +92,7 @@ public:
     Origin GetOrigin() const { return {file, line}; }
     void SetOrigin(Origin origin);
     [[noreturn]] void Reject(std::string_view problem) const { GetOrigin().Reject(problem); }
+    void Report(std::string_view problem) const { GetOrigin().Report(problem); }
 
     bool operator==(const Data& other) const;
 

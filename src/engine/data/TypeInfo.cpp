@@ -481,7 +481,22 @@ std::string FieldsDiffer(const TypeInfo::DeclaredRecord& first, const TypeInfo::
 TypeInfo::DeclaredRecords TypeInfo::CollectRecords(const std::vector<const TypeInfo*>& types) {
     DeclaredRecords records;
     for (const TypeInfo* type : types) {
-        if (type->Described().recordName.empty()) continue;
+        const auto savedNames = [&] {
+            std::vector<std::string> names;
+            for (const Field& field : type->savedFields) names.emplace_back(field.name);
+            return Join(names, ", ");
+        };
+        if (type->Described().recordName.empty()) {
+            // They would go into the record of a base, which knows nothing of them, or into none.
+            if (!type->savedFields.empty())
+                Fail("{} saves {} but declares no Record: give it `.Record(\"...\")` with a name of its own",
+                     type->Name(), savedNames());
+            continue;
+        }
+        if (type->savedFields.empty())
+            Fail("{} declares the record {} but saves no field in it: declare what it keeps with `Saved`, since "
+                 "`Optional` is only read from the data",
+                 type->Name(), type->recordName);
         for (const TypeInfo* other : types)
             if (other->describe && other->StoredName() == type->recordName)
                 Fail("{} declares the record {}, which {} is already", type->Name(), type->recordName, other->Name());

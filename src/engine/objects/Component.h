@@ -57,6 +57,9 @@ public:
     /// The whole template, scene or clone has its field values, and nothing of it is created yet. Children come
     /// before parents. Derive here what the data left out, touching nothing outside: this also runs for checks.
     virtual void OnLoaded() {}
+    /// After OnLoaded, given the fields that the data set: reports what in them cannot work, at their file and line
+    /// (`fields["name"].Report(...)`), and goes on. Only for faults of the data: it runs wherever data is built.
+    virtual void CheckLoaded([[maybe_unused]] const Data& fields) const {}
     /// Just before OnLoaded: adds the pictures whose bounds OnLoaded asks for, so that everything built at once is
     /// measured together rather than one picture at a time.
     virtual void AddPicturesToMeasure([[maybe_unused]] std::vector<Picture>& pictures) {}

@@ -176,10 +176,12 @@ Ref<Object> Object::FindChild(std::string_view path) const {
 }
 
 int Object::SiblingIndex() const {
-    // From the back, where the objects that come and go are.
-    int index = parent->ChildCount() - 1;
-    while (parent->children[index].get() != this) --index;
-    return index;
+    // From both ends at once: the objects that come and go are at the back, and a pool hands out its oldest first.
+    const auto& siblings = parent->children;
+    for (int back = int(siblings.size()) - 1, front = 0;; --back, ++front) {
+        if (siblings[back].get() == this) return back;
+        if (siblings[front].get() == this) return front;
+    }
 }
 
 void Object::SetSiblingIndex(int index) {

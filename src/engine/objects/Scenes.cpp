@@ -167,8 +167,8 @@ Event<const std::string&>& OnUnloaded() {
     return stage->onUnloaded;
 }
 
-void Define(const std::string& name, std::string_view yaml) {
-    stage->defined[name] = Blueprint::Compile(name, Yaml::Parse(yaml, name));
+void Define(const std::string& name, std::string_view yaml, std::string_view file) {
+    stage->defined[name] = Blueprint::Compile(name, Yaml::Parse(yaml, file.empty() ? name : std::string(file)));
 }
 
 bool LoadNow(std::string_view name, LoadMode mode) {

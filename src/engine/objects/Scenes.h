@@ -68,8 +68,9 @@ Ref<Scene> Find(std::string_view name);
 Event<Ref<Scene>, LoadMode>& OnLoaded();
 Event<const std::string&>& OnUnloaded();
 
-/// For tests and tools: a scene from a text, for this run. It hides a packaged one of that name.
-void Define(const std::string& name, std::string_view yaml);
+/// For tests and tools: a scene from a text, for this run. It hides a packaged one of that name. Read as if it stood
+/// in `file`, it knows the templates beside that file by their short names, as a packaged scene does.
+void Define(const std::string& name, std::string_view yaml, std::string_view file = {});
 /// For start-up, tests and tools, outside any frame.
 bool LoadNow(std::string_view name, LoadMode mode = LoadMode::Single);
 

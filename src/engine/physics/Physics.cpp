@@ -42,3 +42,7 @@ std::vector<Ref<Collider>> Physics::Overlapping(Ref<Collider> collider, LayerMas
     std::erase(found, collider);
     return found;
 }
+
+std::vector<Ref<Collider>> Physics::Covering(Rect box) {
+    return ColliderIndex::Get().Covering(box);
+}

@@ -19,5 +19,7 @@ std::vector<Ref<Collider>> AtPoint(Vec2 point, LayerMask layers = DefaultLayers)
 std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float length = Unlimited, LayerMask layers = DefaultLayers);
 std::vector<Ref<Collider>> InBox(Rect box, LayerMask layers = DefaultLayers);
 std::vector<Ref<Collider>> Overlapping(Ref<Collider> collider, LayerMask layers = DefaultLayers);
+/// Those whose bounds hold all of `box`, of any layer, in no order.
+std::vector<Ref<Collider>> Covering(Rect box);
 
 } // namespace Physics

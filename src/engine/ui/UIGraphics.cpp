@@ -1,6 +1,7 @@
 #include "engine/ui/UIGraphics.h"
 
 #include "engine/drawing/Painter.h"
+#include "engine/ui/UICanvas.h"
 
 namespace {
 
@@ -76,38 +77,62 @@ UIText::UIText() {
     takesTouches = false;
 }
 
-const TextLayout& UIText::Layout() const {
-    constexpr float ShrinkStep = 0.9f;
+UIText::Setting UIText::Wanted() const {
     const Vec2 room = GetRect()->Size() * Vec2(1, growsToFit ? 0 : 1);
     TextStyle style{.size = fontSize, .color = color.WithAlpha(1), .isBold = bold, .isRich = rich};
     style.alignment = TextAlignment(int(align) % 3);
     if (!language->empty()) style.language = *language;
     if (wraps && room.x > 0) style.wrapWidth = room.x;
-    if (layout && laidText == text && laidStyle == style && laidRoom == room) return *layout;
+    return {text, style, room};
+}
 
-    laidText = text;
-    laidStyle = style;
-    laidRoom = room;
-    const std::string output = GetOutputText();
+float UIText::SetFitting(const Setting& setting, float share) const {
+    laidShare = share;
+    constexpr float ShrinkStep = 0.9f;
+    TextStyle style = setting.style;
     style.breaksWords = false;
-    layout.emplace(output, style);
-    const auto overflows = [&] { return layout->Size().y > room.y + 1 || layout->Size().x > room.x + 1; };
-    while (room.y > 0 && overflows() && style.size * ShrinkStep >= fontSize / 2) {
-        style.size *= ShrinkStep;
+    const std::string output = GetOutputText();
+    const Vec2 room = setting.room;
+    const auto setAt = [&] {
+        style.size = fontSize * share;
         layout.emplace(output, style);
+    };
+    setAt();
+    const auto overflows = [&] { return layout->Size().y > room.y + 1 || layout->Size().x > room.x + 1; };
+    while (room.y > 0 && overflows() && share * ShrinkStep >= 0.5f) {
+        share *= ShrinkStep;
+        setAt();
     }
     brokeAWord = wraps && room.x > 0 && layout->Size().x > room.x + 1;
     if (brokeAWord) {
         style.breaksWords = true;
         layout.emplace(output, style);
     }
+    laid = setting;
+    laidSize = style.size;
+    return share;
+}
+
+float UIText::OwnFit() const {
+    const Setting wanted = Wanted();
+    if (measured != wanted) {
+        ownFit = SetFitting(wanted, 1);
+        measured = wanted;
+    }
+    return ownFit;
+}
+
+const TextLayout& UIText::Layout() const {
+    const Setting wanted = Wanted();
+    const float share = std::min(sharedFit, OwnFit());
+    if (!layout || laid != wanted || laidShare != share) SetFitting(wanted, share);
     return *layout;
 }
 
 Vec2 UIText::LayoutOrigin() const {
     const Rect room = GetRect()->LocalRect();
     const Vec2 block{Layout().Size().x, Layout().Size().y};
-    const Vec2 spare = room.Size() - Vec2(laidStyle.wrapWidth.value_or(block.x), block.y);
+    const Vec2 spare = room.Size() - Vec2(laid->style.wrapWidth.value_or(block.x), block.y);
     const int row = int(align) / 3, column = int(align) % 3;
     return room.min + spare * Vec2(column, row) / 2.f + Vec2(0, block.y);
 }
@@ -126,4 +151,33 @@ void UIText::Draw(Painter& painter, const Placement& placement, Color tint) {
     const auto without = [](float mixed, float own) { return own > 0 ? mixed / own : 1; };
     painter.DrawText(Layout(), placement * Placement::At(LayoutOrigin()),
                      {without(tint.r, color.r), without(tint.g, color.g), without(tint.b, color.b), tint.a});
+}
+
+void UITextFitGroup::Describe(Type<UITextFitGroup>& type) {
+    type.Base<UIElement>();
+}
+
+namespace {
+
+void GatherTexts(const Object& object, std::vector<Ref<UIText>>& texts) {
+    for (const Ref<UIText>& text : object.GetAll<UIText>())
+        if (text->IsEnabled()) texts.push_back(text);
+    for (const Ref<Object>& child : object.Children())
+        if (child->IsActiveSelf() && !child->Get<UITextFitGroup>() && !child->Get<UICanvas>())
+            GatherTexts(*child, texts);
+}
+
+} // namespace
+
+std::vector<Ref<UIText>> UITextFitGroup::Members() const {
+    std::vector<Ref<UIText>> texts;
+    GatherTexts(*Self(), texts);
+    return texts;
+}
+
+void UITextFitGroup::Arrange() {
+    const std::vector<Ref<UIText>> members = Members();
+    float share = 1;
+    for (const Ref<UIText>& member : members) share = std::min(share, member->OwnFit());
+    for (const Ref<UIText>& member : members) member->SetSharedFit(share);
 }

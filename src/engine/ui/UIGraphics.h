@@ -80,6 +80,12 @@ public:
     Vec2 PreferredSize() const { return Layout().Size(); }
     /// Whether a word was too long for the rectangle even at half the size, and had to be broken.
     bool BreaksAWord() const { return Layout(), brokeAWord; }
+    /// The share of the font size at which the text fits its rectangle by itself: 1 when it fits as it is.
+    float OwnFit() const;
+    /// The size that the text is set in, after it got smaller to fit.
+    float ShownFontSize() const { return Layout(), laidSize; }
+    /// At most this share of the font size, so that the labels of a UITextFitGroup keep one size.
+    void SetSharedFit(float share) { sharedFit = std::clamp(share, 0.f, 1.f); }
     /// The target of the link at a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
@@ -97,9 +103,36 @@ private:
     /// one of its words is broken.
     bool growsToFit = false;
 
+    float sharedFit = 1;
+
+    struct Setting {
+        std::string text;
+        TextStyle style;
+        Vec2 room{0};
+        bool operator==(const Setting&) const = default;
+    };
+    Setting Wanted() const;
+    /// Sets the text at `share` of its size, or smaller until it fits, down to half; gives the share that it took.
+    float SetFitting(const Setting& setting, float share) const;
+
     mutable std::optional<TextLayout> layout;
-    mutable std::string laidText;
-    mutable TextStyle laidStyle;
-    mutable Vec2 laidRoom{0};
+    mutable std::optional<Setting> laid;
+    /// The share that the layout was asked for.
+    mutable float laidShare = 0;
+    mutable float laidSize = 0;
     mutable bool brokeAWord = false;
+    mutable std::optional<Setting> measured;
+    mutable float ownFit = 1;
+};
+
+/// Its labels keep one size: each text that must get smaller to fit its rectangle takes the size of the one that
+/// got smallest, in proportion to its own, so that a row of buttons or cards reads evenly. A label in a nested group
+/// or canvas belongs to that one.
+class UITextFitGroup : public UIElement {
+public:
+    static void Describe(Type<UITextFitGroup>& type);
+
+    /// The labels that share the size, as of now.
+    std::vector<Ref<UIText>> Members() const;
+    void Arrange() override;
 };

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -28,6 +29,9 @@ std::shared_ptr<SDL_Window> Open(const Window::Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's class under X11 and its app id under Wayland are read from the environment as it opens.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open a window: {}", SDL_GetError());
     // Left without a display, SDL falls back on a window that nobody can see.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {

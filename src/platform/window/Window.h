@@ -18,6 +18,8 @@ public:
         int width = 1280;
         int height = 720;
         bool isFullScreen = false;
+        /// The class of the window, by which a desktop finds the app's entry and icon: that entry's StartupWMClass.
+        std::string windowClass = "oddmere";
     };
 
     /// Opens the window and gives the engine its screen and painter, so make it before the first scene is loaded.

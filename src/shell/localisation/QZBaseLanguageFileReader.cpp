@@ -5,7 +5,7 @@
 #include "engine/data/Json.h"
 #include "engine/drawing/TextLayout.h"
 #include "engine/services/WorkerPool.h"
-#include "services/backend/device/QZBaseLanguageTagToName.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 
 namespace {
 
@@ -46,48 +46,45 @@ std::optional<std::string> TakeEscape(std::string_view& text) {
     return std::string(1, meant);
 }
 
-/// The parts of a text that a translation keeps as they are, sorted: placeholders such as {0} and [permission],
-/// markup tags and line breaks.
-std::vector<std::string> FixedParts(std::string_view text) {
-    std::vector<std::string> parts;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\n') parts.emplace_back("\n");
-        const char close = text[at] == '{' ? '}' : text[at] == '<' ? '>' : text[at] == '[' ? ']' : '\0';
-        const size_t end = close ? text.find(close, at) : text.npos;
-        if (end == text.npos) continue;
-        parts.emplace_back(text.substr(at, end + 1 - at));
-        at = end;
-    }
-    std::ranges::sort(parts);
-    return parts;
-}
-
 // Every language that has a tag comes with every module's English texts, each translated.
 const AssetCheck languageCheck("language files", [] {
     // Parsing logs each text that is given twice.
     for (const Assets::File& file : Assets::List("", LanguageFileExtension)) {
-        if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.path);
-        const auto texts = QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value());
+        if (!ParseEnum<QZBaseLanguage>(file.Stem())) Log::Error("{}: is named after no language", file.fullPath);
+        const std::string englishText = Assets::ReadText(file.path).value();
+        const auto texts = QZBaseLanguageFileReader::Parse(englishText);
+        const auto at = [&](std::string_view source) {
+            return fmt::format("{}:{}", file.fullPath,
+                               QZBaseLanguageFileReader::LineOf(englishText, source).value_or(1));
+        };
         for (const auto& [source, text] : texts)
             if (source.find("\\\"") != source.npos)
-                Log::Error("{}: the msgid \"{}\" is looked up as it is written, quotes unescaped", file.path, source);
+                Log::Error("{}: the msgid \"{}\" is looked up as it is written, quotes unescaped", at(source), source);
         const auto language = ParseEnum<QZBaseLanguage>(file.Stem());
         const std::string_view tag = language ? QZBaseLanguageTagToName::Of(*language) : "";
         for (const auto& [source, text] : texts)
             if (TextLayout(text, {.language = std::string(tag.empty() ? "en" : tag)}).UnknownGlyphCount() > 0)
-                Log::Error("{}: no font draws every letter of \"{}\"", file.path, text);
+                Log::Error("{}: no font draws every letter of \"{}\"", at(source), text);
         if (file.Stem() != "English" || !file.Folder().ends_with("/Language")) continue;
         for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
             if (language == QZBaseLanguage::English || QZBaseLanguageTagToName::Of(language).empty()) continue;
             const std::string path = fmt::format("{}/{}{}", file.Folder(), EnumName(language), LanguageFileExtension);
+            const std::string fullPath =
+                fmt::format("{}/{}{}", std::string_view(file.fullPath).substr(0, file.fullPath.rfind('/')),
+                            EnumName(language), LanguageFileExtension);
             const auto text = Assets::ReadText(path);
             if (!text) {
-                Log::Error("{}: is missing", path);
+                Log::Error("{}: is missing", fullPath);
                 continue;
             }
-            for (const std::string& problem :
-                 QZBaseLanguageFileReader::CompareWithEnglish(texts, QZBaseLanguageFileReader::Parse(*text)))
-                Log::Error("{}: {}", path, problem);
+            for (const auto& [source, problem] :
+                 QZBaseLanguageFileReader::CompareWithEnglish(texts, QZBaseLanguageFileReader::Parse(*text))) {
+                // A text that is left out is named where English has it.
+                if (const auto line = QZBaseLanguageFileReader::LineOf(*text, source))
+                    Log::Error("{}:{}: \"{}\" {}", fullPath, *line, source, problem);
+                else
+                    Log::Error("{}: \"{}\" is missing from {}", at(source), source, fullPath);
+            }
         }
     }
 });
@@ -123,19 +120,40 @@ LanguageDictionary QZBaseLanguageFileReader::Parse(std::string_view text) {
     return dictionary;
 }
 
-std::vector<std::string> QZBaseLanguageFileReader::CompareWithEnglish(const LanguageDictionary& english,
-                                                                      const LanguageDictionary& translated) {
-    std::vector<std::string> problems;
+std::vector<TranslationFault> QZBaseLanguageFileReader::CompareWithEnglish(const LanguageDictionary& english,
+                                                                           const LanguageDictionary& translated) {
+    std::vector<TranslationFault> faults;
     for (const auto& [source, text] : english) {
         const auto found = translated.find(source);
         if (found == translated.end())
-            problems.push_back(fmt::format("lacks \"{}\", or leaves it blank", source));
+            faults.push_back({source, "is missing, or blank"});
         else if (FixedParts(found->second) != FixedParts(text))
-            problems.push_back(fmt::format("\"{}\" changes the placeholders, tags or line breaks", source));
+            faults.push_back({source, "changes the placeholders, tags or line breaks"});
     }
     for (const auto& [source, text] : translated)
-        if (!english.contains(source)) problems.push_back(fmt::format("has \"{}\", which English lacks", source));
-    return problems;
+        if (!english.contains(source)) faults.push_back({source, "is not among the English texts"});
+    return faults;
+}
+
+std::vector<std::string> QZBaseLanguageFileReader::FixedParts(std::string_view text) {
+    std::vector<std::string> parts;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') parts.emplace_back("\n");
+        const char close = text[at] == '{' ? '}' : text[at] == '<' ? '>' : text[at] == '[' ? ']' : '\0';
+        const size_t end = close ? text.find(close, at) : text.npos;
+        if (end == text.npos) continue;
+        parts.emplace_back(text.substr(at, end + 1 - at));
+        at = end;
+    }
+    std::ranges::sort(parts);
+    return parts;
+}
+
+std::optional<int> QZBaseLanguageFileReader::LineOf(std::string_view fileText, std::string_view source) {
+    const std::string line = fmt::format("{}{}\"\n", PrefixMsgId, source);
+    size_t at = fileText.starts_with(line) ? 0 : fileText.find("\n" + line);
+    if (at == fileText.npos) return std::nullopt;
+    return int(std::ranges::count(fileText.substr(0, at + (at > 0)), '\n')) + 1;
 }
 
 LanguageDictionary QZBaseLanguageFileReader::Merge(std::string_view platformText, std::string_view globalText) {

@@ -13,6 +13,13 @@ struct ModuleTexts {
     LanguageDictionary custom;
 };
 
+/// What a translation lacks or changes of one English text.
+struct TranslationFault {
+    std::string source;
+    std::string problem;
+    bool operator==(const TranslationFault&) const = default;
+};
+
 /// Reads a module's language files, assets/text/<module>/Language/<language>.po, in the background.
 /// They hold a `msgid` line and a `msgstr` line for each text, with no continuation lines, plurals or contexts.
 class QZBaseLanguageFileReader : public Tracked {
@@ -25,8 +32,13 @@ public:
     static LanguageDictionary Merge(std::string_view platformText, std::string_view globalText);
     /// What a translation lacks or changes of the English texts: a text left out or blank, one whose placeholders,
     /// tags or line breaks differ, and one that English does not have.
-    static std::vector<std::string> CompareWithEnglish(const LanguageDictionary& english,
-                                                       const LanguageDictionary& translated);
+    static std::vector<TranslationFault> CompareWithEnglish(const LanguageDictionary& english,
+                                                            const LanguageDictionary& translated);
+    /// The parts of a text that a translation keeps as they are, sorted: placeholders such as {0} and [permission],
+    /// markup tags and line breaks.
+    static std::vector<std::string> FixedParts(std::string_view text);
+    /// The line of a file's text where the msgid `source` stands.
+    static std::optional<int> LineOf(std::string_view fileText, std::string_view source);
     /// Turns \n, \", \u00e9 and the like into what they stand for, and leaves any other sequence as it is.
     static std::string Unescape(std::string_view text);
 

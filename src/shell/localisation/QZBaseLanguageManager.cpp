@@ -2,9 +2,9 @@
 
 #include "common/helpers/QZLogger.h"
 #include "engine/ui/UIGraphics.h"
-#include "services/backend/device/QZBaseLanguageTagToName.h"
 #include "shell/framework/data/QZBaseRuntimeCoreData.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 
 namespace {
 

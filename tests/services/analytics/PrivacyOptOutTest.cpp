@@ -53,6 +53,7 @@ TEST_F(PrivacyOptOut, APartialFailureIsToldAndOnlyTheFailedServiceIsAskedAgain) 
     EXPECT_TRUE(Shows("Just a moment"));
     ASSERT_TRUE(AwaitAnswer());
     ASSERT_TRUE(RunUntil([] { return Shows("Something went wrong, please try again."); }));
+    EXPECT_FALSE(Shows("Just a moment"));
     EXPECT_TRUE(QZAnalytics::Instance().Mixpanel().IsOptedOut());
     EXPECT_FALSE(QZAnalytics::Instance().AppsFlyer().IsOptedOut());
     EXPECT_EQ(Stored(Prefs::MixpanelOptedOut), 1);

@@ -229,19 +229,32 @@ TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
     const auto tap = [&](std::string_view path) {
         TapAt(settings->Self()->FindChild(path)->Get<UIRect>()->ScreenRect().Center());
     };
-    tap("Panel/PrivacyPolicy");
+    // Each panel covers the one that it opens over: one dim and one close button are on the screen.
+    const auto showsOneDimAndOneCloseButton = [&] {
+        int dims = 0, closeButtons = 0;
+        for (const Ref<UIRect>& rect : Module().AboutUs()->Overlay()->GetAllInChildren<UIRect>()) {
+            dims += rect->Self()->Name() == "Dim";
+            closeButtons += rect->Self()->Name() == "Close";
+        }
+        return dims == 1 && closeButtons == 1;
+    };
+    EXPECT_TRUE(showsOneDimAndOneCloseButton());
+    tap("Panel/Buttons/PrivacyPolicy");
     EXPECT_EQ(QZMyCenterPackagedPage::Current()->Name(), QZMyCenterPackagedPage::PrivacyPolicy);
     PressBackKey();
     EXPECT_FALSE(QZMyCenterPackagedPage::Current());
     EXPECT_TRUE(settings->IsShowing());
 
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
+    EXPECT_TRUE(showsOneDimAndOneCloseButton());
     tap("OptOutPanel/Panel/OptOut");
     EXPECT_TRUE(Shows("Consent withdrawn"));
+    EXPECT_TRUE(showsOneDimAndOneCloseButton());
     PressBackKey();
+    EXPECT_TRUE(showsOneDimAndOneCloseButton());
     EXPECT_FALSE(Shows("Consent withdrawn"));
     EXPECT_TRUE(settings->IsShowing());
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
     PressBackKey();
     EXPECT_TRUE(settings->IsShowing());
     PressBackKey();
@@ -249,7 +262,7 @@ TEST_F(Center, OverThePrivacySettingsTheBackKeyClosesWhatIsInFront) {
     EXPECT_TRUE(Module().AboutUs()->Overlay()->IsShown());
 
     TapLabel("Privacy policy");
-    tap("Panel/OptOut");
+    tap("Panel/Buttons/OptOut");
     tap("Panel/Close");
     TapLabel("Privacy policy");
     EXPECT_FALSE(Shows("nothing to withdraw")) << "the settings open as they were first";

@@ -1,7 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Yaml.h"
 #include "engine/device/Device.h"
-#include "services/backend/device/QZBaseLanguageTagToName.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
 #include "shell/localisation/QZBaseSFXPlayer.h"
@@ -9,6 +9,10 @@
 
 using LocalisationTest = EngineTest;
 using enum QZBaseLanguage;
+
+static void PrintTo(const TranslationFault& fault, std::ostream* out) {
+    *out << '"' << fault.source << "\" " << fault.problem;
+}
 
 TEST_F(LocalisationTest, TheLocaleGivesTheLanguage) {
     const std::pair<const char*, QZBaseLanguage> cases[] = {
@@ -94,7 +98,7 @@ TEST_F(LocalisationTest, ATranslationKeepsEveryTextWithItsPlaceholdersTagsAndLin
                             {"Two", "Eins\nZwei"},
                             {"Allow", "[permission] erlauben"},
                             {"Yes", "Ja"}}),
-              std::vector<std::string>{});
+              std::vector<TranslationFault>{});
     EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(
                   english, QZBaseLanguageFileReader::Parse("msgid \"Hello\"\nmsgstr \"Hallo {1}!\"\n"
                                                            "msgid \"Read\"\nmsgstr \"Lies <a href=tos>dies</a>.\"\n"
@@ -102,13 +106,13 @@ TEST_F(LocalisationTest, ATranslationKeepsEveryTextWithItsPlaceholdersTagsAndLin
                                                            "msgid \"Allow\"\nmsgstr \"Erlauben\"\n"
                                                            "msgid \"Yes\"\nmsgstr \" \"\n"
                                                            "msgid \"Old\"\nmsgstr \"Alt\"\n")),
-              (std::vector<std::string>{
-                  "\"Allow\" changes the placeholders, tags or line breaks",
-                  "\"Hello\" changes the placeholders, tags or line breaks",
-                  "\"Read\" changes the placeholders, tags or line breaks",
-                  "\"Two\" changes the placeholders, tags or line breaks",
-                  "lacks \"Yes\", or leaves it blank",
-                  "has \"Old\", which English lacks",
+              (std::vector<TranslationFault>{
+                  {"Allow", "changes the placeholders, tags or line breaks"},
+                  {"Hello", "changes the placeholders, tags or line breaks"},
+                  {"Read", "changes the placeholders, tags or line breaks"},
+                  {"Two", "changes the placeholders, tags or line breaks"},
+                  {"Yes", "is missing, or blank"},
+                  {"Old", "is not among the English texts"},
               }));
 }
 
@@ -124,11 +128,36 @@ TEST_F(LocalisationTest, EveryLanguageWithATagTranslatesEveryEnglishText) {
             const auto text = Assets::ReadText(path);
             ASSERT_TRUE(text) << path;
             EXPECT_EQ(QZBaseLanguageFileReader::CompareWithEnglish(english, QZBaseLanguageFileReader::Parse(*text)),
-                      std::vector<std::string>{})
+                      std::vector<TranslationFault>{})
                 << path;
         }
     }
     EXPECT_EQ(modules, 9);
+}
+
+// A grown-up who meets "OK" on one screen and another word for it on the next wonders whether it does the same.
+TEST_F(LocalisationTest, EachLanguageSaysOneThingOneWayInAllItsFiles) {
+    const Data explainers = Yaml::Parse(Assets::ReadText("shell/starter/AndroidPermission/scene.yaml").value(),
+                                        "explainer")["AndroidPermissionLocalizedText"]["texts"];
+    for (const QZBaseLanguage language : EnumValues<QZBaseLanguage>()) {
+        if (QZBaseLanguageTagToName::Of(language).empty()) continue;
+        // Each English text with the module that first says it, and how that module says it.
+        std::map<std::string, std::pair<std::string, std::string>> said;
+        for (const Assets::File& file : Assets::List("text", ".po")) {
+            if (file.Stem() != EnumName(language) || !file.Folder().ends_with("/Language")) continue;
+            for (const auto& [source, text] : QZBaseLanguageFileReader::Parse(Assets::ReadText(file.path).value())) {
+                const auto [first, isNew] = said.try_emplace(source, file.Folder(), text);
+                EXPECT_TRUE(isNew || first->second.second == text)
+                    << EnumName(language) << " says \"" << source << "\" as \"" << first->second.second << "\" in "
+                    << first->second.first << " and as \"" << text << "\" in " << file.Folder();
+            }
+        }
+        const auto explainer = std::ranges::find(explainers, EnumName(language),
+                                                 [](const Data& entry) { return entry["Language"].TextView(); });
+        ASSERT_NE(explainer, explainers.end()) << EnumName(language);
+        EXPECT_EQ((*explainer)["Confirm"].AsText(), said.at("OK").second) << EnumName(language);
+        EXPECT_EQ((*explainer)["Cancel"].AsText(), said.at("Cancel").second) << EnumName(language);
+    }
 }
 
 TEST_F(LocalisationTest, ALanguageFileKeepsWhatIsWellFormed) {

@@ -38,6 +38,7 @@ void CameraTweenerController::OnMoveComplete() {
 void CameraTweenerController::OnBlockTouch() {
     block->SetActive(false);
     tween.Kill();
+    cameraController->HoldStill();
 }
 
 void CameraTweenerController::OnDestroyed() {

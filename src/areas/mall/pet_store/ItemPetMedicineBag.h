@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "core/areas/ActionAreaDestroy.h"
 #include "core/items/ItemDraggable.h"
 
@@ -41,8 +43,8 @@ private:
     Ref<VectorSprite> backRenderer;
     Ref<VectorSprite> frontRenderer;
     Ref<VectorSprite> litRenderer;
-    std::string openSoundName;
-    std::string closeSoundName;
+    SoundName openSoundName;
+    SoundName closeSoundName;
     /// The authored orders of the two pictures, within the bag.
     int backOrder = 0;
     int frontOrder = 0;

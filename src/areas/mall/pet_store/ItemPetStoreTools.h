@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
@@ -23,7 +25,7 @@ protected:
     void HandleOnDragEndSpecificActions() override;
 
 private:
-    std::string itemUseSound = "Item_Sound";
+    SoundName itemUseSound = "Item_Sound";
     Ref<EffectController> effect;
     PropSound sound;
     bool isDraggingOverPet = false;

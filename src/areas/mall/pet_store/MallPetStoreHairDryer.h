@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
@@ -33,7 +35,7 @@ private:
     void LeaveAnimal();
 
     Ref<EffectController> particle;
-    std::string soundName = "Item_HairDryer";
+    SoundName soundName = "Item_HairDryer";
     PropSound sound;
     Ref<Animal> parentAnimal;
     bool isOn = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "areas/mall/playground/MallPlayGroundEggTopItem.h"
 #include "content/props/PropSound.h"
 #include "core/areas/ActionAreaDestroy.h"
@@ -34,7 +36,7 @@ private:
     PetEggTypeEnum petEggType{};
     Ref<ActionAreaAttach> petArea;
     Ref<ActionAreaAttach> eggTopArea;
-    std::string soundName = "Item_Egg";
+    SoundName soundName = "Item_Egg";
     PetEggStateEnum petEggState = PetEggStateEnum::Open;
     PropSound sound;
     bool bForceDisplayAreaState = false;

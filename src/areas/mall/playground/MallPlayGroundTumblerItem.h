@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
@@ -25,7 +27,7 @@ private:
     static constexpr float ShakeSeconds = 5;
 
     Ref<ClipPlayer> currentAnimation;
-    std::string soundName = "Playground_Tumblr";
+    SoundName soundName = "Playground_Tumblr";
     std::string idleAnimationName = "PlayGroundTumblerIdle";
     std::string shakeAnimationName = "PlayGroundTumblerShake";
     bool isTapItem = false;

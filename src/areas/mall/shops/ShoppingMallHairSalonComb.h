@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "content/props/PropSound.h"
 #include "core/items/ItemDraggable.h"
 
@@ -22,7 +24,7 @@ protected:
     void HandleOnDragEndSpecificActions() override;
 
 private:
-    std::string itemUseSound = "Item_Sound";
+    SoundName itemUseSound = "Item_Sound";
     Ref<EffectController> effect;
     PropSound sound;
 };

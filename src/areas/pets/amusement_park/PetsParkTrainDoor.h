@@ -17,6 +17,8 @@ public:
     static void Describe(Type<PetsParkTrainDoor>& type);
 
     void Initialize() override;
+    /// It only leaves: whoever comes back comes out of the station.
+    bool IsWayBack() const override { return false; }
     bool IsDeparting() const;
 
 protected:

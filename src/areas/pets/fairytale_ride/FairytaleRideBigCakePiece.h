@@ -15,6 +15,8 @@ public:
     void OnLoaded() override;
     /// A slice keeps its own picture: its index is its place on the cake, not a look.
     void UpdateVisual() override;
+    /// Its index picks no look.
+    std::string MissingLook() const override { return {}; }
 
 protected:
     void HandleOnDragStartSpecificActions() override;

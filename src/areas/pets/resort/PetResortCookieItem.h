@@ -9,6 +9,7 @@ public:
     static void Describe(Type<PetResortCookieItem>& type);
 
     void UpdateVisual() override;
+    std::string MissingLook() const override;
 
 private:
     /// By picture index; the food catalogue draws an index beyond them.

@@ -24,6 +24,6 @@ protected:
     void OnItemPositioned(Ref<ItemDraggable> item) override;
 
 private:
-    std::string floatSoundName{"DeepSea_WaterSurface_Splash"_sound};
+    SoundName floatSoundName{"DeepSea_WaterSurface_Splash"_sound};
     std::map<Ref<ItemDraggable>, std::shared_ptr<IFloatingBehaviour>> diveBehaviourDIctionary;
 };

@@ -41,8 +41,8 @@ private:
 
     Ref<QZPlane> boundaries;
     float swimSpeed = 1;
-    std::string tapSoundName{"DeepSea_Fish_Drag"};
-    std::string releaseSoundName{"DeepSea_Fish_Release"};
+    SoundName tapSoundName{"DeepSea_Fish_Drag"};
+    SoundName releaseSoundName{"DeepSea_Fish_Release"};
     Ref<EffectController> effect;
     Ref<ItemDraggable> parentItem;
     Ref<QZDrag2D> currentQZDrag;

@@ -9,6 +9,8 @@ public:
     static void Describe(Type<StreetDumplingFood>& type);
 
     void UpdateVisual() override;
+    /// Its index picks among the looks of what it is filled with, and is drawn again when it is filled.
+    std::string MissingLook() const override { return {}; }
     /// Its combination slot holds a food.
     bool IsCombineSlotTaken() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sound/SoundName.h"
+
 #include "core/items/ItemDraggable.h"
 
 class QZRaycastReceiver;
@@ -22,6 +24,6 @@ private:
 
     Ref<StreetSVGAnimator> mAnimator;
     Ref<QZRaycastReceiver> mReceiver;
-    std::string tapSound;
+    SoundName tapSound;
     /// Kept for the record; the sound is never stopped.
 };

@@ -33,6 +33,13 @@ void ItemToyBall::SetToUnClicked() {
     UpdateVisual();
 }
 
+std::string ItemToyBall::MissingLook() const {
+    const ToyBallSVG look = ToyBallManager::GetVisual(toyBallType);
+    if (look.svg1 && look.svg2) return {};
+    return fmt::format("the {} ball has no picture supermarket-items#ToyBall-{} and its -tapped twin",
+                       EnumName(toyBallType), EnumName(toyBallType));
+}
+
 void ItemToyBall::OnItemTap() {
     ItemDraggable::OnItemTap();
     SetToClicked();

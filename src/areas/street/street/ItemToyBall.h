@@ -32,6 +32,7 @@ public:
 
     void SetToClicked();
     void SetToUnClicked();
+    std::string MissingLook() const override;
 
 protected:
     void OnItemTap() override;

@@ -33,6 +33,12 @@ void ItemGlasses::UpdateVisual() {
                          : Rect::Around({0, picture.y / 2}, picture * TouchBoxScale));
 }
 
+std::string ItemGlasses::MissingLook() const {
+    if (AnimalPartsManager::GetGlasses(glassType)) return {};
+    return fmt::format("there are no glasses {}; the glasses are numbered from 0 to {}", glassType,
+                       AnimalPartsManager::GetAllGlasses().size() - 1);
+}
+
 float ItemGlasses::GetGlassCenterPoint() const {
     const Ref<Object> above = Self()->Parent();
     return glassSVG->GetPicture().Size().y / 2 * (above ? above->WorldScale().y : 1);

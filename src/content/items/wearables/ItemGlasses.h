@@ -16,6 +16,7 @@ public:
     /// Shows at the next UpdateVisual.
     void SetGlassType(int index) { glassType = index; }
     void UpdateVisual();
+    std::string MissingLook() const override;
     /// How far the lenses are above the origin, in the world.
     float GetGlassCenterPoint() const;
 

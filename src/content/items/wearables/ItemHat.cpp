@@ -28,6 +28,12 @@ void ItemHat::UpdateVisual() {
                                           : StandingBox(svg.Size()));
 }
 
+std::string ItemHat::MissingLook() const {
+    const auto count = AnimalPartsManager::GetAllHats().size();
+    if (AnimalPartsManager::TryGetHat(hatType)) return {};
+    return fmt::format("there is no hat {}; the hats are numbered from 0 to {}", hatType, count - 1);
+}
+
 void ItemHat::Show(Picture picture) {
     if (picture) hatSVG->SetPicture(picture);
 }

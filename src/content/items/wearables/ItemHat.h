@@ -18,6 +18,7 @@ public:
     /// Shows at the next UpdateVisual.
     void SetHatType(int index) { hatType = index; }
     void UpdateVisual();
+    std::string MissingLook() const override;
 
 protected:
     void HandleOnDragStartSpecificActions() override;

@@ -62,6 +62,13 @@ BaseFoodSVGData ItemConsumable::ChooseLook() const {
     return looks.front();
 }
 
+std::string ItemConsumable::MissingLook() const {
+    const auto& looks = FoodManager::GetFoodItemData(foodType).foodSVGs;
+    if (looks.empty() || HasIndex(looks, foodSVGIndex)) return {};
+    return fmt::format("{} has no picture {}; its foodSVGIndex goes from 0 to {}", EnumName(foodType), foodSVGIndex,
+                       looks.size() - 1);
+}
+
 void ItemConsumable::UpdateVisual() {
     const BaseFoodSVGData look = ChooseLook();
     if (!look.foodSVG) return;

@@ -23,6 +23,7 @@ public:
     void SetFoodSVGIndex(int index) { foodSVGIndex = index; }
     Color FoodColor() const { return foodColor; }
     virtual void UpdateVisual();
+    std::string MissingLook() const override;
 
     virtual bool CanConsume() const { return true; }
     /// Hides the food and all that is on it, and hands them to the scene as orphans.

@@ -54,7 +54,10 @@ DefaultSaveMaker::Result DefaultSaveMaker::Make(const std::vector<std::string>& 
     SaveDatabase defaults;
     for (const std::string& name : sceneNames) Guard(nullptr, [&] { AddLocation(name, defaults); });
     if (hasDockCast && !sceneNames.empty()) Guard(nullptr, [&] { AddDockCast(defaults); });
-    SceneUidHelper::Instance().ReportSecondDoorsBothWays();
+    std::vector<std::string> whole;
+    for (const int location : AppFamily::Locations(OddmereGameName::GameName()))
+        whole.push_back(ItemTypeHelper::GetSceneName(location));
+    SceneUidHelper::Instance().ReportDoorsWithoutWayBack(std::ranges::is_permutation(sceneNames, whole));
     return {SaveDataManager::SerializeDefaultData(defaults),
             Json::WriteValue(SceneUidHelper::Instance(), Json::Layout::Indented)};
 }

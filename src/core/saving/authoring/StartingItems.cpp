@@ -141,6 +141,7 @@ private:
         context.isStrict = true;
         recordType->Read(dynamic_cast<void*>(record.get()), ownFields, context);
         item->ApplySaveDataChecked(record);
+        if (const std::string missing = item->MissingLook(); !missing.empty()) entry.Reject(missing);
         return item;
     }
 

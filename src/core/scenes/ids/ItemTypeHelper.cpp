@@ -1,6 +1,7 @@
 #include "core/scenes/ids/ItemTypeHelper.h"
 
 #include "core/scenes/ids/HolidayItems.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
 #include "core/scenes/ids/MallItems.h"
 #include "core/scenes/ids/PetsItems.h"
 #include "core/scenes/ids/StreetItems.h"
@@ -107,6 +108,16 @@ std::string ItemTypeHelper::GetSceneName(int id) {
 
 std::string ItemTypeHelper::GetItemName(int id) {
     return NameIn(GetItemType(id), GetItemId(id));
+}
+
+std::optional<int> ItemTypeHelper::FindItemId(std::string_view templateName) {
+    const auto names = Split(templateName, '/');
+    if (names.size() != 2) return std::nullopt;
+    if (names[0] == "Shared") return DescribeEnum(SharedType{}).Parse(names[1]);
+    const auto location = LocationTypeHelper::FindLocationId(names[0]);
+    const EnumInfo* items = location ? GetItemType(*location) : nullptr;
+    const auto number = items ? items->Parse(names[1]) : std::nullopt;
+    return number ? std::optional(*location + *number) : std::nullopt;
 }
 
 std::vector<int> ItemTypeHelper::GetItemIDByGame(int game) {

@@ -2,6 +2,9 @@
 
 #include "core/scenes/ids/Games.h"
 
+#include <optional>
+#include <string_view>
+
 /// Splits and names location ids and item ids. A part that has no name gives the empty text.
 class ItemTypeHelper {
 public:
@@ -23,6 +26,9 @@ public:
     static std::string GetGameName(int id) { return EnumName(GetGame(id)); }
     static std::string GetSceneName(int id);
     static std::string GetItemName(int id);
+    /// The id that a template's name stands for (`House1/TeaPot`, `Shared/ItemFood`); empty for a name that is no
+    /// item's.
+    static std::optional<int> FindItemId(std::string_view templateName);
 
     /// Every item id of Street, Mall or Holiday; none for another game.
     static std::vector<int> GetItemIDByGame(int game);

@@ -2,6 +2,7 @@
 
 #include "core/saving/records/SaveData.h"
 #include "core/scenes/ids/Games.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/UniqueIDGenerator.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
@@ -75,21 +76,47 @@ SceneUidContainer& SceneUidHelper::Container(int sceneId) {
     return found ? *found : uidContainers.emplace_back(sceneId);
 }
 
-void SceneUidHelper::NoteSecondDoor(int sceneId, int targetSceneID, std::string where, std::string doors) {
-    secondDoors.push_back({sceneId, targetSceneID, std::move(where), std::move(doors)});
+void SceneUidHelper::NoteDoor(int sceneId, int targetSceneID, std::string where, std::string name, bool isWayBack) {
+    // A location's ids are gone through again each time it is set up.
+    if (std::ranges::any_of(doors, [&](const Door& door) {
+            return door.sceneId == sceneId && door.targetSceneID == targetSceneID && door.name == name;
+        }))
+        return;
+    doors.push_back({sceneId, targetSceneID, std::move(where), std::move(name), isWayBack});
 }
 
-void SceneUidHelper::ReportSecondDoorsBothWays() const {
-    for (const SecondDoor& door : secondDoors) {
-        // The key of a door is its target plus its suffix; the way back has the same suffix.
+void SceneUidHelper::ReportDoorsWithoutWayBack(bool isWholeApp) const {
+    // The key of a door is its target plus its suffix; the way back has the same suffix.
+    const auto firstTo = [&](int sceneId, int targetSceneID) -> const Door* {
+        const auto found = std::ranges::find_if(
+            doors, [&](const Door& door) { return door.sceneId == sceneId && door.targetSceneID == targetSceneID; });
+        return found == doors.end() ? nullptr : &*found;
+    };
+    const auto count = [&](int sceneId, int targetSceneID) {
+        return std::ranges::count_if(
+            doors, [&](const Door& door) { return door.sceneId == sceneId && door.targetSceneID == targetSceneID; });
+    };
+    for (const Door& door : doors) {
         const int suffix = door.targetSceneID % IdsPerScene;
+        const int place = door.targetSceneID - suffix;
         const int back = door.sceneId + suffix;
-        if (std::ranges::any_of(secondDoors, [&](const SecondDoor& other) {
-                return other.sceneId == door.targetSceneID - suffix && other.targetSceneID == back;
-            }))
-            Log::Error("{}: {} lead to the same place, which has two doors back; give each pair a `sceneIDSuffix` "
-                       "of its own, the same at both ends.",
-                       door.where, door.doors);
+        const std::string placeName = ItemTypeHelper::GetSceneName(place);
+        const Door* const first = firstTo(door.sceneId, door.targetSceneID);
+        const auto backs = count(place, back);
+        if (std::ranges::find(uidContainers, place, &SceneUidContainer::SceneID) == uidContainers.end()) continue;
+        if (!isWholeApp && backs < 2) continue;
+        if (backs == 0)
+            Log::Error("{}: {} leads to {}, which has no door back; give {} a door `to: {}`{}", door.where, door.name,
+                       placeName, placeName, ItemTypeHelper::GetSceneName(door.sceneId),
+                       suffix == 0 ? "" : fmt::format(" with `sceneIDSuffix: {}`", suffix));
+        else if (first != &door && backs == 1 && first->isWayBack && door.isWayBack)
+            Log::Error("{}: {} and {} lead to the same place, which has one door back, so whoever comes back comes "
+                       "out of {}; give {} a `sceneIDSuffix` and the other end a second door with the same one",
+                       door.where, first->name, door.name, first->name, door.name);
+        else if (first != &door && backs > 1)
+            Log::Error("{}: {} and {} lead to the same place, which has two doors back; give each pair a "
+                       "`sceneIDSuffix` of its own, the same at both ends.",
+                       door.where, first->name, door.name);
     }
 }
 

@@ -53,17 +53,21 @@ public:
     /// The id of the door in the target location that leads back to the current one.
     std::optional<std::string> TryGetDoorAreaUID(int currentSceneID, int targetSceneID);
 
-    /// A second door of a location to one place, under the same suffix, at `where` in the data.
-    void NoteSecondDoor(int sceneId, int targetSceneID, std::string where, std::string doors);
-    /// Logs an error for each place to which a location has a second door while the place has two doors back, too:
-    /// characters that go through a second door would come out at the first one of the other end.
-    void ReportSecondDoorsBothWays() const;
+    /// A door of a location, at `where` in the data; its target carries the suffix of its pair.
+    void NoteDoor(int sceneId, int targetSceneID, std::string where, std::string name, bool isWayBack = true);
+    /// Logs an error for each door whose place has no door back, for each second door to one place while the place
+    /// has one door back (whoever comes back comes out of the first), and for each second door while the place has
+    /// two doors back, too (characters that go through a second door would come out at the first one of the other
+    /// end). Only places whose doors were noted are judged, and the ways back only with `isWholeApp`: a world of
+    /// some locations may lack them.
+    void ReportDoorsWithoutWayBack(bool isWholeApp) const;
 
 private:
-    struct SecondDoor {
+    struct Door {
         int sceneId, targetSceneID;
-        std::string where, doors;
+        std::string where, name;
+        bool isWayBack = true;
     };
     std::vector<SceneUidContainer> uidContainers;
-    std::vector<SecondDoor> secondDoors;
+    std::vector<Door> doors;
 };

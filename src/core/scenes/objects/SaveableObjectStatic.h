@@ -16,6 +16,9 @@ public:
     void DeriveStaticID(std::string_view pathInScene);
     /// For a door: the location it leads to. Characters who come from there arrive in this object's first holding area.
     virtual std::optional<int> DoorTargetSceneID() const { return std::nullopt; }
+    /// For a door: whether it is a way back for those who come from its place. A ride that only leaves is none, and
+    /// needs no door of its own at the other end.
+    virtual bool IsWayBack() const { return true; }
 
 protected:
     std::shared_ptr<SaveData> NewSaveData() override;

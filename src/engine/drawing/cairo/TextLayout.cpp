@@ -28,10 +28,20 @@ std::string_view HanFamilies(std::string_view language) {
     return "Noto Sans CJK SC, sans-serif";
 }
 
+/// Languages written in Cyrillic, which Quicksand lacks: their texts are set wholly in the other face, so that a
+/// name in Latin letters among them ("Oddmere") looks like the words around it.
+bool IsCyrillic(std::string_view language) {
+    constexpr std::string_view Cyrillic[] = {"ru", "uk", "be", "bg", "mk", "sr", "kk", "ky", "mn", "tg"};
+    return std::ranges::any_of(Cyrillic, [&](std::string_view tag) {
+        return language.starts_with(tag) && (language.size() == tag.size() || language[tag.size()] == '-');
+    });
+}
+
 std::string Families(const TextStyle& style, bool isBold) {
     std::string language(style.language);
     std::ranges::transform(language, language.begin(),
                            [](unsigned char c) { return c == '_' ? '-' : std::tolower(c); });
+    if (IsCyrillic(language)) return std::string(HanFamilies(language));
     return std::string(isBold ? BoldFontFamilies : FontFamilies).append(HanFamilies(language));
 }
 constexpr float MaxFontSize = 1000.f;
@@ -81,9 +91,56 @@ void ApplyStyle(PangoLayout* layout, const TextStyle& style) {
     if (style.alignment == TextAlignment::Right) pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
 }
 
-void ApplySpans(PangoLayout* layout, const TextStyle& style, const std::vector<RichText::Span>& spans) {
+bool IsHangul(gunichar c) {
+    return (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f) || (c >= 0xa960 && c <= 0xa97f) ||
+           (c >= 0xac00 && c <= 0xd7ff);
+}
+
+bool IsLetterOfAWord(gunichar c) {
+    switch (g_unichar_type(c)) {
+    case G_UNICODE_NON_SPACING_MARK:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK: return true;
+    default: return g_unichar_isalnum(c);
+    }
+}
+
+/// Korean is written in words parted by spaces, and a line breaks only between them; the Unicode rules that Pango
+/// follows would break between any two syllables, as between Chinese characters. So every run of letters that holds a
+/// Hangul syllable is kept whole, also where it runs into Latin letters or digits ("Oddmere를", "3세"). Punctuation
+/// and spaces still part the runs, and keep their own rules.
+void KeepKoreanWordsWhole(PangoAttrList* attributes, std::string_view text) {
+    const char* const start = text.data();
+    const char* const end = start + text.size();
+    const char* word = nullptr;
+    bool hasHangul = false;
+    const auto finish = [&](const char* at) {
+        if (word && hasHangul) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(word - start);
+            whole->end_index = static_cast<guint>(at - start);
+            pango_attr_list_insert(attributes, whole);
+        }
+        word = nullptr;
+        hasHangul = false;
+    };
+    for (const char* at = start; at < end; at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (!IsLetterOfAWord(c)) {
+            finish(at);
+            continue;
+        }
+        if (!word) word = at;
+        hasHangul = hasHangul || IsHangul(c);
+    }
+    finish(end);
+}
+
+void ApplySpans(PangoLayout* layout, const TextStyle& style, const std::vector<RichText::Span>& spans,
+                std::optional<std::string_view> keepingKoreanWordsIn) {
     const std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    if (keepingKoreanWordsIn) KeepKoreanWordsWhole(attributes.get(), *keepingKoreanWordsIn);
     for (const RichText::Span& span : spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = static_cast<guint>(span.begin);
@@ -143,6 +200,25 @@ std::string ValidUtf8(std::string_view text) {
     return valid.get();
 }
 
+/// A line that ends at a soft hyphen shows a hyphen there. Pango's own would be the typographic one, which the Chinese,
+/// Japanese and Korean font (the one that draws Cyrillic) sets as wide as a character; so the soft hyphen, two bytes,
+/// gives way to a hyphen-minus and a line break, two bytes too, and every span keeps its place.
+bool ShowHyphensAtSoftBreaks(PangoLayout* layout, std::string& text) {
+    constexpr std::string_view SoftHyphen = "\u00AD", Shown = "-\n";
+    static_assert(SoftHyphen.size() == Shown.size());
+    if (text.find(SoftHyphen) == text.npos) return false;
+    bool changed = false;
+    for (const GSList* lines = pango_layout_get_lines_readonly(layout); lines && lines->next; lines = lines->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
+        const auto end = static_cast<std::size_t>(line->start_index + line->length);
+        if (end < SoftHyphen.size() || end > text.size()) continue;
+        if (std::string_view(text).substr(end - SoftHyphen.size(), SoftHyphen.size()) != SoftHyphen) continue;
+        text.replace(end - SoftHyphen.size(), SoftHyphen.size(), Shown);
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace
 
 struct TextLayout::Setting {
@@ -157,11 +233,20 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     PangoLayout* layout = setting->layout.get();
     ApplyStyle(layout, style);
     pango_layout_set_text(layout, plainText.data(), static_cast<int>(plainText.size()));
-    ApplySpans(layout, style, rich.spans);
+    ApplySpans(layout, style, rich.spans, plainText);
+    if (ShowHyphensAtSoftBreaks(layout, plainText)) {
+        pango_layout_set_text(layout, plainText.data(), static_cast<int>(plainText.size()));
+        ApplySpans(layout, style, rich.spans, plainText);
+    }
 
     PangoRectangle ink{};
     PangoRectangle lines{};
     pango_layout_get_extents(layout, &ink, &lines);
+    // A Korean word wider than the whole line is broken after all, where words may be broken.
+    if (style.breaksWords && style.wrapWidth && lines.width > pango_layout_get_width(layout)) {
+        ApplySpans(layout, style, rich.spans, std::nullopt);
+        pango_layout_get_extents(layout, &ink, &lines);
+    }
     size = {FromPango(lines.width), FromPango(lines.height)};
     inkBounds = ToRect(ink);
     for (const RichText::Span& span : rich.spans)

@@ -129,6 +129,8 @@ void QZAnalyticsPrivacyController::CheckCompletion() {
     }
     if (!privacyOverlay) return;
     if (!hasFailure) return privacyOverlay->ShowOptOutSuccessfulScreen();
+    // Nothing is in flight any more, so the wait gives way: its words would show round the popup's edges.
+    privacyOverlay->ShowOptOutScreen();
     const QZGenericPopupConfiguration popup(ModuleText(OptOutFailedLocalizedTextID), ModuleText(OkLocalizedTextID),
                                             HeaderIcons::None, "", true, false);
     QZGenericPopupManager::ShowPopup(popup, {this, &Controller::HandleOnFailurePopupClosed});

@@ -11,8 +11,8 @@ PopUpText QZAndroidNativePopUpLocalisation::GetPopUpLocalisation() {
     case QZBaseLanguage::ChineseSimplified:
         return {
             "我们为什么需要该权限？",
-            "此应用需要访问该权限才能从设备的存储中加载已下载的游戏数据。如果不允访问许该权限，则此应用可能无法运行。",
-            "决定", "取消"};
+            "此应用需要访问该权限才能从设备的存储中加载已下载的游戏数据。如果不允许访问该权限，则此应用可能无法运行。",
+            "确定", "取消"};
     case QZBaseLanguage::ChineseTraditional:
         return {
             "我們需要這個權限的原因",
@@ -47,7 +47,7 @@ PopUpText QZAndroidNativePopUpLocalisation::GetPopUpLocalisation() {
     case QZBaseLanguage::Italian:
         return {"Perché abbiamo bisogno di questo permesso",
                 "L'app richiede questa autorizzazione per poter caricare i dati dei giochi scaricati dalla memoria del "
-                "dispositivo. Senza tale autorizzazione, l'app potrebbe funzionare correttamente.",
+                "dispositivo. Senza tale autorizzazione, l'app potrebbe non funzionare correttamente.",
                 "OK", "Annulla"};
     case QZBaseLanguage::Japanese:
         return {"この権限が必要な理由",

@@ -41,7 +41,7 @@ private:
     std::vector<Vec2> bubblePath;
     /// World units a second.
     float swimSpeed = 1;
-    std::string tapSoundName{"Goldfish"_sound};
+    SoundName tapSoundName{"Goldfish"_sound};
 
     Tween bubbling;
     /// Game time.

@@ -1,11 +1,11 @@
 #include "areas/street/house/bathroom/ItemToothbrush.h"
 
+#include "areas/street/house/HouseRecords.h"
 #include "common/drag/QZDrag2D.h"
 #include "content/props/animation/SVGFrameAnimatorHelper.h"
 #include "content/props/particles/SimpleParticlePlayer.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/areas/character/ActionAreaAnimalMouth.h"
-#include "core/saving/records/areas/HouseRecords.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "core/sorting/SortedRendererController.h"
 #include "engine/drawing/VectorSprite.h"

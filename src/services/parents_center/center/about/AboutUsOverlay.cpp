@@ -137,8 +137,9 @@ void ChinaPrivacyPolicySettingsOverlay::HideFrontLayer() {
 void ChinaPrivacyPolicySettingsOverlay::OnPersonalisedNotificationToggle(bool) {}
 
 void ChinaPrivacyPolicySettingsOverlay::HandleOnOptOutClicked() {
-    privacyPolicyCancelPanel->Show();
+    // One panel gives way to the other, so that the settings beneath stay covered.
     privacyPolicyOptOutPanel->Hide();
+    privacyPolicyCancelPanel->Show();
 }
 
 // The version popup

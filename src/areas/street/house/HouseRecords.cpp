@@ -1,4 +1,4 @@
-#include "core/saving/records/areas/HouseRecords.h"
+#include "areas/street/house/HouseRecords.h"
 
 #include "engine/Prelude.h"
 

@@ -1,4 +1,4 @@
-#include "core/items/behaviours/HolidayForestSwimRingTweenFloating.h"
+#include "areas/holiday/forest/HolidayForestSwimRingTweenFloating.h"
 
 #include "engine/Prelude.h"
 

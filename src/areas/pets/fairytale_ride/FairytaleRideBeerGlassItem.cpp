@@ -1,4 +1,4 @@
-#include "core/items/kinds/FairytaleRideBeerGlassItem.h"
+#include "areas/pets/fairytale_ride/FairytaleRideBeerGlassItem.h"
 
 void FairytaleRideBeerGlassItem::Describe(Type<FairytaleRideBeerGlassItem>& type) {
     type.Base<ItemFillableDrinkable>();

@@ -1,0 +1,135 @@
+#include "core/saving/WorldUpgrade.h"
+
+#include "core/saving/SaveDatabase.h"
+#include "core/saving/records/HierarchyData.h"
+#include "core/saving/records/ItemSaveData.h"
+#include "core/scenes/ids/ItemTypeHelper.h"
+#include "core/scenes/ids/LocationTypeHelper.h"
+#include "core/scenes/ids/UniqueIDGenerator.h"
+
+namespace WorldUpgrade {
+namespace {
+
+/// Each change to a scene or a kit that would move or lose what an older build saved, oldest first. A step is never
+/// changed or removed once a build with it is out: worlds count the steps that they have had.
+///
+///     PropRenamed{"Street1", "/Bench", "/ParkBench"},
+///     PropAreasMoved{"Street1", "/AppleTree", {0, 2, 3}},      // a branch put in as the second
+///     KindAreasMoved{"House1/XmasTree", {0, 2, 1, 3}},        // its two branches swapped
+///     KindReplaced{10608, "Park/PaperPlane"},                 // Park/Kite is no more
+const std::vector<Step>& Table() {
+    static const std::vector<Step> steps = {};
+    return steps;
+}
+
+using Node = std::shared_ptr<HierarchyData>;
+
+void EachNode(const Node& node, const std::function<void(HierarchyData&)>& visit) {
+    if (!node) return;
+    visit(*node);
+    if (node->children)
+        for (const HierarchyData::Child& child : *node->children) EachNode(child.node, visit);
+}
+
+std::optional<int> LocationNamed(std::string_view name) {
+    const std::optional<int> location = LocationTypeHelper::FindLocationId(name);
+    if (!location) Log::Error("An upgrade of the save names '{}', which is no location.", name);
+    return location;
+}
+
+std::optional<int> KindNamed(std::string_view name) {
+    const std::optional<int> kind = ItemTypeHelper::FindItemId(name);
+    if (!kind) Log::Error("An upgrade of the save names '{}', which is no kind of item.", name);
+    return kind;
+}
+
+void Reorder(HierarchyData& node, const std::vector<int>& to) {
+    if (!node.children) return;
+    for (HierarchyData::Child& child : *node.children)
+        if (HasIndex(to, child.areaIndex)) child.areaIndex = to[size_t(child.areaIndex)];
+}
+
+void Take(SaveDatabase& world, const PropRenamed& step) {
+    const std::optional<int> location = LocationNamed(step.location);
+    if (!location) return;
+    const std::string from = PropId(step.from), to = PropId(step.to);
+    if (const Node* root = world.HierarchyData.Find(*location))
+        EachNode(*root, [&](HierarchyData& node) {
+            if (node.dataId == from) node.dataId = to;
+        });
+    RecordMap* const records = world.ItemData.Find(*location);
+    if (!records) return;
+    if (const auto* found = records->Find(from)) {
+        const std::shared_ptr<SaveData> record = *found;
+        records->erase(from);
+        record->UniqueId = to;
+        (*records)[to] = record;
+    }
+    for (const auto& [id, record] : *records)
+        if (auto* item = dynamic_cast<ItemSaveData*>(record.get()); item && item->LocalPosition)
+            if (item->LocalPosition->parentId == from) item->LocalPosition->parentId = to;
+}
+
+void Take(SaveDatabase& world, const PropAreasMoved& step) {
+    const std::optional<int> location = LocationNamed(step.location);
+    if (!location) return;
+    const std::string prop = PropId(step.prop);
+    if (const Node* root = world.HierarchyData.Find(*location))
+        EachNode(*root, [&](HierarchyData& node) {
+            if (node.dataId == prop) Reorder(node, step.to);
+        });
+}
+
+void Take(SaveDatabase& world, const KindAreasMoved& step) {
+    const std::optional<int> kind = KindNamed(step.kind);
+    if (!kind) return;
+    for (const auto& [location, root] : world.HierarchyData) {
+        const RecordMap* const records = world.ItemData.Find(location);
+        if (!records) continue;
+        EachNode(root, [&](HierarchyData& node) {
+            const auto* record = records->Find(node.dataId);
+            const auto* item = record ? dynamic_cast<const ItemSaveData*>(record->get()) : nullptr;
+            if (item && item->ItemId == *kind) Reorder(node, step.to);
+        });
+    }
+}
+
+void Take(SaveDatabase& world, const KindReplaced& step) {
+    const std::optional<int> kind = KindNamed(step.to);
+    if (!kind) return;
+    const auto replace = [&](const std::shared_ptr<SaveData>& record) {
+        if (auto* item = dynamic_cast<ItemSaveData*>(record.get()); item && item->ItemId == step.from)
+            item->ItemId = *kind;
+    };
+    for (const auto& [location, records] : world.ItemData)
+        for (const auto& [id, record] : records) replace(record);
+    for (const auto& [game, orphans] : world.OrphanItems)
+        for (const auto& record : orphans) replace(record);
+}
+
+} // namespace
+
+std::span<const Step> Steps() {
+    return Table();
+}
+
+void Apply(SaveDatabase& world, std::span<const Step> steps) {
+    const int had = world.signature.worldUpgrades.value_or(0);
+    for (size_t step = size_t(std::max(had, 0)); step < steps.size(); ++step)
+        std::visit([&](const auto& change) { Take(world, change); }, steps[step]);
+    world.signature.worldUpgrades = std::max(had, int(steps.size()));
+}
+
+std::string_view PathAfter(std::string_view location, std::string_view path, std::span<const Step> steps) {
+    for (const Step& step : steps)
+        if (const auto* renamed = std::get_if<PropRenamed>(&step);
+            renamed && renamed->location == location && renamed->from == path)
+            path = renamed->to;
+    return path;
+}
+
+std::string PropId(std::string_view path) {
+    return SaveDataHelper::CreateStaticID(UniqueIDGenerator::DeriveID(path));
+}
+
+} // namespace WorldUpgrade
