@@ -233,6 +233,8 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
     int known = 0;
     // A name that a newer program gave a value, such as a member of an enumeration that this one does not know.
     std::vector<const Data*> unreadNames;
+    // What a newer program put into a vector's map: the field, the member before, and the member.
+    std::vector<std::tuple<std::string_view, std::string, const Data*>> within;
     // Data that this program wrote has the fields in their order, so each is looked for first where the last one
     // was found. That is the member that Find gives only while every one before it was found so, and while no two
     // fields share a name.
@@ -248,6 +250,14 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
         known += given != nullptr;
         if (given && !(context.isStrict && given->IsNull())) {
             if (!ReadField(field, value, *given, context) && given->IsText()) unreadNames.push_back(given);
+            if (!field.ops->numberNames.empty() && given->IsMap() && !context.isStrict) {
+                std::string after;
+                for (const Data& member : *given) {
+                    if (std::ranges::find(field.ops->numberNames, member.Key()) == field.ops->numberNames.end())
+                        within.emplace_back(field.name, after, &member);
+                    after = member.Key();
+                }
+            }
             return;
         }
         if (field.need == Need::Optional || !context.isStrict) return;
@@ -259,6 +269,7 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
     if (!unknown) return;
     unknown->Clear();
     for (const Data* name : unreadNames) unknown->KeepInPlace(*name);
+    for (const auto& [field, after, member] : within) unknown->KeepWithin(std::string(field), after, *member);
     // The markers of shared and derived records are the reader's own.
     const auto isMarker = [](const Data& member) { return member.Key().starts_with('$'); };
     if (data.Size() - int(std::ranges::count_if(data, isMarker)) == known) return;
@@ -395,10 +406,16 @@ void TypeInfo::PrintMembers(const void* instance, JsonPrinter& out) const {
         [&](size_t index) {
             const Member& member = members[index];
             out.Key(names[index]);
-            if (member.declared)
+            if (member.declared) {
                 out.Value(*member.declared);
-            else
+            } else if (unknown->HasWithin(names[index])) {
+                WriteContext context;
+                Data written = member.field->ops->write(member.value, context);
+                unknown->RestoreWithin(names[index], written);
+                out.Value(written);
+            } else {
                 member.field->ops->print(member.value, out);
+            }
         },
         [&](const Data& kept) {
             out.Key(kept.Key());

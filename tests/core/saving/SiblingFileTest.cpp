@@ -201,6 +201,12 @@ const Change Changes[] = {
          Put(*record.Find("Position"), "scale", Data::List({1, 2, 1}), "position");
          return std::vector{Member(record)};
      }},
+    {"an unknown member of a position's vector",
+     [](Data& file) {
+         Data& record = RecordIn(file, OfType("ItemSaveData"));
+         Put(*record.Find("Position")->Find("position"), "fromASibling", 7, "x");
+         return std::vector{Member(record)};
+     }},
     {"an unknown member of a wrapping",
      [](Data& file) {
          Data& record = RecordIn(file, OfType("ItemSaveData"));
