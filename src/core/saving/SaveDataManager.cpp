@@ -188,6 +188,9 @@ std::shared_ptr<SaveDatabase> WithSiblingsChanges(const std::shared_ptr<SaveData
     if (!merged) return ours;
     const SaveDatabase::SiblingChanges changes = merged->TakeChangesOfSibling(*base, std::move(*theirs));
     Log::Info("SaveDataManager: {} parts of the world that {} changed are taken in.", changes.taken, writer);
+    if (!changes.kept.empty())
+        Log::Warning("SaveDataManager: {} fell between the parts that this app and {} changed, and are kept.",
+                     Join(changes.kept, ", "), writer);
     if (!changes.clashes.empty())
         Log::Warning("SaveDataManager: {} changed both here and by {}, stays as this app has it.",
                      Join(changes.clashes, ", "), writer);

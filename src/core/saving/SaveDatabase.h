@@ -71,6 +71,8 @@ public:
         int taken = 0;
         /// Parts that both changed, which stay as this app has them.
         std::vector<std::string> clashes;
+        /// Things that fell between the parts, put back where the side that moved them has them.
+        std::vector<std::string> kept;
     };
     /// Takes in what another app has changed in the file since it was `base`, which is `theirs` now: each part that
     /// only the other changed. What this app changed stays.
@@ -121,6 +123,7 @@ private:
     static void NoteUnread(const SaveData& record, const std::string& where);
 
     void MergeLocation(int sceneId, const SaveDatabase& base, const SaveDatabase& theirs, SiblingChanges& changes);
+    void KeepEachCharacterOnce();
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);
     void OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults);

@@ -199,10 +199,208 @@ void MergeEntries(std::string_view what, const Map& base, Map& ours, Map& theirs
     ours.unread = theirs.unread;
 }
 
+/// Where one side has each thing, whichever location or list it is in: what the merge of the parts that hold it must
+/// never lose.
+class Whereabouts {
+public:
+    struct Place {
+        int sceneId = 0;
+        /// Empty at the root.
+        std::string holder;
+        int areaIndex = 0;
+        /// The area of the root in which its outermost holder stands.
+        int rootArea = 0;
+        /// The one before it in its holder; empty for the first.
+        std::string previous;
+        Node node;
+        std::shared_ptr<SaveData> record;
+        /// Where the record is filed: a character visiting the dock has its record at home.
+        int recordSceneId = 0;
+        /// In a character's hands, where its pose says how it lies.
+        bool isCarried = false;
+        /// The game whose orphan it is, for one that waits to go home.
+        std::string orphanOf;
+    };
+
+    explicit Whereabouts(const SaveDatabase& side) {
+        for (const auto& [type, place] : side.AnimalData)
+            if (place.CurrentSceneID == DockLocationId) residents.insert(place.UniqueDataID);
+        for (const auto& [sceneId, root] : side.HierarchyData)
+            if (root) Walk(side, sceneId, *root, *root, 0, false);
+        for (const auto& [game, orphans] : side.OrphanItems)
+            for (const auto& orphan : orphans)
+                if (orphan)
+                    Add(Key(orphan->UniqueId, orphan->LocationId),
+                        {.sceneId = orphan->LocationId, .record = orphan, .orphanOf = game});
+    }
+
+    /// A static id names one thing only within its location.
+    static std::string Key(const std::string& id, int sceneId) {
+        return SaveDataHelper::IsStaticID(id) ? fmt::format("{}/{}", sceneId, id) : id;
+    }
+
+    const Place* Find(const std::string& key) const {
+        const auto found = places.find(key);
+        return found == places.end() ? nullptr : &found->second;
+    }
+    /// Each holder before what it holds, and the orphans after.
+    const std::vector<std::string>& Keys() const { return order; }
+
+    /// What holds it, in every place where the side has it.
+    std::string HoldersOf(const std::string& key) const {
+        std::string image;
+        for (auto [at, end] = all.equal_range(key); at != end; ++at) {
+            const Place& place = *at->second;
+            image += fmt::format("{}|{}|{}|{};", place.sceneId, place.holder, place.areaIndex, place.orphanOf);
+        }
+        return image;
+    }
+    Image RecordOf(const std::string& key) const {
+        const Place* place = Find(key);
+        if (!place || !place->record) return std::nullopt;
+        Data written = Encode(place->record);
+        if (place->isCarried) {
+            written.Remove("Position");
+            written.Remove("LocalPosition");
+        }
+        return Json::Write(written);
+    }
+
+private:
+    void Walk(const SaveDatabase& side, int sceneId, const HierarchyData& root, const HierarchyData& holder,
+              int rootArea, bool isCarried) {
+        std::string previous;
+        for (const auto& child : holder.Children()) {
+            const std::string& id = child.node->dataId;
+            const int area = &holder == &root ? child.areaIndex : rootArea;
+            auto [record, recordSceneId] = Filed(side, sceneId, id);
+            const bool isCharacter = dynamic_cast<const AnimalSaveData*>(record.get());
+            // A visitor in the dock, with all that it holds, is where its home has it. A node without a record is
+            // nothing that a location can build.
+            if (sceneId == DockLocationId && isCharacter && !residents.contains(id)) continue;
+            if (record)
+                Add(Key(id, sceneId), {.sceneId = sceneId,
+                                       .holder = &holder == &root ? std::string() : holder.dataId,
+                                       .areaIndex = child.areaIndex,
+                                       .rootArea = area,
+                                       .previous = previous,
+                                       .node = child.node,
+                                       .record = std::move(record),
+                                       .recordSceneId = recordSceneId,
+                                       .isCarried = isCarried});
+            Walk(side, sceneId, root, *child.node, area, isCarried || isCharacter);
+            previous = id;
+        }
+    }
+    static std::pair<std::shared_ptr<SaveData>, int> Filed(const SaveDatabase& side, int sceneId,
+                                                           const std::string& id) {
+        if (const RecordMap* records = side.GetSceneItemData(sceneId))
+            if (const auto* record = records->Find(id)) return {*record, sceneId};
+        if (SaveDataHelper::IsStaticID(id)) return {nullptr, sceneId};
+        for (const auto& [elsewhere, records] : side.ItemData)
+            if (const auto* record = records.Find(id)) return {*record, elsewhere};
+        return {nullptr, sceneId};
+    }
+    void Add(const std::string& key, Place place) {
+        auto [at, isNew] = places.try_emplace(key, std::move(place));
+        if (isNew) order.push_back(key);
+        all.emplace(key, &at->second);
+    }
+
+    std::unordered_set<std::string> residents;
+    std::unordered_map<std::string, Place> places;
+    std::unordered_multimap<std::string, const Place*> all;
+    std::vector<std::string> order;
+};
+
+/// Puts a thing back where a side has it: in the holder that it was in, or, where that is gone, on the floor where
+/// the holder stood.
+void Restore(SaveDatabase& database, const Whereabouts::Place& place) {
+    if (!place.orphanOf.empty()) {
+        database.OrphanItems[place.orphanOf].push_back(place.record);
+        return;
+    }
+    const Node root = database.GetSceneHierarchyData(place.sceneId);
+    if (!root) {
+        database.AddOrphinData(place.record);
+        return;
+    }
+    const std::string& id = place.node->dataId;
+    auto& filed = database.ItemData[place.recordSceneId][id];
+    if (!filed) filed = place.record;
+    // A node that is there without its record needs only that.
+    if (HierarchyHelper::GetHierarchyFromId(root, id)) return;
+    Node holder = place.holder.empty() ? root : HierarchyHelper::GetHierarchyFromId(root, place.holder);
+    int area = place.areaIndex;
+    if (!holder) {
+        holder = root;
+        area = place.rootArea;
+    }
+    auto& children = holder->children ? *holder->children : holder->children.emplace();
+    auto at = children.begin();
+    if (!place.previous.empty()) {
+        const auto found =
+            std::ranges::find_if(children, [&](const auto& child) { return child.node->dataId == place.previous; });
+        at = found == children.end() ? children.end() : std::next(found);
+    }
+    // What it held is put back on its own, where it is missing too.
+    const Node node = std::make_shared<HierarchyData>(*place.node);
+    node->children = std::vector<HierarchyData::Child>();
+    children.insert(at, {node, area});
+}
+
+/// The parts of a merge each keep their own changes, but a thing that moved from one part to another in one app, and
+/// stands in its old part in the other's copy, can fall between them. Whatever either side still has is in the
+/// merge, where the side that moved it has it; one that a side took away is gone where the other left it alone.
+void KeepWhatTheMergeLost(SaveDatabase& merged, const Whereabouts& was, const Whereabouts& mine,
+                          const Whereabouts& other, SaveDatabase::SiblingChanges& changes) {
+    const Whereabouts now(merged);
+    std::unordered_set<std::string> done;
+    for (const Whereabouts* side : {&mine, &other})
+        for (const std::string& key : side->Keys()) {
+            if (now.Find(key) || !done.insert(key).second) continue;
+            const Whereabouts::Place* const ours = mine.Find(key);
+            const Whereabouts::Place* const theirs = other.Find(key);
+            const bool isNew = !was.Find(key);
+            const auto moved = [&](const Whereabouts& in) { return isNew || in.HoldersOf(key) != was.HoldersOf(key); };
+            const auto changed = [&](const Whereabouts& in) { return isNew || in.RecordOf(key) != was.RecordOf(key); };
+            const Whereabouts::Place* from = nullptr;
+            if (ours && theirs)
+                from = (moved(other) && !moved(mine)) || (!moved(mine) && changed(other) && !changed(mine)) ? theirs
+                                                                                                            : ours;
+            else if (ours && (moved(mine) || changed(mine)))
+                from = ours;
+            else if (theirs && (moved(other) || changed(other)))
+                from = theirs;
+            if (!from) continue;
+            changes.kept.push_back(from->record->UniqueId);
+            Restore(merged, *from);
+        }
+}
+
+/// Takes each node of that id out of the tree, and puts what it held where it stood.
+void StepOut(HierarchyData& holder, const std::string& id) {
+    if (!holder.children) return;
+    auto& children = *holder.children;
+    for (size_t i = 0; i < children.size();) {
+        if (children[i].node->dataId != id) {
+            StepOut(*children[i].node, id);
+            ++i;
+            continue;
+        }
+        const HierarchyData::Child leaving = children[i];
+        std::vector<HierarchyData::Child> held;
+        for (const auto& child : leaving.node->Children()) held.push_back({child.node, leaving.areaIndex});
+        children.erase(children.begin() + std::ptrdiff_t(i));
+        children.insert(children.begin() + std::ptrdiff_t(i), held.begin(), held.end());
+    }
+}
+
 } // namespace
 
 SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDatabase& base, SaveDatabase&& theirs) {
     SiblingChanges changes;
+    const Whereabouts was(base), mine(*this), other(theirs);
     std::set<int> locations;
     for (const SaveDatabase* side :
          {&base, static_cast<const SaveDatabase*>(this), static_cast<const SaveDatabase*>(&theirs)}) {
@@ -281,8 +479,30 @@ SaveDatabase::SiblingChanges SaveDatabase::TakeChangesOfSibling(const SaveDataba
     }
     signature.dataVersionNo = std::max(signature.dataVersionNo, theirs.signature.dataVersionNo);
     unknownMembers = std::move(theirs.unknownMembers);
+    KeepWhatTheMergeLost(*this, was, mine, other, changes);
     RegisterAnimalsWhereTheyAre();
+    KeepEachCharacterOnce();
     return changes;
+}
+
+/// Two apps that each began a world, on a folder that had none or before one had saved its game into it, have each
+/// put there the characters that the family has once. The merge keeps the one that the registry names; the other
+/// steps out of the world, and what it held stays where it stood.
+void SaveDatabase::KeepEachCharacterOnce() {
+    std::vector<std::pair<int, std::string>> doubles;
+    for (const auto& [sceneId, records] : ItemData)
+        for (const auto& [id, record] : records)
+            if (const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get())) {
+                const auto* entry = AnimalData.Find(animal->animalType);
+                if (entry && entry->UniqueDataID != id && HasAnimal(animal->animalType))
+                    doubles.emplace_back(sceneId, id);
+            }
+    for (const auto& [sceneId, id] : doubles) {
+        Log::Info("SaveDatabase: a second {} leaves location {}, and what it held stays there.", id, sceneId);
+        ItemData[sceneId].erase(id);
+        for (const auto& [treeId, root] : HierarchyData)
+            if (root) StepOut(*root, id);
+    }
 }
 
 void SaveDatabase::MergeLocation(int sceneId, const SaveDatabase& base, const SaveDatabase& theirs,

@@ -179,7 +179,12 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
     int moves = 0, concurrent = 0, lost = 0;
     std::map<std::string, int> saves;
 
+#ifdef __SANITIZE_ADDRESS__
+    // Both apps run many times slower under the sanitizers.
+    constexpr int Rounds = 8;
+#else
     constexpr int Rounds = 16;
+#endif
     for (int round = 0; round < Rounds; ++round) {
         // Each moves something, as its window has focus. Coming back, it has taken in what the other wrote, and shows
         // what was moved where it was left.
