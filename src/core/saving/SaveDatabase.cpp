@@ -160,6 +160,11 @@ void SaveDatabase::Describe(Type<SaveDatabase>& type) {
         .KeepsUnknownMembers(&SaveDatabase::unknownMembers);
 }
 
+std::optional<AnimalType> SaveDatabase::CharacterTypeOf(const SaveData* record) {
+    const auto* animal = dynamic_cast<const AnimalSaveData*>(record);
+    return animal ? std::optional(animal->animalType) : std::nullopt;
+}
+
 void SaveDatabase::Validate() {
     for (auto& [sceneId, records] : ItemData) {
         EraseNullValues(records);

@@ -30,6 +30,8 @@ public:
     };
 
     static void Describe(Type<SaveDatabase>& type);
+    /// The kind of character that a record is of; none for a record of anything else.
+    static std::optional<AnimalType> CharacterTypeOf(const SaveData* record);
 
     /// For a document from outside: drops null entries, throws when a tree is no tree, and registers each character
     /// where its record is when the file says otherwise.

@@ -1,6 +1,5 @@
 #include "core/saving/SaveDatabase.h"
 
-#include "content/characters/AnimalSaveData.h"
 #include "engine/data/Json.h"
 
 #include <set>
@@ -80,7 +79,7 @@ struct Location {
     Image RecordImageOf(const std::string& id, bool isCarried) const {
         const auto* record = records.Find(id);
         if (!record || !*record) return std::nullopt;
-        const auto* animal = dynamic_cast<const AnimalSaveData*>(record->get());
+        const bool animal = SaveDatabase::CharacterTypeOf(record->get()).has_value();
         if (IsDock() && animal && !residents.contains(id)) return std::nullopt;
         Data written = Encode(*record);
         if (isCarried) {
@@ -91,7 +90,7 @@ struct Location {
     }
     bool IsCharacter(const std::string& id) const {
         const auto* record = records.Find(id);
-        return record && dynamic_cast<const AnimalSaveData*>(record->get());
+        return record && SaveDatabase::CharacterTypeOf(record->get());
     }
     const HierarchyData::Child* ChildOf(const HierarchyData* holder, const std::string& id) const {
         if (!holder) return nullptr;
@@ -274,7 +273,7 @@ private:
             const std::string& id = child.node->dataId;
             const int area = &holder == &root ? child.areaIndex : rootArea;
             auto [record, recordSceneId] = Filed(side, sceneId, id);
-            const bool isCharacter = dynamic_cast<const AnimalSaveData*>(record.get());
+            const bool isCharacter = SaveDatabase::CharacterTypeOf(record.get()).has_value();
             // A visitor in the dock, with all that it holds, is where its home has it. A node without a record is
             // nothing that a location can build.
             if (sceneId == DockLocationId && isCharacter && !residents.contains(id)) continue;
@@ -492,10 +491,9 @@ void SaveDatabase::KeepEachCharacterOnce() {
     std::vector<std::pair<int, std::string>> doubles;
     for (const auto& [sceneId, records] : ItemData)
         for (const auto& [id, record] : records)
-            if (const auto* animal = dynamic_cast<const AnimalSaveData*>(record.get())) {
-                const auto* entry = AnimalData.Find(animal->animalType);
-                if (entry && entry->UniqueDataID != id && HasAnimal(animal->animalType))
-                    doubles.emplace_back(sceneId, id);
+            if (const std::optional<AnimalType> type = CharacterTypeOf(record.get())) {
+                const auto* entry = AnimalData.Find(*type);
+                if (entry && entry->UniqueDataID != id && HasAnimal(*type)) doubles.emplace_back(sceneId, id);
             }
     for (const auto& [sceneId, id] : doubles) {
         Log::Info("SaveDatabase: a second {} leaves location {}, and what it held stays there.", id, sceneId);
