@@ -91,11 +91,10 @@ Data TypesOf(const Object& object) {
     return Encode(names);
 }
 
+/// The area that the item rests in, as the item itself knows it.
 Data HolderOf(Ref<ItemDraggable> item) {
-    if (!item || !item->Parent()) return {};
-    for (const Ref<ActionAreaAttach>& area : item->Parent()->GetSaveableAreas())
-        if (area->Holds(item)) return area->Self()->Path();
-    return {};
+    const Ref<ActionArea> holder = item ? item->Holder() : nullptr;
+    return holder ? Data(holder->Self()->Path()) : Data();
 }
 
 /// In the world, to a thousandth, as the save file has it.

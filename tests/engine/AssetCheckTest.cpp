@@ -143,13 +143,12 @@ const Mistake Mistakes[] = {
     {"areas/street/Park/scene.yaml", "Top: {from: zone, rect: [-5.6, 0, 5.6, 1.4]}", "Top: {ActionAreaAttach: {}}",
      "the drop area Top has no collider"},
     {"areas/holiday/Forest/scene.yaml",
-     "Log: {from: chair, picture: forest-props#log, at: [-7.4, -9.4], seat: [0, 1.2]}",
-     "Log: {from: chair, picture: forest-props#log, at: [-7.4, -9.4], seat: [0, 1.2],\n"
-     "    children: {Seat: {acceptedItemSizes: [ItemSmall]}}}",
+     "seat: [0, 1.2], children: {Night:",
+     "seat: [0, 1.2], children: {Seat: {acceptedItemSizes: [ItemSmall]}, Night:",
      "Seat seats characters (Sit), but its acceptedItemSizes leave out Animal",
      {},
      0,
-     "    children: {Seat: {acceptedItemSizes"},
+     "  Log: {from: chair"},
     // A gate to a place without a door back, and a second door whose place has one door back.
     {"areas/street/Park/scene.yaml",
      "\n  GateLamp:",

@@ -34,8 +34,10 @@ children:
 // The index files colliders under the cells that they span, and one over many apart: a query finds every collider
 // whose box holds the area, however they moved, grew, went off or came back since.
 TEST_F(PhysicsTest, WhatCoversAnAreaIsFoundAfterMovesAndChanges) {
+    constexpr int Count = 60;
     std::vector<Ref<Object>> boxes;
-    for (int i = 0; i < 60; ++i)
+    boxes.reserve(Count + 1);
+    for (int i = 0; i < Count; ++i)
         boxes.push_back(Make(fmt::format("{{at: [{}, {}], BoxCollider: {{size: [{}, {}]}}}}", (i * 37 % 50) - 25.f,
                                          (i * 11 % 20) - 10.f, 1 + i % 7, 1 + i % 5)));
     boxes.push_back(Make("{at: [0, 0], BoxCollider: {size: [400, 300]}}"));

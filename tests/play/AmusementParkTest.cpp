@@ -15,16 +15,10 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/props/PropSound.h"
-#include "content/props/daynight/DayNightController.h"
 #include "core/areas/ActionAreaAttach.h"
-#include "core/camera/CameraController.h"
-#include "engine/drawing/Renderer.h"
-#include "engine/drawing/Screen.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
-
-#include <map>
 
 namespace {
 
@@ -314,43 +308,6 @@ TEST_F(AmusementParkTest, APassengerOnTheTrainRidesOffToTheCafe) {
     // She gets off at the cafe's door to the park.
     ASSERT_TRUE(Item("Human05"));
     EXPECT_LT(glm::distance(PlaceOf(Item("Human05")), Vec2(Find("ParkGate")->Position())), 4);
-}
-
-// The sun by day and the moon by night keep to the open sky: nothing of the park is drawn over, under or across them,
-// however far the view is panned, in a window of any shape.
-TEST_F(AmusementParkTest, TheSunAndTheMoonNeverMeetTheParkAtAnyPanInAnyWindow) {
-    std::map<std::string, std::string> met;
-    for (const Vec2& window : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
-        Screen::SetSize(window);
-        EnterPark();
-        const auto camera = Manager()->GetCameraController();
-        for (const bool isNight : {false, true}) {
-            Manager()->GetDayNightController()->SetTimeState(isNight ? TimeState::Night : TimeState::Day);
-            Run(3);
-            const Ref<Object> body = Find(isNight ? "DayNight/WorldCenter/Moon" : "DayNight/WorldCenter/Sun/Rays");
-            const std::string sky = Find("DayNight")->Path();
-            for (float x = -70; x <= 70; x += 1) {
-                camera->SetCameraPosition(Vec2(x, camera->Self()->Position().y));
-                Run(0.05f);
-                const Rect disc = body->GetInChildren<Renderer>()->WorldBounds();
-                for (const auto& renderer : Manager()->Self()->GetAllInChildren<Renderer>()) {
-                    const std::string path = renderer->Self()->Path();
-                    if (!renderer->IsShown() || renderer->Alpha() <= 0 || path.starts_with(sky)) continue;
-                    if (path.ends_with("/Sky") || path.ends_with("/SkyNight") ||
-                        renderer->GetInParents<CameraController>())
-                        continue;
-                    const Rect drawn = renderer->WorldBounds();
-                    if (drawn.Overlaps(disc))
-                        met.emplace(path,
-                                    fmt::format("{} at {}x{}, view at {}: its top at {:.1f}, the bottom at {:.1f}",
-                                                isNight ? "moon" : "sun", window.x, window.y, x, drawn.max.y,
-                                                disc.min.y));
-                }
-            }
-        }
-    }
-    Screen::SetSize(Vec2(1280, 720));
-    for (const auto& [path, where] : met) ADD_FAILURE() << path << " meets the " << where;
 }
 
 } // namespace

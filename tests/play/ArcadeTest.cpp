@@ -8,8 +8,10 @@
 #include "areas/mall/arcade/MallArcadeTicketItem.h"
 #include "areas/mall/arcade/MallArcadeTicketOutputer.h"
 #include "areas/mall/arcade/MallArcadeTimer.h"
+#include "content/characters/Animal.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemBlotPoolManager.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -154,6 +156,25 @@ TEST_F(ArcadeTest, OnlyACoinGoesIntoTheSlotWhichAnArrowPointsAtNowAndThen) {
     const Ref<ItemBlot> blot = ItemBlotPoolManager::Instance().CreateBlot(slot, slot, Color::White());
     ASSERT_TRUE(blot);
     EXPECT_FALSE(Slot()->CanItemTriggerArea(blot, false));
+}
+
+TEST_F(ArcadeTest, AChildSitsAtTheSnackBarEatsThereAndStaysAndTheTeddyLeavesTheClawMachineInSight) {
+    EnterArcade();
+    const Rect teddy = Find("Teddy")->Get<VectorSprite>()->WorldBounds();
+    const Rect claw = Find("ClawMachine")->Get<VectorSprite>()->WorldBounds();
+    EXPECT_FALSE(teddy.Overlaps(claw));
+
+    Drag(Item("HumanChild02"), Find("LeftStool/Seat"), 2);
+    EXPECT_EQ(HolderOf(Item("HumanChild02")), "LeftStool/Seat");
+    const auto snack = On("SnackBar/Top");
+    ASSERT_TRUE(snack);
+    Feed(snack, "HumanChild02");
+    EXPECT_TRUE(WasHeard("Eating"));
+    EXPECT_EQ(snack->CurrentState(), ObjectState::InActiveAndHiding);
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("HumanChild02")), "LeftStool/Seat");
+    EXPECT_EQ(HolderOf(Item("HumanChild03")), "RightStool/Seat");
 }
 
 } // namespace

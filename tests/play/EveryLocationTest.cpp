@@ -1,5 +1,7 @@
 // What must hold in every location that the build has. A new one is found by its scene.yaml.
 
+#include "areas/holiday/sea/BeachOnSeaItem.h"
+#include "areas/holiday/sea/BeachSurfboard.h"
 #include "areas/pets/cafe/HatchableEgg.h"
 #include "areas/pets/cafe/PetsHatchTreeArea.h"
 #include "areas/pets/cafe_props/PetsEggHider.h"
@@ -298,9 +300,9 @@ protected:
         std::string fault;
         // A bin or a toilet may swallow a thing, but never a character.
         const bool isSwallowed = !item->Self()->IsActiveInScene() || item->CurrentState() != ObjectState::Active;
-        if (isSwallowed && item->CanDestroy())
-            Manager()->NotifyCancelledOrphanItem(item);
-        else if (!item->Holder())
+        if (isSwallowed && item->CanDestroy()) Manager()->NotifyCancelledOrphanItem(item);
+        // A float or a board stays where it is let go, in the water or over it.
+        else if (!item->Holder() && !item.Is<BeachOnSeaItem>() && !item.Is<BeachSurfboard>())
             fault = "nothing holds " + Whereabouts(item);
         else if (!Reach(item))
             fault = "no finger reaches " + Whereabouts(item);
@@ -346,14 +348,10 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
 
 /// Where something let go still comes to rest out of reach: each fault there is printed, not failed, until mended.
 const std::set<std::string> StillLosingThings{
-    "Atlantis",      "Beach",         "ChineseNewYear", "ClothesStore", "Desert",
-    "EnchantedCafe", "FairytaleRide", "FirstAidCenter", "House1",       "Mountain",
-    "PetResort",     "PoliceStation", "Restaurant",     "School",       "Spa",
-    "SwimmingPool",  "ToyStore"};
+    "Atlantis", "Beach",     "ChineseNewYear", "Desert", "EnchantedCafe", "FirstAidCenter",
+    "House1",   "PetResort", "PoliceStation",  "School", "Spa",           "SwimmingPool"};
 
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
-    // A character let go here may ride the train to a location that this world lacks.
-    if (GetParam() == "AmusementPark") GTEST_SKIP() << "the train takes riders to another location";
     Enter(GetParam());
     const bool isOpen = StillLosingThings.contains(GetParam());
     const std::vector<int> things = ThingsToLetGo();

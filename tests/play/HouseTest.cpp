@@ -86,11 +86,25 @@ TEST_F(HouseTest, AMealLeftMidBiteByTheBackButtonOrTheMapIsEatenAndIsBackOnItsPl
 }
 
 TEST_F(HouseTest, ACharacterLetGoOnTheStairsComesOutUpstairsWhereTheCameraLooks) {
-    const Ref<Animal> cow = Character("Cow");
-    Drag(cow, Find("Stairs/Steps"), 4);
-    ASSERT_EQ(HolderOf(cow), "SceneRoot/Upstairs");
-    const Vec2 seen = Camera::Main()->WorldToViewport(PlaceOf(cow));
-    EXPECT_TRUE(Rect({0, 0}, {1, 1}).Contains(seen)) << "seen at " << seen.x << ", " << seen.y;
+    const Rect steps = Find<Collider>("Stairs/Steps")->Bounds();
+    // In the middle of the steps, and at their left end with the view showing little more than that end.
+    for (const bool atLeftEnd : {false, true}) {
+        Enter("House1");
+        const Ref<Animal> cow = Character("Cow");
+        if (atLeftEnd) {
+            const Vec2 end(steps.min.x + 1, steps.Center().y);
+            const float halfView = Camera::Main()->WorldRect().Extents().x;
+            Carry(cow, end);
+            Manager()->GetCameraController()->SetCameraPosition({end.x - halfView * 0.7f, 0});
+            Up();
+            Run(4);
+        } else {
+            Drag(cow, Find("Stairs/Steps"), 4);
+        }
+        ASSERT_EQ(HolderOf(cow), "SceneRoot/Upstairs") << atLeftEnd;
+        const Vec2 seen = Camera::Main()->WorldToViewport(PlaceOf(cow));
+        EXPECT_TRUE(Rect({0.1f, 0}, {0.9f, 1}).Contains(seen)) << atLeftEnd << ": seen at " << seen.x << ", " << seen.y;
+    }
 }
 
 TEST_F(HouseTest, ACostumeFromTheWardrobeIsWornUpstairsInBedAndTheNextTimeToo) {

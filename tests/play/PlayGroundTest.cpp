@@ -1,5 +1,5 @@
 // A morning at the playground: the dinosaur jigsaw finished, a wind-up dinosaur on the stage, a ball hidden in a toy
-// egg and the tumbler rocked, and all of it still there the next time.
+// egg, the tumbler rocked and a ride down the slide, and all of it still there the next time.
 
 #include "areas/mall/playground/MallPlayGroundCombineEggArea.h"
 #include "areas/mall/playground/MallPlayGroundEggItem.h"
@@ -153,6 +153,26 @@ TEST_F(PlayGroundTest, TheTumblerRocksWobblesWhenTappedAndRocksAgainFiveSecondsA
     EXPECT_FALSE(clips->IsPlaying("PlayGroundTumblerIdle"));
     Run(0.5f);
     EXPECT_TRUE(clips->IsPlaying("PlayGroundTumblerIdle"));
+}
+
+TEST_F(PlayGroundTest, AChildRidesTheSeesawUpAndDownAndSlidesDownTheSlideIntoTheRoom) {
+    const auto child = Item("ChildCow");
+    ASSERT_EQ(HolderOf(child), "Plank/LeftSeat");
+    const float seated = PlaceOf(child).y;
+    Tap(Find("SeeSaw"));
+    Run(0.6f);
+    EXPECT_GT(std::abs(PlaceOf(child).y - seated), 0.3f) << "she goes up and down with the plank";
+    Run(2);
+    EXPECT_NEAR(PlaceOf(child).y, seated, 0.05f);
+
+    const Ref<Object> top = Find("Slide/Top");
+    Drag(child, Vec2(top->Position()) + Vec2(-2.2f, 8.6f), 3);
+    EXPECT_TRUE(WasHeard("Playground_DinoSlide"));
+    const Vec2 landed = PlaceOf(child);
+    const Vec2 foot = Vec2(Find("Slide")->Position());
+    EXPECT_GT(landed.x, foot.x + 2) << "it comes off the slide's foot";
+    EXPECT_LT(landed.x, 33 - 1.5f) << "and stays inside the room";
+    EXPECT_EQ(HolderOf(child), "SceneRoot");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// A morning at school: writing on the exam papers, the globe, the bell and the blackboard.
+// A morning at school: writing on the exam papers, the globe, the bell and the blackboard, lunch, paints and music.
 
 #include "areas/street/school/SchoolExamPaper.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
@@ -110,6 +110,59 @@ TEST_F(SchoolTest, TheGlobeSpinsTheBellRingsAndTheBoardShowsAnotherDrawing) {
     TapAndWait("Blackboard");
     EXPECT_NE(board->GetPicture(), before);
     EXPECT_TRUE(WasHeard("School_Chalk"));
+}
+
+TEST_F(SchoolTest, LunchIsServedOnTraysTheSoupSteamsAndAPupilSitsDownToEat) {
+    const auto trays = Items("LunchTray");
+    ASSERT_EQ(trays.size(), 3u);
+    for (const auto& tray : trays) EXPECT_TRUE(On(PartOf(tray, "Top")->Path())) << "each tray starts with a meal";
+
+    const auto pot = Find("SoupPot")->Get<StreetSVGAnimator>();
+    Tap(Find("SoupPot"));
+    Run(0.3f);
+    EXPECT_TRUE(pot->IsPlaying()) << "the lid lifts and the soup steams";
+    EXPECT_TRUE(WasHeard("Woods_Pot_Bubble"));
+
+    const auto meal = Item("MacAndCheese");
+    Feed(meal, "Human08");
+    EXPECT_TRUE(WasHeard("Eating"));
+    EXPECT_EQ(meal->CurrentState(), ObjectState::InActiveAndHiding);
+
+    Drag(Item("HumanChild04"), Find("LunchLeftChair/Seat"), 2.5f);
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
+}
+
+TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
+    const auto easel = Find("Easel")->Get<VectorSprite>();
+    const Picture first = easel->GetPicture();
+    ASSERT_EQ(first, Picture::Find("school-hall#easel-1"));
+    TapAndWait("Easel");
+    EXPECT_NE(easel->GetPicture(), first);
+    EXPECT_TRUE(WasHeard("Desert_Pot_Paint"));
+
+    Drag(Item("PaintPotBlue"), Find("MusicShelf/Top"));
+    EXPECT_EQ(HolderOf(Item("PaintPotBlue")), "MusicShelf/Top");
+    Drag(Item("SchoolTrumpet"), PartOf(Item("Human08"), "RightHandArea"));
+    EXPECT_EQ(HolderOf(Item("SchoolTrumpet")), "RightArm/RightHandArea");
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("PaintPotBlue")), "MusicShelf/Top");
+    EXPECT_EQ(HolderOf(Item("SchoolTrumpet")), "RightArm/RightHandArea");
+}
+
+TEST_F(SchoolTest, APupilLetGoOverAChairBehindItsDeskSitsOnItAndOneLetGoOnTheDeskStandsThere) {
+    const auto pupil = Item("HumanChild04");
+    const Vec2 seat = Find("RightChair/Seat")->Position();
+    const Vec2 deskTop = Find("RightDesk/Top")->Position();
+    // Held by the middle with the finger on the seat, the feet hang in front of the desk's top.
+    for (const float feetBelowSeat : {1.f, 2.2f}) {
+        SCOPED_TRACE(feetBelowSeat);
+        Drag(pupil, seat - Vec2(0, feetBelowSeat));
+        EXPECT_EQ(HolderOf(pupil), "RightChair/Seat");
+    }
+    Drag(pupil, deskTop + Vec2(-1, 0.2f));
+    EXPECT_EQ(HolderOf(pupil), "RightDesk/Top");
 }
 
 } // namespace

@@ -295,7 +295,10 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
     };
     Enter("ShoppingMall", {"PetStore"});
     const std::string cup = Cup(0)->UniqueDataID();
+    // The soda seller comes out from behind her counter first.
+    Drag(Item("Elephant"), Vec2(-36, -9.6));
     Drag(Cup(0), Item<Animal>("Elephant")->RightHandArea()->Self());
+    ASSERT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
     EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);

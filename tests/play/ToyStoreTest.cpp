@@ -6,6 +6,8 @@
 #include "areas/mall/shops/ToyStoreTubeItem.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/wearables/ItemHat.h"
+#include "core/areas/character/ActionAreaHat.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -185,6 +187,35 @@ TEST_F(ToyStoreTest, AFileWithTheOldStageAndTrainRecordsLoads) {
     Relaunch([&] { folder.Write(SaveFile, text); });
     EXPECT_EQ(Items().size(), things);
     EXPECT_TRUE(Manager()->SaveSceneData());
+}
+
+TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheStand) {
+    const auto cow = Item<Animal>("Cow");
+    Drag(cow, Find("RightKidChair/Seat"), 2);
+    EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
+    const auto treat = On("TreatStand/Top");
+    ASSERT_TRUE(treat);
+    Feed(treat, "Cow");
+    EXPECT_TRUE(WasHeard("Eating"));
+    EXPECT_EQ(treat->CurrentState(), ObjectState::InActiveAndHiding);
+
+    const auto hat = On("HatStand/HighLeftPeg").Cast<ItemHat>();
+    ASSERT_TRUE(hat);
+    const int kind = hat->HatType();
+    Drag(hat, cow->HatArea()->Self());
+    EXPECT_EQ(hat->Holder(), cow->HatArea()) << HolderOf(hat);
+    // An empty peg takes a hat back.
+    const auto crown = Item<Animal>("Kestova")->HatArea()->FirstItem();
+    ASSERT_TRUE(crown);
+    Drag(crown, Find("HatStand/HighLeftPeg"));
+    EXPECT_EQ(HolderOf(crown), "HatStand/HighLeftPeg");
+
+    Relaunch();
+    const auto seated = Item<Animal>("Cow");
+    EXPECT_EQ(HolderOf(seated), "RightKidChair/Seat");
+    ASSERT_TRUE(seated->HatArea()->FirstItem());
+    EXPECT_EQ(seated->HatArea()->FirstItem().Cast<ItemHat>()->HatType(), kind);
+    EXPECT_TRUE(On("HatStand/HighLeftPeg"));
 }
 
 } // namespace

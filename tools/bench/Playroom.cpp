@@ -19,6 +19,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
 
 double Milliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -98,12 +101,14 @@ double Playroom::WaitForLoad() {
         const double before = ThreadMilliseconds();
         presenting += MillisecondsOf([&] { SDL_RenderPresent(renderer.get()); });
         presentingThread += ThreadMilliseconds() - before;
+        WatchMemory();
     };
     for (int step = 1; OddmereLoader::IsLoading(); ++step) {
         if (!Drawing::IsWarm()) {
             // What a frame no longer shows makes room for what was ordered.
             if (renderer) drawFrame();
             Drawing::GetPainter().Rasters().FinishNeeded();
+            WatchMemory();
         }
         if (renderer && step % StepsPerDrawnFrame == 0)
             drawFrame();
@@ -114,7 +119,27 @@ double Playroom::WaitForLoad() {
     return presenting;
 }
 
+void Playroom::WatchMemory() {
+    constexpr double Megabyte = 1 << 20;
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    const double resident = pages * double(sysconf(_SC_PAGESIZE)) / Megabyte;
+    if (resident <= peak.residentMb) return;
+    const struct mallinfo2 heap = mallinfo2();
+    RasterCache& rasters = Drawing::GetPainter().Rasters();
+    peak = {.residentMb = resident,
+            .heapInUseMb = double(heap.uordblks + heap.hblkhd) / Megabyte,
+            .heapFreeMb = double(heap.fordblks) / Megabyte,
+            .tilesMb = double(rasters.Bytes() - rasters.StandInBytes()) / Megabyte,
+            .standInsMb = double(rasters.StandInBytes()) / Megabyte,
+            .sparesMb = double(rasters.SpareBytes()) / Megabyte,
+            .storedMb = double(rasters.Store().Bytes()) / Megabyte,
+            .location = goingTo};
+}
+
 double Playroom::GoTo(const std::string& location) {
+    goingTo = location;
     if (AreaOf(location) != area) OpenApp(AreaOf(location));
     OddmereLoader::LoadSceneWithId(LocationTypeHelper::FindLocationId(location).value());
     return WaitForLoad();

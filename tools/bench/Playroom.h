@@ -36,6 +36,20 @@ struct ScratchWorld {
     GameOptions options;
 };
 
+/// What the process held when it was largest, as watched at each drawn frame of an entry.
+struct MemoryAtPeak {
+    double residentMb = 0;
+    /// Of the heap: what is in use, and what it keeps from the system besides.
+    double heapInUseMb = 0;
+    double heapFreeMb = 0;
+    /// The picture cache's textures of tiles and stand-ins, its spare textures and its compressed tiles.
+    double tilesMb = 0;
+    double standInsMb = 0;
+    double sparesMb = 0;
+    double storedMb = 0;
+    std::string location;
+};
+
 /// The real game in a new world, standing in a location or, with none, at its app's title. With a renderer it
 /// rasterises and can draw.
 class Playroom {
@@ -53,16 +67,21 @@ public:
     double GoTo(const std::string& location);
     /// The processor time of this thread that the last switch took, without showing its frames.
     double StepsMilliseconds() const { return stepsMilliseconds; }
+    /// The largest that the process was while switching, and what it held then.
+    const MemoryAtPeak& Peak() const { return peak; }
     /// Strews copies of the location's small items over the floor until it has so many.
     void Crowd(int itemCount);
 
 private:
     void Start(const std::string& location);
     double WaitForLoad();
+    void WatchMemory();
 
     ScratchWorld world;
     std::shared_ptr<SDL_Renderer> renderer;
     std::string area;
     std::optional<Driver> driver;
     double stepsMilliseconds = 0;
+    MemoryAtPeak peak;
+    std::string goingTo;
 };

@@ -188,6 +188,7 @@ Figures Family(double) {
         resident[location] = Megabytes("VmRSS");
     }
     const double peakOfTheTour = Megabytes("VmHWM");
+    const MemoryAtPeak tourPeak = room.Peak();
 
     // The resident size is compared in one place, once the switches have settled in.
     std::mt19937 order(Seed);
@@ -219,6 +220,15 @@ Figures Family(double) {
         worstFirst = std::max(worstFirst, Worst(first[location], location));
         worstAgain = std::max(worstAgain, Worst(typical, location));
     }
+    const auto printPeak = [](const char* when, const MemoryAtPeak& peak) {
+        fmt::print(stderr,
+                   "largest {}: {:.0f} MB resident entering {}, of which the heap {:.1f} MB in use and {:.1f} MB free; "
+                   "{:.1f} MB of tiles, {:.1f} MB of stand-ins, {:.1f} MB of spare textures, {:.1f} MB stored\n",
+                   when, peak.residentMb, peak.location, peak.heapInUseMb, peak.heapFreeMb, peak.tilesMb,
+                   peak.standInsMb, peak.sparesMb, peak.storedMb);
+    };
+    printPeak("on the tour", tourPeak);
+    printPeak("with the switches", room.Peak());
     const double bare = BareLoopPeak(renderer.get());
     label = fmt::format("{} locations; slowest first: {}, again: {}; worst frame: {}", locations.size(),
                         worstFirst.second, worstAgain.second, worstFrame.second);

@@ -10,8 +10,11 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/areas/water/ActionAreaDiving.h"
 #include "core/sorting/SortedRendererController.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "shell/game/loading/OddmereLoader.h"
 
 namespace {
@@ -19,6 +22,19 @@ namespace {
 constexpr float ExpressionSeconds = 1;
 constexpr float AwakeDragSpeed = 3;
 constexpr float SleepyDragSpeed = 1;
+/// Of the height of the head: how much of a wading character stays out of the water.
+constexpr float OutOfWaterShare = 0.45f;
+/// Of the height of the bottom.
+constexpr float KneeShare = 0.75f;
+/// Of its height: how far below a seat's or a bed's box the feet of one let go over it may hang, as when it is held by
+/// its middle over the seat. Lower, it is put on the floor in front.
+constexpr float HangingShare = 0.35f;
+/// How far above or below the top of a table the feet of one let go on it may be, in world units. Lower, they hang
+/// in front of it from one held over the seat behind.
+constexpr float OverTopSlack = 0.8f;
+constexpr float UnderTopSlack = 0.3f;
+/// Everything above a waterline, in world units.
+constexpr float AboveWater = 1e5f;
 
 struct Shared {
     Event<bool> onDragToggled;
@@ -62,6 +78,7 @@ void Animal::Describe(Type<Animal>& type) {
         .Required("clothesArea", &Animal::clothesArea)
         .Required("FallOnFloorPoint", &Animal::fallOnFloorPoint)
         .Required("foundSecretAnimalParticle", &Animal::foundSecretAnimalParticle)
+        .Required("ripples", &Animal::ripples)
         .Optional("isSecretAnimal", &Animal::isSecretAnimal)
         .Optional("IsHidden", &Animal::isHidden);
 }
@@ -129,6 +146,57 @@ void Animal::DisableSecretAnimalAvoidAreas() {
     glassesArea->ToggleArea(state, true);
 }
 
+void Animal::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> desiredPosition, bool useTween) {
+    if (!desiredPosition)
+        if (const auto seat = SeatUnderBody(ignoredAreaTypes); seat && seat->TriggerAction(this, useTween)) return;
+    ItemDraggable::TryToAttach(ignoredAreaTypes, desiredPosition, useTween);
+}
+
+Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
+    if (!inputCollider) return nullptr;
+    const Vec2 feet = Self()->Position();
+    const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
+    // Let go over a seat or just above it, it drops into it. Of the places under its middle, the one that most of it
+    // is over wins, then the one that its feet are nearest to resting in.
+    const Rect body = inputCollider->Bounds();
+    const float hangs = body.Height() * HangingShare;
+    const Rect reach{body.min - Vec2(0, hangs), body.max};
+    // What lies under its middle counts, not what its arms spread over.
+    const Rect middle{{body.Center().x - body.Width() / 6, reach.min.y},
+                      {body.Center().x + body.Width() / 6, reach.max.y}};
+    const auto overlapOf = [&](Ref<ActionArea> area) {
+        const Rect box = area->AreaCollider()->Bounds();
+        return glm::max(glm::min(middle.max, box.max) - glm::max(middle.min, box.min), Vec2(0));
+    };
+    const auto fit = [&](Ref<ActionArea> area) {
+        const Vec2 overlap = overlapOf(area);
+        return std::pair(-overlap.x * overlap.y, distance(area));
+    };
+    Ref<ActionArea> nearest;
+    for (const auto& collider : Physics::InBox(reach, RaycastMask())) {
+        const auto area = collider->Get<ActionArea>();
+        if (!area || area->AreaCollider() != collider) continue;
+        const AnimalPose pose = area->GetAnimalPose();
+        if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
+            !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - hangs)
+            continue;
+        // Most of its middle must be over the place: one let go beside a train is not put on board.
+        if (overlapOf(area).x < middle.Width() / 2 || overlapOf(area).y <= 0) continue;
+        if (!nearest || fit(area) < fit(nearest)) nearest = area;
+    }
+    if (!nearest) return nullptr;
+    // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
+    // feet are on its top and nearer to it, and the dock always does.
+    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+    const auto usualHolder = usual.As<ActionAreaAttach>();
+    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
+        return nearest;
+    if (usual.Is<AnimalDockArea>()) return nullptr;
+    const float overTop = feet.y - usual->LandingPoint(this).y;
+    const bool isOnTop = overTop >= -UnderTopSlack && overTop <= OverTopSlack;
+    return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
+}
+
 void Animal::OnItemTriggeredArea(Ref<ActionArea> area) {
     ItemDraggable::OnItemTriggeredArea(area);
     limpManager->SetPose(area->GetAnimalPose());
@@ -141,7 +209,7 @@ void Animal::FallAsleep(Ref<ActionArea> bed) {
     // Picked up from lying down, it is drawn gently to the finger while it turns upright.
     drag->GetSettings().keepInitialTouchScreenOffset = false;
     drag->GetSettings().moveSpeed = SleepyDragSpeed;
-    limpManager->RotateToSleep(bed->SleepDirection());
+    limpManager->RotateToSleep(bed->SleepDirection(), limpManager->LayOn(bed->SleepDirection(), bed->LyingLength()));
     visual->SetFace(AnimalFaceType::Sleeping);
     ToggleAttachAreas(false);
 }
@@ -201,6 +269,37 @@ void Animal::TrackUsage() {
 
 void Animal::PlaySecretAnimalEffect() {
     foundSecretAnimalParticle->Play();
+}
+
+float Animal::DeepestWading() const {
+    return heightHead * (1 - OutOfWaterShare);
+}
+
+float Animal::KneeHeight() const {
+    return heightBottom * KneeShare;
+}
+
+void Animal::SetWaterline(std::optional<float> surface) {
+    waterline = surface;
+    ripples->Self()->SetActive(bool(surface));
+    OnLateFrame();
+}
+
+void Animal::OnLateFrame() {
+    if (!waterline && cutAtWaterline.empty()) return;
+    for (const auto& renderer : cutAtWaterline)
+        if (renderer) renderer->SetWorldClip(std::nullopt);
+    cutAtWaterline.clear();
+    if (!waterline) return;
+    // What it holds or wears is cut too, and lets go of the cut when it is taken.
+    const Rect above{{-AboveWater, *waterline}, {AboveWater, AboveWater}};
+    for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
+        if (renderer == ripples) continue;
+        renderer->SetWorldClip(above);
+        cutAtWaterline.push_back(renderer);
+    }
+    const Vec3 at = ripples->Self()->Position();
+    ripples->Self()->SetPosition(Vec3(at.x, *waterline, at.z));
 }
 
 void Animal::SetFallOnFloorPositionY(float y) {

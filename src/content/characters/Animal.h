@@ -12,6 +12,8 @@ class AnimalLimpManager;
 class AnimalVisual;
 class EffectController;
 class QZRaycastReceiver;
+class Renderer;
+class VectorSprite;
 
 /// A character: an animal, a human, a child or a monster. It takes the pose of the area that it is dropped on.
 class Animal : public ItemDraggable, public IMudVisual {
@@ -29,6 +31,10 @@ public:
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
     std::shared_ptr<SaveData> GetSaveData() override;
 
+    /// Let go with any part of its body over a free seat or bed, it sits or lies there, unless what lies under its feet
+    /// (a table in front of the chair) is nearer to where it was let go.
+    void TryToAttach(const AreaTypes& ignoredAreaTypes = {}, std::optional<Vec2> desiredPosition = {},
+                     bool useTween = true) override;
     void OnItemTriggeredArea(Ref<ActionArea> area) override;
     void OnAttachedToArea(Ref<ActionArea> area) override;
     void OnDetachedFromArea(Ref<ActionArea> area) override;
@@ -71,6 +77,13 @@ public:
     void SetIsHidden(bool hidden) { isHidden = hidden; }
     void PlaySecretAnimalEffect();
 
+    /// How deep it may stand in water with its head and shoulders out, and how deep before the water cuts it.
+    float DeepestWading() const;
+    float KneeHeight() const;
+    /// Drawn only above the water's surface at that height, with ripples round it there; whole again with none.
+    void SetWaterline(std::optional<float> surface);
+    void OnLateFrame() override;
+
     void SetFallOnFloorPositionY(float y);
     void ResetFallOnFloorPosition();
 
@@ -85,6 +98,8 @@ protected:
 
 private:
     void FallAsleep(Ref<ActionArea> bed);
+    /// The free seat or bed under its body that is nearest to its feet, if the usual drop would not be nearer.
+    Ref<ActionArea> SeatUnderBody(const AreaTypes& ignoredAreaTypes);
     void OnAnimalRotateToNormal();
     void DisableSecretAnimalAvoidAreas();
     void TryUpdateSecretAnimalState();
@@ -99,6 +114,9 @@ private:
     Ref<ActionAreaWear> clothesArea;
     Ref<Object> fallOnFloorPoint;
     Ref<EffectController> foundSecretAnimalParticle;
+    Ref<VectorSprite> ripples;
+    std::optional<float> waterline;
+    std::vector<Ref<Renderer>> cutAtWaterline;
     bool isSecretAnimal = false;
     bool isHidden = false;
 

@@ -7,6 +7,15 @@
 class AnimalLimpMovement;
 class EffectController;
 
+/// How a character lies in a bed as a child lays a doll: where its origin goes from the middle of the top of the
+/// mattress, and how much smaller than standing it is drawn so that it fits between the ends.
+struct LyingLayout {
+    Vec2 offset{0};
+    float fit = 1;
+    /// How far the head moves across the neck, towards the side on which it lies.
+    float headShift = 0;
+};
+
 /// A character's posture: poses its limbs, lays it down to sleep and makes children small.
 class AnimalLimpManager : public Component, public IInitializeable {
 public:
@@ -22,7 +31,11 @@ public:
     void SetPose(AnimalPose pose, float angle = NoAngle);
     AnimalPose CurrentPose() const { return currentPose; }
 
-    void RotateToSleep(AnimalSleepDirection direction);
+    /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
+    /// feet short of the other end; whatever it wears or holds included.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length) const;
+    /// Turns the body over into the layout.
+    void RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout = {});
     void RotateToNormal();
     void PlayAnimalSleepParticle(AnimalSleepDirection direction);
     void StopParticle();
@@ -41,7 +54,15 @@ public:
     Event<> OnRotatedToNormal;
 
 private:
-    Tween TurnBody(float degrees);
+    /// Upright, in the space of the body at its standing size: the boxes round the torso, round the limbs as they lie,
+    /// and round the head with what it wears.
+    struct Lying {
+        Rect torso, limbs, head;
+    };
+
+    Tween TurnBody(float degrees, float scale, float headShift);
+    float StandingScale() const { return isChild ? childBodyScale : normalBodyScale; }
+    Lying SleepingBoxes() const;
 
     std::vector<Ref<AnimalLimpMovement>> limps;
     Ref<AnimalLimpMovement> leftArm, rightArm;

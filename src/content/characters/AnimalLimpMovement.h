@@ -35,6 +35,8 @@ public:
     void LockToSit() { LockIfAuthored(lockedSitRotation); }
     void LockToSleep() { LockIfAuthored(lockedSleepRotation); }
     void LockToSwimRing() { LockIfAuthored(swimRotation); }
+    /// The angle at which it lies in a bed, or the one at rest when it has none.
+    float SleepAngle() const { return lockedSleepRotation > NoAngle ? lockedSleepRotation : dragLimits.defaultAngle; }
     /// With -1 it is locked where it is heading.
     void LockToAngle(float angle) { LockAt(angle > NoAngle ? angle : targetAngle); }
 

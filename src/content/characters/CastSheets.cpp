@@ -31,6 +31,8 @@ constexpr float SettleSeconds = 1.5f;
 constexpr float StrokeSeconds = 1.15f;
 /// How far a carried character moves in a frame: enough for its limbs to trail.
 constexpr Vec2 CarryStep{0.25f, 0.1f};
+/// Longer than anyone, so that the sheet shows everybody at full size.
+constexpr float SleepLength = 100;
 
 using Dress = std::function<void(Ref<Animal>)>;
 
@@ -156,7 +158,8 @@ std::vector<Pose> AllPoses() {
     const auto lieDown = [](Ref<Animal> animal) {
         // As on a bed: the limbs, then the body turns, and what it wears or holds is out of reach.
         animal->GetAnimalLimpManager()->SetPose(AnimalPose::Sleep);
-        animal->GetAnimalLimpManager()->RotateToSleep(AnimalSleepDirection::Left);
+        const auto limbs = animal->GetAnimalLimpManager();
+        limbs->RotateToSleep(AnimalSleepDirection::Left, limbs->LayOn(AnimalSleepDirection::Left, SleepLength));
         animal->ToggleAttachAreas(false);
     };
     return {

@@ -13,6 +13,7 @@ public:
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
     std::shared_ptr<SaveData> GetSaveData() override;
     void OnItemTriggeredArea(Ref<ActionArea> area) override;
+    bool KeepsItsOwnPlace() const override { return defaultPosition && parentArea; }
 
 protected:
     void HandleOnDragStartSpecificActions() override;

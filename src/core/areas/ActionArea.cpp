@@ -3,6 +3,7 @@
 #include "core/scenes/objects/BaseHooks.h"
 
 #include "content/characters/Animal.h"
+#include "content/characters/AnimalLimpManager.h"
 #include "core/items/ItemTweener.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemConsumable.h"
@@ -51,6 +52,8 @@ void ActionArea::Describe(Type<ActionArea>& type) {
         .Optional("triggerAnimalPose", &ActionArea::triggerAnimalPose)
         .Optional("animalPose", &ActionArea::animalPose)
         .Optional("sleepDirection", &ActionArea::sleepDirection)
+        .Optional("lyingLength", &ActionArea::lyingLength)
+        .Optional("lyingShift", &ActionArea::lyingShift)
         .Optional("fallbackArea", &ActionArea::fallbackArea)
         .Optional("sortAbove", &ActionArea::sortAbove)
         .Optional("sortOffset", &ActionArea::sortOffset)
@@ -275,9 +278,14 @@ Vec2 ActionArea::GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> de
 
 Vec2 ActionArea::GetAnimalTargetPositionOffset(Ref<ItemDraggable> item) {
     const auto animal = item.As<Animal>();
-    if (animal && GetAnimalPose() == AnimalPose::Sleep) return {animal->HeightHead() * float(sleepDirection), 0};
+    if (animal && GetAnimalPose() == AnimalPose::Sleep)
+        return lyingShift + animal->GetAnimalLimpManager()->LayOn(sleepDirection, lyingLength).offset;
     if (animal && GetAnimalPose() == AnimalPose::Sit) return {0, -animal->HeightBottom()};
     return Vec2(0);
+}
+
+Vec2 ActionArea::LandingPoint(Ref<ItemDraggable> item) {
+    return GetItemTargetPosition(item->Self()->Position(), std::nullopt) + GetAnimalTargetPositionOffset(item);
 }
 
 void ActionArea::ParentItem(Ref<ItemDraggable> item, Ref<Object> parent) {

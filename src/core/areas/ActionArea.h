@@ -44,6 +44,8 @@ public:
     /// Lets go of the item.
     virtual void InterruptAction(Ref<ItemDraggable> item);
     virtual void SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position);
+    /// Where the item's origin would come to rest if the area took it from where it is.
+    virtual Vec2 LandingPoint(Ref<ItemDraggable> item);
 
     int GetSortingLayerValue() const override;
     int GetOrderInLayer() const override;
@@ -51,6 +53,9 @@ public:
     Ref<Collider> AreaCollider() const { return areaCollider; }
     AnimalPose GetAnimalPose() const { return IsTriggeringPose() ? animalPose : AnimalPose::Normal; }
     AnimalSleepDirection SleepDirection() const { return sleepDirection; }
+    /// How long the top of what a sleeper lies on is, from the head end to the foot end; a longer sleeper is drawn
+    /// smaller.
+    float LyingLength() const { return lyingLength; }
     bool IsTriggeringPose() const { return triggerAnimalPose.value_or(animalPose != AnimalPose::Normal); }
     Ref<ActionArea> FallbackArea() const { return fallbackArea; }
     Ref<SaveableObject> Owner() const { return owner; }
@@ -149,6 +154,9 @@ private:
     /// On when a pose is given, unless the data says otherwise.
     std::optional<bool> triggerAnimalPose;
     AnimalSleepDirection sleepDirection = AnimalSleepDirection::Left;
+    float lyingLength = 8;
+    /// From the point at which the area puts things to the middle of the top of what a sleeper lies on.
+    Vec2 lyingShift{0};
 
     Ref<Renderer> sortAbove;
     int sortOffset = 1;

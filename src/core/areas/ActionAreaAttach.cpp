@@ -176,23 +176,29 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
 }
 
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
-    if (!isFloorArea) return ActionArea::PositionItem(item, useTween, desiredPosition);
     ParentItem(item, Self());
     Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
-    // Where it was left before stays so; what is let go now comes to rest where a finger finds it again.
-    if (useTween) target = InReach(item, target);
-    PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
+    if (isFloorArea) target = InFrontOfCovers(item, target);
+    // Where it was left before stays so; what is let go now comes to rest where a finger finds it again, on a floor
+    // as on a seat or a table top behind someone sitting at it. What a carried thing holds goes where it is put.
+    const Vec2 offset = GetAnimalTargetPositionOffset(item);
+    const bool isOnProp = isFloorArea || !Self()->GetInParents<ItemDraggable>();
+    if (useTween && isOnProp && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    PlaceItemAt(item, useTween, target + offset);
 }
 
 namespace {
 
-/// Whether a finger meets the item itself at one of a few points of its touch box, as it stands and sorts now.
+/// Whether a finger meets the item itself at one of a few points of its touch box that the view shows, as it stands
+/// and sorts now.
 bool IsReachable(Ref<ItemDraggable> item) {
     const Ref<Camera> view = LocalSceneManager::Instance()->GetCameraController()->MainCamera();
     const Rect box = item->InputCollider()->Bounds();
     for (const float y : {0.5f, 0.8f, 0.2f})
         for (const float x : {0.5f, 0.8f, 0.2f}) {
-            const auto hit = QZRaycaster::Cast(view->WorldToScreen(box.min + box.Size() * Vec2(x, y)));
+            const Vec2 point = box.min + box.Size() * Vec2(x, y);
+            if (!Rect{{0, 0}, {1, 1}}.Contains(view->WorldToViewport(point))) continue;
+            const auto hit = QZRaycaster::Cast(view->WorldToScreen(point));
             // What lies over the scene for a while, as the dock, covers nothing for good.
             if (hit && (hit->camera != view || hit->raycastReceiver->GetInParents<ItemDraggable>() == item))
                 return true;
@@ -202,16 +208,11 @@ bool IsReachable(Ref<ItemDraggable> item) {
 
 } // namespace
 
-Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
-    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
-    constexpr float StepNearer = 0.5f;
-    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
-    const Ref<Collider> own = item->InputCollider();
-    if (!own || !own->IsEnabled() || !areaCollider) return target;
+Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const {
     constexpr float InFront = 0.05f;
-    const Ref<Object> moved = item->Self();
-    const Vec3 start = moved->Position();
-    const Vec2 shift = target - Vec2(start);
+    const Ref<Collider> own = item->InputCollider();
+    if (!own) return target;
+    const Vec2 shift = target - Vec2(item->Self()->Position());
     const Rect box{own->Bounds().min + shift, own->Bounds().max + shift};
     // Only what covers the whole box can matter, and the index of colliders knows those at once, where asking each
     // held item made placing a crowd take the square of its number. They are weighed in the order that they came.
@@ -219,7 +220,6 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
     for (const Ref<Collider>& cover : Physics::Covering(box)) {
         const Ref<ItemDraggable> other = cover->Self()->GetInParents<ItemDraggable>();
         if (!other || other == item || other->InputCollider() != cover || other->Holder() != this) continue;
-        if (!cover->IsEnabled() || !other->Self()->IsActiveInScene()) continue;
         if (const auto place = std::ranges::find(possessedObjects, other); place != possessedObjects.end())
             covers.emplace_back(size_t(place - possessedObjects.begin()), other);
     }
@@ -232,13 +232,24 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target) const {
             if (nearer.y < otherY) target = nearer;
         }
     }
+    return target;
+}
+
+Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const {
+    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
+    constexpr float StepNearer = 0.5f;
+    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
+    const Ref<Collider> own = item->InputCollider();
+    if (!own || !own->IsEnabled() || !areaCollider) return target;
+    const Ref<Object> moved = item->Self();
+    const Vec3 start = moved->Position();
     const Rect floor = areaCollider->Bounds();
     std::optional<Vec2> found;
     for (const float aside : Aside) {
         for (float y = target.y; !found && y >= floor.min.y - StepNearer; y -= StepNearer) {
             const Vec2 place = GetClampPositionInArea(areaCollider, {target.x + aside, std::max(y, floor.min.y)});
-            moved->SetPosition(Vec3(place, start.z));
-            ObjectSorter::SortInArea(item, place);
+            moved->SetPosition(Vec3(place + offset, start.z));
+            ObjectSorter::SortInArea(item, place + offset);
             if (IsReachable(item)) found = place;
         }
         if (found) break;

@@ -64,8 +64,11 @@ protected:
     void OnItemPositioned(Ref<ItemDraggable> item) override;
     virtual void OnObjectDestroyed();
     /// On a floor, a thing that would come to rest behind another that covers all of it rests just in front of
-    /// that one instead, where a finger can reach it.
-    Vec2 InReach(Ref<ItemDraggable> item, Vec2 target) const;
+    /// that one instead.
+    Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
+    /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
+    /// `offset` as a character sits or lies.
+    Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const;
 
     int maxItems = NoLimit;
     /// Held objects are ordered among each other, as one group, instead of each by itself.

@@ -47,6 +47,10 @@ void ActionAreaAttachSlot::PositionItem(Ref<ItemDraggable> item, bool useTween, 
     PlaceItemAt(item, useTween, target + GetAnimalTargetPositionOffset(item));
 }
 
+Vec2 ActionAreaAttachSlot::LandingPoint(Ref<ItemDraggable> item) {
+    return Vec2(SlotAttachPoint()->Position()) + GetAnimalTargetPositionOffset(item);
+}
+
 bool ActionAreaAttachSlot::IsSittingDown(Ref<ItemDraggable> item) const {
     return animalPose == AnimalPose::Sit && item.Is<Animal>();
 }

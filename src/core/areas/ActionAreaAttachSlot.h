@@ -13,6 +13,7 @@ public:
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
     bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
     virtual bool IsSlotTaken() const;
+    Vec2 LandingPoint(Ref<ItemDraggable> item) override;
 
     Ref<Object> SlotAttachPoint() const { return slotAttachPoint ? slotAttachPoint : Self(); }
     Ref<Object> ItemParent() const { return itemParent ? itemParent : Self(); }

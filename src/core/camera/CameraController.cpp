@@ -211,6 +211,19 @@ void CameraController::HoldStill() {
     Self()->SetPosition(cameraTarget->Position());
 }
 
+void CameraController::BringIntoView(Vec2 point) {
+    // Far enough inside that a finger can take what lands there.
+    constexpr float Inside = 0.7f;
+    if (state == CameraControllerState::Locked) return;
+    const Vec2 aim(cameraTarget->Position());
+    const float reach = mainCamera->WorldRect().Extents().x * Inside;
+    const float off = point.x - aim.x;
+    if (std::abs(off) <= reach) return;
+    cameraTarget->SetPosition(Vec2(point.x - Sign(off) * reach, aim.y));
+    // While the view changes floor it keeps to the new floor's ends once there.
+    if (state == CameraControllerState::Idle) MoveTargetBy(Vec2(0));
+}
+
 // Changing floor
 
 Ref<CameraFloorLevel> CameraController::GetNextFloorLevel() const {

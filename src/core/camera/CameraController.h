@@ -44,6 +44,10 @@ public:
     /// Stops the view where it is now, as a finger that stops a glide.
     void HoldStill();
 
+    /// Turns the view sideways, as little as it takes, so that it shows `point` well inside its sides; a point that
+    /// it shows already leaves it where it is.
+    void BringIntoView(Vec2 point);
+
     void MoveToNextFloorLevel() { MoveToFloorLevel(true); }
     void MoveToPreviousFloorLevel() { MoveToFloorLevel(false); }
     /// The floor above; empty at the top.

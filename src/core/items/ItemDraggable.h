@@ -94,6 +94,8 @@ public:
     Ref<ActionArea> GetTargetAreaAtPosition(Vec2 position, const AreaTypes& ignoredAreaTypes = {});
     /// The item's veto.
     virtual bool CanAttachArea([[maybe_unused]] Ref<ActionArea> area) const { return true; }
+    /// A thing that always goes back to a place of its own rests exactly there, not where a finger would meet it.
+    virtual bool KeepsItsOwnPlace() const { return false; }
     /// Where the item's origin must be in the world for its grip to lie on its parent object's origin. Without
     /// authored attach points the grip is low in the middle of the picture.
     Vec3 GetAnimalAttachOffset(AnimalHandSide handSide) const;
@@ -187,6 +189,9 @@ protected:
     Tween scaleSequence;
     float dragStartTime = 0;
 
+    /// Not one of its own areas, nor of the ignored types, nor cooking while it may not be cooked.
+    bool IsCandidate(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes) const;
+
 private:
     bool isUnwrappingTap = false;
     void InitializeDrag();
@@ -198,7 +203,6 @@ private:
 
     std::vector<Vec2> RaycastOrigins(Vec2 offset) const;
     bool IsInOwnTree(Ref<ActionArea> area) const;
-    bool IsCandidate(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes) const;
     static bool IsAreaIgnored(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes);
     bool AcceptedForCooking(Ref<ActionArea> area) const;
     std::optional<Vec2> FindGrip(AnimalHandSide handSide) const;

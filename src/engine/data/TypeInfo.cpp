@@ -500,6 +500,7 @@ TypeInfo::DeclaredRecords TypeInfo::CollectRecords(const std::vector<const TypeI
     for (const TypeInfo* type : types) {
         const auto savedNames = [&] {
             std::vector<std::string> names;
+            names.reserve(type->savedFields.size());
             for (const Field& field : type->savedFields) names.emplace_back(field.name);
             return Join(names, ", ");
         };

@@ -122,7 +122,12 @@ void Camera::Draw(Painter& painter, const Shot& shot) const {
         else
             painter.FillRect(shot.pixels, background);
     }
-    for (const Ref<Renderer>& renderer : shot.renderers) Guard(renderer, [&] { renderer->Draw(painter, shot.view); });
+    for (const Ref<Renderer>& renderer : shot.renderers) {
+        const std::optional<Rect>& clip = renderer->WorldClip();
+        if (clip) painter.PushClip(shot.view.Enclose(*clip));
+        Guard(renderer, [&] { renderer->Draw(painter, shot.view); });
+        if (clip) painter.PopClip();
+    }
     painter.PopClip();
 }
 

@@ -60,6 +60,7 @@ std::uint64_t Renderer::Appearance() const {
     if (!IsShown() || tint.a <= 0.f) return 0;
     DrawnState state;
     state.Add(Self()->WorldMatrix()).Add(tint).Add(int(layer)).Add(order);
+    if (worldClip) state.Add(worldClip->min).Add(worldClip->max);
     AddAppearance(state);
     return state.Value();
 }
@@ -100,4 +101,26 @@ void Renderer::Unfile() {
     if (Renderer* last = active.back().Get(); last && last != this) last->filed->second = slot;
     active[slot] = active.back();
     active.pop_back();
+}
+
+std::optional<Rect> DrawnBounds(const Object& under, const Object* space,
+                                const std::function<bool(const Renderer&)>& counts) {
+    std::optional<Placement> toSpace;
+    if (space) {
+        toSpace = Placement::Of(space->WorldMatrix()).Inverse();
+        if (!toSpace) return std::nullopt;
+    }
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer>& renderer : under.GetAllInChildren<Renderer>()) {
+        if (!renderer->IsShown() || renderer->Alpha() <= 0.f || (counts && !counts(*renderer))) continue;
+        const Rect local = renderer->LocalBounds();
+        if (local.Size() == Vec2(0)) continue;
+        Rect box = toSpace ? (*toSpace * renderer->WorldPlacement()).Enclose(local) : renderer->WorldBounds();
+        if (const auto& clip = renderer->WorldClip(); clip && !space) {
+            if (!clip->Overlaps(box)) continue;
+            box = {glm::max(box.min, clip->min), glm::min(box.max, clip->max)};
+        }
+        drawn = drawn ? drawn->Including(box) : box;
+    }
+    return drawn;
 }

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,6 +67,10 @@ public:
     virtual Rect WorldBounds() const;
     /// From the object's own space into the world, as a camera sees it.
     Placement WorldPlacement() const { return Placement::Of(Self()->WorldMatrix()); }
+    /// Only what lies inside this upright box of the world is drawn, as of a swimmer above the waterline. None draws
+    /// all of it.
+    const std::optional<Rect>& WorldClip() const { return worldClip; }
+    void SetWorldClip(const std::optional<Rect>& clip) { worldClip = clip; }
 
     /// The same number at two moments at which it draws the same: nothing while it is hidden, else what it shows,
     /// where, in which tint and at which depth. Tells whether anything that it shows has changed.
@@ -97,6 +102,7 @@ private:
     int order = 0;
     bool visible = true;
     Color tint = Color::White();
+    std::optional<Rect> worldClip;
     /// Its place in the list of active renderers of its object's layer, while it is in one.
     std::optional<std::pair<Layer, std::size_t>> filed;
     /// The box in its own space that the world box was worked out from, since the object last moved.
@@ -105,3 +111,8 @@ private:
     };
     mutable std::optional<Placed> placed;
 };
+
+/// The upright box round what the shown renderers on `under` and below it draw, in the space of `space` (the world
+/// when null), with the world clips applied; none when nothing is drawn. `counts` may leave renderers out.
+std::optional<Rect> DrawnBounds(const Object& under, const Object* space = nullptr,
+                                const std::function<bool(const Renderer&)>& counts = {});

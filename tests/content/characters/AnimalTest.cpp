@@ -7,6 +7,7 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
@@ -101,7 +102,13 @@ TEST_F(AnimalTest, InBedSheSleepsAndTakesNothingUntilSheIsPickedUp) {
     Drag(Girl(), Find("Bed/Mattress"), 6);
     for (int visit = 0; visit < 2; ++visit) {
         EXPECT_EQ(Looks()->GetAnimalFaceType(), AnimalFaceType::Sleeping);
-        EXPECT_VEC_NEAR(Vec2(Part("Rig/Head")->Position()), Vec2(12, -4));
+        // Head first at the left end of the mattress, nine long round (12, -4), and her back on its top.
+        const auto drawn = DrawnBounds(*Girl()->Self(), nullptr, [](const Renderer& renderer) {
+            return !dynamic_cast<const ParticleSystem*>(&renderer);
+        });
+        ASSERT_TRUE(drawn);
+        EXPECT_NEAR(drawn->min.x, 12 - 4.5f + 0.25f, 0.05f);
+        EXPECT_NEAR(drawn->min.y, -4, 0.4f) << "her hands rest beside her";
         EXPECT_FALSE(Girl()->LeftHandArea()->CanAttach());
         EXPECT_EQ(Girl()->GlassesArea()->CurrentState(), ObjectState::InActive);
         Relaunch();

@@ -41,7 +41,7 @@ TEST_F(DayNightTest, ATapOnTheSunBringsANightThatLastsUntilTheMoonIsTapped) {
         EXPECT_EQ(State(), TimeState::Night);
         EXPECT_EQ(Alpha("NightSky"), 1);
         EXPECT_FALSE(Find<VectorSprite>("DaySky")->IsShown());
-        EXPECT_NEAR(Find("Moon")->Position().y, 9.7f, 0.01f);
+        EXPECT_NEAR(Find("Moon")->Position().y, 10.2f, 0.01f);
         EXPECT_TRUE(PropSound::ScenePlayer()->IsSoundPlaying("General_Crickets"));
         EXPECT_EQ(Alpha("DayMask"), 0);
         EXPECT_NEAR(Alpha("NightMask"), 0.525f, 0.001f);

@@ -79,6 +79,7 @@ private:
 
 class SheetTest : public testing::Test {
 protected:
+    static std::size_t BytesOf(glm::ivec2 pixels) { return std::size_t(pixels.x) * std::size_t(pixels.y) * 4; }
     SheetLibrary& Load(std::string_view body) {
         const auto palette =
             folder.Write("palette.css", "/* {} */ .red{fill:#f00} .blue{fill:#00f} .shade{fill:#000;opacity:.5}");
@@ -304,6 +305,74 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     cache.BeginFrame();
     cache.BeginFrame();
     EXPECT_TRUE(oldTexture.expired());
+}
+
+TEST_F(SheetTest, ADroppedTextureThatNoTileOnOrderFitsGoesAtOnce) {
+    const Sheet* sheet = Load("<g id='old'><circle class='red' r='30'/></g>"
+                              "<g id='new'><rect class='blue' x='-400' y='-20' width='800' height='20'/></g>")
+                             .Find("toys");
+    RasterCache& cache = painter.Rasters();
+    const Picture oldBall(sheet->Find("old"));
+    const Picture newBar(sheet->Find("new"));
+    const Raster* old = cache.Use(oldBall, Vec2(40.f), false, oldBall.Bounds()).raster;
+    ASSERT_NE(old, nullptr);
+    const std::weak_ptr<Texture> oldTexture = old->tiles.front().texture;
+    cache.SetBudget(0);
+    cache.SetStandInBudget(0);
+    cache.BeginFrame();
+
+    // The bar on order is larger than the ball, yet too wide for its texture.
+    cache.Prepare(newBar, Vec2(40.f), false, {newBar.Bounds(), true});
+    EXPECT_TRUE(cache.LetGoOfUnwanted());
+    EXPECT_TRUE(oldTexture.expired());
+    cache.FinishNeeded();
+    EXPECT_TRUE(cache.Use(newBar, Vec2(40.f), false, newBar.Bounds()).raster->IsComplete());
+}
+
+TEST_F(SheetTest, TilesAlikeShowOneTextureThatStaysWhileAnyOfThemIsKept) {
+    // Seven tiles across, each of the five inside showing the same rows of the gradient.
+    const Sheet* sheet = Load("<defs><linearGradient id='fade' x2='0' y2='1'><stop offset='0' stop-color='#f00'/>"
+                              "<stop offset='1' stop-color='#00f'/></linearGradient></defs>"
+                              "<g id='sky'><rect fill='url(#fade)' y='-80' width='3200' height='80'/></g>"
+                              "<g id='sea'><rect class='blue' y='-80' width='1600' height='80'/>"
+                              "<circle class='red' cx='800' cy='-40' r='30'/></g>")
+                             .Find("toys");
+    const Picture sky(sheet->Find("sky"));
+    const Picture sea(sheet->Find("sea"));
+    RasterCache& cache = painter.Rasters();
+    const Vec2 density(StripDensity);
+    const auto shoot = [&] {
+        return painter.Capture(3300, 100, [&] { painter.DrawPicture(sky, Placement::At({20.f, 10.f}, density.x)); });
+    };
+    const Bitmap drawn = shoot();
+    const Raster* raster = cache.Use(sky, density, false, sky.Bounds()).raster;
+    ASSERT_TRUE(raster && raster->IsComplete());
+    ASSERT_EQ(raster->tiles.size(), 7U);
+    cache.Finish();
+    const auto textures = [&] {
+        std::set<const Texture*> held;
+        std::size_t bytes = 0;
+        for (const Raster::Tile& tile : raster->tiles)
+            if (tile.isMade && held.insert(tile.texture.get()).second) bytes += BytesOf(tile.texture->Size());
+        return std::pair(held.size(), bytes);
+    };
+    EXPECT_EQ(textures().first, 3U);
+    EXPECT_EQ(cache.Bytes() - cache.StandInBytes(), textures().second);
+
+    // Only the left end is shown, and the budget lets go of the rest but for one tile of the middle.
+    const Rect left{raster->tiles[0].area.min, raster->tiles[1].area.max};
+    cache.SetBudget(textures().second - 1);
+    cache.BeginFrame();
+    cache.Use(sky, density, false, left);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Bytes() - cache.StandInBytes(), textures().second);
+    EXPECT_TRUE(raster->tiles[1].isMade);
+
+    // Another picture's tiles, taken in within the budget, take over what was let go, but not what is still shown.
+    cache.SetBudget(RasterCache::DefaultBudgetBytes);
+    cache.Prepare(sea, density, false, {sea.Bounds(), true});
+    cache.Finish();
+    EXPECT_TRUE(std::ranges::equal(shoot().Pixels(), drawn.Pixels()));
 }
 
 TEST_F(SheetTest, ASmallerTileInTheTextureOfALargerOneShowsOnlyItsOwnPixels) {

@@ -1,9 +1,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Yaml.h"
 #include "engine/device/Device.h"
-#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageChecker.h"
 #include "shell/localisation/QZBaseLanguageManager.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseSFXPlayer.h"
 #include "support/EngineTest.h"
 

@@ -3,8 +3,8 @@
 #include "engine/drawing/Screen.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphics.h"
-#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageFileReader.h"
+#include "shell/localisation/QZBaseLanguageTagToName.h"
 #include "shell/localisation/QZBaseLanguageTextSnippet.h"
 #include "support/EngineTest.h"
 

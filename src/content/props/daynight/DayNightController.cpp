@@ -47,6 +47,7 @@ void DayNightController::Describe(Type<DayNightController>& type) {
         .Required("worldCenter", &Controller::worldCenter)
         .Optional("minPercent", &Controller::minPercent)
         .Optional("maxPercent", &Controller::maxPercent)
+        .Optional("worldPath", &Controller::worldPath)
         .Optional("daySound", &Controller::daySound)
         .Optional("nightSound", &Controller::nightSound)
         .Action("OnTouch", &Controller::OnTouch);
@@ -146,7 +147,9 @@ void DayNightController::OnLateFrame() {
 }
 
 void DayNightController::UpdateSunPosition() {
-    const float percent = Lerp(minPercent, maxPercent, cameraController->GetCameraCurrentPercent());
-    const float x = cameraController->MainCamera()->ViewportToWorld(Vec2(percent, 0)).x;
+    const float pan = cameraController->GetCameraCurrentPercent();
+    const float x = worldPath
+                        ? Lerp(worldPath->x, worldPath->y, pan)
+                        : cameraController->MainCamera()->ViewportToWorld(Vec2(Lerp(minPercent, maxPercent, pan), 0)).x;
     Self()->SetPosition(Vec3(x, Self()->Position().y, 0));
 }

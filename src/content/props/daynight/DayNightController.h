@@ -43,6 +43,9 @@ private:
     /// Where in the view's width this stands, with the camera at its leftmost and at its rightmost.
     float minPercent = 0.2f;
     float maxPercent = 0.25f;
+    /// Instead, where in the world it stands, with the camera at its leftmost and at its rightmost: for a sky that
+    /// opens only between two tall things, whatever the width of the window.
+    std::optional<Vec2> worldPath;
     SoundInfo daySound, nightSound;
     bool isDay = true;
 

@@ -52,11 +52,14 @@ void ActionAreaChangeFloor::PositionItem(Ref<ItemDraggable> item, bool useTween,
         camera->MoveToPreviousFloorLevel();
     ParentItem(item, targetArea->Self());
     item->Self()->SetPosition(Vec2(animalStairsExitPoint->Position()));
-    SetPositionSequence(item, LetAnimalJumpIn(item, targetArea));
+    const Vec3 landing(GetRandomPositionInBounds(animalTargetPosition), item->Self()->Position().z);
+    // The view goes along to where the character comes out, wherever on the steps it was let go.
+    camera->BringIntoView(Vec2(landing));
+    SetPositionSequence(item, LetAnimalJumpIn(item, targetArea, landing));
 }
 
-Tween ActionAreaChangeFloor::LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea) {
-    const Vec3 landing(GetRandomPositionInBounds(animalTargetPosition), animal->Self()->Position().z);
+Tween ActionAreaChangeFloor::LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea,
+                                             Vec3 landing) {
     return Tweens::Sequence(this)
         .AppendInterval(PauseSeconds)
         .Append(Tweens::Jump(animal->Self(), landing, LeadsUp() ? JumpHeightUp : JumpHeightDown, 1, JumpSeconds))

@@ -16,7 +16,7 @@ protected:
 private:
     bool LeadsUp() const { return direction == 1; }
     Ref<ActionAreaAttach> FindTargetArea() const;
-    Tween LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea);
+    Tween LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea, Vec3 landing);
     void OnAnimalLanded(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea);
     void ToggleArrow(bool on);
 

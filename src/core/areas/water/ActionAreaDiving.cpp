@@ -1,5 +1,6 @@
 #include "core/areas/water/ActionAreaDiving.h"
 
+#include "content/characters/Animal.h"
 #include "content/props/PropSound.h"
 #include "core/areas/water/ActionAreaLinkDeepSea.h"
 #include "core/items/IMudVisual.h"
@@ -7,6 +8,7 @@
 #include "core/items/ItemTweener.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/scenes/LocalSceneManager.h"
+#include "engine/physics/Collider.h"
 
 void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
     type.Base<ActionAreaAttach>()
@@ -48,6 +50,13 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
     const float surface = seaSurface->Position().y;
     if (item->Density() == ItemDraggableDensity::LowerThanWater) target.y = surface;
     if (item->Density() == ItemDraggableDensity::Float) target.y = std::min(target.y, surface);
+    if (const auto animal = item.As<Animal>()) {
+        // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
+        const float bottom = areaCollider ? areaCollider->Bounds().min.y : target.y;
+        target.y = std::max({target.y, surface - animal->DeepestWading(), std::min(bottom, surface)});
+        const bool isDeep = surface - target.y > animal->KneeHeight();
+        animal->SetWaterline(isDeep ? std::optional(surface) : std::nullopt);
+    }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }
 
@@ -91,6 +100,7 @@ void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
 
 void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {
     floatingBehaviours.erase(item);
+    if (const auto animal = item.As<Animal>()) animal->SetWaterline(std::nullopt);
     ActionAreaAttach::OnActionInterrupted(item);
 }
 

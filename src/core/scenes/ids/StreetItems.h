@@ -33,7 +33,8 @@ NAMED_ENUM(PoliceStationItems, PrisonerCard = 1, PrisonKey, Wanted, Megaphone, D
 NAMED_ENUM(SchoolItems, ExamPaper = 1, School_Box1, School_Box2, Gypsum1, Gypsum2, Gypsum3, Cuvette1, Cuvette2,
            Cuvette3, Cuvette4, Cuvette5, Cuvette6, School_Ferule, AutoPencil, GreenPencil, BluePencil, TrilateralRuler,
            SchoolWorldGlobe, SchoolBag01, SchoolBag02, SchoolBag03, SchoolBag04, SchoolBag05, SchoolBag06, SchoolBag07,
-           SchoolBag08, SchoolBag09);
+           SchoolBag08, SchoolBag09, LunchTray, PaintBrush, PaintPotRed, PaintPotYellow, PaintPotBlue,
+           SchoolGlockenspiel, SchoolTrumpet, SchoolBongo);
 
 NAMED_ENUM(ChineseNewYearItems, CNY_Coin = 1, Drumstick, Dumpling, DumplingWrapper, DumplingStuffing,
            DumplingStuffingBowl, DumplingPlate, Fireworks, FirecrackersLantern, LuckyBag, RedPacket, Lantern, Menu,

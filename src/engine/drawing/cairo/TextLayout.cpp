@@ -210,7 +210,7 @@ bool ShowHyphensAtSoftBreaks(PangoLayout* layout, std::string& text) {
     bool changed = false;
     for (const GSList* lines = pango_layout_get_lines_readonly(layout); lines && lines->next; lines = lines->next) {
         const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
-        const auto end = static_cast<std::size_t>(line->start_index + line->length);
+        const auto end = static_cast<std::size_t>(line->start_index) + static_cast<std::size_t>(line->length);
         if (end < SoftHyphen.size() || end > text.size()) continue;
         if (std::string_view(text).substr(end - SoftHyphen.size(), SoftHyphen.size()) != SoftHyphen) continue;
         text.replace(end - SoftHyphen.size(), SoftHyphen.size(), Shown);

@@ -240,7 +240,7 @@ std::optional<RasterCache::Job> RasterCache::TakeBack(Raster& raster) {
     if (const auto kept = std::ranges::find_if(later, isIt); kept != later.end()) {
         job = std::move(*kept);
         later.erase(kept);
-        orderedBytes += BytesOf(job->pixels);
+        CountOrdered(job->pixels, 1);
         TakeFromStore(*job);
     } else {
         std::unique_lock lock(mutex);
@@ -314,7 +314,7 @@ void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float
         later.push_back(std::move(job));
         return;
     }
-    orderedBytes += BytesOf(job.pixels);
+    CountOrdered(job.pixels, 1);
     TakeFromStore(job);
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(job));
@@ -403,7 +403,7 @@ void RasterCache::Accept(Job& job) {
     Raster& raster = *job.raster;
     Raster::Tile& tile = raster.tiles[job.tile];
     SetOrder(raster, tile, std::nullopt);
-    orderedBytes -= BytesOf(job.pixels);
+    CountOrdered(job.pixels, -1);
     restGiven -= int(job.isGivenRest);
     tile.isMade = true;
     tile.lastUsedFrame = frame;
@@ -418,15 +418,47 @@ void RasterCache::Accept(Job& job) {
     // One that is one colour is a pixel, which a larger texture would not show alone; and a stand-in's tiles are
     // large enough that what a larger one leaves unused would count.
     const bool isWhole = glm::ivec2(job.result.Width(), job.result.Height()) == job.pixels;
-    tile.texture = TextureFor(job.result, isWhole && !raster.isStandIn);
+    const AlikeKey key = AlikeKeyOf(job, raster.isStandIn);
+    tile.texture = SameAs(key, tile.packed);
+    const bool isShared = tile.texture != nullptr;
+    if (!isShared) {
+        tile.texture = TextureFor(job.result, isWhole && !raster.isStandIn);
+        alike[key] = {tile.texture, raster.picture.Source()->Index(), &raster, job.tile};
+    }
     const glm::ivec2 textureSize = tile.texture->Size();
     // It lies at the texture's top left, in a larger one too.
     if (isWhole) tile.uv = {Vec2(TileBorder) / Vec2(textureSize), Vec2(job.pixels - TileBorder) / Vec2(textureSize)};
     tile.bytes = BytesOf(textureSize);
     raster.bytes += tile.bytes;
-    bytes += tile.bytes;
-    if (raster.isStandIn) standInBytes += tile.bytes;
+    // A texture is held once, however many tiles show it.
+    if (!isShared) {
+        bytes += tile.bytes;
+        if (raster.isStandIn) standInBytes += tile.bytes;
+    }
     KeepUsefulSpares();
+}
+
+RasterCache::AlikeKey RasterCache::AlikeKeyOf(const Job& job, bool isStandIn) {
+    const std::string_view bits(reinterpret_cast<const char*>(job.packed.data()), job.packed.size());
+    return {.hash = std::hash<std::string_view>{}(bits),
+            .width = job.result.Width(),
+            .height = job.result.Height(),
+            .isStandIn = isStandIn};
+}
+
+std::shared_ptr<Texture> RasterCache::SameAs(const AlikeKey& key, const std::vector<std::byte>& packed) {
+    const auto found = alike.find(key);
+    if (found == alike.end()) return nullptr;
+    const Alike& other = found->second;
+    std::shared_ptr<Texture> texture = other.texture.lock();
+    if (!texture || other.picture >= rasters.size()) return nullptr;
+    // The tile that made it may have gone while others still show it; its pixels are then not at hand to compare.
+    const auto& pictureRasters = rasters[other.picture];
+    const auto holder =
+        std::ranges::find_if(pictureRasters, [&](const auto& raster) { return raster.get() == other.raster; });
+    if (holder == pictureRasters.end() || other.tile >= (*holder)->tiles.size()) return nullptr;
+    const Raster::Tile& tile = (*holder)->tiles[other.tile];
+    return tile.isMade && tile.texture == texture && tile.packed == packed ? texture : nullptr;
 }
 
 std::shared_ptr<Texture> RasterCache::TextureFor(const Bitmap& bitmap, bool mayBeLarger) {
@@ -509,7 +541,7 @@ void RasterCache::Release(bool isEverything) {
     const std::scoped_lock lock(mutex);
     while (later.size() > stored &&
            (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
-        orderedBytes += BytesOf(later.back().pixels);
+        CountOrdered(later.back().pixels, 1);
         later.back().isGivenRest = true;
         TakeFromStore(later.back());
         ++restGiven;
@@ -537,9 +569,62 @@ void RasterCache::Finish() {
     AcceptUntil([this] { return !IsBusy(); });
 }
 
+std::size_t RasterCache::SpareBytes() const {
+    std::size_t total = 0;
+    for (const Spare& spare : spares) total += spare.bytes;
+    return total;
+}
+
+void RasterCache::CountOrdered(glm::ivec2 pixels, int change) {
+    const std::size_t tileBytes = BytesOf(pixels);
+    orderedBytes = change > 0 ? orderedBytes + tileBytes : orderedBytes - tileBytes;
+    const auto size = orderedSizes.try_emplace({pixels.x, pixels.y}).first;
+    size->second += change;
+    if (size->second == 0) orderedSizes.erase(size);
+}
+
 void RasterCache::KeepUsefulSpares() {
     std::size_t kept = 0;
     std::erase_if(spares, [&](const Spare& spare) { return (kept += spare.bytes) > orderedBytes; });
+}
+
+void RasterCache::KeepClaimedSpares() {
+    if (spares.empty()) return;
+    // Each tile on order claims a spare of its own size, or else the smallest larger one that it may take over; a
+    // spare that none claims would only sit beside the textures made for the tiles that do not fit it.
+    std::map<std::pair<int, int>, int> unclaimed = orderedSizes;
+    std::vector<bool> isClaimed(spares.size());
+    std::vector<std::size_t> larger;
+    for (std::size_t index = 0; index < spares.size(); ++index) {
+        const glm::ivec2 has = spares[index].texture->Size();
+        const auto same = unclaimed.find({has.x, has.y});
+        if (same == unclaimed.end()) {
+            larger.push_back(index);
+            continue;
+        }
+        isClaimed[index] = true;
+        if (--same->second == 0) unclaimed.erase(same);
+    }
+    const auto pixelsOf = [](glm::ivec2 side) { return std::size_t(side.x) * std::size_t(side.y); };
+    std::ranges::sort(larger, {}, [&](std::size_t index) { return pixelsOf(spares[index].texture->Size()); });
+    for (const std::size_t index : larger) {
+        const glm::ivec2 has = spares[index].texture->Size();
+        // The largest tile that this spare fits, as a tile takes the smallest spare that fits it.
+        auto best = unclaimed.end();
+        // One that it fits at most twice over is at least half as wide.
+        const auto wider = unclaimed.upper_bound({has.x, std::numeric_limits<int>::max()});
+        for (auto size = unclaimed.lower_bound({(has.x + 1) / 2, 0}); size != wider; ++size) {
+            const glm::ivec2 wants(size->first.first, size->first.second);
+            if (wants.x <= has.x && wants.y <= has.y && pixelsOf(has) <= MaxSpareGrowth * pixelsOf(wants) &&
+                (best == unclaimed.end() || pixelsOf(wants) > pixelsOf({best->first.first, best->first.second})))
+                best = size;
+        }
+        if (best == unclaimed.end()) continue;
+        isClaimed[index] = true;
+        if (--best->second == 0) unclaimed.erase(best);
+    }
+    std::size_t index = 0;
+    std::erase_if(spares, [&](const Spare&) { return !isClaimed[index++]; });
 }
 
 bool RasterCache::HasRoomFor(std::size_t more) const {
@@ -580,16 +665,22 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         return std::pair(rank, entry.tile->lastUsedFrame);
     });
     const std::size_t before = bytes;
+    const std::size_t sparesBefore = spares.size();
     for (const auto& [raster, tile] : unused) {
         if (!isDue(*raster)) continue;
         if (!tile->packed.empty()) {
             const auto index = static_cast<std::size_t>(tile - raster->tiles.data());
             store.Keep(KeyOf(*raster, index), std::move(tile->packed), tile->lastUsedFrame);
         }
-        bytes -= tile->bytes;
-        if (raster->isStandIn) standInBytes -= tile->bytes;
         raster->bytes -= tile->bytes;
-        if (tile->texture) spares.push_back({tile->bytes, std::move(tile->texture)});
+        // A texture that other tiles show stays theirs.
+        if (tile->texture.use_count() > 1) {
+            tile->texture.reset();
+        } else {
+            bytes -= tile->bytes;
+            if (raster->isStandIn) standInBytes -= tile->bytes;
+            if (tile->texture) spares.push_back({tile->bytes, std::move(tile->texture)});
+        }
         tile->bytes = 0;
         tile->isMade = false;
         ++raster->missingTiles;
@@ -598,5 +689,7 @@ std::size_t RasterCache::Drop(long usedBefore, const std::function<bool(const Ra
         std::erase_if(pictureRasters, [](const auto& raster) {
             return raster->orderedTiles == 0 && raster->missingTiles == static_cast<int>(raster->tiles.size());
         });
+    std::erase_if(alike, [](const auto& entry) { return entry.second.texture.expired(); });
+    if (spares.size() > sparesBefore) KeepClaimedSpares();
     return before - bytes;
 }

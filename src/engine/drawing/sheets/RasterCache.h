@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -110,6 +111,8 @@ public:
     bool IsReady() const { return neededTiles == 0; }
     bool IsBusy() const { return orderedTiles > 0; }
     std::size_t Bytes() const { return bytes; }
+    std::size_t StandInBytes() const { return standInBytes; }
+    std::size_t SpareBytes() const;
     void SetBudget(std::size_t newBudgetBytes) { budgetBytes = newBudgetBytes; }
     void SetStandInBudget(std::size_t newBudgetBytes) { standInBudgetBytes = newBudgetBytes; }
     TileStore& Store() { return store; }
@@ -141,6 +144,23 @@ private:
     struct Spare {
         std::size_t bytes = 0;
         std::shared_ptr<Texture> texture;
+    };
+
+    /// Tiles whose pixels are alike, such as the rows of a sky or of a tiled floor, show one texture.
+    struct AlikeKey {
+        std::size_t hash = 0;
+        int width = 0;
+        int height = 0;
+        bool isStandIn = false;
+
+        auto operator<=>(const AlikeKey&) const = default;
+    };
+    /// The texture of a tile that was made with those pixels, and where that tile is.
+    struct Alike {
+        std::weak_ptr<Texture> texture;
+        std::size_t picture = 0;
+        const Raster* raster = nullptr;
+        std::size_t tile = 0;
     };
 
     struct Choice {
@@ -176,6 +196,9 @@ private:
     /// The tile's texture: the smallest spare one that it fits where there is one, or else a new one. A spare one
     /// larger than the bitmap is taken only where `mayBeLarger`, not much larger, and where it fits the budget.
     std::shared_ptr<Texture> TextureFor(const Bitmap& bitmap, bool mayBeLarger);
+    static AlikeKey AlikeKeyOf(const Job& job, bool isStandIn);
+    /// The texture of a tile that is shown with the same pixels, compressed as `packed`; none where no tile is.
+    std::shared_ptr<Texture> SameAs(const AlikeKey& key, const std::vector<std::byte>& packed);
     /// The most urgent of what the workers have finished, to be taken in, unless it is less urgent than `least`. The
     /// mutex is held.
     std::optional<Job> TakeFinished(Urgency least = Urgency::Later);
@@ -192,8 +215,13 @@ private:
     /// Drops, in that order, the tiles last used before that frame for as long as `isDue` says of their raster. Gives
     /// the bytes that went.
     std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
+    /// Counts a tile given to the workers, or, with a `change` of -1, taken in.
+    void CountOrdered(glm::ivec2 pixels, int change);
     /// Lets go of the spare textures past what the tiles on order will take.
     void KeepUsefulSpares();
+    /// Lets go of each spare texture that no tile on order will take over, as their sizes tell. It takes longer, so
+    /// it is done when tiles are dropped, and the tiles taken in after keep to the bound above.
+    void KeepClaimedSpares();
 
     Painter& painter;
     /// By the picture's index.
@@ -205,11 +233,14 @@ private:
     std::size_t standInBytes = 0;
     /// The textures of tiles dropped, which the tiles taken in next take over, so that the pixels of the ones take the
     /// place of the others' rather than joining them, and the drawing neither makes nor clears a texture for them.
-    /// They are no more than what the tiles on order will take, so that they hold no more than those will once they
-    /// come in.
+    /// Each is one that a tile on order will take over, and they are no more than what those will take, so that they
+    /// hold no more than those tiles will once they come in.
     std::vector<Spare> spares;
+    std::map<AlikeKey, Alike> alike;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
+    /// How many of those there are of each size in pixels.
+    std::map<std::pair<int, int>, int> orderedSizes;
     std::size_t budgetBytes = DefaultBudgetBytes;
     std::size_t standInBudgetBytes = StandInBudgetBytes;
     long frame = 0;

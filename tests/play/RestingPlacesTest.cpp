@@ -1,0 +1,365 @@
+// Every bed, seat and water of every location, with a child, a grown-up and the biggest of the cast in it, judged by
+// what is drawn.
+
+#include "content/characters/Animal.h"
+#include "content/characters/AnimalLimpManager.h"
+#include "content/characters/AnimalVisual.h"
+#include "content/characters/dock/AnimalDock.h"
+#include "core/areas/water/ActionAreaDiving.h"
+#include "core/camera/CameraController.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawOrder.h"
+#include "engine/drawing/Drawing.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "support/LocationTest.h"
+#include "support/Locations.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+/// How far what is drawn may stand past an edge, in world units: the width of a line.
+constexpr float Slack = 0.35f;
+/// Long enough for a character to turn over and its limbs to settle.
+constexpr float SettleSeconds = 0.8f;
+/// A child, two grown-ups and the two biggest; each place gets some of them in turn, and the biggest lies in each bed.
+const std::vector<AnimalType> Kinds{AnimalType::HumanChild02, AnimalType::Human05, AnimalType::Cat,
+                                    AnimalType::Elephant, AnimalType::Bear};
+
+bool IsPicture(const Renderer& renderer) {
+    return !dynamic_cast<const ParticleSystem*>(&renderer);
+}
+
+std::string Describe(const Rect& box) {
+    return fmt::format("[{:.2f}, {:.2f}, {:.2f}, {:.2f}]", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// Between the ends and not below the bottom; a sleeper's head may rise above a low foot board.
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x - Slack && inner.max.x <= outer.max.x + Slack &&
+           inner.min.y >= outer.min.y - Slack;
+}
+
+/// With ODDMERE_CONTACT_SHEETS naming a folder, each case is drawn there as a tile of a sheet for its location, with a
+/// list of the tiles beside it: for looking, not for judging.
+class ContactSheet {
+public:
+    static constexpr int Tile = 360;
+    static constexpr int Columns = 6;
+
+    void Add(Vec2 middle, const std::string& label) {
+        if (!folder) return;
+        const auto camera = LocalSceneManager::Instance()->GetCameraController()->MainCamera();
+        const Vec3 was = camera->Self()->Position();
+        camera->Self()->SetPosition(Vec3(middle, was.z));
+        const Bitmap shot = Drawing::Screenshot();
+        camera->Self()->SetPosition(was);
+        const Vec2 corner = shot.Size() / 2.f - float(Tile) / 2.f;
+        tiles.push_back({shot, glm::ivec2(corner)});
+        labels.push_back(label);
+    }
+
+    void Write(const std::string& name) const {
+        if (!folder || tiles.empty()) return;
+        const int rows = int(tiles.size() + Columns - 1) / Columns;
+        Bitmap sheet(Tile * Columns, Tile * rows);
+        const auto out = sheet.EditPixels();
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
+            const auto& [shot, corner] = tiles[index];
+            const glm::ivec2 at(int(index % Columns) * Tile, int(index / Columns) * Tile);
+            for (int y = 0; y < Tile; ++y)
+                for (int x = 0; x < Tile; ++x)
+                    out[(std::size_t(at.y + y) * std::size_t(sheet.Width())) + std::size_t(at.x + x)] =
+                        shot.Pixels()[(std::size_t(corner.y + y) * std::size_t(shot.Width())) +
+                                      std::size_t(corner.x + x)];
+        }
+        (void)sheet.SavePng(std::filesystem::path(folder) / (name + ".png"));
+        std::ofstream list(std::filesystem::path(folder) / (name + ".txt"));
+        for (std::size_t index = 0; index < labels.size(); ++index) list << index + 1 << ". " << labels[index] << "\n";
+    }
+
+private:
+    const char* folder = std::getenv("ODDMERE_CONTACT_SHEETS");
+    std::vector<std::pair<Bitmap, glm::ivec2>> tiles;
+    std::vector<std::string> labels;
+};
+
+class RestingPlaces : public LocationTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        hasDockCast = true;
+        Enter(GetParam());
+        Run(1);
+    }
+
+    void TearDown() override {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        sheet.Write(GetParam() + "-" + test.substr(0, test.find('/')));
+        LocationTest::TearDown();
+    }
+
+    void Show(Vec2 middle, const std::string& label) { sheet.Add(middle, label); }
+
+    ContactSheet sheet;
+
+    static Ref<Animal> Cast(AnimalType type) {
+        for (const auto& animal : Object::FindAll<Animal>(Inactive::Include))
+            if (animal->GetAnimalVisual()->GetAnimalType() == type) return animal;
+        return nullptr;
+    }
+
+    /// The prop or thing that the area belongs to.
+    static Ref<Object> FurnitureOf(Ref<ActionArea> area) {
+        return area->Owner() ? area->Owner()->Self() : area->Self();
+    }
+
+    /// What the furniture draws of its own, without what stands on it or is stacked on it.
+    static std::optional<Rect> FrameOf(Ref<Object> furniture) {
+        return DrawnBounds(*furniture, nullptr, [&](const Renderer& renderer) {
+            const auto owner = renderer.GetInParents<SaveableObject>();
+            return IsPicture(renderer) && owner && owner->Self() == furniture;
+        });
+    }
+
+    static std::vector<Ref<ActionArea>> PlacesOf(AnimalPose pose) {
+        std::vector<Ref<ActionArea>> places;
+        for (const auto& area : Object::FindAll<ActionArea>())
+            if (area->GetAnimalPose() == pose && area->IsItemSizeAccepted(ItemDraggableSize::Animal) &&
+                !area->GetInParents<AnimalDock>() && !area->GetInParents<Animal>())
+                places.push_back(area);
+        return places;
+    }
+
+    /// Out of its place and out of the way.
+    void PutAway(Ref<Animal> animal) {
+        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        animal->Self()->SetParent(Manager()->Self());
+        animal->Self()->SetActive(false);
+    }
+
+    /// Empties the place of whoever starts in it, onto the floor far away.
+    void Clear(Ref<ActionArea> place) {
+        const auto holder = place.As<ActionAreaAttach>();
+        if (!holder) return;
+        for (const auto& item : holder->PossessedItems()) {
+            holder->InterruptAction(item);
+            item->Self()->SetParent(Manager()->Self());
+            item->Self()->SetActive(false);
+        }
+    }
+
+    /// Takes the character out of the dock or wherever it is, and lets go of it with its feet at `feet`: the path of
+    /// a real release.
+    /// Returns the area that took it.
+    Ref<ActionArea> LetGo(Ref<Animal> animal, Vec2 feet) {
+        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        animal->Self()->SetParent(Manager()->Self());
+        animal->Self()->SetActive(true);
+        animal->Self()->SetPosition(Vec3(feet, 0));
+        Step(1);
+        animal->TryToAttach();
+        const Ref<ActionArea> taker = animal->Holder();
+        Run(SettleSeconds);
+        return taker;
+    }
+
+    /// The name of the part drawn lowest.
+    static std::string Lowest(Ref<Animal> animal) {
+        std::string name;
+        float lowest = std::numeric_limits<float>::max();
+        for (const auto& renderer : animal->Self()->GetAllInChildren<Renderer>())
+            if (renderer->IsShown() && IsPicture(*renderer) && renderer->LocalBounds().Size() != Vec2(0) &&
+                renderer->WorldBounds().min.y < lowest) {
+                lowest = renderer->WorldBounds().min.y;
+                name = renderer->Self()->Name();
+            }
+        return name;
+    }
+
+    static bool Drawn(Ref<Animal> animal, std::string_view part) {
+        return std::ranges::any_of(animal->Self()->GetAllInChildren<Renderer>(),
+                                   [&](Ref<Renderer> renderer) { return renderer->Self()->Name() == part; });
+    }
+
+    static std::string Name(Ref<Animal> animal) {
+        return std::string(EnumName(animal->GetAnimalVisual()->GetAnimalType()));
+    }
+    static std::string PathOf(Ref<ActionArea> area) {
+        std::string path = area->Self()->Name();
+        for (Ref<Object> up = area->Self()->Parent(); up && up->Parent(); up = up->Parent())
+            path.insert(0, std::string(up->Name()) + "/");
+        return path;
+    }
+
+    /// The furniture's renderers drawn in front of the part, over it or only over its middle, but for frames round the
+    /// whole character (a curtain, a ride), which the eye reads as round it.
+    static std::vector<std::string> Covering(Ref<Object> part, Ref<Animal> character, Ref<Object> furniture,
+                                             bool overMiddle) {
+        std::vector<Ref<Renderer>> all;
+        for (const auto& renderer : furniture->GetAllInChildren<Renderer>())
+            if (renderer->IsShown() && IsPicture(*renderer) && !renderer->GetInParents<Animal>())
+                all.push_back(renderer);
+        const auto own = part->GetAllInChildren<Renderer>();
+        std::ranges::copy(own, std::back_inserter(all));
+        SortForDrawing(all);
+        std::vector<std::string> covering;
+        const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) { return Contains(own, r); });
+        const auto box = DrawnBounds(*part, nullptr, IsPicture);
+        const auto whole = DrawnBounds(*character->Self(), nullptr, IsPicture);
+        for (auto it = first; box && it != all.end(); ++it) {
+            const Rect cover = (*it)->WorldBounds();
+            const bool isOver = overMiddle ? cover.Contains(box->Center()) : cover.Overlaps(*box);
+            if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
+        }
+        return covering;
+    }
+};
+
+TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
+    int index = 0;
+    for (const auto& bed : PlacesOf(AnimalPose::Sleep)) {
+        Clear(bed);
+        if (!bed->CanItemTriggerArea(Cast(AnimalType::Elephant), false)) continue;
+        const Ref<Object> furniture = FurnitureOf(bed);
+        for (const AnimalType kind : {Kinds[index++ % 3], AnimalType::Elephant}) {
+            const Ref<Animal> sleeper = Cast(kind);
+            ASSERT_TRUE(sleeper);
+            SCOPED_TRACE(fmt::format("{} in {} of {}", Name(sleeper), PathOf(bed), GetParam()));
+            // Held upright over the bed, feet first.
+            LetGo(sleeper, bed->AreaCollider()->Bounds().Center());
+            if (sleeper->Holder() != bed) {
+                ADD_FAILURE() << "let go over it, it went to " << HolderOf(sleeper);
+                continue;
+            }
+            const auto body = DrawnBounds(*sleeper->Self(), nullptr, IsPicture);
+            const auto frame = FrameOf(furniture);
+            ASSERT_TRUE(body && frame);
+            EXPECT_TRUE(Inside(*body, *frame))
+                << "drawn " << Describe(*body) << " past the furniture's " << Describe(*frame);
+            // Its back on the top of the mattress, neither sunk into it nor above it.
+            const float top =
+                bed->LandingPoint(sleeper).y -
+                sleeper->GetAnimalLimpManager()->LayOn(bed->SleepDirection(), bed->LyingLength()).offset.y;
+            const auto torso = DrawnBounds(*sleeper->Self()->FindChild("Rig/Body"), nullptr, IsPicture)
+                                   ->Including(*DrawnBounds(*sleeper->Self()->FindChild("Rig/BodyCloth"), nullptr));
+            EXPECT_NEAR(torso.min.y, top, Slack) << "a gap or an overlap between its back and the mattress";
+            // Only the hands beside it may rest a little lower, and what they hold lies beside it.
+            const auto own = DrawnBounds(*sleeper->Self(), nullptr, [&](const Renderer& renderer) {
+                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper;
+            });
+            EXPECT_GE(own->min.y, top - 2 * Slack) << "sunk into the mattress: " << Lowest(sleeper);
+            Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
+            const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
+            const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;
+            EXPECT_TRUE(headLeft ? head->Center().x < body->Center().x : head->Center().x > body->Center().x)
+                << "its head is not at the pillow end";
+            if (const auto blanket = furniture->GetInChildren<Renderer>(); blanket) {
+                for (const auto& cover : furniture->GetAllInChildren<Renderer>())
+                    if (cover->Self()->Name() == "Blanket") {
+                        const auto covering =
+                            Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
+                        EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
+                    }
+            }
+            PutAway(sleeper);
+        }
+    }
+}
+
+TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
+    int index = 0;
+    for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
+        if (seat.Is<ActionAreaDivingBase>()) continue;
+        Clear(seat);
+        const Ref<Object> furniture = FurnitureOf(seat);
+        // Held by the middle with the finger on the seat, the feet hang near the bottom of its box; held higher, they
+        // are above the seat.
+        for (const bool isOnSeat : {true, false}) {
+            // Rides move: the seat is looked for where it is now.
+            const Rect box = seat->AreaCollider()->Bounds();
+            const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
+            ASSERT_TRUE(sitter);
+            const float above = isOnSeat ? box.min.y + 1 : box.Center().y + 1;
+            // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
+            if (!seat->CanItemTriggerArea(sitter, false)) continue;
+            SCOPED_TRACE(fmt::format("{} let go with its feet at {} over {} of {}", Name(sitter), above, PathOf(seat),
+                                     GetParam()));
+            // A ride may set off with its rider and put it down somewhere else; what is judged then is where it sat.
+            const Ref<ActionArea> taker = LetGo(sitter, {box.Center().x, above});
+            // Where two free seats lie under it, as a bench and a passing gondola, either is the child's choice.
+            const auto takerPose = taker ? taker->GetAnimalPose() : AnimalPose::Normal;
+            if (taker != seat && (takerPose == AnimalPose::Sit || takerPose == AnimalPose::Sleep)) {
+                std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
+                          << " took the other free place under it, " << PathOf(taker) << "\n";
+                PutAway(sitter);
+                continue;
+            }
+            // Let go with its feet on the top of a table or counter in front of the seat, it stands on that.
+            if (taker && taker != seat && taker->GetAnimalPose() == AnimalPose::Normal &&
+                !taker.Is<ActionAreaDivingBase>() && std::abs(taker->LandingPoint(sitter).y - above) < 0.8f &&
+                taker.As<ActionAreaAttach>() && !taker.As<ActionAreaAttach>()->IsFloorArea()) {
+                std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
+                          << " stood on the top in front of it, " << PathOf(taker) << "\n";
+                PutAway(sitter);
+                continue;
+            }
+            if (taker != seat) {
+                ADD_FAILURE() << "it went to " << (taker ? PathOf(taker) : "nowhere") << " from feet at " << above
+                              << " over the seat's box " << Describe(box);
+                continue;
+            }
+            if (sitter->Holder() != seat) {
+                PutAway(sitter);
+                continue;
+            }
+            Show(Vec2(seat->Self()->Position()) + Vec2(0, 2),
+                 fmt::format("{} with its feet at {:.1f} over {}", Name(sitter), above, PathOf(seat)));
+            const auto covering = Covering(sitter->GetAnimalLimpManager()->HeadTransform(), sitter, furniture, true);
+            for (const std::string& cover : covering) ADD_FAILURE() << "its head is hidden behind " << cover;
+            PutAway(sitter);
+        }
+    }
+}
+
+TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
+    int index = 0;
+    for (const auto& water : Object::FindAll<ActionAreaDiving>()) {
+        if (!water->CanItemTriggerArea(Cast(Kinds[0]), false)) continue;
+        const Ref<Animal> swimmer = Cast(Kinds[index++ % Kinds.size()]);
+        SCOPED_TRACE(fmt::format("{} in {} of {}", Name(swimmer), PathOf(water), GetParam()));
+        const Rect pool = water->AreaCollider()->Bounds();
+        if (!water->CanItemTriggerArea(swimmer, false)) continue;
+        const float surface = water->Self()->Position().y;
+        ASSERT_TRUE(water->TriggerAction(swimmer, false, Vec2(pool.Center().x, surface - 3)));
+        Run(SettleSeconds);
+        const auto body = DrawnBounds(*swimmer->Self(), nullptr, [](const Renderer& renderer) {
+            return IsPicture(renderer) && renderer.Self()->Name() != "Ripples";
+        });
+        ASSERT_TRUE(body);
+        Show(Vec2(swimmer->Self()->Position()) + Vec2(0, 2), fmt::format("{} in {}", Name(swimmer), PathOf(water)));
+        const float depth = surface - swimmer->Self()->Position().y;
+        if (depth > swimmer->KneeHeight()) {
+            EXPECT_GE(body->min.y, surface - 0.01f)
+                << "drawn below the surface at " << surface << ", " << Describe(*body) << " standing at "
+                << swimmer->Self()->Position().y;
+            EXPECT_TRUE(Drawn(swimmer, "Ripples")) << "no ripples round it";
+            const auto head = DrawnBounds(*swimmer->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
+            EXPECT_GT(head->min.y, surface - 0.6f) << "its head is under water";
+        }
+        water->InterruptAction(swimmer);
+        swimmer->Self()->SetPosition(Vec3(pool.Center().x, pool.max.y + 4, 0));
+        Step(2);
+        const auto dry = DrawnBounds(*swimmer->Self(), nullptr, IsPicture);
+        EXPECT_LE(dry->min.y, swimmer->Self()->Position().y + 0.3f) << "still cut out of the water";
+        PutAway(swimmer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RestingPlaces, testing::ValuesIn(PackagedLocations()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
