@@ -20,14 +20,14 @@ public:
     /// Gives the text written in `written`.
     template <class T>
     static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse,
-                                  std::string* written = nullptr) {
+                                  std::string* written = nullptr, Durability durability = Durability::OnDisk) {
         return Store(
             [&]() -> std::string_view {
                 const std::string& text = Json::WriteValue(object, reuse);
                 if (written) *written = text;
                 return text;
             },
-            path);
+            path, durability);
     }
     static bool StoreText(std::string text, const std::string& path, Durability durability = Durability::OnDisk) {
         return Store([&]() -> std::string_view { return text; }, path, durability);

@@ -139,9 +139,9 @@ FileLock LockTheSave(std::string_view doing) {
     return lock;
 }
 
+/// Reads the save, or the last good copy in its place, the lock being held.
 void ReadSaveFile() {
     Log::Info("Reading savedata...");
-    const FileLock lock = LockTheSave("reading it");
     state->syncedText = "";
     state->damagedText.reset();
     std::error_code error;
@@ -165,6 +165,24 @@ void ReadSaveFile() {
             Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
     }
     if (state->saveDatabaseCache) TryCleanOldGameData(*state->saveDatabaseCache);
+}
+
+/// Writes the world that this app has made from its defaults, as neither the save nor the last good copy gave one,
+/// while it still holds the lock that it read under: a sibling that starts at the same moment then finds this world
+/// and takes it up, and the two never begin a world each. Nothing has been played in it yet, so the file need not
+/// outlast a power cut.
+void WriteFirstWorld(SaveDatabase& database) {
+    Log::Info("Writing the first savedata...");
+    database.SetSignature(SaveDataManager::GameDataVersion);
+    SaveDataManager::SaveDataModifier(SaveDataManager::SaveDataStartState);
+    std::string text;
+    const bool isWritten = DataStorage::StoreObjectToFile(database, SaveDataManager::GetSavePath(), state->printed,
+                                                          &text, Durability::BetweenProcesses);
+    SaveDataManager::SaveDataModifier(SaveDataManager::SaveDataEndState);
+    if (isWritten)
+        state->syncedText = std::move(text);
+    else
+        Log::Warning("SaveDataManager: the new world cannot be written yet; the next save tries again.");
 }
 
 /// What is to be written: this app's document, with what a sibling wrote since this app last read the file or saved
@@ -260,11 +278,16 @@ std::shared_ptr<SaveDatabase> SaveDataManager::LoadData(bool reload) {
         Log::Info("Reading cached savedata...");
         return cache;
     }
+    // Held until a world made here is in the file.
+    const FileLock lock = LockTheSave("reading it");
     ReadSaveFile();
+    // A damaged file that could not be kept aside is written over by no one.
+    const bool isNewWorld = !cache && !state->isFileUnkept;
     if (!cache) cache = std::make_shared<SaveDatabase>();
     FilterOutInvalidGameData(*cache);
     AssureDatabaseContainsNativeGameData(*cache);
     AssureDatabaseContainsNativeAnimals(*cache);
+    if (isNewWorld) WriteFirstWorld(*cache);
     return cache;
 }
 

@@ -496,7 +496,7 @@ void SaveDatabase::KeepEachCharacterOnce() {
                 if (entry && entry->UniqueDataID != id && HasAnimal(*type)) doubles.emplace_back(sceneId, id);
             }
     for (const auto& [sceneId, id] : doubles) {
-        Log::Info("SaveDatabase: a second {} leaves location {}, and what it held stays there.", id, sceneId);
+        Log::Warning("SaveDatabase: a second {} leaves location {}, and what it held stays there.", id, sceneId);
         ItemData[sceneId].erase(id);
         for (const auto& [treeId, root] : HierarchyData)
             if (root) StepOut(*root, id);

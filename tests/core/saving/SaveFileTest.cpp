@@ -504,3 +504,29 @@ TEST_F(SaveFile, ASaveTakesInWhatASiblingChangedSinceThisAppReadTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+class Rebuilt : public LocationTest {};
+
+// What is let go on a table top where something in front would take every touch may be moved nearer, off the board,
+// until a finger meets it; the world opened again has it there, not back on the board behind.
+TEST_F(Rebuilt, AThingMovedNearerOnATableTopComesBackWhereItWasLeft) {
+    Enter("House1");
+    const Ref<ItemDraggable> glass = On("KitchenTable/Top");
+    ASSERT_TRUE(glass);
+    const std::string id = glass->UniqueDataID();
+    const Vec2 board = PlaceOf(glass);
+    // As a finger first meets it half a step nearer.
+    const Vec2 left = board - Vec2(0, 0.5f);
+    glass->Self()->SetPosition(Vec3(left, glass->Self()->Position().z));
+    Relaunch();
+    const std::vector<Ref<ItemDraggable>> items = Items();
+    const auto again = std::ranges::find(items, id, &ItemDraggable::UniqueDataID);
+    ASSERT_NE(again, items.end());
+    EXPECT_EQ(HolderOf(*again), "KitchenTable/Top");
+    EXPECT_NEAR(PlaceOf(*again).x, left.x, 0.01);
+    EXPECT_NEAR(PlaceOf(*again).y, left.y, 0.01);
+}
+
+} // namespace

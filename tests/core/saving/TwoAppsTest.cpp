@@ -80,6 +80,9 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// What it logged, over all its runs.
+    std::string LogFile() const { return folder + "/" + area + ".log"; }
+
     const std::string area, location;
 
 private:
@@ -92,6 +95,8 @@ private:
         if (pid == 0) {
             ::dup2(toChild[0], STDIN_FILENO);
             ::dup2(fromChild[1], STDOUT_FILENO);
+            if (const int log = ::open(LogFile().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); log >= 0)
+                ::dup2(log, STDERR_FILENO);
             const std::string areaOption = "--area=" + area, locationOption = "--location=" + location,
                               folderOption = "--data-dir=" + folder;
             ::execl(program.c_str(), program.c_str(), areaOption.c_str(), locationOption.c_str(), folderOption.c_str(),
@@ -191,9 +196,7 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
         for (App* app : apps) {
             app->Do("focus on");
             app->Do("wait 3");
-            const Data seenNow = app->Do("look");
-            fprintf(stderr, "TRACE round %d %s in %s\n", round, app->area.c_str(), seenNow["scene"].TextOr().c_str());
-            const std::vector<Thing> things = Movable(seenNow);
+            const std::vector<Thing> things = Movable(app->Do("look"));
             for (const Thing& thing : things) {
                 const auto last = moved.find(thing.id);
                 if (last == moved.end() || IsNear(thing.place, last->second, Settling)) continue;
@@ -217,14 +220,9 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
             app->Do("up 0");
             app->Do("wait 2.5");
             ++moves;
-            fprintf(stderr, "TRACE round %d %s moved %s from %f,%f\n", round, app->area.c_str(), thing.id.c_str(),
-                    thing.place.x, thing.place.y);
             // What it holds moves with it.
             for (const Thing& seen : Movable(app->Do("look")))
-                if (seen.id == thing.id || moved.contains(seen.id)) {
-                    moved[seen.id] = seen.place;
-                    fprintf(stderr, "TRACE   %s at %f,%f\n", seen.id.c_str(), seen.place.x, seen.place.y);
-                }
+                if (seen.id == thing.id || moved.contains(seen.id)) moved[seen.id] = seen.place;
         }
 
         // Then both save, in an order and with a gap that chance picks; half of the time both are at it at once.
@@ -234,8 +232,6 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
         for (const int index : {first, 1 - first}) {
             App& app = *apps[index];
             const int kind = pick(3);
-            fprintf(stderr, "TRACE round %d %s saves by %d %s\n", round, app.area.c_str(), kind,
-                    together ? "together" : "alone");
             switch (kind) {
             case 0:
                 app.Send("focus off");
@@ -260,6 +256,11 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
 
     for (App* app : apps) app->Quit();
     for (App* app : apps) EXPECT_EQ(app->WaitForEnd(), 0) << app->area;
+    // Both played one world from the start: neither began one of its own, which a save would have had to take apart.
+    for (const App* app : apps) {
+        const std::string log = folder.Read(app->area + ".log");
+        EXPECT_FALSE(ContainsText(log, "a second")) << app->area << " logged:\n" << log;
+    }
 
     std::set<std::string> inDock;
     const std::map<std::string, std::vector<Vec2>> saved = SavedPlaces(folder.Read("shared/savedata.json"), inDock);
