@@ -220,9 +220,23 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
             app->Do("up 0");
             app->Do("wait 2.5");
             ++moves;
-            // What it holds moves with it.
-            for (const Thing& seen : Movable(app->Do("look")))
-                if (seen.id == thing.id || moved.contains(seen.id)) moved[seen.id] = seen.place;
+            // What it holds moves with it, and the finger may have taken what lay in front of it. What a character
+            // carries goes where the character goes, and what the view has left behind is not seen again.
+            std::map<std::string, Vec2> before;
+            for (const Thing& seen : things) before[seen.id] = seen.place;
+            std::set<std::string> inView;
+            for (const Thing& seen : Movable(app->Do("look"))) {
+                inView.insert(seen.id);
+                const auto was = before.find(seen.id);
+                const bool hasMoved = seen.id == thing.id || moved.contains(seen.id) || was == before.end() ||
+                                      !IsNear(seen.place, was->second, Settling);
+                if (seen.isCarried)
+                    moved.erase(seen.id);
+                else if (hasMoved)
+                    moved[seen.id] = seen.place;
+            }
+            for (const auto& [id, place] : before)
+                if (!inView.contains(id)) moved.erase(id);
         }
 
         // Then both save, in an order and with a gap that chance picks; half of the time both are at it at once.
