@@ -256,6 +256,19 @@ TEST_F(SaveFile, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
     }
 }
 
+// A sibling that starts on the same fresh folder a moment later finds this world and takes it up, rather than making
+// one of its own with the family's characters in it a second time.
+TEST_F(SaveFile, AWorldMadeAfreshIsInTheFileBeforeAnythingIsSaved) {
+    const Data file = Json::Parse(SavedText());
+    const Data* apple = nullptr;
+    for (const Data& location : file["ItemData"])
+        if (location["Key"].IntOr(-1) == LocationTypeHelper::GetCurrentLocationId())
+            apple = location["Value"].Find(Item("Apple")->UniqueDataID());
+    ASSERT_TRUE(apple) << SavedText().substr(0, 200);
+    EXPECT_EQ(folder.Read(ModifierFile), "Street_End");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/" + LastGoodFile));
+}
+
 TEST_F(SaveFile, TheNoteTellsSiblingsOfASaveUnderWayAndOnlyTheWorldIsSynced) {
     std::map<std::string, std::vector<WriteStep>> steps;
     std::string noteDuringSave;
