@@ -1,9 +1,11 @@
+#include "core/areas/ActionAreaAttach.h"
 #include "core/saving/DataStorage.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDataParseManager.h"
 #include "core/saving/records/ItemRecords.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "shell/game/family/AppFamily.h"
 #include "support/LocationTest.h"
 #include "support/StraightReading.h"
@@ -523,23 +525,27 @@ namespace {
 class Rebuilt : public LocationTest {};
 
 // What is let go on a table top where something in front would take every touch may be moved nearer, off the board,
-// until a finger meets it; the world opened again has it there, not back on the board behind.
-TEST_F(Rebuilt, AThingMovedNearerOnATableTopComesBackWhereItWasLeft) {
+// or along past its end until a finger meets it; the world opened again has it there, not back on the board.
+TEST_F(Rebuilt, AThingMovedToBeInReachOnATableTopComesBackWhereItWasLeft) {
     Enter("House1");
+    const Rect top = Find<ActionAreaAttach>("KitchenTable/Top")->AreaCollider()->Bounds();
     const Ref<ItemDraggable> glass = On("KitchenTable/Top");
     ASSERT_TRUE(glass);
     const std::string id = glass->UniqueDataID();
     const Vec2 board = PlaceOf(glass);
-    // As a finger first meets it half a step nearer.
-    const Vec2 left = board - Vec2(0, 0.5f);
-    glass->Self()->SetPosition(Vec3(left, glass->Self()->Position().z));
-    Relaunch();
-    const std::vector<Ref<ItemDraggable>> items = Items();
-    const auto again = std::ranges::find(items, id, &ItemDraggable::UniqueDataID);
-    ASSERT_NE(again, items.end());
-    EXPECT_EQ(HolderOf(*again), "KitchenTable/Top");
-    EXPECT_NEAR(PlaceOf(*again).x, left.x, 0.01);
-    EXPECT_NEAR(PlaceOf(*again).y, left.y, 0.01);
+    for (const Vec2& left : {board - Vec2(0, 0.5f), Vec2(top.max.x - 0.1f, board.y)}) {
+        SCOPED_TRACE(fmt::format("{}, {}", left.x, left.y));
+        const std::vector<Ref<ItemDraggable>> before = Items();
+        const auto thing = std::ranges::find(before, id, &ItemDraggable::UniqueDataID);
+        ASSERT_NE(thing, before.end());
+        (*thing)->Self()->SetPosition(Vec3(left, (*thing)->Self()->Position().z));
+        Relaunch();
+        const std::vector<Ref<ItemDraggable>> after = Items();
+        const auto again = std::ranges::find(after, id, &ItemDraggable::UniqueDataID);
+        ASSERT_NE(again, after.end());
+        EXPECT_EQ(HolderOf(*again), "KitchenTable/Top");
+        EXPECT_TRUE(IsNear(PlaceOf(*again), left, 0.01f)) << PlaceOf(*again).x << ", " << PlaceOf(*again).y;
+    }
 }
 
 } // namespace
