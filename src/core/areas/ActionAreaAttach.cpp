@@ -273,7 +273,7 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const {
     if (!areaCollider) return target;
     const ReachSearch search{[this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); },
-                             areaCollider->Bounds().min.y, offset, RestingSway(item), keptClear};
+                             areaCollider->Bounds().min.y, offset, RestingSway(item), item->KeptClear()};
     return FindPlaceInReach(item, target, search).value_or(target);
 }
 

@@ -51,8 +51,6 @@ public:
     int OverrideMaxStackingDepth() const { return overrideMaxStackingDepth; }
     void SetOverrideMaxStackingDepth(int depth) { overrideMaxStackingDepth = depth; }
     bool IsFloorArea() const { return isFloorArea; }
-    /// What a thing pushed out of a slot must leave touchable where it lands: the thing that took its place.
-    void KeepClearOf(Ref<ItemDraggable> item) { keptClear = item; }
 
     ItemEvent OnItemAttached;
     ItemEvent OnItemInPosition;
@@ -98,7 +96,6 @@ private:
     /// In the order of their arrival, which decides between equal heights.
     std::vector<PossessedSortingData> sortedObjectList;
     Ref<SortingGroup> areaSortingGroup;
-    Ref<ItemDraggable> keptClear;
 };
 
 /// How to look for a place where a finger meets a thing: nearer (lower) from where it was let go, down to

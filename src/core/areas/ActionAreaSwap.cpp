@@ -100,11 +100,10 @@ void ActionAreaSwap::Land(Ref<ItemDraggable> item) {
     // Caught on the way: where it is now is where it stays.
     if (item->Holder()) return item->Self()->SetLocalScale(1);
     // What took its place must stay touchable beside it.
-    const auto landing = area.As<ActionAreaAttach>();
-    if (landing) landing->KeepClearOf(FirstItem());
-    const bool isLanded = area && !OddmereLoader::IsLoading() && area->TriggerAction(item, true);
-    if (landing) landing->KeepClearOf(nullptr);
-    if (!isLanded) item->TryToAttach(ignoreList, std::nullopt, true);
+    item->KeepClearOf(FirstItem());
+    if (!area || OddmereLoader::IsLoading() || !area->TriggerAction(item, true))
+        item->TryToAttach(ignoreList, std::nullopt, true);
+    item->KeepClearOf(nullptr);
     item->Self()->SetLocalScale(1);
 }
 
