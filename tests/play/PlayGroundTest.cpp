@@ -1,4 +1,4 @@
-// A morning at the playground: the dinosaur jigsaw finished, a wind-up dinosaur on the stage, a ball hidden in a toy
+// A morning at the playground: the picture jigsaw finished, a wind-up dinosaur on the stage, a ball hidden in a toy
 // egg, the tumbler rocked and a ride down the slide, and all of it still there the next time.
 
 #include "areas/mall/playground/MallPlayGroundCombineEggArea.h"
@@ -89,7 +89,11 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
     Up();
     Run(1);
 
+    // A flyer, let go over the stage from the girl's hand, keeps flying within it.
     const auto flyer = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03");
+    ASSERT_FALSE(flyer->IsWandering());
+    Drag(flyer, Vec2(stage->Position()) + Vec2(2, 0.2f), 0.6f);
+    ASSERT_EQ(HolderOf(flyer), "Stage/Floor");
     ASSERT_TRUE(flyer->IsWandering());
     const Rect box = stage->Get<Collider>()->Bounds();
     for (int second = 0; second < 6; ++second) {
