@@ -365,6 +365,23 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
+    for (const auto& bed : PlacesOf(AnimalPose::Sleep)) {
+        const auto holder = bed.As<ActionAreaAttach>();
+        const Ref<Animal> visitor = Cast(AnimalType::Human05);
+        ASSERT_TRUE(visitor);
+        if (!holder || holder->PossessedItems().empty() || bed->CanItemTriggerArea(visitor, false)) continue;
+        SCOPED_TRACE(fmt::format("{} over the full {} of {}", Name(visitor), PathOf(bed), GetParam()));
+        const Ref<Object> furniture = FurnitureOf(bed);
+        LetGo(visitor, bed->AreaCollider()->Bounds().Center());
+        Show(FrameOf(furniture)->Center(), fmt::format("{} over the full {}", Name(visitor), PathOf(bed)));
+        for (const std::string& cover :
+             Covering(visitor->GetAnimalLimpManager()->BodyTransform(), visitor, furniture, true))
+            ADD_FAILURE() << "it is hidden behind " << cover << ", held by " << HolderOf(visitor);
+        PutAway(visitor);
+    }
+}
+
 TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
     int index = 0;
     for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
