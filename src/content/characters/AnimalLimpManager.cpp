@@ -136,11 +136,11 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const 
     return boxes;
 }
 
-LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline,
-                                     float backLength) const {
+LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline, float backLength,
+                                     float cushion) const {
     const bool isRight = direction == AnimalSleepDirection::Right;
     const float side = isRight ? -1.f : 1.f;
-    if (recline > 0) return LeanOn(SleepingBoxes(), side, length, recline, backLength);
+    if (recline > 0) return LeanOn(SleepingBoxes(), side, length, recline, backLength, cushion);
     const float headTurn = -side * HeadLift;
     const Lying boxes = SleepingBoxes(headTurn);
     // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest. The
@@ -169,11 +169,12 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
 
 LyingLayout AnimalLimpManager::LayIn(const ActionArea& bed) const {
     const auto back = bed.Self()->Get<RaisedBack>();
-    return LayOn(bed.SleepDirection(), bed.LyingLength(), back ? back->Recline() : 0, back ? back->Length() : 0);
+    if (!back) return LayOn(bed.SleepDirection(), bed.LyingLength());
+    return LayOn(bed.SleepDirection(), bed.LyingLength(), back->Recline(), back->Length(), back->Cushion());
 }
 
-LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float length, float recline,
-                                      float backLength) const {
+LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
+                                      float cushion) const {
     // Worked out with the back on the left, from the corner where the back meets the top; a back on the right is the
     // mirror image. The body turns short of a quarter, so that it lies along the back, and slides down the back until
     // it sits on the top and back until it rests on the back.
@@ -197,7 +198,8 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     float low = std::numeric_limits<float>::max(), behind = low;
     for (const Vec2& point : resting) low = std::min(low, point.y);
     for (const Vec2& point : resting) behind = std::min(behind, glm::dot(outOfBack, point - Vec2(0, low)));
-    Vec2 shift(-behind / outOfBack.x, -low);
+    // A cushioned back gives under it, so that it lies in the cushion, in front of it, rather than on its edge.
+    Vec2 shift((-behind - cushion) / outOfBack.x, -low);
     // The legs go out from the hips along the top, and bend down at the hips until the feet rest on it.
     const auto legs = [&](float drop) {
         std::vector<Vec2> corners;

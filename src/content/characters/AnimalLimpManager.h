@@ -42,8 +42,9 @@ public:
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
     /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
     /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
-    /// the top and its crown short of the back's top.
-    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0) const;
+    /// the top and its crown short of the back's top, sunk `cushion` into the back.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0,
+                      float cushion = 0) const;
     /// In that bed, on its back where it has one.
     LyingLayout LayIn(const ActionArea& bed) const;
     /// Turns the body over into the layout.
@@ -89,7 +90,8 @@ private:
     float StandingScale() const { return isChild ? childBodyScale : normalBodyScale; }
     /// With the head turned `headTurn` degrees on its neck.
     Lying SleepingBoxes(float headTurn = 0) const;
-    LyingLayout LeanOn(const Lying& boxes, float side, float length, float recline, float backLength) const;
+    LyingLayout LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
+                       float cushion) const;
     bool IsArm(const Ref<AnimalLimpMovement>& limb) const { return limb == leftArm || limb == rightArm; }
 
     std::vector<Ref<AnimalLimpMovement>> limps;
