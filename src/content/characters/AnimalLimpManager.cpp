@@ -112,7 +112,13 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const 
     for (const Ref<Object>& part : bodyTransform->Children()) {
         if (part == headTransform) {
             const Placement onNeck = Placement::At(Vec2(HeadPosition), 1, headTurn);
-            add(boxes.head, DrawnBounds(*part, part.Get(), IsBodyPart), onNeck);
+            // Each picture's box turned on its own, as a tilted head is drawn, not the box round them all.
+            for (const Ref<Renderer>& picture : part->GetAllInChildren<Renderer>())
+                add(boxes.head,
+                    DrawnBounds(
+                        *part, part.Get(),
+                        [&](const Renderer& renderer) { return &renderer == picture.Get() && IsBodyPart(renderer); }),
+                    onNeck);
             placed(boxes.crown, DrawnOutlines(*part, part.Get(), IsBodyPart), onNeck);
         } else if (const auto limb = part->Get<AnimalLimpMovement>()) {
             const Vec2 joint(part->LocalPosition());
