@@ -317,13 +317,15 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             ASSERT_FALSE(torso.empty());
             EXPECT_NEAR(std::ranges::min(torso, {}, &Vec2::y).y, top, Slack)
                 << "a gap or an overlap between its back and the mattress";
-            // Only the hands beside it may rest a little lower, and what they hold lies beside it; a tail out of its
-            // clothes lies on the front of the mattress.
-            const auto own = DrawnBounds(*sleeper->Self(), nullptr, [&](const Renderer& renderer) {
-                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper &&
-                       renderer.Self()->Name() != "Body";
+            // Only the hands beside it may rest a little lower, and what they hold lies beside it; a tail is tucked in,
+            // not hanging over the front of the mattress.
+            // By its pixels: the box of a tilted head reaches below its cheek.
+            const auto own = DrawnPixels(*sleeper->Self(), 10, [&](const Renderer& renderer) {
+                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper;
             });
-            EXPECT_GE(own->min.y, top - 2 * Slack) << "sunk into the mattress: " << Lowest(sleeper);
+            ASSERT_FALSE(own.empty());
+            EXPECT_GE(std::ranges::min(own, {}, &Vec2::y).y, top - 2 * Slack)
+                << "sunk into the mattress: " << Lowest(sleeper);
             // Along its length, not at one point only: a big head on the pillow or a tail may not hold the body up in
             // the air.
             const float toHead = bed->SleepDirection() == AnimalSleepDirection::Left ? -1.f : 1.f;
@@ -338,6 +340,10 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // A flared dress rests on its hem only; a body held up by its head or its tail rests nowhere.
             EXPECT_GE(resting.share, 0.15f) << "only " << resting.share << " of its length rests on what it lies on";
             EXPECT_LE(resting.sunk, 2 * Slack) << "sunk into what it lies on: " << Lowest(sleeper);
+            // The bed's own picture, a raised back included, lies behind the sleeper; only a blanket or a front goes
+            // over it.
+            for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))
+                EXPECT_NE(cover, furniture->Name()) << "its body is hidden behind the bed's own picture";
             Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
             const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;
@@ -356,6 +362,23 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             }
             PutAway(sleeper);
         }
+    }
+}
+
+TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
+    for (const auto& bed : PlacesOf(AnimalPose::Sleep)) {
+        const auto holder = bed.As<ActionAreaAttach>();
+        const Ref<Animal> visitor = Cast(AnimalType::Human05);
+        ASSERT_TRUE(visitor);
+        if (!holder || holder->PossessedItems().empty() || bed->CanItemTriggerArea(visitor, false)) continue;
+        SCOPED_TRACE(fmt::format("{} over the full {} of {}", Name(visitor), PathOf(bed), GetParam()));
+        const Ref<Object> furniture = FurnitureOf(bed);
+        LetGo(visitor, bed->AreaCollider()->Bounds().Center());
+        Show(FrameOf(furniture)->Center(), fmt::format("{} over the full {}", Name(visitor), PathOf(bed)));
+        for (const std::string& cover :
+             Covering(visitor->GetAnimalLimpManager()->BodyTransform(), visitor, furniture, true))
+            ADD_FAILURE() << "it is hidden behind " << cover << ", held by " << HolderOf(visitor);
+        PutAway(visitor);
     }
 }
 

@@ -29,6 +29,8 @@ constexpr float KneeShare = 0.75f;
 /// Of its height: how far below a seat's or a bed's box the feet of one let go over it may hang, as when it is held by
 /// its middle over the seat. Lower, it is put on the floor in front.
 constexpr float HangingShare = 0.35f;
+/// How far in front of a bed or seat that it cannot have a character stands, in world units.
+constexpr float InFrontOfFurniture = 0.3f;
 /// How far above or below the top of a table the feet of one let go on it may be, in world units. Lower, they hang
 /// in front of it from one held over the seat behind.
 constexpr float OverTopSlack = 0.8f;
@@ -147,12 +149,58 @@ void Animal::DisableSecretAnimalAvoidAreas() {
 }
 
 void Animal::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> desiredPosition, bool useTween) {
-    if (!desiredPosition)
+    if (!desiredPosition) {
         if (const auto seat = SeatUnderBody(ignoredAreaTypes); seat && seat->TriggerAction(this, useTween)) return;
+        // Let go over a bed or a seat that someone else has, it stands on the floor in front of it, where it is seen
+        // whole, not on the floor behind it.
+        if (const auto front = InFrontOfTakenPlace(ignoredAreaTypes)) {
+            ItemDraggable::TryToAttach(ignoredAreaTypes, front, useTween);
+            if (Holder()) return;
+        }
+    }
     ItemDraggable::TryToAttach(ignoredAreaTypes, desiredPosition, useTween);
 }
 
+std::optional<Vec2> Animal::InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes) {
+    const Vec2 feet = Self()->Position();
+    const auto taken = PlaceUnderBody(ignoredAreaTypes, [](Ref<ActionArea> area) {
+        const auto holder = area.As<ActionAreaAttach>();
+        return holder && !holder->PossessedItems().empty();
+    });
+    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes).As<ActionAreaAttach>();
+    if (!taken || !usual || !usual->IsFloorArea()) return std::nullopt;
+    // In front of the picture that the place is part of, and of whoever is in it.
+    float front = feet.y;
+    for (Ref<Object> object = taken->Self(); object; object = object->Parent())
+        if (const auto picture = object->Get<VectorSprite>()) {
+            front = std::min({front, picture->WorldBounds().min.y, object->Position().y});
+            break;
+        }
+    for (const auto& held : taken.As<ActionAreaAttach>()->PossessedItems())
+        front = std::min(front, held->Self()->Position().y);
+    return Vec2(feet.x, front - InFrontOfFurniture);
+}
+
 Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
+    const auto nearest = PlaceUnderBody(ignoredAreaTypes,
+                                        [this](Ref<ActionArea> area) { return area->CanItemTriggerArea(this, false); });
+    if (!nearest) return nullptr;
+    const Vec2 feet = Self()->Position();
+    const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
+    // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
+    // feet are on its top and nearer to it, and the dock always does.
+    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+    const auto usualHolder = usual.As<ActionAreaAttach>();
+    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
+        return nearest;
+    if (usual.Is<AnimalDockArea>()) return nullptr;
+    const float overTop = feet.y - usual->LandingPoint(this).y;
+    const bool isOnTop = overTop >= -UnderTopSlack && overTop <= OverTopSlack;
+    return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
+}
+
+Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
+                                       const std::function<bool(Ref<ActionArea>)>& accepts) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
@@ -178,23 +226,13 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
         if (!area || area->AreaCollider() != collider) continue;
         const AnimalPose pose = area->GetAnimalPose();
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
-            !area->CanItemTriggerArea(this, false) || feet.y < collider->Bounds().min.y - hangs)
+            !accepts(area) || feet.y < collider->Bounds().min.y - hangs)
             continue;
         // Most of its middle must be over the place: one let go beside a train is not put on board.
         if (overlapOf(area).x < middle.Width() / 2 || overlapOf(area).y <= 0) continue;
         if (!nearest || fit(area) < fit(nearest)) nearest = area;
     }
-    if (!nearest) return nullptr;
-    // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
-    // feet are on its top and nearer to it, and the dock always does.
-    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
-    const auto usualHolder = usual.As<ActionAreaAttach>();
-    if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
-        return nearest;
-    if (usual.Is<AnimalDockArea>()) return nullptr;
-    const float overTop = feet.y - usual->LandingPoint(this).y;
-    const bool isOnTop = overTop >= -UnderTopSlack && overTop <= OverTopSlack;
-    return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
+    return nearest;
 }
 
 void Animal::OnItemTriggeredArea(Ref<ActionArea> area) {

@@ -6,6 +6,7 @@
 #include "core/areas/RaisedBack.h"
 #include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/Renderer.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ constexpr Vec3 HeadPosition(0, 3.05f, 0);
 constexpr float LyingRoom = 0.25f;
 /// How far in degrees the legs of one leaning back may bend down from the top to reach it.
 constexpr float MostLegDrop = 50;
+/// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
+/// as a face where one turned over with the body reads as a blob.
+constexpr float HeadLift = 55;
+/// Whatever is below the top that it lies on, and not below a tucked tail.
+constexpr float Everything = 1e5f;
 
 bool IsBodyPart(const Renderer& renderer) {
     return !dynamic_cast<const ParticleSystem*>(&renderer);
@@ -31,6 +37,7 @@ void AnimalLimpManager::Describe(Type<AnimalLimpManager>& type) {
         .Required("torsoTransform", &Manager::torsoTransform)
         .Required("headTransform", &Manager::headTransform)
         .Optional("torsoCloth", &Manager::torsoCloth)
+        .Optional("bareBody", &Manager::bareBody)
         .Required("sleepParticleLeft", &Manager::sleepParticleLeft)
         .Required("sleepParticleRight", &Manager::sleepParticleRight)
         .Required("sleepParticleStand", &Manager::sleepParticleStand)
@@ -41,6 +48,13 @@ void AnimalLimpManager::Describe(Type<AnimalLimpManager>& type) {
 
 void AnimalLimpManager::OnLoaded() {
     if (limps.empty()) limps = GetAllInChildren<AnimalLimpMovement>(Inactive::Include);
+}
+
+void AnimalLimpManager::OnLateFrame() {
+    // A tail that sticks out of the side it lies on would hang over the front of the bed.
+    if (!lyingHeight || !bareBody) return;
+    const float top = Self()->Position().y - *lyingHeight;
+    bareBody->SetWorldClip(Rect{{-Everything, top}, {Everything, Everything}});
 }
 
 void AnimalLimpManager::Initialize() {
@@ -71,18 +85,19 @@ void AnimalLimpManager::SetPose(AnimalPose pose, float angle) {
     }
 }
 
-Tween AnimalLimpManager::TurnBody(float degrees, float scale, float headShift) {
+Tween AnimalLimpManager::TurnBody(float degrees, float scale, float headShift, float headTurn) {
     bodyTween.Kill();
     const Vec3 head = HeadPosition + Vec3(headShift, 0, 0);
     bodyTween =
         Tweens::Sequence(this)
             .Join(Tweens::Rotate(bodyTransform, {0, 0, degrees}, sleepTweenDuration, Turn::Shortest, Space::Local))
             .Join(Tweens::Scale(bodyTransform, scale, sleepTweenDuration))
-            .Join(Tweens::Move(headTransform, head, sleepTweenDuration, Space::Local));
+            .Join(Tweens::Move(headTransform, head, sleepTweenDuration, Space::Local))
+            .Join(Tweens::Rotate(headTransform, {0, 0, headTurn}, sleepTweenDuration, Turn::Shortest, Space::Local));
     return bodyTween;
 }
 
-AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
+AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const {
     // The limbs are measured as they will lie, not as they trail behind the finger now, and the head where it sits
     // on the neck.
     Lying boxes{.torso = Rect{}.Including(Vec2(0, HeadPosition.y)),
@@ -96,8 +111,14 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
     };
     for (const Ref<Object>& part : bodyTransform->Children()) {
         if (part == headTransform) {
-            const Placement onNeck = Placement::At(Vec2(HeadPosition));
-            add(boxes.head, DrawnBounds(*part, part.Get(), IsBodyPart), onNeck);
+            const Placement onNeck = Placement::At(Vec2(HeadPosition), 1, headTurn);
+            // Each picture's box turned on its own, as a tilted head is drawn, not the box round them all.
+            for (const Ref<Renderer>& picture : part->GetAllInChildren<Renderer>())
+                add(boxes.head,
+                    DrawnBounds(
+                        *part, part.Get(),
+                        [&](const Renderer& renderer) { return &renderer == picture.Get() && IsBodyPart(renderer); }),
+                    onNeck);
             placed(boxes.crown, DrawnOutlines(*part, part.Get(), IsBodyPart), onNeck);
         } else if (const auto limb = part->Get<AnimalLimpMovement>()) {
             const Vec2 joint(part->LocalPosition());
@@ -121,17 +142,25 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
     return boxes;
 }
 
-LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline,
-                                     float backLength) const {
+LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline, float backLength,
+                                     float cushion) const {
     const bool isRight = direction == AnimalSleepDirection::Right;
     const float side = isRight ? -1.f : 1.f;
-    const Lying boxes = SleepingBoxes();
+    if (recline > 0) return LeanOn(SleepingBoxes(), side, length, recline, backLength, cushion);
+    const float headTurn = -side * HeadLift;
+    const Lying boxes = SleepingBoxes(headTurn);
     // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest. The
     // back of the torso rests on the mattress, and the head slides across the neck to rest on the pillow beside it;
     // the arms lie alongside.
-    const float headShift = isRight ? boxes.sides.max.x - boxes.head.max.x : boxes.sides.min.x - boxes.head.min.x;
+    // By what the head draws: a tilted head's box reaches below its cheek.
+    float headLow = boxes.head.min.x, headHigh = boxes.head.max.x;
+    if (!boxes.crown.empty()) {
+        const auto [least, most] = std::ranges::minmax(boxes.crown, {}, &Vec2::x);
+        headLow = least.x;
+        headHigh = most.x;
+    }
+    const float headShift = isRight ? boxes.sides.max.x - headHigh : boxes.sides.min.x - headLow;
     const float standing = StandingScale();
-    if (recline > 0) return LeanOn(boxes, side, length, recline, backLength, headShift);
     const Rect upright = boxes.torso.Including(boxes.limbs)
                              .Including(Rect{boxes.head.min + Vec2(headShift, 0), boxes.head.max + Vec2(headShift, 0)});
     const float tall = upright.max.y * standing;
@@ -140,16 +169,18 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
     const float back = isRight ? -boxes.sides.max.x : boxes.sides.min.x;
     return {.offset = {side * (LyingRoom + upright.max.y * scale - length / 2), -back * scale},
             .fit = fit,
-            .headShift = headShift};
+            .headShift = headShift,
+            .headTurn = headTurn};
 }
 
 LyingLayout AnimalLimpManager::LayIn(const ActionArea& bed) const {
     const auto back = bed.Self()->Get<RaisedBack>();
-    return LayOn(bed.SleepDirection(), bed.LyingLength(), back ? back->Recline() : 0, back ? back->Length() : 0);
+    if (!back) return LayOn(bed.SleepDirection(), bed.LyingLength());
+    return LayOn(bed.SleepDirection(), bed.LyingLength(), back->Recline(), back->Length(), back->Cushion());
 }
 
 LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
-                                      float headShift) const {
+                                      float cushion) const {
     // Worked out with the back on the left, from the corner where the back meets the top; a back on the right is the
     // mirror image. The body turns short of a quarter, so that it lies along the back, and slides down the back until
     // it sits on the top and back until it rests on the back.
@@ -164,7 +195,7 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
         const auto [least, most] = std::ranges::minmax(outline, {}, &Vec2::x);
         return side > 0 ? least.x : most.x;
     };
-    const float shiftOnNeck = backOf(boxes.trunk, 0) - backOf(boxes.crown, -headShift);
+    const float shiftOnNeck = backOf(boxes.trunk, 0) - backOf(boxes.crown, 0);
     std::vector<Vec2> resting;
     for (const Vec2& corner : boxes.trunk) resting.push_back(place(corner));
     for (const Vec2& corner : boxes.crown) resting.push_back(place(corner + Vec2(shiftOnNeck, 0)));
@@ -173,7 +204,8 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     float low = std::numeric_limits<float>::max(), behind = low;
     for (const Vec2& point : resting) low = std::min(low, point.y);
     for (const Vec2& point : resting) behind = std::min(behind, glm::dot(outOfBack, point - Vec2(0, low)));
-    Vec2 shift(-behind / outOfBack.x, -low);
+    // A cushioned back gives under it, so that it lies in the cushion, in front of it, rather than on its edge.
+    Vec2 shift((-behind - cushion) / outOfBack.x, -low);
     // The legs go out from the hips along the top, and bend down at the hips until the feet rest on it.
     const auto legs = [&](float drop) {
         std::vector<Vec2> corners;
@@ -219,12 +251,15 @@ void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const Lyin
             else
                 limb->LockToSleep();
         }
-    TurnBody(side * (90 - layout.recline), StandingScale() * layout.fit, layout.headShift)
+    lyingHeight = layout.offset.y;
+    TurnBody(side * (90 - layout.recline), StandingScale() * layout.fit, layout.headShift, layout.headTurn)
         .OnComplete({this, [this, direction] { PlayAnimalSleepParticle(direction); }});
 }
 
 void AnimalLimpManager::RotateToNormal() {
     StopParticle();
+    lyingHeight.reset();
+    if (bareBody) bareBody->SetWorldClip(std::nullopt);
     TurnBody(0, StandingScale(), 0).OnComplete({this, [this] { OnRotatedToNormal.Raise(); }});
 }
 

@@ -7,14 +7,17 @@
 class ActionArea;
 class AnimalLimpMovement;
 class EffectController;
+class Renderer;
 
 /// How a character lies in a bed as a child lays a doll: where its origin goes from the middle of the top of the
 /// mattress, and how much smaller than standing it is drawn so that it fits between the ends.
 struct LyingLayout {
     Vec2 offset{0};
     float fit = 1;
-    /// How far the head moves across the neck, towards the side on which it lies.
+    /// How far the head moves across the neck, towards the side on which it lies, and how many degrees it turns back
+    /// on the neck towards upright, so that the face on the pillow still reads as a face.
     float headShift = 0;
+    float headTurn = 0;
     /// How many degrees the body leans up a raised back at the head end, and how far its legs turn from their lying
     /// angle to lie along the top.
     float recline = 0;
@@ -39,8 +42,9 @@ public:
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
     /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
     /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
-    /// the top and its crown short of the back's top.
-    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0) const;
+    /// the top and its crown short of the back's top, sunk `cushion` into the back.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0,
+                      float cushion = 0) const;
     /// In that bed, on its back where it has one.
     LyingLayout LayIn(const ActionArea& bed) const;
     /// Turns the body over into the layout.
@@ -58,6 +62,7 @@ public:
     Ref<Object> HeadTransform() const { return headTransform; }
 
     void OnLoaded() override;
+    void OnLateFrame() override;
 
     /// The body is upright again.
     Event<> OnRotatedToNormal;
@@ -81,11 +86,12 @@ private:
         std::vector<Leg> legs;
     };
 
-    Tween TurnBody(float degrees, float scale, float headShift);
+    Tween TurnBody(float degrees, float scale, float headShift, float headTurn = 0);
     float StandingScale() const { return isChild ? childBodyScale : normalBodyScale; }
-    Lying SleepingBoxes() const;
+    /// With the head turned `headTurn` degrees on its neck.
+    Lying SleepingBoxes(float headTurn = 0) const;
     LyingLayout LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
-                       float headShift) const;
+                       float cushion) const;
     bool IsArm(const Ref<AnimalLimpMovement>& limb) const { return limb == leftArm || limb == rightArm; }
 
     std::vector<Ref<AnimalLimpMovement>> limps;
@@ -93,6 +99,10 @@ private:
     Ref<Object> bodyTransform, torsoTransform, headTransform;
     /// What the torso wears: its sides are those that the body lies on, where a tail sticks out from the bare body.
     Ref<Object> torsoCloth;
+    /// The bare body with its tail, which is tucked in above the top of what it lies on.
+    Ref<Renderer> bareBody;
+    /// While it lies, how far its origin is above the top that it lies on.
+    std::optional<float> lyingHeight;
     Ref<EffectController> sleepParticleLeft, sleepParticleRight, sleepParticleStand;
     float sleepTweenDuration = 0.5f;
     float childBodyScale = 0.7f;

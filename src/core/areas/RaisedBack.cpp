@@ -1,5 +1,8 @@
 #include "core/areas/RaisedBack.h"
 
 void RaisedBack::Describe(Type<RaisedBack>& type) {
-    type.Base<Component>().Required("recline", &RaisedBack::recline).Required("length", &RaisedBack::length);
+    type.Base<Component>()
+        .Required("recline", &RaisedBack::recline)
+        .Required("length", &RaisedBack::length)
+        .Optional("cushion", &RaisedBack::cushion);
 }

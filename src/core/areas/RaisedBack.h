@@ -12,8 +12,12 @@ public:
     float Recline() const { return recline; }
     /// From the corner to its top, up its slope.
     float Length() const { return length; }
+    /// How far a sleeper sinks into the back's cushion, across its slope: one that only touches the back's upper edge
+    /// looks as if the cushion were drawn over it.
+    float Cushion() const { return cushion; }
 
 private:
     float recline = 30;
     float length = 6;
+    float cushion = 0;
 };
