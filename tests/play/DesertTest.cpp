@@ -1,5 +1,5 @@
 // The desert as a child plays it: a pot shaped on the wheel, painted, baked, broken and softened again; the chest and
-// its lid; the lotus leaf that carries only little ones.
+// its lid; the lotus leaf that carries only little ones; the staffs, upright in their jar and lying on the sand.
 
 #include "areas/holiday/desert/HolidayDesertGoldCup.h"
 #include "areas/holiday/desert/HolidayDesertPotteryBrush.h"
@@ -249,6 +249,31 @@ TEST_F(DesertTest, TheGoldCupsGemPalesWhenItIsDrunkAndTakesTheColourOfTheFountai
     EXPECT_FALSE(cup->IsEmpty());
     EXPECT_NE(gem(), Color::White());
     EXPECT_EQ(gem(), cup->LiquidColor());
+}
+
+TEST_F(DesertTest, AStaffStandsInItsJarAndLiesDownOnTheSandAndTheAltar) {
+    const auto crook = Item("Crook");
+    ASSERT_EQ(HolderOf(crook), "StaffJar/Inside");
+    EXPECT_NEAR(crook->Self()->LocalEuler().z, 0, 1);
+
+    struct Case {
+        const char* where;
+        Vec2 at;
+        float degrees;
+    };
+    for (const Case& place :
+         {Case{"SceneRoot", {-6, -10.4f}, 90}, Case{"Altar/Top", {}, 90}, Case{"StaffJar/Inside", {}, 0}}) {
+        SCOPED_TRACE(place.where);
+        if (place.at == Vec2(0))
+            Drag(crook, Find(place.where));
+        else
+            Drag(crook, place.at);
+        ASSERT_EQ(HolderOf(crook), place.where);
+        EXPECT_NEAR(std::abs(crook->Self()->LocalEuler().z), place.degrees, 1);
+    }
+    // What has no reason to lie down stays as it is on the sand.
+    Drag(Item("Compass01"), Vec2(-6, -10.4f));
+    EXPECT_NEAR(Item("Compass01")->Self()->LocalEuler().z, 0, 1);
 }
 
 } // namespace

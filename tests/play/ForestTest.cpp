@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ForestTest, TheNetSweptPastCreaturesCatchesThemIntoItsBagAndTheyAreThereNextTime) {
     const auto net = Item<ItemHolidayButterflyNet>("ButterflyNet", 1);
-    ASSERT_EQ(HolderOf(net), "SceneRoot");
+    ASSERT_EQ(HolderOf(net), "NetRest/Rest");
     const auto bee = Creature(WildAnimalTypes::Bee);
     SweepPast(net, bee);
     ASSERT_EQ(HolderOf(bee), "ButterflyNet/Bag");
@@ -78,7 +78,12 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
     ASSERT_EQ(HolderOf(Item("ItemFood")), "Pot/Inside");
     const Color tinted = pot->Self()->FindChild("Water")->Get<VectorSprite>()->Tint();
     EXPECT_NE(tinted, clear);
-    EXPECT_GT(pot->PendingBubbles(), 0);
+    // A bubble rises within two seconds, whenever the drop happened to leave it.
+    const auto bubbling = [&] {
+        return pot->PendingBubbles() > 0 || pot->Self()->FindChild("BubbleLeft")->IsActiveInScene() ||
+               pot->Self()->FindChild("BubbleRight")->IsActiveInScene();
+    };
+    EXPECT_TRUE(bubbling());
 
     // The spray over the fire puts it out, and the pot stops bubbling.
     const auto extinguisher = Item<ItemHolidayForestExtinguisher>("Extinguisher");
@@ -105,9 +110,9 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
 TEST_F(ForestTest, ByNightTheWoodDarkensAndTheCampFireGlowsUntilItIsPutOut) {
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
     const auto glow = Find("Campfire/Flame/Glow");
-    const std::vector<std::string_view> dusk = {"Stream/Night",      "BirdHouse/Night",   "Stump/Night",
-                                                "Tent/Night",        "Tent/Canvas/Night", "CampTable/Night",
-                                                "Basket/Front/Night"};
+    const std::vector<std::string_view> dusk = {
+        "Stream/Night",    "BirdHouse/Night",    "Stump/Night",  "Tent/Night",     "Tent/Canvas/Night",
+        "CampTable/Night", "Basket/Front/Night", "Spring/Night", "Woodpile/Night", "FireLog/Night"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
     EXPECT_FALSE(isShown("Campfire/Flame/Glow"));
 

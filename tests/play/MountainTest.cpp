@@ -185,35 +185,42 @@ TEST_F(MountainTest, WhatIsPutInTheIceFreezesUntilATapBreaksItAndComesBackFrozen
     EXPECT_EQ(Find<ActionArea>("FrozenCube/Ice")->CurrentState(), ObjectState::InActive);
 }
 
-TEST_F(MountainTest, TheSnowmanIsBuiltFromHeadScarfHandsAndACarrotNoseAndIsThereNextTime) {
+TEST_F(MountainTest, TheSnowmanStartsWholeComesApartAndIsBuiltAgainFromHeadScarfHandsAndACarrotNose) {
     const auto body = Item("SnowManBody");
     const auto head = Item("SnowManHead");
+    const auto scarf = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
+    ASSERT_EQ(HolderOf(head), "SnowManBody/Head");
+    EXPECT_TRUE(scarf->IsWeared());
+    EXPECT_EQ(HolderOf(Item("SnowManLeftHand")), "SnowManBody/LeftHand");
+    EXPECT_EQ(HolderOf(Item("SnowManRightHand")), "SnowManBody/RightHand");
+    const auto nose = On("SnowManHead/Nose");
+    ASSERT_TRUE(nose);
+
+    // Taken apart, the head keeps its nose and the scarf hangs loose.
+    Drag(head, Vec2(10.6f, -10.6f));
+    ASSERT_EQ(HolderOf(head), "SceneRoot");
+    EXPECT_EQ(HolderOf(nose), "SnowManHead/Nose");
+    Drag(scarf, Vec2(16, -11));
+    EXPECT_FALSE(scarf->IsWeared());
+
     Drag(head, PartOf(body, "Head"));
     ASSERT_EQ(HolderOf(head), "SnowManBody/Head");
     EXPECT_TRUE(WasHeard("Mountains_Snowman_Sparkle"));
-
-    const auto scarf = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
     Drag(scarf, PartOf(body, "Scarf"));
     ASSERT_EQ(HolderOf(scarf), "SnowManBody/Scarf");
     EXPECT_TRUE(scarf->IsWeared());
-    Drag(Item("SnowManLeftHand"), PartOf(body, "LeftHand"));
-    Drag(Item("SnowManRightHand"), PartOf(body, "RightHand"));
-    EXPECT_EQ(HolderOf(Item("SnowManRightHand")), "SnowManBody/RightHand");
 
     // Only a carrot makes a nose.
+    Drag(nose, Vec2(12, -11));
+    ASSERT_EQ(HolderOf(nose), "SceneRoot");
     EXPECT_FALSE(Find<ActionArea>("SnowManHead/Nose")->CanItemTriggerArea(Item("SnowBall"), false));
-    Drag(Item("ItemFood"), PartOf(head, "Nose"));
-    EXPECT_EQ(HolderOf(Item("ItemFood")), "SnowManHead/Nose");
+    Drag(nose, PartOf(head, "Nose"));
+    EXPECT_EQ(HolderOf(nose), "SnowManHead/Nose");
 
     Relaunch();
     EXPECT_EQ(HolderOf(Item("SnowManHead")), "SnowManBody/Head");
-    EXPECT_EQ(HolderOf(Item("ItemFood")), "SnowManHead/Nose");
-    const auto worn = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
-    EXPECT_TRUE(worn->IsWeared());
-
-    // Taken off, it hangs loose again.
-    Drag(worn, Vec2(16, -11));
-    EXPECT_FALSE(worn->IsWeared());
+    EXPECT_TRUE(On("SnowManHead/Nose"));
+    EXPECT_TRUE(Item<ItemHolidayMountainSnowManScarf>("SnowManScarf")->IsWeared());
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // Every bed, seat and water of every location, with a child, a grown-up and the biggest of the cast in it, judged by
 // what is drawn.
 
+#include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDock.h"
+#include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/Drawing.h"
+#include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -18,6 +21,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <numeric>
 
 namespace {
 
@@ -41,6 +46,63 @@ std::string Describe(const Rect& box) {
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x - Slack && inner.max.x <= outer.max.x + Slack &&
            inner.min.y >= outer.min.y - Slack;
+}
+
+/// What a sleeper rests on, as seen from the front: the top of the mattress and, where there is one, the back that
+/// rises from its head end.
+struct Surface {
+    float top = 0, head = 0, foot = 0;
+    /// Towards the head, the way the back climbs.
+    float toHead = 1;
+    float recline = 0, backLength = 0;
+
+    /// Its height at `x`, if it lies under `x`.
+    std::optional<float> At(float x) const {
+        const float fromCorner = (x - head) * toHead;
+        if (fromCorner <= 0) return (x - foot) * toHead >= 0 ? std::optional(top) : std::nullopt;
+        const float slope = glm::radians(recline);
+        if (recline <= 0 || fromCorner > backLength * std::cos(slope)) return std::nullopt;
+        return top + fromCorner * std::tan(slope);
+    }
+};
+
+/// Over the surface, looked at in columns a pixel wide: the share of the columns that the body covers in which its
+/// lowest pixel rests on the surface, and how deep the lowest sinks into it.
+struct Resting {
+    float share = 0, sunk = 0;
+};
+
+Resting RestingOn(const std::vector<Vec2>& pixels, const Surface& surface) {
+    constexpr float Column = 0.1f;
+    std::map<int, float> lowest;
+    for (const Vec2& pixel : pixels) {
+        const int column = int(std::floor(pixel.x / Column));
+        const auto [at, isNew] = lowest.try_emplace(column, pixel.y);
+        if (!isNew) at->second = std::min(at->second, pixel.y);
+    }
+    int over = 0, touching = 0;
+    Resting resting;
+    for (const auto& [column, low] : lowest) {
+        const auto height = surface.At((float(column) + 0.5f) * Column);
+        if (!height) continue;
+        ++over;
+        if (low - *height <= Slack) ++touching;
+        resting.sunk = std::max(resting.sunk, *height - low);
+    }
+    resting.share = over ? float(touching) / float(over) : 0;
+    return resting;
+}
+
+/// Whether the renderer draws over a third or more of the middle half of the box, looked at in a grid of points.
+bool CoversMiddle(const Renderer& renderer, const Rect& box) {
+    constexpr int Steps = 5;
+    int covered = 0;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column) {
+            const Vec2 share((float(column) + 0.5f) / Steps, (float(row) + 0.5f) / Steps);
+            covered += Covers(renderer, box.min + box.Size() * (0.25f + share * 0.5f)) ? 1 : 0;
+        }
+    return covered * 3 >= Steps * Steps;
 }
 
 /// With ODDMERE_CONTACT_SHEETS naming a folder, each case is drawn there as a tile of a sheet for its location, with a
@@ -195,8 +257,9 @@ protected:
         return path;
     }
 
-    /// The furniture's renderers drawn in front of the part, over it or only over its middle, but for frames round the
-    /// whole character (a curtain, a ride), which the eye reads as round it.
+    /// The furniture's renderers drawn in front of the part, over it or only over its middle (by their pixels: a
+    /// gap in a chair's back shows the face), but for frames round the whole character (a curtain, a ride), which the
+    /// eye reads as round it.
     static std::vector<std::string> Covering(Ref<Object> part, Ref<Animal> character, Ref<Object> furniture,
                                              bool overMiddle) {
         std::vector<Ref<Renderer>> all;
@@ -212,7 +275,7 @@ protected:
         const auto whole = DrawnBounds(*character->Self(), nullptr, IsPicture);
         for (auto it = first; box && it != all.end(); ++it) {
             const Rect cover = (*it)->WorldBounds();
-            const bool isOver = overMiddle ? cover.Contains(box->Center()) : cover.Overlaps(*box);
+            const bool isOver = overMiddle ? CoversMiddle(**it, *box) : cover.Overlaps(*box);
             if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
         }
         return covering;
@@ -225,7 +288,11 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
         Clear(bed);
         if (!bed->CanItemTriggerArea(Cast(AnimalType::Elephant), false)) continue;
         const Ref<Object> furniture = FurnitureOf(bed);
-        for (const AnimalType kind : {Kinds[index++ % 3], AnimalType::Elephant}) {
+        // Each bed takes one of the others in turn and the biggest; a lounger takes every size, as it leans them back.
+        constexpr std::array Others{AnimalType::HumanChild02, AnimalType::Human05, AnimalType::Cat, AnimalType::Bear};
+        std::vector<AnimalType> kinds{Others[std::size_t(index++) % Others.size()], AnimalType::Elephant};
+        if (bed->Self()->Get<RaisedBack>()) kinds = Kinds;
+        for (const AnimalType kind : kinds) {
             const Ref<Animal> sleeper = Cast(kind);
             ASSERT_TRUE(sleeper);
             SCOPED_TRACE(fmt::format("{} in {} of {}", Name(sleeper), PathOf(bed), GetParam()));
@@ -240,22 +307,44 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             ASSERT_TRUE(body && frame);
             EXPECT_TRUE(Inside(*body, *frame))
                 << "drawn " << Describe(*body) << " past the furniture's " << Describe(*frame);
-            // Its back on the top of the mattress, neither sunk into it nor above it.
-            const float top =
-                bed->LandingPoint(sleeper).y -
-                sleeper->GetAnimalLimpManager()->LayOn(bed->SleepDirection(), bed->LyingLength()).offset.y;
-            const auto torso = DrawnBounds(*sleeper->Self()->FindChild("Rig/Body"), nullptr, IsPicture)
-                                   ->Including(*DrawnBounds(*sleeper->Self()->FindChild("Rig/BodyCloth"), nullptr));
-            EXPECT_NEAR(torso.min.y, top, Slack) << "a gap or an overlap between its back and the mattress";
-            // Only the hands beside it may rest a little lower, and what they hold lies beside it.
+            // Its back on the top of the mattress, neither sunk into it nor above it; leaning on a raised back, its
+            // seat.
+            const Vec2 middle = bed->LandingPoint(sleeper) - sleeper->GetAnimalLimpManager()->LayIn(*bed).offset;
+            const float top = middle.y;
+            // What it wears on its torso, or the bare body: a tail may lie lower.
+            std::vector<Vec2> torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/BodyCloth"), 10);
+            if (torso.empty()) torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/Body"), 10);
+            ASSERT_FALSE(torso.empty());
+            EXPECT_NEAR(std::ranges::min(torso, {}, &Vec2::y).y, top, Slack)
+                << "a gap or an overlap between its back and the mattress";
+            // Only the hands beside it may rest a little lower, and what they hold lies beside it; a tail out of its
+            // clothes lies on the front of the mattress.
             const auto own = DrawnBounds(*sleeper->Self(), nullptr, [&](const Renderer& renderer) {
-                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper;
+                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == sleeper &&
+                       renderer.Self()->Name() != "Body";
             });
             EXPECT_GE(own->min.y, top - 2 * Slack) << "sunk into the mattress: " << Lowest(sleeper);
+            // Along its length, not at one point only: a big head on the pillow or a tail may not hold the body up in
+            // the air.
+            const float toHead = bed->SleepDirection() == AnimalSleepDirection::Left ? -1.f : 1.f;
+            const auto back = bed->Self()->Get<RaisedBack>();
+            const Surface surface{.top = top,
+                                  .head = middle.x + toHead * bed->LyingLength() / 2,
+                                  .foot = middle.x - toHead * bed->LyingLength() / 2,
+                                  .toHead = toHead,
+                                  .recline = back ? back->Recline() : 0,
+                                  .backLength = back ? back->Length() : 0};
+            const Resting resting = RestingOn(torso, surface);
+            // A flared dress rests on its hem only; a body held up by its head or its tail rests nowhere.
+            EXPECT_GE(resting.share, 0.15f) << "only " << resting.share << " of its length rests on what it lies on";
+            EXPECT_LE(resting.sunk, 2 * Slack) << "sunk into what it lies on: " << Lowest(sleeper);
             Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
             const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;
-            EXPECT_TRUE(headLeft ? head->Center().x < body->Center().x : head->Center().x > body->Center().x)
+            const float torsoMiddle =
+                std::accumulate(torso.begin(), torso.end(), 0.f, [](float sum, Vec2 at) { return sum + at.x; }) /
+                float(torso.size());
+            EXPECT_TRUE(headLeft ? head->Center().x < torsoMiddle : head->Center().x > torsoMiddle)
                 << "its head is not at the pillow end";
             if (const auto blanket = furniture->GetInChildren<Renderer>(); blanket) {
                 for (const auto& cover : furniture->GetAllInChildren<Renderer>())
@@ -327,13 +416,18 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
 
 TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
     int index = 0;
-    for (const auto& water : Object::FindAll<ActionAreaDiving>()) {
+    // The seas, pools and baths, and the first-aid centre's own pool, with the heights of their surfaces.
+    std::vector<std::pair<Ref<ActionArea>, float>> waters;
+    for (const auto& water : Object::FindAll<ActionAreaDiving>())
+        waters.emplace_back(water, water->Self()->Position().y);
+    for (const auto& water : Object::FindAll<FirstAidCenterSwimmingPoolArea>())
+        waters.emplace_back(water, water->SurfaceHeight());
+    for (const auto& [water, surface] : waters) {
         if (!water->CanItemTriggerArea(Cast(Kinds[0]), false)) continue;
         const Ref<Animal> swimmer = Cast(Kinds[index++ % Kinds.size()]);
         SCOPED_TRACE(fmt::format("{} in {} of {}", Name(swimmer), PathOf(water), GetParam()));
         const Rect pool = water->AreaCollider()->Bounds();
         if (!water->CanItemTriggerArea(swimmer, false)) continue;
-        const float surface = water->Self()->Position().y;
         ASSERT_TRUE(water->TriggerAction(swimmer, false, Vec2(pool.Center().x, surface - 3)));
         Run(SettleSeconds);
         const auto body = DrawnBounds(*swimmer->Self(), nullptr, [](const Renderer& renderer) {

@@ -50,14 +50,24 @@ TEST_F(ShipTest, TheDeckAnswersEveryTouchAndACharacterTakesTheGangwayToTheBeach)
         const char* part;
         const char* sound;
     };
-    for (const Case& touch : {Case{"WheelStand/Wheel", "Ship_Wheel"}, Case{"Horn", "Ship_Horn"},
-                              Case{"Lifebuoy", "Ship_Lifebuoy"}, Case{"Gull", "Ship_Seagull"}}) {
+    for (const Case& touch :
+         {Case{"WheelStand/Wheel", "Ship_Wheel"}, Case{"Horn", "Ship_Horn"}, Case{"Lifebuoy", "Ship_Lifebuoy"},
+          Case{"Gull", "Ship_Seagull"}, Case{"Telescope", "Ship_Binoculars"}, Case{"Parasol", "General_Whoosh"}}) {
         SCOPED_TRACE(touch.part);
         TapAndWait(touch.part);
         EXPECT_TRUE(WasHeard(touch.sound));
     }
     Tap(Item("ShipCompass")->Self());
     EXPECT_TRUE(WasHeard("Ship_Compass"));
+
+    // The deck lantern goes out under a tap and lights again under the next.
+    const auto light = Find("Lantern/Light");
+    ASSERT_TRUE(light->IsActiveSelf());
+    TapAndWait("Lantern/Switch");
+    EXPECT_FALSE(light->IsActiveSelf());
+    EXPECT_TRUE(WasHeard("General_Light_Off"));
+    TapAndWait("Lantern/Switch");
+    EXPECT_TRUE(light->IsActiveSelf());
 
     Drag(Item("Kestova"), Find("RedChair/Seat"));
     EXPECT_EQ(HolderOf(Item("Kestova")), "RedChair/Seat");

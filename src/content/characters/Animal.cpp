@@ -209,7 +209,7 @@ void Animal::FallAsleep(Ref<ActionArea> bed) {
     // Picked up from lying down, it is drawn gently to the finger while it turns upright.
     drag->GetSettings().keepInitialTouchScreenOffset = false;
     drag->GetSettings().moveSpeed = SleepyDragSpeed;
-    limpManager->RotateToSleep(bed->SleepDirection(), limpManager->LayOn(bed->SleepDirection(), bed->LyingLength()));
+    limpManager->RotateToSleep(bed->SleepDirection(), limpManager->LayIn(*bed));
     visual->SetFace(AnimalFaceType::Sleeping);
     ToggleAttachAreas(false);
 }

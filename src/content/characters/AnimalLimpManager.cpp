@@ -2,6 +2,9 @@
 
 #include "content/characters/AnimalLimpMovement.h"
 #include "content/items/effects/EffectController.h"
+#include "core/areas/ActionArea.h"
+#include "core/areas/RaisedBack.h"
+#include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/ParticleSystem.h"
 
 namespace {
@@ -9,6 +12,8 @@ namespace {
 constexpr Vec3 HeadPosition(0, 3.05f, 0);
 /// Between the crown and the head end, and between the feet and the foot end, in world units.
 constexpr float LyingRoom = 0.25f;
+/// How far in degrees the legs of one leaning back may bend down from the top to reach it.
+constexpr float MostLegDrop = 50;
 
 bool IsBodyPart(const Renderer& renderer) {
     return !dynamic_cast<const ParticleSystem*>(&renderer);
@@ -25,6 +30,7 @@ void AnimalLimpManager::Describe(Type<AnimalLimpManager>& type) {
         .Required("bodyTransform", &Manager::bodyTransform)
         .Required("torsoTransform", &Manager::torsoTransform)
         .Required("headTransform", &Manager::headTransform)
+        .Optional("torsoCloth", &Manager::torsoCloth)
         .Required("sleepParticleLeft", &Manager::sleepParticleLeft)
         .Required("sleepParticleRight", &Manager::sleepParticleRight)
         .Required("sleepParticleStand", &Manager::sleepParticleStand)
@@ -82,46 +88,138 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes() const {
     Lying boxes{.torso = Rect{}.Including(Vec2(0, HeadPosition.y)),
                 .limbs = Rect{}.Including(Vec2(0)),
                 .head = Rect{}.Including(Vec2(HeadPosition))};
-    const auto add = [](Rect& box, std::optional<Rect> part) {
-        if (part) box = box.Including(*part);
+    const auto add = [](Rect& box, std::optional<Rect> part, const Placement& placement = {}) {
+        if (part) box = box.Including(placement.Enclose(*part));
+    };
+    const auto placed = [](std::vector<Vec2>& into, const std::vector<Vec2>& outline, const Placement& placement) {
+        for (const Vec2& corner : outline) into.push_back(placement.Apply(corner));
     };
     for (const Ref<Object>& part : bodyTransform->Children()) {
         if (part == headTransform) {
-            if (const auto head = DrawnBounds(*part, part.Get(), IsBodyPart))
-                add(boxes.head, Rect{head->min + Vec2(HeadPosition), head->max + Vec2(HeadPosition)});
+            const Placement onNeck = Placement::At(Vec2(HeadPosition));
+            add(boxes.head, DrawnBounds(*part, part.Get(), IsBodyPart), onNeck);
+            placed(boxes.crown, DrawnOutlines(*part, part.Get(), IsBodyPart), onNeck);
         } else if (const auto limb = part->Get<AnimalLimpMovement>()) {
-            const auto limbBox = DrawnBounds(*part, part.Get(), IsBodyPart);
-            if (limbBox)
-                add(boxes.limbs, Placement::At(Vec2(part->LocalPosition()), 1, limb->SleepAngle()).Enclose(*limbBox));
+            const Vec2 joint(part->LocalPosition());
+            const Placement lying = Placement::At(joint, 1, limb->SleepAngle());
+            add(boxes.limbs, DrawnBounds(*part, part.Get(), IsBodyPart), lying);
+            if (IsArm(limb))
+                placed(boxes.arms, DrawnOutlines(*part, part.Get(), IsBodyPart), lying);
+            else
+                boxes.legs.push_back({joint, limb->SleepAngle(), DrawnOutlines(*part, part.Get(), IsBodyPart)});
         } else {
             add(boxes.torso, DrawnBounds(*part, bodyTransform.Get(), IsBodyPart));
+            placed(boxes.trunk, DrawnOutlines(*part, bodyTransform.Get(), IsBodyPart), {});
         }
+    }
+    // The torso rests on its clothes, or on the bare body where it wears none.
+    boxes.sides = boxes.torso;
+    if (const auto clothes = torsoCloth ? DrawnBounds(*torsoCloth, bodyTransform.Get(), IsBodyPart) : std::nullopt) {
+        boxes.sides = *clothes;
+        boxes.trunk = DrawnOutlines(*torsoCloth, bodyTransform.Get(), IsBodyPart);
     }
     return boxes;
 }
 
-LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length) const {
+LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline,
+                                     float backLength) const {
+    const bool isRight = direction == AnimalSleepDirection::Right;
+    const float side = isRight ? -1.f : 1.f;
     const Lying boxes = SleepingBoxes();
     // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest. The
     // back of the torso rests on the mattress, and the head slides across the neck to rest on the pillow beside it;
     // the arms lie alongside.
-    const bool isRight = direction == AnimalSleepDirection::Right;
-    const float headShift = isRight ? boxes.torso.max.x - boxes.head.max.x : boxes.torso.min.x - boxes.head.min.x;
+    const float headShift = isRight ? boxes.sides.max.x - boxes.head.max.x : boxes.sides.min.x - boxes.head.min.x;
+    const float standing = StandingScale();
+    if (recline > 0) return LeanOn(boxes, side, length, recline, backLength, headShift);
     const Rect upright = boxes.torso.Including(boxes.limbs)
                              .Including(Rect{boxes.head.min + Vec2(headShift, 0), boxes.head.max + Vec2(headShift, 0)});
-    const float standing = StandingScale();
     const float tall = upright.max.y * standing;
     const float fit = std::clamp((length - 2 * LyingRoom) / std::max(tall, 0.01f), 0.1f, 1.f);
     const float scale = standing * fit;
-    const float side = isRight ? -1.f : 1.f;
-    const float back = isRight ? -boxes.torso.max.x : boxes.torso.min.x;
+    const float back = isRight ? -boxes.sides.max.x : boxes.sides.min.x;
     return {.offset = {side * (LyingRoom + upright.max.y * scale - length / 2), -back * scale},
             .fit = fit,
             .headShift = headShift};
 }
 
+LyingLayout AnimalLimpManager::LayIn(const ActionArea& bed) const {
+    const auto back = bed.Self()->Get<RaisedBack>();
+    return LayOn(bed.SleepDirection(), bed.LyingLength(), back ? back->Recline() : 0, back ? back->Length() : 0);
+}
+
+LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
+                                      float headShift) const {
+    // Worked out with the back on the left, from the corner where the back meets the top; a back on the right is the
+    // mirror image. The body turns short of a quarter, so that it lies along the back, and slides down the back until
+    // it sits on the top and back until it rests on the back.
+    const Placement turned = Placement::At(Vec2(0), StandingScale(), side * (90 - recline));
+    const auto place = [&](Vec2 point) {
+        const Vec2 at = turned.Apply(point);
+        return Vec2(side * at.x, at.y);
+    };
+    // The head slides across the neck until its back is in line with the back of the torso, by what they draw.
+    const auto backOf = [&](const std::vector<Vec2>& outline, float fallback) {
+        if (outline.empty()) return fallback;
+        const auto [least, most] = std::ranges::minmax(outline, {}, &Vec2::x);
+        return side > 0 ? least.x : most.x;
+    };
+    const float shiftOnNeck = backOf(boxes.trunk, 0) - backOf(boxes.crown, -headShift);
+    std::vector<Vec2> resting;
+    for (const Vec2& corner : boxes.trunk) resting.push_back(place(corner));
+    for (const Vec2& corner : boxes.crown) resting.push_back(place(corner + Vec2(shiftOnNeck, 0)));
+    const float slope = glm::radians(recline);
+    const Vec2 outOfBack(std::sin(slope), std::cos(slope));
+    float low = std::numeric_limits<float>::max(), behind = low;
+    for (const Vec2& point : resting) low = std::min(low, point.y);
+    for (const Vec2& point : resting) behind = std::min(behind, glm::dot(outOfBack, point - Vec2(0, low)));
+    Vec2 shift(-behind / outOfBack.x, -low);
+    // The legs go out from the hips along the top, and bend down at the hips until the feet rest on it.
+    const auto legs = [&](float drop) {
+        std::vector<Vec2> corners;
+        for (const Lying::Leg& leg : boxes.legs) {
+            const Placement lying = Placement::At(leg.joint, 1, leg.angle + side * (recline - drop));
+            for (const Vec2& corner : leg.outline) corners.push_back(place(lying.Apply(corner)) + shift);
+        }
+        return corners;
+    };
+    const auto lowest = [](const std::vector<Vec2>& points) {
+        return points.empty() ? 0.f : std::ranges::min(points, {}, &Vec2::y).y;
+    };
+    float drop = 0;
+    while (drop < MostLegDrop && lowest(legs(drop)) > 0) drop += 1;
+    // Legs that would still sink lift the whole body.
+    shift.y -= std::min(0.f, lowest(legs(drop)));
+    for (Vec2& point : resting) point += shift;
+    std::ranges::copy(legs(drop), std::back_inserter(resting));
+    // What reaches furthest towards the foot end, the arms included, stays short of it, and the crown short of the
+    // top of the back; one too long for either is drawn smaller.
+    const Vec2 upTheBack(-std::cos(slope), std::sin(slope));
+    float reach = 0.01f, up = 0.01f;
+    for (const Vec2& point : resting) {
+        reach = std::max(reach, point.x);
+        up = std::max(up, glm::dot(upTheBack, point));
+    }
+    for (const Vec2& corner : boxes.arms) reach = std::max(reach, place(corner).x + shift.x);
+    const float fit = std::clamp(std::min((length - LyingRoom) / reach, (backLength - LyingRoom) / up), 0.1f, 1.f);
+    return {.offset = {side * (shift.x * fit - length / 2), shift.y * fit},
+            .fit = fit,
+            .headShift = shiftOnNeck,
+            .recline = recline,
+            .legTurn = side * (recline - drop)};
+}
+
 void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {
-    TurnBody(direction == AnimalSleepDirection::Left ? 90 : -90, StandingScale() * layout.fit, layout.headShift)
+    const float side = direction == AnimalSleepDirection::Left ? 1.f : -1.f;
+    // Leaning back, the legs lie along the top, or bend down at the hips to it.
+    for (const auto& limb : limps)
+        if (!IsArm(limb)) {
+            if (layout.legTurn != 0)
+                limb->LockToAngle(limb->SleepAngle() + layout.legTurn);
+            else
+                limb->LockToSleep();
+        }
+    TurnBody(side * (90 - layout.recline), StandingScale() * layout.fit, layout.headShift)
         .OnComplete({this, [this, direction] { PlayAnimalSleepParticle(direction); }});
 }
 

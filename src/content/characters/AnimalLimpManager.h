@@ -4,6 +4,7 @@
 #include "core/scenes/objects/IInitializeable.h"
 #include "engine/Prelude.h"
 
+class ActionArea;
 class AnimalLimpMovement;
 class EffectController;
 
@@ -14,6 +15,10 @@ struct LyingLayout {
     float fit = 1;
     /// How far the head moves across the neck, towards the side on which it lies.
     float headShift = 0;
+    /// How many degrees the body leans up a raised back at the head end, and how far its legs turn from their lying
+    /// angle to lie along the top.
+    float recline = 0;
+    float legTurn = 0;
 };
 
 /// A character's posture: poses its limbs, lays it down to sleep and makes children small.
@@ -32,8 +37,12 @@ public:
     AnimalPose CurrentPose() const { return currentPose; }
 
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
-    /// feet short of the other end; whatever it wears or holds included.
-    LyingLayout LayOn(AnimalSleepDirection direction, float length) const;
+    /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
+    /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
+    /// the top and its crown short of the back's top.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0) const;
+    /// In that bed, on its back where it has one.
+    LyingLayout LayIn(const ActionArea& bed) const;
     /// Turns the body over into the layout.
     void RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout = {});
     void RotateToNormal();
@@ -58,15 +67,32 @@ private:
     /// and round the head with what it wears.
     struct Lying {
         Rect torso, limbs, head;
+        /// The torso's own sides, without what sticks out of it.
+        Rect sides;
+        /// The corners of the outlines round the torso, round the head with what it wears and round the arms as they
+        /// lie, in the same space.
+        std::vector<Vec2> trunk, crown, arms;
+        /// Each leg's outline in its own space, turned at its joint.
+        struct Leg {
+            Vec2 joint{0};
+            float angle = 0;
+            std::vector<Vec2> outline;
+        };
+        std::vector<Leg> legs;
     };
 
     Tween TurnBody(float degrees, float scale, float headShift);
     float StandingScale() const { return isChild ? childBodyScale : normalBodyScale; }
     Lying SleepingBoxes() const;
+    LyingLayout LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
+                       float headShift) const;
+    bool IsArm(const Ref<AnimalLimpMovement>& limb) const { return limb == leftArm || limb == rightArm; }
 
     std::vector<Ref<AnimalLimpMovement>> limps;
     Ref<AnimalLimpMovement> leftArm, rightArm;
     Ref<Object> bodyTransform, torsoTransform, headTransform;
+    /// What the torso wears: its sides are those that the body lies on, where a tail sticks out from the bare body.
+    Ref<Object> torsoCloth;
     Ref<EffectController> sleepParticleLeft, sleepParticleRight, sleepParticleStand;
     float sleepTweenDuration = 0.5f;
     float childBodyScale = 0.7f;

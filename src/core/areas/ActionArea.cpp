@@ -279,7 +279,7 @@ Vec2 ActionArea::GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> de
 Vec2 ActionArea::GetAnimalTargetPositionOffset(Ref<ItemDraggable> item) {
     const auto animal = item.As<Animal>();
     if (animal && GetAnimalPose() == AnimalPose::Sleep)
-        return lyingShift + animal->GetAnimalLimpManager()->LayOn(sleepDirection, lyingLength).offset;
+        return lyingShift + animal->GetAnimalLimpManager()->LayIn(*this).offset;
     if (animal && GetAnimalPose() == AnimalPose::Sit) return {0, -animal->HeightBottom()};
     return Vec2(0);
 }

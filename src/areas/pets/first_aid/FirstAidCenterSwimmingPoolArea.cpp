@@ -4,6 +4,7 @@
 #include "content/characters/Animal.h"
 #include "core/areas/ActionAreaSwap.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/areas/water/ActionAreaDiving.h"
 #include "core/items/IMudVisual.h"
 #include "core/items/ItemDraggable.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -44,6 +45,8 @@ void FirstAidCenterSwimmingPoolArea::PositionItem(Ref<ItemDraggable> item, bool 
     LocalSceneManager::Instance()->GetSoundPlayer()->Play("General_Water_Splash"_sound, Vec3(x, y, 0));
     const auto animal = item.As<Animal>();
     if (!animal) return;
+    // Stood on the bottom, it is cut at the surface as in any water.
+    WadeIn(animal, y, SurfaceHeight());
     for (const auto& hand : {animal->LeftHandArea(), animal->RightHandArea()})
         if (hand) hand->SetAcceptedItemSizes(ItemDraggableSize::ItemSmall);
     TryToReleaseHandItem(animal->LeftHandArea());
@@ -75,6 +78,7 @@ void FirstAidCenterSwimmingPoolArea::OnActionInterrupted(Ref<ItemDraggable> item
     Tweens::Kill(item->Self());
     const auto animal = item.As<Animal>();
     if (!animal) return;
+    animal->SetWaterline(std::nullopt);
     for (const auto& hand : {animal->LeftHandArea(), animal->RightHandArea()})
         if (hand) hand->SetAcceptedItemSizes(AllSizes);
 }

@@ -15,6 +15,7 @@ public:
     void TryToReleaseHandItem(Ref<ActionAreaAnimalHandSlot> handSlot);
     /// Whether it lies on the bottom rather than floats.
     static bool Sinks(Ref<ItemDraggable> item);
+    float SurfaceHeight() const { return floatingPoint->Position().y; }
 
 protected:
     void OnActionInterrupted(Ref<ItemDraggable> item) override;

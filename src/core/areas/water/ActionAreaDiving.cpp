@@ -37,6 +37,10 @@ bool ActionAreaDivingBase::CanItemTriggerArea(Ref<ItemDraggable> item, bool igno
            HasFlag(canAttachDensityType, item->Density());
 }
 
+void WadeIn(Ref<Animal> animal, float feet, float surface) {
+    animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt);
+}
+
 bool ActionAreaDivingBase::ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) {
     if (!item) return false;
     const Vec2 point = forceTriggerAction
@@ -54,8 +58,7 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
         const float bottom = areaCollider ? areaCollider->Bounds().min.y : target.y;
         target.y = std::max({target.y, surface - animal->DeepestWading(), std::min(bottom, surface)});
-        const bool isDeep = surface - target.y > animal->KneeHeight();
-        animal->SetWaterline(isDeep ? std::optional(surface) : std::nullopt);
+        WadeIn(animal, target.y, surface);
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }

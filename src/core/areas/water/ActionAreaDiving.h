@@ -5,7 +5,12 @@
 #include "core/items/ItemDraggableDensity.h"
 
 class ActionAreaLinkDeepSea;
+class Animal;
 class IFloatingBehaviour;
+
+/// A character with its feet at `feet` in water whose surface is at `surface` is cut at the surface once it is in past
+/// its knees, and whole while it only paddles.
+void WadeIn(Ref<Animal> animal, float feet, float surface);
 
 /// Water, which holds items by their density: on the surface, bobbing under it, or sunk where they were dropped.
 class ActionAreaDivingBase : public ActionAreaAttach {
