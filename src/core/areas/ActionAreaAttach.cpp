@@ -184,6 +184,12 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
     const bool isOnProp = isFloorArea || !Self()->GetInParents<ItemDraggable>();
     if (useTween && isOnProp && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
+    // back on the board; what a scene puts higher up still lands on it.
+    constexpr float OnTheBoard = 1e-3f;
+    if (!useTween && isOnProp && !isFloorArea && desiredPosition && offset == Vec2(0) &&
+        desiredPosition->y < target.y + OnTheBoard && areaCollider && areaCollider->Contains(*desiredPosition))
+        target = *desiredPosition;
     PlaceItemAt(item, useTween, target + offset);
 }
 
