@@ -8,11 +8,14 @@
 #include "content/items/effects/EffectController.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "content/props/animation/StreetSVGAnimator.h"
+#include "content/props/daynight/DayNightController.h"
 #include "content/props/helpers/DoorMechanism.h"
+#include "content/props/lights/OddmereLight.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/items/food/ItemBlotPoolManager.h"
+#include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -226,6 +229,27 @@ TEST_F(PoliceStationTest, TheDonutsBoxOpensOnceForTwoQuickTapsAndKeepsItsDonutsU
     Tap(box->Self());
     EXPECT_FALSE(box->IsOpen());
     EXPECT_EQ(ItemsHeldBy(box).at(0)->CurrentState(), ObjectState::InActiveAndHiding);
+}
+
+TEST_F(PoliceStationTest, TheWindowBringsANightThatDimsTheRoomsButNotTheLampsAndTheNightIsKept) {
+    Enter("PoliceStation");
+    const auto isDim = [] { return Find<VectorSprite>("RoomsNight")->IsEnabled(); };
+    const auto lampsLit = [] {
+        return Find<OddmereLight>("DeskLamp")->Info().On && Find<OddmereLight>("CellLamp")->Info().On;
+    };
+    EXPECT_FALSE(isDim());
+    Tap(Find("Window"));
+    Run(3);
+    EXPECT_TRUE(isDim());
+    EXPECT_TRUE(lampsLit());
+
+    Relaunch();
+    EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
+    EXPECT_TRUE(isDim());
+    EXPECT_TRUE(lampsLit());
+    Tap(Find("Window"));
+    Run(3);
+    EXPECT_FALSE(isDim());
 }
 
 } // namespace
