@@ -197,6 +197,7 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     };
     const float shiftOnNeck = backOf(boxes.trunk, 0) - backOf(boxes.crown, 0);
     std::vector<Vec2> resting;
+    resting.reserve(boxes.trunk.size() + boxes.crown.size());
     for (const Vec2& corner : boxes.trunk) resting.push_back(place(corner));
     for (const Vec2& corner : boxes.crown) resting.push_back(place(corner + Vec2(shiftOnNeck, 0)));
     const float slope = glm::radians(recline);

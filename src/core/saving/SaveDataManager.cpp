@@ -152,17 +152,20 @@ void ReadSaveFile() {
         Log::Write(isMissing ? LogLevel::Info : LogLevel::Warning, "Failed to load savedata : " + error.message());
         // A save that has gone while the last good one is there is a save lost, not a new world.
         state->saveDatabaseCache = ReadLastGood(isMissing ? "gone" : "unreadable");
-    } else if ((state->saveDatabaseCache = ParseWorld(*text))) {
-        // One that an earlier build wrote may have no copy yet.
-        if (!Files::Exists(SaveDataManager::GetLastGoodPath())) KeepAsLastGood(*text);
-        state->syncedText = std::move(*text);
     } else {
-        // The damaged file is kept aside, as it is, before anything is written over it.
-        state->isFileUnkept = !SaveDataManager::KeepCopyOfSaveFile();
-        state->damagedText = std::move(*text);
-        state->saveDatabaseCache = ReadLastGood("damaged");
-        if (!state->saveDatabaseCache)
-            Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
+        state->saveDatabaseCache = ParseWorld(*text);
+        if (state->saveDatabaseCache) {
+            // One that an earlier build wrote may have no copy yet.
+            if (!Files::Exists(SaveDataManager::GetLastGoodPath())) KeepAsLastGood(*text);
+            state->syncedText = std::move(*text);
+        } else {
+            // The damaged file is kept aside, as it is, before anything is written over it.
+            state->isFileUnkept = !SaveDataManager::KeepCopyOfSaveFile();
+            state->damagedText = std::move(*text);
+            state->saveDatabaseCache = ReadLastGood("damaged");
+            if (!state->saveDatabaseCache)
+                Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
+        }
     }
     if (state->saveDatabaseCache) TryCleanOldGameData(*state->saveDatabaseCache);
 }

@@ -112,7 +112,7 @@ struct NodeMerge {
 
     /// Both sides hold `id`; the node that the merge gives it.
     Node Merge(const HierarchyData* base, const HierarchyData& ours, const HierarchyData& theirs, bool isCarried) {
-        const Node merged = std::make_shared<HierarchyData>(ours);
+        Node merged = std::make_shared<HierarchyData>(ours);
         merged->children.emplace();
         const std::string& id = ours.dataId;
         const Side own = Choose(was.RecordImageOf(id, isCarried), mine.RecordImageOf(id, isCarried),
@@ -300,8 +300,8 @@ private:
             if (const auto* record = records.Find(id)) return {*record, elsewhere};
         return {nullptr, sceneId};
     }
-    void Add(const std::string& key, Place place) {
-        auto [at, isNew] = places.try_emplace(key, std::move(place));
+    void Add(const std::string& key, const Place& place) {
+        auto [at, isNew] = places.try_emplace(key, place);
         if (isNew) order.push_back(key);
         all.emplace(key, &at->second);
     }

@@ -46,7 +46,7 @@ public:
         std::free(line);
         --awaited;
         if (text.empty()) ADD_FAILURE() << area << " ended";
-        const Data answer = Json::TryParse(text).value_or(Data::Map({{"ok", false}, {"error", text}}));
+        Data answer = Json::TryParse(text).value_or(Data::Map({{"ok", false}, {"error", text}}));
         if (answer.Has("ok") && !answer["ok"].AsBool()) ADD_FAILURE() << area << ": " << text;
         return answer;
     }

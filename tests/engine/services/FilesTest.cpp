@@ -127,7 +127,7 @@ TEST_F(FilesTest, ALockIsHeldUntilItsHolderEndsHoweverItEnds) {
     // Handed on, it is held once.
     const FileLock moved(std::move(mine));
     EXPECT_TRUE(moved.IsHeld());
-    EXPECT_FALSE(mine.IsHeld());
+    EXPECT_FALSE(mine.IsHeld()); // NOLINT(bugprone-use-after-move): a lock handed on leaves its first holder empty
     for (const int end : {taken[0], taken[1], stay[0], stay[1]}) ::close(end);
 }
 
