@@ -4,6 +4,7 @@
 #include "app/Look.h"
 #include "areas/mall/pet_model/ItemPet.h"
 #include "content/characters/Animal.h"
+#include "content/characters/SecretAnimalHolder.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
@@ -232,9 +233,10 @@ TEST_F(FamilyAppsTest, WhatACharacterCarriesOutOfEachAppIsInHerHandsInEveryOther
             return each->GetInParents<AnimalDock>() ? 0 : each->Holder() == floor ? 2 : 1;
         };
         Ref<Animal> carrier;
+        // A monster hidden in a box or a barrel comes out only when it is knocked.
         for (const Ref<Animal>& each : Object::FindAll<Animal>())
             if (!each->LeftHandArea()->FirstItem() && !each->RightHandArea()->FirstItem() &&
-                (!carrier || rank(each) >= rank(carrier)))
+                !each->GetInParents<SecretAnimalHolder>() && (!carrier || rank(each) >= rank(carrier)))
                 carrier = each;
         ASSERT_TRUE(carrier);
         if (carrier->GetInParents<AnimalDock>()) {

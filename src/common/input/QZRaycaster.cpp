@@ -1,5 +1,6 @@
 #include "common/input/QZRaycaster.h"
 
+#include "common/gestures/QZGestureRecognizer.h"
 #include "common/input/IQZRaycastReceiverSortingProxy.h"
 #include "common/input/QZInput.h"
 #include "common/input/QZRaycastCamera.h"
@@ -15,6 +16,15 @@ struct State {
     bool isListening = false;
 };
 PerRun<State> state;
+
+/// A finger that went further than this from where it landed swiped or tried to pan: lifting it is no tap, even where
+/// the view could not follow it (at the world's end) or where it stayed on one wide thing.
+constexpr float TapTravelCm = 1.f;
+
+bool IsTap(const QZTouch& touch) {
+    return !touch.hasPanned && QZGestureRecognizer::ScreenPixelsToCM(
+                                   glm::distance(touch.touchPosition, touch.startPosition)) <= TapTravelCm;
+}
 
 struct ObjectHit {
     Ref<Object> object;
@@ -67,7 +77,7 @@ void RaycastHitReceiver(Ref<QZTouch> touch, TouchPhase phase) {
         touch->raycastReceiver = receiver;
     } else if (phase == TouchPhase::Ended) {
         receiver->OnReceiverRelease(*hit);
-        if (touch->raycastReceiver == receiver && !touch->hasPanned) receiver->OnReceiverTouchAndRelease(*hit);
+        if (touch->raycastReceiver == receiver && IsTap(*touch)) receiver->OnReceiverTouchAndRelease(*hit);
     } else {
         receiver->OnReceiverTouching(*hit);
     }

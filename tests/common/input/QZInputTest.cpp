@@ -99,6 +99,23 @@ TEST_F(QZInputTest, OnlyAFingerThatLiftsWhereItLandedTaps) {
     EXPECT_EQ(TakeHeard(), Texts{"b touch"});
 }
 
+TEST_F(QZInputTest, AFingerThatSwipesAcrossOneWideThingDoesNotTapIt) {
+    const auto wide = Make("{from: touchable, size: 40}");
+    Listen(wide->Get<QZRaycastReceiver>()->OnTouchAndRelease, "wide tap");
+    // A wobble of the finger is still a tap.
+    Down(0, {-6, 0});
+    Move(0, {-5.9f, 0.1f});
+    Up(0);
+    EXPECT_EQ(TakeHeard(), Texts{"wide tap"});
+
+    // Where the view cannot follow, as at the world's end, a swipe that lifts on the same thing is no tap.
+    Down(0, {-6, 0});
+    Move(0, {0, 0});
+    Move(0, {6, 0});
+    Up(0);
+    EXPECT_EQ(TakeHeard(), Texts{});
+}
+
 TEST_F(QZInputTest, TheFrontMostReceiverWinsAlsoAmongOnesWithoutADepth) {
     Touchable("low order", {0, 0}, 2, 5);
     Touchable("low layer", {0, 0}, 1, 9);
