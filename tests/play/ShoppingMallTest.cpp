@@ -11,6 +11,7 @@
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Palette.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "support/LocationTest.h"
@@ -179,6 +180,24 @@ TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesSh
     Relaunch();
     EXPECT_EQ(On("PhotoBooth/Tray").Cast<CameraPicture>()->Picture(), junk);
     EXPECT_FALSE(On("PhotoBooth/Tray").Cast<CameraPicture>()->ShowsPicture());
+}
+
+TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsAndTheCeilingAndPutsTheMoonOverThePlayroomDoor) {
+    const auto alpha = [](std::string_view path) { return Find<VectorSprite>(path)->Alpha(); };
+    const auto shows = [](std::string_view name) {
+        return Find("Upstairs/PlayGroundDoor")->FindChild(name)->IsActiveInScene();
+    };
+    const std::vector<std::string_view> night = {"RoomNight", "Upstairs/RoomNight", "NightWindow",
+                                                 "Upstairs/NightWindow", "Escalator/Ceiling/Night"};
+    for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
+    EXPECT_TRUE(shows("Sun"));
+    EXPECT_FALSE(shows("Moon"));
+
+    Tap(Find("Window"));
+    Run(2.5f);
+    for (const auto path : night) EXPECT_EQ(alpha(path), 1) << path;
+    EXPECT_FALSE(shows("Sun"));
+    EXPECT_TRUE(shows("Moon"));
 }
 
 } // namespace
