@@ -70,7 +70,7 @@ TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurns
     EXPECT_FALSE(red->Self()->FindChild("Body/String")->IsActiveInScene());
 
     // A special balloon behaves like any thing, and stays special.
-    Drag(red, Vec2(hat->Position()) + Vec2(6, -6));
+    Drag(red, Vec2(hat->Position()) + Vec2(-3, -6));
     EXPECT_EQ(HolderOf(red), "SceneRoot/Upstairs");
     EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
 
@@ -190,14 +190,14 @@ TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsAndTheCeilingAndPutsT
     const std::vector<std::string_view> night = {"RoomNight", "Upstairs/RoomNight", "NightWindow",
                                                  "Upstairs/NightWindow", "Escalator/Ceiling/Night"};
     for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
-    EXPECT_TRUE(shows("Sun"));
-    EXPECT_FALSE(shows("Moon"));
+    EXPECT_TRUE(shows("DoorSun"));
+    EXPECT_FALSE(shows("DoorMoon"));
 
     Tap(Find("Window"));
     Run(2.5f);
     for (const auto path : night) EXPECT_EQ(alpha(path), 1) << path;
-    EXPECT_FALSE(shows("Sun"));
-    EXPECT_TRUE(shows("Moon"));
+    EXPECT_FALSE(shows("DoorSun"));
+    EXPECT_TRUE(shows("DoorMoon"));
 }
 
 } // namespace
