@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/data/Yaml.h"
+#include "engine/services/Files.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -24,6 +25,14 @@ std::pair<int, int> ParseWindowSize(const std::string& text) {
     if (sides.size() != 2 || std::min(width, height) < Smallest || std::max(width, height) > Largest)
         Fail("--window: '{}' is no size such as 1280x720, with sides from {} to {}", text, Smallest, Largest);
     return {width, height};
+}
+
+/// Why nothing can be written in the folder, or nothing.
+std::string CannotWriteIn(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".written";
+    if (const FileResult written = Files::WriteAtomically(probe, "", Durability::BetweenProcesses); !written)
+        return written.error;
+    return Files::Remove(probe).error;
 }
 
 } // namespace
@@ -49,6 +58,7 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv, Program pro
         app.exit(help);
         return std::nullopt;
     }
+    if (app.count("--data-dir") > 0 && options.dataDirectory.empty()) Fail("--data-dir: an empty name is no folder");
     std::tie(options.width, options.height) = ParseWindowSize(window);
     if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
     return options;
@@ -64,6 +74,11 @@ RunOptions GameOptions::ToRunOptions() const {
     std::error_code error;
     std::filesystem::create_directories(run.dataDirectory, error);
     if (error) Fail("{}: cannot be the data directory: {}", dataDirectory, error.message());
+    // A folder that cannot be written would lose all that is played, without a word to the child.
+    const std::filesystem::path data = run.dataDirectory;
+    for (const std::filesystem::path& folder : {data, data / "shared"})
+        if (const std::string problem = CannotWriteIn(folder); !problem.empty())
+            Fail("{}: cannot be the data directory: {}", dataDirectory, problem);
     return run;
 }
 

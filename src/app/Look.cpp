@@ -97,19 +97,26 @@ Data HolderOf(Ref<ItemDraggable> item) {
     return holder ? Data(holder->Self()->Path()) : Data();
 }
 
+/// In the world, to a thousandth, as the save file has it.
+double RoundedPlace(float coordinate) {
+    return std::round(double(coordinate) * 1000) / 1000;
+}
+
 Data DescribeThing(const Object& object) {
     const auto saveable = object.Get<SaveableObject>();
     const auto item = object.Get<ItemBase>();
     const auto pixel = TouchPixelOf(object);
-    Data thing = Data::Map({{"path", object.Path()},
-                            {"types", TypesOf(object)},
-                            {"id", saveable ? Data(saveable->UniqueDataID()) : Data()},
-                            {"item", item ? Data(item->ItemId()) : Data()},
-                            {"holder", HolderOf(object.Get<ItemDraggable>())},
-                            {"at", pixel ? Data::List({int(pixel->x), int(pixel->y)}) : Data()},
-                            {"scale", std::round(object.LocalScale().y * 1e4f) / 1e4f},
-                            {"layer", nullptr},
-                            {"order", nullptr}});
+    Data thing = Data::Map(
+        {{"path", object.Path()},
+         {"types", TypesOf(object)},
+         {"id", saveable ? Data(saveable->UniqueDataID()) : Data()},
+         {"item", item ? Data(item->ItemId()) : Data()},
+         {"holder", HolderOf(object.Get<ItemDraggable>())},
+         {"at", pixel ? Data::List({int(pixel->x), int(pixel->y)}) : Data()},
+         {"place", item ? Data::List({RoundedPlace(object.Position().x), RoundedPlace(object.Position().y)}) : Data()},
+         {"scale", std::round(object.LocalScale().y * 1e4f) / 1e4f},
+         {"layer", nullptr},
+         {"order", nullptr}});
     if (const auto depth = object.Get<IQZRaycastReceiverSortingProxy>()) {
         thing.Set("layer", EnumName(SortingLayerAt(depth->GetSortingLayerValue())));
         thing.Set("order", depth->GetOrderInLayer());

@@ -347,9 +347,8 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
 }
 
 /// Where something let go still comes to rest out of reach: each fault there is printed, not failed, until mended.
-const std::set<std::string> StillLosingThings{
-    "Atlantis", "Beach",     "ChineseNewYear", "Desert", "EnchantedCafe", "FirstAidCenter",
-    "House1",   "PetResort", "PoliceStation",  "School", "Spa",           "SwimmingPool"};
+const std::set<std::string> StillLosingThings{"Atlantis", "Beach",     "EnchantedCafe", "FirstAidCenter",
+                                              "House1",   "PetResort", "PoliceStation", "SwimmingPool"};
 
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     Enter(GetParam());

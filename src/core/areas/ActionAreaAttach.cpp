@@ -184,6 +184,12 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
     const bool isOnProp = isFloorArea || !Self()->GetInParents<ItemDraggable>();
     if (useTween && isOnProp && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
+    // back on the board; what a scene puts higher up still lands on it.
+    constexpr float OnTheBoard = 1e-3f;
+    if (!useTween && isOnProp && !isFloorArea && desiredPosition && offset == Vec2(0) &&
+        desiredPosition->y < target.y + OnTheBoard && areaCollider && areaCollider->Contains(*desiredPosition))
+        target = *desiredPosition;
     PlaceItemAt(item, useTween, target + offset);
 }
 
@@ -206,7 +212,42 @@ bool IsReachable(Ref<ItemDraggable> item) {
     return false;
 }
 
+/// Sorted at that place, and touchable there and wherever it sways to while it rests.
+bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& search) {
+    const Ref<Object> moved = item->Self();
+    const float z = moved->Position().z;
+    const std::array sways{0.f, search.sway, -search.sway};
+    for (const float sway : std::span(sways).first(search.sway > 0 ? sways.size() : 1)) {
+        // What sways is sorted again where it is at the time.
+        const Vec2 at = place + search.offset + Vec2(0, sway);
+        ObjectSorter::SortInArea(item, at);
+        moved->SetPosition(Vec3(at, z));
+        if (!IsReachable(item) || (search.keepClear && !IsReachable(search.keepClear))) return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search) {
+    // Lower is nearer: the first place, going nearer and then to either side, where a finger meets it.
+    constexpr float StepNearer = 0.5f;
+    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
+    const Ref<Collider> own = item->InputCollider();
+    if (!own || !own->IsEnabled()) return std::nullopt;
+    const Ref<Object> moved = item->Self();
+    const Vec3 start = moved->Position();
+    std::optional<Vec2> found;
+    for (const float aside : Aside) {
+        for (float y = target.y; !found && y >= search.nearest - StepNearer; y -= StepNearer) {
+            const Vec2 place = search.clamp({target.x + aside, std::max(y, search.nearest)});
+            if (IsReachableAt(item, place, search)) found = place;
+        }
+        if (found) break;
+    }
+    moved->SetPosition(start);
+    return found;
+}
 
 Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const {
     constexpr float InFront = 0.05f;
@@ -236,26 +277,10 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
 }
 
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const {
-    // Lower on a floor is nearer: the first place, going nearer and then to either side, where a finger meets it.
-    constexpr float StepNearer = 0.5f;
-    constexpr std::array Aside{0.f, -2.f, 2.f, -4.f, 4.f, -7.f, 7.f};
-    const Ref<Collider> own = item->InputCollider();
-    if (!own || !own->IsEnabled() || !areaCollider) return target;
-    const Ref<Object> moved = item->Self();
-    const Vec3 start = moved->Position();
-    const Rect floor = areaCollider->Bounds();
-    std::optional<Vec2> found;
-    for (const float aside : Aside) {
-        for (float y = target.y; !found && y >= floor.min.y - StepNearer; y -= StepNearer) {
-            const Vec2 place = GetClampPositionInArea(areaCollider, {target.x + aside, std::max(y, floor.min.y)});
-            moved->SetPosition(Vec3(place + offset, start.z));
-            ObjectSorter::SortInArea(item, place + offset);
-            if (IsReachable(item)) found = place;
-        }
-        if (found) break;
-    }
-    moved->SetPosition(start);
-    return found.value_or(target);
+    if (!areaCollider) return target;
+    const ReachSearch search{[this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); },
+                             areaCollider->Bounds().min.y, offset, RestingSway(item), item->KeptClear()};
+    return FindPlaceInReach(item, target, search).value_or(target);
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

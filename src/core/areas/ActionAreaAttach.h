@@ -69,6 +69,9 @@ protected:
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
     /// `offset` as a character sits or lies.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const;
+    /// How far up or down a thing resting here may move from its place while it rests, relative to what rests
+    /// beside it, as things bobbing in water do.
+    virtual float RestingSway(Ref<ItemDraggable>) const { return 0; }
 
     int maxItems = NoLimit;
     /// Held objects are ordered among each other, as one group, instead of each by itself.
@@ -94,6 +97,21 @@ private:
     std::vector<PossessedSortingData> sortedObjectList;
     Ref<SortingGroup> areaSortingGroup;
 };
+
+/// How to look for a place where a finger meets a thing: nearer (lower) from where it was let go, down to
+/// `nearest`, then the same a little to either side; every place goes through `clamp`.
+struct ReachSearch {
+    std::function<Vec2(Vec2)> clamp;
+    float nearest = 0;
+    /// The item's origin lies this far from the place, as a character sits or lies.
+    Vec2 offset{0};
+    /// It is touchable all the way up and down by this much.
+    float sway = 0;
+    /// This must stay touchable too.
+    Ref<ItemDraggable> keepClear;
+};
+/// The first such place, or none. The item is back where it was when this returns.
+std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search);
 
 /// The item and all that it carries, at any depth; a holder comes before what it holds.
 std::vector<Ref<ItemDraggable>> StackOf(Ref<ItemDraggable> item);

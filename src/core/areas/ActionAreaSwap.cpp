@@ -99,8 +99,11 @@ void ActionAreaSwap::Land(Ref<ItemDraggable> item) {
     EndFlight(item);
     // Caught on the way: where it is now is where it stays.
     if (item->Holder()) return item->Self()->SetLocalScale(1);
+    // What took its place must stay touchable beside it.
+    item->KeepClearOf(FirstItem());
     if (!area || OddmereLoader::IsLoading() || !area->TriggerAction(item, true))
         item->TryToAttach(ignoreList, std::nullopt, true);
+    item->KeepClearOf(nullptr);
     item->Self()->SetLocalScale(1);
 }
 

@@ -96,6 +96,9 @@ public:
     virtual bool CanAttachArea([[maybe_unused]] Ref<ActionArea> area) const { return true; }
     /// A thing that always goes back to a place of its own rests exactly there, not where a finger would meet it.
     virtual bool KeepsItsOwnPlace() const { return false; }
+    /// While it is pushed out of a slot, the thing that took its place there: where it lands leaves that touchable.
+    Ref<ItemDraggable> KeptClear() const { return keptClear; }
+    void KeepClearOf(Ref<ItemDraggable> item) { keptClear = item; }
     /// Where the item's origin must be in the world for its grip to lie on its parent object's origin. Without
     /// authored attach points the grip is low in the middle of the picture.
     Vec3 GetAnimalAttachOffset(AnimalHandSide handSide) const;
@@ -209,6 +212,7 @@ private:
 
     /// A drop is also aimed from the middle of the item, which is where a child sees it to be.
     bool raycastFromMiddle = false;
+    Ref<ItemDraggable> keptClear;
     /// A collider that is fitted to a small picture is at least this wide and high.
     float minTouchSize = 0;
     Ref<ItemDraggableVisualEffects> effectManager;

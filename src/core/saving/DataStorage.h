@@ -17,8 +17,17 @@ public:
             path);
     }
     /// As StoreObjectToFile, compact, printing again only the records that have changed since `reuse` last saw them.
-    template <class T> static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse) {
-        return Store([&]() -> std::string_view { return Json::WriteValue(object, reuse); }, path);
+    /// Gives the text written in `written`.
+    template <class T>
+    static bool StoreObjectToFile(const T& object, const std::string& path, PrintedRecords& reuse,
+                                  std::string* written = nullptr, Durability durability = Durability::OnDisk) {
+        return Store(
+            [&]() -> std::string_view {
+                const std::string& text = Json::WriteValue(object, reuse);
+                if (written) *written = text;
+                return text;
+            },
+            path, durability);
     }
     static bool StoreText(std::string text, const std::string& path, Durability durability = Durability::OnDisk) {
         return Store([&]() -> std::string_view { return text; }, path, durability);

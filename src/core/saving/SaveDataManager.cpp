@@ -23,6 +23,11 @@ struct State {
     std::shared_ptr<const SaveDatabase> sharedDefaults;
     /// The file could not be understood, and no copy of it exists yet.
     bool isFileUnkept = false;
+    /// The file as this app last read or wrote it: empty when there was none. The document is this and what the
+    /// child has done since.
+    std::optional<std::string> syncedText;
+    /// The bytes of a file found damaged, which are no sibling's save.
+    std::optional<std::string> damagedText;
     /// Most of the world is as it was at the last save.
     PrintedRecords printed;
 };
@@ -84,8 +89,8 @@ void TryCleanOldGameData(SaveDatabase& database) {
     database.RemoveDataOfGame(EnumName(own));
 }
 
-/// Keeps a file that has loaded well beside the save, unless the copy there has its bytes already. The save is on
-/// the disk, so the copy need not wait for it.
+/// Keeps a save that has been written and read back whole beside the save, unless the copy there has its bytes
+/// already. The save is on the disk, so the copy need not wait for it.
 void KeepAsLastGood(const std::string& text) {
     const std::string path = SaveDataManager::GetLastGoodPath();
     if (Files::Read(path) == text) return;
@@ -93,39 +98,121 @@ void KeepAsLastGood(const std::string& text) {
         Log::Warning("SaveDataManager: the save that loaded well cannot be kept. {}", kept.error);
 }
 
-/// The last file that loaded well, for a save that is damaged.
-std::shared_ptr<SaveDatabase> ReadLastGood() {
-    std::optional<std::string> text = Files::Read(SaveDataManager::GetLastGoodPath());
-    if (!text) return nullptr;
-    auto database = Parse(std::move(*text));
-    if (database)
-        Log::Warning("SaveDataManager: the save file is damaged; the last one that loaded well is loaded instead.");
+/// A text that reads as a document but has no world in it, such as an empty map, is no save: every app that writes
+/// one stamps it and puts its locations in it.
+bool HoldsAWorld(const SaveDatabase& database) {
+    const SaveDataSignature& signature = database.signature;
+    const bool isStamped = !signature.timeStamp.value_or("").empty() || signature.dataVersionNo != 0 ||
+                           signature.gameDataVersionDictionary;
+    return isStamped &&
+           std::ranges::any_of(database.HierarchyData, [](const auto& entry) { return entry.first != DockLocationId; });
+}
+
+std::shared_ptr<SaveDatabase> ParseWorld(std::string text) {
+    auto database = Parse(std::move(text));
+    if (database && !HoldsAWorld(*database)) {
+        Log::Warning("Failed to load savedata : the file holds no world");
+        return nullptr;
+    }
     return database;
 }
 
+/// The last save that was written and read back whole, for one that is damaged or gone.
+std::shared_ptr<SaveDatabase> ReadLastGood(std::string_view why) {
+    std::optional<std::string> text = Files::Read(SaveDataManager::GetLastGoodPath());
+    if (!text) return nullptr;
+    auto database = ParseWorld(*text);
+    if (!database) return nullptr;
+    Log::Warning("SaveDataManager: the save file is {}; the last one that was saved whole is loaded instead.", why);
+    state->syncedText = std::move(*text);
+    return database;
+}
+
+/// Held while the file is written or read, so that two apps of the family never write at once and an app that reads
+/// waits for a save under way. A killed app holds it no longer.
+FileLock LockTheSave(std::string_view doing) {
+    FileLock lock(SaveDataManager::GetLockPath(),
+                  std::chrono::milliseconds(int(SaveDataManager::LongestLockWait * 1000)));
+    if (!lock.IsHeld())
+        Log::Warning("SaveDataManager: the save was not free after {} s, {} all the same. {}",
+                     SaveDataManager::LongestLockWait, doing, lock.Error());
+    return lock;
+}
+
+/// Reads the save, or the last good copy in its place, the lock being held.
 void ReadSaveFile() {
     Log::Info("Reading savedata...");
+    state->syncedText = "";
+    state->damagedText.reset();
     std::error_code error;
     std::optional<std::string> text = Files::Read(SaveDataManager::GetSavePath(), error);
     if (!text) {
-        state->isFileUnkept = error != std::errc::no_such_file_or_directory;
-        Log::Write(state->isFileUnkept ? LogLevel::Warning : LogLevel::Info,
-                   "Failed to load savedata : " + error.message());
-        if (state->isFileUnkept) state->saveDatabaseCache = ReadLastGood();
-        return;
-    }
-
-    state->saveDatabaseCache = Parse(*text);
-    if (state->saveDatabaseCache) {
-        KeepAsLastGood(*text);
+        const bool isMissing = error == std::errc::no_such_file_or_directory;
+        state->isFileUnkept = !isMissing;
+        Log::Write(isMissing ? LogLevel::Info : LogLevel::Warning, "Failed to load savedata : " + error.message());
+        // A save that has gone while the last good one is there is a save lost, not a new world.
+        state->saveDatabaseCache = ReadLastGood(isMissing ? "gone" : "unreadable");
+    } else if ((state->saveDatabaseCache = ParseWorld(*text))) {
+        // One that an earlier build wrote may have no copy yet.
+        if (!Files::Exists(SaveDataManager::GetLastGoodPath())) KeepAsLastGood(*text);
+        state->syncedText = std::move(*text);
     } else {
         // The damaged file is kept aside, as it is, before anything is written over it.
         state->isFileUnkept = !SaveDataManager::KeepCopyOfSaveFile();
-        state->saveDatabaseCache = ReadLastGood();
+        state->damagedText = std::move(*text);
+        state->saveDatabaseCache = ReadLastGood("damaged");
         if (!state->saveDatabaseCache)
             Log::Warning("SaveDataManager: Error loading savedata, resetting to defaultData.");
     }
     if (state->saveDatabaseCache) TryCleanOldGameData(*state->saveDatabaseCache);
+}
+
+/// Writes the world that this app has made from its defaults, as neither the save nor the last good copy gave one,
+/// while it still holds the lock that it read under: a sibling that starts at the same moment then finds this world
+/// and takes it up, and the two never begin a world each. Nothing has been played in it yet, so the file need not
+/// outlast a power cut.
+void WriteFirstWorld(SaveDatabase& database) {
+    Log::Info("Writing the first savedata...");
+    database.SetSignature(SaveDataManager::GameDataVersion);
+    SaveDataManager::SaveDataModifier(SaveDataManager::SaveDataStartState);
+    std::string text;
+    const bool isWritten = DataStorage::StoreObjectToFile(database, SaveDataManager::GetSavePath(), state->printed,
+                                                          &text, Durability::BetweenProcesses);
+    SaveDataManager::SaveDataModifier(SaveDataManager::SaveDataEndState);
+    if (isWritten)
+        state->syncedText = std::move(text);
+    else
+        Log::Warning("SaveDataManager: the new world cannot be written yet; the next save tries again.");
+}
+
+/// What is to be written: this app's document, with what a sibling wrote since this app last read the file or saved
+/// taken in, so that the save undoes none of it. The document itself stays this app's own, and `own` is given its
+/// text, which the next save compares with: a part that this app changes no more goes on being the sibling's.
+std::shared_ptr<SaveDatabase> WithSiblingsChanges(const std::shared_ptr<SaveDatabase>& ours,
+                                                  std::optional<std::string>& own) {
+    std::optional<std::string> now = Files::Read(SaveDataManager::GetSavePath());
+    if (!now || !state->syncedText || *now == *state->syncedText || now == state->damagedText) return ours;
+    const std::string writer = EnumName(SaveDataManager::LoadDataModifier());
+    auto theirs = ParseWorld(std::move(*now));
+    if (!theirs) {
+        Log::Warning("SaveDataManager: the save that {} left cannot be read; this app's world is written over it.",
+                     writer);
+        return ours;
+    }
+    std::shared_ptr<SaveDatabase> base = state->syncedText->empty() ? nullptr : Parse(*state->syncedText);
+    if (!base) base = std::make_shared<SaveDatabase>();
+    own = Json::WriteValue(*ours);
+    auto merged = Parse(*own);
+    if (!merged) return ours;
+    const SaveDatabase::SiblingChanges changes = merged->TakeChangesOfSibling(*base, std::move(*theirs));
+    Log::Info("SaveDataManager: {} parts of the world that {} changed are taken in.", changes.taken, writer);
+    if (!changes.kept.empty())
+        Log::Warning("SaveDataManager: {} fell between the parts that this app and {} changed, and are kept.",
+                     Join(changes.kept, ", "), writer);
+    if (!changes.clashes.empty())
+        Log::Warning("SaveDataManager: {} changed both here and by {}, stays as this app has it.",
+                     Join(changes.clashes, ", "), writer);
+    return merged;
 }
 
 void FilterOutInvalidGameData(SaveDatabase& database) {
@@ -177,6 +264,10 @@ std::string SaveDataManager::GetLastGoodPath() {
     return SharedPath(SaveDataLastGoodName);
 }
 
+std::string SaveDataManager::GetLockPath() {
+    return SharedPath(SaveDataLockName);
+}
+
 std::string SaveDataManager::GetModifierSavePath() {
     return SharedPath(SaveDataModifierName);
 }
@@ -187,17 +278,23 @@ std::shared_ptr<SaveDatabase> SaveDataManager::LoadData(bool reload) {
         Log::Info("Reading cached savedata...");
         return cache;
     }
+    // Held until a world made here is in the file.
+    const FileLock lock = LockTheSave("reading it");
     ReadSaveFile();
+    // A damaged file that could not be kept aside is written over by no one.
+    const bool isNewWorld = !cache && !state->isFileUnkept;
     if (!cache) cache = std::make_shared<SaveDatabase>();
     FilterOutInvalidGameData(*cache);
     AssureDatabaseContainsNativeGameData(*cache);
     AssureDatabaseContainsNativeAnimals(*cache);
+    if (isNewWorld) WriteFirstWorld(*cache);
     return cache;
 }
 
 bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
     Log::Info("Writing savedata...");
     state->saveDatabaseCache = database;
+    const FileLock lock = LockTheSave("writing it");
     if (state->isFileUnkept && !KeepCopyOfSaveFile() && !MoveSaveFileAside()) {
         Log::Error("Problem during saving, current process not saved.\nThe unreadable save file cannot be set aside.");
         return false;
@@ -209,12 +306,23 @@ bool SaveDataManager::SaveData(const std::shared_ptr<SaveDatabase>& database) {
     database->CurrentSeasonVersion = globals.CurrentSeasonVersion;
     database->ShowAtlantisAndDesert = globals.ShowAtlantisAndDesert;
     database->ShowAtlantisAndDesertVersion = globals.ShowAtlantisAndDesertVersion;
+    std::optional<std::string> own;
+    const std::shared_ptr<SaveDatabase> written = WithSiblingsChanges(database, own);
     database->SetSignature(GameDataVersion);
+    if (written != database) written->SetSignature(GameDataVersion);
 
     SaveDataModifier(SaveDataStartState);
-    const bool isWritten = DataStorage::StoreObjectToFile(*database, GetSavePath(), state->printed);
+    std::string text;
+    const bool isWritten = DataStorage::StoreObjectToFile(*written, GetSavePath(), state->printed, &text);
     SaveDataModifier(SaveDataEndState);
-    return isWritten;
+    if (!isWritten) return false;
+    if (Files::Read(GetSavePath()) != text) {
+        Log::Error("Problem during saving, current process not saved.\nThe save file does not read back as written.");
+        return false;
+    }
+    KeepAsLastGood(text);
+    state->syncedText = own ? std::move(*own) : std::move(text);
+    return true;
 }
 
 void SaveDataManager::DeleteSaveData() {
@@ -269,7 +377,10 @@ bool SaveDataManager::IsDataModifiedOutside() {
 }
 
 bool SaveDataManager::IsFinishSaveData() {
-    return ContainsText(Files::Read(GetModifierSavePath()).value_or(""), SaveDataEndState);
+    if (ContainsText(Files::Read(GetModifierSavePath()).value_or(""), SaveDataEndState)) return true;
+    // A writer holds the lock until the note says that it has finished; one that was stopped while writing holds it
+    // no longer.
+    return !FileLock::IsTaken(GetLockPath());
 }
 
 std::string SaveDataManager::WriteStamp() {

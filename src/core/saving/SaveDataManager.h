@@ -4,7 +4,8 @@
 
 /// Owns the save file that the family's apps share, the note beside it that says who wrote last, and this app's
 /// default data. A file that cannot be understood is never overwritten before its bytes are kept under another name,
-/// and the last file that loaded well, kept beside it, is loaded in its place.
+/// and the last save that was written whole, kept beside it, is loaded in its place. Apps of the family that run at
+/// once take turns at the file, and each save takes in what a sibling wrote since this app last read it.
 class SaveDataManager {
 public:
     static constexpr std::string_view SaveDataStartState = "Start";
@@ -13,6 +14,10 @@ public:
     static constexpr std::string_view SaveDataModifierName = "savedatamodifier.json";
     /// The last save file that loaded well, which a damaged one falls back on.
     static constexpr std::string_view SaveDataLastGoodName = "savedata.lastgood.json";
+    /// Held by the app that writes or reads the save.
+    static constexpr std::string_view SaveDataLockName = "savedata.lock";
+    /// How long an app waits for a sibling's save.
+    static constexpr float LongestLockWait = 5;
     /// Data of a game with a lower version than any other game's is removed.
     static constexpr int GameDataVersion = 8;
 
@@ -20,6 +25,7 @@ public:
     static std::string GetSavePath();
     static std::string GetModifierSavePath();
     static std::string GetLastGoodPath();
+    static std::string GetLockPath();
 
     /// The document in use, completed with this app's default data. A reload makes a new one.
     static std::shared_ptr<SaveDatabase> LoadData(bool reload = false);

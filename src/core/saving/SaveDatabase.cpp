@@ -35,6 +35,29 @@ RecordMap KeptOf(const RecordMap& records) {
     return kept;
 }
 
+/// What a newer app wrote into the nodes of a tree, which a tree made anew of the same things keeps.
+void KeepUnknownMembersOfNodes(const SaveDatabase::Node& before, const SaveDatabase::Node& after) {
+    if (!before || !after) return;
+    std::unordered_map<std::string_view, std::pair<const UnknownMembers*, const UnknownMembers*>> written;
+    const std::function<void(const HierarchyData&, const UnknownMembers*)> note = [&](const HierarchyData& node,
+                                                                                      const UnknownMembers* entry) {
+        if (!node.unknownMembers.IsEmpty() || (entry && !entry->IsEmpty()))
+            written.try_emplace(node.dataId, &node.unknownMembers, entry);
+        for (const auto& child : node.Children()) note(*child.node, &child.unknownMembers);
+    };
+    note(*before, nullptr);
+    if (written.empty()) return;
+    const std::function<void(HierarchyData&, UnknownMembers*)> give = [&](HierarchyData& node, UnknownMembers* entry) {
+        if (const auto found = written.find(node.dataId); found != written.end()) {
+            if (node.unknownMembers.IsEmpty()) node.unknownMembers = *found->second.first;
+            if (entry && entry->IsEmpty() && found->second.second) *entry = *found->second.second;
+        }
+        if (node.children)
+            for (auto& child : *node.children) give(*child.node, &child.unknownMembers);
+    };
+    give(*after, nullptr);
+}
+
 /// Each node below the root with its holder and the area that it is in, holders first.
 void ForEachHeld(const SaveDatabase::Node& holder,
                  const std::function<void(const SaveDatabase::Node&, const SaveDatabase::Node&, int)>& visit) {
@@ -137,6 +160,11 @@ void SaveDatabase::Describe(Type<SaveDatabase>& type) {
         .KeepsUnknownMembers(&SaveDatabase::unknownMembers);
 }
 
+std::optional<AnimalType> SaveDatabase::CharacterTypeOf(const SaveData* record) {
+    const auto* animal = dynamic_cast<const AnimalSaveData*>(record);
+    return animal ? std::optional(animal->animalType) : std::nullopt;
+}
+
 void SaveDatabase::Validate() {
     for (auto& [sceneId, records] : ItemData) {
         EraseNullValues(records);
@@ -193,6 +221,7 @@ void SaveDatabase::SaveScene(const Node& hierarchy, const RecordList& records) {
     const std::optional<int> sceneId = ParseInt(hierarchy->dataId);
     if (!sceneId) Fail("'{}' is no location", hierarchy->dataId);
     const Node before = GetSceneHierarchyData(*sceneId);
+    KeepUnknownMembersOfNodes(before, hierarchy);
     RecordMap& filed = ItemData[*sceneId];
     const RecordMap kept = KeptOf(filed);
     AddHierarchy(*sceneId, hierarchy);

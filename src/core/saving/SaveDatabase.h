@@ -30,6 +30,8 @@ public:
     };
 
     static void Describe(Type<SaveDatabase>& type);
+    /// The kind of character that a record is of; none for a record of anything else.
+    static std::optional<AnimalType> CharacterTypeOf(const SaveData* record);
 
     /// For a document from outside: drops null entries, throws when a tree is no tree, and registers each character
     /// where its record is when the file says otherwise.
@@ -65,6 +67,18 @@ public:
     void CompleteFrom(SaveDatabase&& defaults);
     /// Whether CompleteFrom would find anything to do.
     bool LacksSomethingOf(const SaveDatabase& defaults) const;
+
+    struct SiblingChanges {
+        /// Parts that another app changed, which this one had left alone.
+        int taken = 0;
+        /// Parts that both changed, which stay as this app has them.
+        std::vector<std::string> clashes;
+        /// Things that fell between the parts, put back where the side that moved them has them.
+        std::vector<std::string> kept;
+    };
+    /// Takes in what another app has changed in the file since it was `base`, which is `theirs` now: each part that
+    /// only the other changed. What this app changed stays.
+    SiblingChanges TakeChangesOfSibling(const SaveDatabase& base, SaveDatabase&& theirs);
 
     // An entry or record that only a newer app can read is kept as it stands, and written back.
     SaveDataSignature signature;
@@ -110,6 +124,8 @@ private:
     void RegisterAnimalsWhereTheyAre();
     static void NoteUnread(const SaveData& record, const std::string& where);
 
+    void MergeLocation(int sceneId, const SaveDatabase& base, const SaveDatabase& theirs, SiblingChanges& changes);
+    void KeepEachCharacterOnce();
     void AddSceneData(int sceneId, SaveDatabase& defaults);
     void AddToDock(AnimalType type, const SaveDatabase& defaults);
     void OverwriteAnimalLocationData(AnimalType type, SaveDatabase& defaults);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::string_view Axes[] = {"x", "y", "z", "w"};
-constexpr std::string_view Channels[] = {"r", "g", "b", "a"};
+constexpr auto& Axes = AxisNames;
+constexpr auto& Channels = ChannelNames;
 
 /// From a list of at least two numbers or a map of names; what is left out stays as it is.
 void ReadNumbers(std::initializer_list<float*> numbers, std::span<const std::string_view> names, const Data& data) {
@@ -74,10 +74,8 @@ void ScanNumbers(std::initializer_list<float*> numbers, std::span<const std::str
         const auto named = next < count && in.Key() == names[next]
                                ? names.begin() + std::ptrdiff_t(next)
                                : std::find(names.begin(), names.begin() + std::ptrdiff_t(count), in.Key());
-        if (named == names.begin() + std::ptrdiff_t(count)) {
-            in.Skip();
-            continue;
-        }
+        // A member that a newer program added is kept by the tree's reader, where the value's holder keeps it.
+        if (named == names.begin() + std::ptrdiff_t(count)) in.Abandon();
         if (size_t(named - names.begin()) != next) in.Abandon();
         if (const auto number = in.TakeNumber()) {
             *numbers.begin()[next] = NumberAs<float>(*number);

@@ -393,6 +393,16 @@ DETAIL_PLAIN_CODEC(float);
 DETAIL_PLAIN_CODEC(double);
 DETAIL_PLAIN_CODEC(std::string);
 DETAIL_PLAIN_CODEC(Data);
+/// The members of a map of named numbers, as a vector or a colour is written.
+inline constexpr std::string_view AxisNames[] = {"x", "y", "z", "w"};
+inline constexpr std::string_view ChannelNames[] = {"r", "g", "b", "a"};
+/// For a value written as such a map, the names that its codec reads; empty for any other.
+template <class T> inline constexpr std::span<const std::string_view> NumberNames = {};
+template <> inline constexpr std::span<const std::string_view> NumberNames<Vec2> = std::span(AxisNames).first(2);
+template <> inline constexpr std::span<const std::string_view> NumberNames<Vec3> = std::span(AxisNames).first(3);
+template <> inline constexpr std::span<const std::string_view> NumberNames<Quat> = std::span(AxisNames);
+template <> inline constexpr std::span<const std::string_view> NumberNames<Color> = std::span(ChannelNames);
+
 DETAIL_PLAIN_CODEC(Vec2);  // [x, y], {x, y}, or one number for both
 DETAIL_PLAIN_CODEC(Vec3);  // as Vec2; z may be left out
 DETAIL_PLAIN_CODEC(Quat);  // {x, y, z, w}

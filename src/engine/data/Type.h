@@ -88,7 +88,8 @@ template <class F> struct FieldOpsOf {
         }
     }
     static std::string Shape(ShapeSink& sink) { return ShapeOf<F>(sink); }
-    static constexpr FieldOps Ops{&Read, &Scan, &Write, &Print, &Image, &Copy, &Remap, &Derive, &Check, &Shape};
+    static constexpr FieldOps Ops{&Read,  &Scan,   &Write, &Print, &Image,        &Copy,
+                                  &Remap, &Derive, &Check, &Shape, NumberNames<F>};
 };
 
 Ref<Component> ComponentOf(Life life);

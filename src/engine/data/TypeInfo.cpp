@@ -210,12 +210,17 @@ bool TypeInfo::HasDistinctFieldNames(void* instance) const {
     return place->second;
 }
 
-void TypeInfo::ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const {
-    if (!field.isTolerant || context.isStrict || context.isTrial) return field.ops->read(value, given, context);
+bool TypeInfo::ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const {
+    if (!field.isTolerant || context.isStrict || context.isTrial) {
+        field.ops->read(value, given, context);
+        return true;
+    }
     try {
         field.ops->read(value, given, context);
+        return true;
     } catch (const Failure& failure) {
         Log::Warning("{}: '{}' cannot be read, and keeps what could be: {}", name, field.name, failure.what());
+        return false;
     }
 }
 
@@ -226,6 +231,10 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
             if (!HasField(member.Key())) member.Reject(fmt::format("{} has no field '{}'", name, member.Key()));
 
     int known = 0;
+    // A name that a newer program gave a value, such as a member of an enumeration that this one does not know.
+    std::vector<const Data*> unreadNames;
+    // What a newer program put into a vector's map: the field, the member before, and the member.
+    std::vector<std::tuple<std::string_view, std::string, const Data*>> within;
     // Data that this program wrote has the fields in their order, so each is looked for first where the last one
     // was found. That is the member that Find gives only while every one before it was found so, and while no two
     // fields share a name.
@@ -239,7 +248,18 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
         else
             isInStep = false, given = data.Find(field.name);
         known += given != nullptr;
-        if (given && !(context.isStrict && given->IsNull())) return ReadField(field, value, *given, context);
+        if (given && !(context.isStrict && given->IsNull())) {
+            if (!ReadField(field, value, *given, context) && given->IsText()) unreadNames.push_back(given);
+            if (!field.ops->numberNames.empty() && given->IsMap() && !context.isStrict) {
+                std::string after;
+                for (const Data& member : *given) {
+                    if (std::ranges::find(field.ops->numberNames, member.Key()) == field.ops->numberNames.end())
+                        within.emplace_back(field.name, after, &member);
+                    after = member.Key();
+                }
+            }
+            return;
+        }
         if (field.need == Need::Optional || !context.isStrict) return;
         if (field.ops->derive && field.ops->derive(value, field.name, context)) return;
         if (field.need == Need::Required) data.Reject(fmt::format("{} needs '{}'", name, field.name));
@@ -248,6 +268,8 @@ void TypeInfo::Read(void* instance, const Data& data, ReadContext& context) cons
     UnknownMembers* const unknown = context.isStrict ? nullptr : UnknownPlace(instance);
     if (!unknown) return;
     unknown->Clear();
+    for (const Data* name : unreadNames) unknown->KeepInPlace(*name);
+    for (const auto& [field, after, member] : within) unknown->KeepWithin(std::string(field), after, *member);
     // The markers of shared and derived records are the reader's own.
     const auto isMarker = [](const Data& member) { return member.Key().starts_with('$'); };
     if (data.Size() - int(std::ranges::count_if(data, isMarker)) == known) return;
@@ -384,10 +406,16 @@ void TypeInfo::PrintMembers(const void* instance, JsonPrinter& out) const {
         [&](size_t index) {
             const Member& member = members[index];
             out.Key(names[index]);
-            if (member.declared)
+            if (member.declared) {
                 out.Value(*member.declared);
-            else
+            } else if (unknown->HasWithin(names[index])) {
+                WriteContext context;
+                Data written = member.field->ops->write(member.value, context);
+                unknown->RestoreWithin(names[index], written);
+                out.Value(written);
+            } else {
                 member.field->ops->print(member.value, out);
+            }
         },
         [&](const Data& kept) {
             out.Key(kept.Key());

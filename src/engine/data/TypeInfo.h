@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 
 class Component;
 class ReadContext;
@@ -48,6 +49,9 @@ struct FieldOps {
     void (*check)(const Data& data, ReadContext& context);
     /// What the value is in the data, such as "list<int>", for a written description of a file.
     std::string (*shape)(ShapeSink& sink);
+    /// For a value written as a map of named numbers, their names: what a newer program adds among them is kept by
+    /// the record that holds the value.
+    std::span<const std::string_view> numberNames;
 };
 
 /// What a record carries for the class that declared some of its fields `Saved`: their values, and the name that
@@ -165,7 +169,8 @@ private:
         void* (*upcast)(void*);
     };
 
-    void ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
+    /// False for a tolerant field whose value cannot be read.
+    bool ReadField(const Field& field, void* value, const Data& given, ReadContext& context) const;
 
     /// Runs `Describe` at the first need.
     const TypeInfo& Described() const;

@@ -15,14 +15,27 @@ public:
     void Clear() { kept.clear(); }
     /// `after` is empty for one that came first.
     void Keep(std::string after, const Data& member) { kept.push_back({std::move(after), member}); }
+    /// A member of a known name whose value could not be read: it is written in place of what the class has.
+    void KeepInPlace(const Data& member) { kept.push_back({"", member, true}); }
+    /// A member that a newer program put into the map of a known member, a vector's, after `after` there.
+    void KeepWithin(std::string field, std::string after, const Data& member) {
+        kept.push_back({std::move(after), member, false, std::move(field)});
+    }
+    /// Whether members are kept within that known member.
+    bool HasWithin(std::string_view field) const {
+        return std::ranges::any_of(kept, [&](const Kept& entry) { return entry.within == field; });
+    }
+    /// Puts those members back into what is written of that known member, each after the one that it followed.
+    void RestoreWithin(std::string_view field, Data& written) const;
     /// The first kept member of that name, if any.
     const Data* Find(std::string_view name) const {
-        const auto found = std::ranges::find_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
+        const auto found = std::ranges::find_if(
+            kept, [&](const Kept& entry) { return entry.within.empty() && entry.member.Key() == name; });
         return found == kept.end() ? nullptr : &found->member;
     }
     /// For a member that turns out to be known after all.
     void Forget(std::string_view name) {
-        std::erase_if(kept, [&](const Kept& entry) { return entry.member.Key() == name; });
+        std::erase_if(kept, [&](const Kept& entry) { return entry.within.empty() && entry.member.Key() == name; });
     }
     /// Each after the member that it followed, or at the end when that is gone. Members of the same name win.
     void Restore(Data& written) const;
@@ -40,7 +53,13 @@ private:
     struct Kept {
         std::string after;
         Data member;
-        bool operator==(const Kept& other) const { return after == other.after && member == other.member; }
+        bool isInPlace = false;
+        /// The known member in whose map it was; empty for a member of the map itself.
+        std::string within;
+        bool operator==(const Kept& other) const {
+            return after == other.after && member == other.member && isInPlace == other.isInPlace &&
+                   within == other.within;
+        }
     };
     std::vector<Kept> kept;
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -177,6 +178,56 @@ FileResult Files::Remove(const fs::path& file) {
 bool Files::IsSafeName(std::string_view name) {
     if (name.empty() || name.size() > MaxNameBytes || name == "." || name == "..") return false;
     return std::ranges::none_of(name, [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == 0x7f; });
+}
+
+namespace {
+
+int OpenLockFile(const fs::path& file) {
+    std::error_code ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+} // namespace
+
+FileLock::FileLock(const fs::path& file, std::chrono::milliseconds patience) {
+    const int opened = OpenLockFile(file);
+    if (opened < 0) {
+        error = CouldNot("lock", file, LastError()).error;
+        return;
+    }
+    // Short naps at first: a sibling's save takes some milliseconds.
+    const auto until = std::chrono::steady_clock::now() + patience;
+    auto nap = std::chrono::microseconds(200);
+    while (::flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = CouldNot("lock", file, LastError()).error;
+            ::close(opened);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            error = fmt::format("{} is held by another process", file.string());
+            ::close(opened);
+            return;
+        }
+        std::this_thread::sleep_for(nap);
+        nap = std::min(nap * 2, std::chrono::microseconds(10'000));
+    }
+    descriptor = opened;
+}
+
+FileLock::~FileLock() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), error(std::move(other.error)) {}
+
+bool FileLock::IsTaken(const fs::path& file) {
+    const Descriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!opened.IsOpen()) return false;
+    if (::flock(opened.Number(), LOCK_EX | LOCK_NB) == 0) return false;
+    return errno == EWOULDBLOCK;
 }
 
 WriteInterceptor::WriteInterceptor(Check check) : previous(std::exchange(interceptor, std::move(check))) {}

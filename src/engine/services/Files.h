@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,6 +45,29 @@ public:
 
     /// Whether a name from outside can be joined to a folder without leading out of it.
     static bool IsSafeName(std::string_view name);
+};
+
+/// A lock that the processes of the machine share by the name of a file. The system lets go of it when its holder
+/// ends, however it ends, so a killed process never leaves it held.
+class FileLock {
+public:
+    /// Waits for the lock as long as `patience`; `IsHeld` tells whether it came. Makes the folder when it is missing.
+    FileLock(const std::filesystem::path& file, std::chrono::milliseconds patience);
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&&) = delete;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool IsHeld() const { return descriptor >= 0; }
+    /// Why it did not come, when it did not.
+    const std::string& Error() const { return error; }
+    /// Whether anyone holds it now.
+    static bool IsTaken(const std::filesystem::path& file);
+
+private:
+    int descriptor = -1;
+    std::string error;
 };
 
 /// The steps of `Files::WriteAtomically`, in order. The file has its new bytes once `Rename` is done. A write that

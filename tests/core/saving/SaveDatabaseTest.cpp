@@ -244,6 +244,74 @@ TEST_F(SaveDatabaseTest, OnlyAnOlderVersionOfThisAppLosesItsDataAndACopyIsKept) 
     }
 }
 
+/// The house as three copies of one file have it: as it was, then as this app and as a sibling app changed it.
+struct Sides {
+    SaveDatabase was, ours, theirs;
+
+    Sides(std::string_view house, std::string_view ourHouse, std::string_view theirHouse) {
+        was.InsertDefaultGameData(StreetDefaults());
+        Save(was, House, house);
+        ours = Json::Read<SaveDatabase>(Json::WriteValue(was));
+        theirs = Json::Read<SaveDatabase>(Json::WriteValue(was));
+        if (!ourHouse.empty()) Save(ours, House, ourHouse);
+        if (!theirHouse.empty()) Save(theirs, House, theirHouse);
+    }
+    SaveDatabase::SiblingChanges Merge() { return ours.TakeChangesOfSibling(was, std::move(theirs)); }
+};
+
+// Each app moved one thing from one holder to another, where the other app's copy still has it in its old one: the
+// parts that hold it are merged one by one, and what falls between them is put back where the app that moved it has
+// it; what an app took away while the other left it alone stays gone.
+TEST(SaveMerge, AThingThatMovedBetweenHoldersInOneAppIsNeverLost) {
+    struct Case {
+        const char *what, *ours, *theirs, *merged, *kept;
+        /// Where this app's park differs.
+        const char* ourPark = nullptr;
+    };
+    const Case cases[] = {
+        {"this app put the cow in the basket, the other handed it the hat", "hat / basket Cow / ball",
+         "Cow hat / basket / ball", "basket(Cow(hat)) ball", "hat"},
+        {"this app handed the cow the basket, the other put the ball in it and it on the hat",
+         "Cow basket / hat / ball", "Cow / hat basket ball", "Cow(basket(ball)) hat", "ball"},
+        {"this app sent the cow to the park, the other handed it the hat", "hat / basket / ball",
+         "Cow hat / basket / ball", "hat basket ball", "hat", "kite / Cow"},
+        {"the other took the ball away, this app handed the cow the hat", "Cow hat / basket / ball",
+         "Cow / hat / basket", "Cow(hat) basket", ""},
+    };
+    for (const auto& [what, ours, theirs, merged, kept, ourPark] : cases) {
+        SCOPED_TRACE(what);
+        Sides sides("Cow / hat / basket / ball", ours, theirs);
+        if (ourPark) Save(sides.ours, Park, ourPark, House);
+        const SaveDatabase::SiblingChanges changes = sides.Merge();
+        EXPECT_EQ(Show(sides.ours, House), merged);
+        EXPECT_EQ(Join(changes.kept, " "), kept);
+    }
+}
+
+// Two apps started on a folder without a world, each with its own cow: the file that either writes has one cow, and
+// what the other cow held stays where that one stood.
+TEST(SaveMerge, TwoWorldsBegunAtOnceKeepEachCharacterOnceAndAllThatTheyHeld) {
+    const auto street = [] {
+        SaveDatabase world;
+        world.InsertDefaultGameData(StreetDefaults());
+        return world;
+    };
+    const auto mall = [] {
+        SaveDatabase defaults, world;
+        Save(defaults, Shop, "Cow pan / till", Shop, "m");
+        world.InsertDefaultGameData(std::move(defaults));
+        return world;
+    };
+    for (const bool isStreet : {true, false}) {
+        SCOPED_TRACE(isStreet ? "the street saves" : "the mall saves");
+        SaveDatabase ours = isStreet ? street() : mall();
+        ours.TakeChangesOfSibling(SaveDatabase(), isStreet ? mall() : street());
+        EXPECT_EQ(Show(ours, House), isStreet ? "Cow(hat) basket(ball)" : "hat basket(ball)");
+        EXPECT_EQ(Show(ours, Shop), isStreet ? "mpan mtill" : "mCow(mpan) mtill");
+        EXPECT_EQ(ours.AnimalData.at(AnimalType::Cow).UniqueDataID, isStreet ? "Cow" : "mCow");
+    }
+}
+
 TEST(ItemTypeHelper, NamesIds) {
     const std::pair<int, const char*> cases[] = {{10102, "Street House1 Book"},
                                                  {10000, "Street Start "},

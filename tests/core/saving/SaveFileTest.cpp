@@ -1,9 +1,11 @@
+#include "core/areas/ActionAreaAttach.h"
 #include "core/saving/DataStorage.h"
 #include "core/saving/SaveDataManager.h"
 #include "core/saving/SaveDataParseManager.h"
 #include "core/saving/records/ItemRecords.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "shell/game/family/AppFamily.h"
 #include "support/LocationTest.h"
 #include "support/StraightReading.h"
@@ -29,6 +31,8 @@ protected:
     }
 
     float AppleX() const { return Item("Apple")->Self()->Position().x; }
+
+    static constexpr const char* LastGoodFile = "shared/savedata.lastgood.json";
 };
 
 std::vector<std::string> KeysOf(const Data& map) {
@@ -254,6 +258,19 @@ TEST_F(SaveFile, AFailureOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
     }
 }
 
+// A sibling that starts on the same fresh folder a moment later finds this world and takes it up, rather than making
+// one of its own with the family's characters in it a second time.
+TEST_F(SaveFile, AWorldMadeAfreshIsInTheFileBeforeAnythingIsSaved) {
+    const Data file = Json::Parse(SavedText());
+    const Data* apple = nullptr;
+    for (const Data& location : file["ItemData"])
+        if (location["Key"].IntOr(-1) == LocationTypeHelper::GetCurrentLocationId())
+            apple = location["Value"].Find(Item("Apple")->UniqueDataID());
+    ASSERT_TRUE(apple) << SavedText().substr(0, 200);
+    EXPECT_EQ(folder.Read(ModifierFile), "Street_End");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/" + LastGoodFile));
+}
+
 TEST_F(SaveFile, TheNoteTellsSiblingsOfASaveUnderWayAndOnlyTheWorldIsSynced) {
     std::map<std::string, std::vector<WriteStep>> steps;
     std::string noteDuringSave;
@@ -303,7 +320,11 @@ TEST_F(SaveFile, ADamagedFileStartsAfreshAndIsKept) {
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
-        Relaunch([&] { folder.Write(LocationTest::SaveFile, text); });
+        // With no last good copy beside it.
+        Relaunch([&] {
+            folder.Write(LocationTest::SaveFile, text);
+            std::filesystem::remove(folder.Path() + "/" + LastGoodFile);
+        });
         EXPECT_NEAR(AppleX(), 0, 0.01);
         EXPECT_TRUE(Manager()->SaveSceneData());
         EXPECT_TRUE(Contains(KeptFiles(), text));
@@ -317,32 +338,56 @@ Data WithoutStamp(const std::string& text) {
     return file;
 }
 
-TEST_F(SaveFile, ADamagedFileGivesWayToTheLastOneThatLoadedWell) {
+// The last good copy is the last save that was written and read back whole, so that a fall-back costs at most the
+// save that failed; a file that reads as a document but holds no world is damage too, and a save that has gone is a
+// save lost.
+TEST_F(SaveFile, ADamagedOrMissingFileGivesWayToTheLastSave) {
     Drag(Item("Apple"), {5, -9});
     ASSERT_TRUE(Manager()->SaveSceneData());
-    const std::string good = SavedText();
-    // Loading it keeps it.
-    Relaunch();
-    EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+    EXPECT_EQ(folder.Read(LastGoodFile), SavedText());
+    Drag(Item("Apple"), {7, -9});
     const float played = AppleX();
-    ASSERT_GT(played, 3);
+    ASSERT_GT(played, 6);
 
-    // As a failing disk damages a file: a byte that is no text, or the last byte lost.
-    std::string badByte = good;
-    badByte[badByte.size() / 2] = '\xff';
-    for (const std::string& damaged : {badByte, good.substr(0, good.size() - 1)}) {
-        Relaunch([&] { folder.Write(LocationTest::SaveFile, damaged); });
+    const auto signature = [](const std::string& text) { return Json::Write(Json::Parse(text)["signature"]); };
+    // As a failing disk damages a file: a byte that is no text, or the last byte lost; and texts that hold no world.
+    const std::vector<std::pair<std::string, std::function<std::optional<std::string>(const std::string&)>>> rows{
+        {"a byte that is no text",
+         [](std::string good) {
+             good[good.size() / 2] = '\xff';
+             return good;
+         }},
+        {"the last byte lost", [](const std::string& good) { return good.substr(0, good.size() - 1); }},
+        {"an empty map", [](const std::string&) { return "{}"; }},
+        {"no locations", [](const std::string&) { return R"({"ItemData":[]})"; }},
+        {"a signature alone", [&](const std::string& good) { return R"({"signature":)" + signature(good) + "}"; }},
+        {"no file", [](const std::string&) { return std::nullopt; }},
+    };
+    for (const auto& [what, damage] : rows) {
+        SCOPED_TRACE(what);
+        std::string good;
+        std::optional<std::string> damaged;
+        Relaunch([&] {
+            // The save on quitting is the last good copy.
+            good = SavedText();
+            EXPECT_EQ(folder.Read(LastGoodFile), good);
+            damaged = damage(good);
+            if (damaged)
+                folder.Write(LocationTest::SaveFile, *damaged);
+            else
+                std::filesystem::remove(folder.Path() + "/" + LocationTest::SaveFile);
+        });
         EXPECT_NEAR(AppleX(), played, 0.01);
-        EXPECT_TRUE(Contains(KeptFiles(), damaged));
-        EXPECT_EQ(folder.Read("shared/savedata.lastgood.json"), good);
+        EXPECT_TRUE(!damaged || Contains(KeptFiles(), *damaged));
+        EXPECT_EQ(folder.Read(LastGoodFile), good);
         ASSERT_TRUE(Manager()->SaveSceneData());
         EXPECT_EQ(WithoutStamp(SavedText()), WithoutStamp(good));
     }
 
     // Only when both are damaged does the world start afresh.
     Relaunch([&] {
-        folder.Write(LocationTest::SaveFile, badByte);
-        folder.Write("shared/savedata.lastgood.json", badByte);
+        folder.Write(LocationTest::SaveFile, "{}");
+        folder.Write(LastGoodFile, "{}");
     });
     EXPECT_NEAR(AppleX(), 0, 0.01);
 }
@@ -410,6 +455,96 @@ TEST_F(SaveFile, ComingBackAdoptsWhatASiblingWroteAndSavesAgainAfterwards) {
         Drag(Item("Apple"), {2, -9});
         GoTo("House2");
         EXPECT_NEAR(AppleX(), 2, 0.1) << modifier;
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The file as a sibling app leaves it: `change` edits what it read.
+std::string AsASiblingWrites(const std::string& text, const std::function<void(Data&)>& change) {
+    Data file = Json::Parse(text);
+    change(file);
+    return Json::Write(file);
+}
+
+Data& LocationIn(Data& file, const char* part, int location) {
+    for (Data& entry : *file.Find(part))
+        if (entry["Key"].IntOr(-1) == location) return *entry.Find("Value");
+    Fail("no {} of {}", part, location);
+}
+
+// The street's hat moved and saved, then the mall's stale copy saved: what either changed stays, to the thing.
+TEST_F(SaveFile, ASaveTakesInWhatASiblingChangedSinceThisAppReadTheFile) {
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const int here = LocationTypeHelper::GetCurrentLocationId(), theirs = 20100;
+    const std::string apple = Item("Apple")->UniqueDataID();
+    folder.Write(LocationTest::SaveFile, AsASiblingWrites(SavedText(), [&](Data& file) {
+                     // A location of its own, a thing that it put beside the apple here, the night of its game and an
+                     // orphan.
+                     Data records = LocationIn(file, "ItemData", here);
+                     Data tree = LocationIn(file, "HierarchyData", here);
+                     tree.Set("dataId", std::to_string(theirs));
+                     file.Find("ItemData")->Add(Data::Map({{"Key", theirs}, {"Value", records}}));
+                     file.Find("HierarchyData")->Add(Data::Map({{"Key", theirs}, {"Value", tree}}));
+                     Data pear = records[apple];
+                     pear.Set("UniqueId", "10000SIBLING1");
+                     LocationIn(file, "ItemData", here).Append("10000SIBLING1", pear);
+                     LocationIn(file, "HierarchyData", here)
+                         .Find("children")
+                         ->Add(Data::Map({{"Key", Data::Map({{"dataId", "10000SIBLING1"}, {"children", Data::List()}})},
+                                          {"Value", 0}}));
+                     file.Find("DayNightData")->Set("Mall", "Night");
+                     file.Find("signature")->Set("game", "Mall");
+                 }));
+    folder.Write(ModifierFile, "Mall_End");
+
+    Drag(Item("Apple"), {4, -9});
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const auto saved = Json::Read<SaveDatabase>(SavedText());
+    EXPECT_NEAR(RecordAs<ItemSaveData>(saved.FindRecord(here, apple)).Position.position.x, AppleX(), 0.01);
+    EXPECT_TRUE(saved.FindRecord(here, "10000SIBLING1"));
+    EXPECT_TRUE(HierarchyHelper::GetHierarchyFromId(saved.GetSceneHierarchyData(here), "10000SIBLING1"));
+    EXPECT_TRUE(saved.FindRecord(theirs, apple));
+    EXPECT_EQ(saved.DayNightData.at(Games::Mall), TimeState::Night);
+    EXPECT_EQ(folder.Read(LastGoodFile), SavedText());
+
+    // And what this app saves next starts from that.
+    Drag(Item("Apple"), {-3, -9});
+    ASSERT_TRUE(Manager()->SaveSceneData());
+    const auto next = Json::Read<SaveDatabase>(SavedText());
+    EXPECT_TRUE(next.FindRecord(here, "10000SIBLING1"));
+    EXPECT_TRUE(next.FindRecord(theirs, apple));
+}
+
+} // namespace
+
+namespace {
+
+class Rebuilt : public LocationTest {};
+
+// What is let go on a table top where something in front would take every touch may be moved nearer, off the board,
+// or along past its end until a finger meets it; the world opened again has it there, not back on the board.
+TEST_F(Rebuilt, AThingMovedToBeInReachOnATableTopComesBackWhereItWasLeft) {
+    Enter("House1");
+    const Rect top = Find<ActionAreaAttach>("KitchenTable/Top")->AreaCollider()->Bounds();
+    const Ref<ItemDraggable> glass = On("KitchenTable/Top");
+    ASSERT_TRUE(glass);
+    const std::string id = glass->UniqueDataID();
+    const Vec2 board = PlaceOf(glass);
+    for (const Vec2& left : {board - Vec2(0, 0.5f), Vec2(top.max.x - 0.1f, board.y)}) {
+        SCOPED_TRACE(fmt::format("{}, {}", left.x, left.y));
+        const std::vector<Ref<ItemDraggable>> before = Items();
+        const auto thing = std::ranges::find(before, id, &ItemDraggable::UniqueDataID);
+        ASSERT_NE(thing, before.end());
+        (*thing)->Self()->SetPosition(Vec3(left, (*thing)->Self()->Position().z));
+        Relaunch();
+        const std::vector<Ref<ItemDraggable>> after = Items();
+        const auto again = std::ranges::find(after, id, &ItemDraggable::UniqueDataID);
+        ASSERT_NE(again, after.end());
+        EXPECT_EQ(HolderOf(*again), "KitchenTable/Top");
+        EXPECT_TRUE(IsNear(PlaceOf(*again), left, 0.01f)) << PlaceOf(*again).x << ", " << PlaceOf(*again).y;
     }
 }
 

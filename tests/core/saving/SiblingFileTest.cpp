@@ -201,11 +201,34 @@ const Change Changes[] = {
          Put(*record.Find("Position"), "scale", Data::List({1, 2, 1}), "position");
          return std::vector{Member(record)};
      }},
+    {"an unknown member of a position's vector",
+     [](Data& file) {
+         Data& record = RecordIn(file, OfType("ItemSaveData"));
+         Put(*record.Find("Position")->Find("position"), "fromASibling", 7, "x");
+         return std::vector{Member(record)};
+     }},
     {"an unknown member of a wrapping",
      [](Data& file) {
          Data& record = RecordIn(file, OfType("ItemSaveData"));
          Put(*record.Find("EffectSaveData"), "RibbonColour", "gold");
          return std::vector{Member(record)};
+     }},
+    {"an unknown season of the world",
+     [](Data& file) {
+         file.Set("CurrentSeason", "Monsoon");
+         return std::vector<std::string>{R"("CurrentSeason":"Monsoon")"};
+     }},
+    {"unknown members of nodes of the location being played",
+     [](Data& file) {
+         Data& root = Located(file, "HierarchyData", House);
+         Put(root, "lit", true, "dataId");
+         Data* prop = FindIn(*root.Find("children"), [](const Data& child) {
+             return SaveDataHelper::IsStaticID(child["Key"]["dataId"].TextOr()) && HoldsNothing(child["Key"]);
+         });
+         if (!prop) Fail("the house has no bare prop");
+         Put(*prop->Find("Key"), "glow", 7);
+         Put(*prop, "fromASibling", "yes");
+         return std::vector<std::string>{R"("lit":true)", R"("glow":7)", R"("fromASibling":"yes")"};
      }},
     {"a newer layout",
      [](Data& file) {

@@ -2,7 +2,9 @@
 
 #include "support/EngineTest.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -89,6 +91,44 @@ TEST_F(FilesTest, ReadingTellsMissingFromUnreadable) {
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_FALSE(Files::Read(folder.Path(), error));
     EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
+// Another process holds the lock until it ends, and it ends killed: the lock is free at once, with no file to clear.
+TEST_F(FilesTest, ALockIsHeldUntilItsHolderEndsHoweverItEnds) {
+    const std::filesystem::path lock = folder.Path() + "/not/yet/there.lock";
+    int taken[2], stay[2];
+    ASSERT_EQ(::pipe(taken), 0);
+    ASSERT_EQ(::pipe(stay), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const FileLock held(lock, std::chrono::milliseconds(0));
+        const char answer = held.IsHeld() ? 'y' : 'n';
+        (void)!::write(taken[1], &answer, 1);
+        char never;
+        (void)!::read(stay[0], &never, 1);
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(taken[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    EXPECT_TRUE(FileLock::IsTaken(lock));
+    {
+        const FileLock refused(lock, std::chrono::milliseconds(0));
+        EXPECT_FALSE(refused.IsHeld());
+        EXPECT_NE(refused.Error().find("there.lock"), std::string::npos) << refused.Error();
+    }
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(FileLock::IsTaken(lock));
+    FileLock mine(lock, std::chrono::milliseconds(0));
+    EXPECT_TRUE(mine.IsHeld());
+    // Handed on, it is held once.
+    const FileLock moved(std::move(mine));
+    EXPECT_TRUE(moved.IsHeld());
+    EXPECT_FALSE(mine.IsHeld());
+    for (const int end : {taken[0], taken[1], stay[0], stay[1]}) ::close(end);
 }
 
 TEST(FileNames, OnlyPlainNamesAreSafe) {

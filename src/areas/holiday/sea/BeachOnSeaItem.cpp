@@ -4,8 +4,12 @@
 #include "common/drag/QZDrag2D.h"
 #include "common/sound/SoundPlayer.h"
 #include "content/characters/Animal.h"
+#include "core/areas/ActionAreaAttach.h"
+#include "core/camera/CameraController.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/ObjectSorter.h"
+#include "engine/drawing/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/tweens/Tweens.h"
 
 namespace {
@@ -15,9 +19,22 @@ constexpr float DipSeconds = 0.3f;
 
 } // namespace
 
-void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item) {
+void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item, bool isLetGoNow) {
+    const Ref<Object> object = item->Self();
+    const auto scene = LocalSceneManager::Find();
+    if (isLetGoNow && scene && item->InputCollider()) {
+        // Not behind a character or a chair, nor past the edge of the view: where a finger finds it again.
+        const Rect view = scene->GetCameraController()->MainCamera()->WorldRect();
+        const Rect box = item->InputCollider()->Bounds();
+        const Vec2 at = object->Position();
+        const Rect origins{view.min + (at - box.min), view.max - (box.max - at)};
+        const ReachSearch search{[origins](Vec2 place) { return glm::clamp(place, origins.min, origins.max); },
+                                 origins.min.y};
+        if (const auto place = FindPlaceInReach(item, at, search))
+            object->SetPosition(Vec3(*place, object->Position().z));
+    }
     // No area sorts it, and it must not stay in front of whatever is dragged next.
-    ObjectSorter::SortInArea(item, item->Self()->Position());
+    ObjectSorter::SortInArea(item, object->Position());
 }
 
 void BeachFloating::ResetSeats(Ref<ItemDraggable> item) {
@@ -30,8 +47,8 @@ void BeachOnSeaItem::Describe(Type<BeachOnSeaItem>& type) {
     type.Base<ItemDraggable>().Action("PlayShakeEffect", &BeachOnSeaItem::PlayShakeEffect);
 }
 
-void BeachOnSeaItem::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool) {
-    BeachFloating::StayWhereLetGo(this);
+void BeachOnSeaItem::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool useTween) {
+    BeachFloating::StayWhereLetGo(this, useTween);
 }
 
 void BeachOnSeaItem::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {

@@ -22,7 +22,8 @@ protected:
 /// What floating items and the surfboard share: they join no area, and a reset stops their seats' sounds.
 namespace BeachFloating {
 
-void StayWhereLetGo(Ref<ItemDraggable> item);
+/// One let go now rests where a finger meets it inside the view; one put back as it was stays exactly there.
+void StayWhereLetGo(Ref<ItemDraggable> item, bool isLetGoNow);
 void ResetSeats(Ref<ItemDraggable> item);
 
 } // namespace BeachFloating

@@ -44,8 +44,8 @@ void BeachSurfboard::StopSound() {
     playing.StopAsItem();
 }
 
-void BeachSurfboard::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool) {
-    BeachFloating::StayWhereLetGo(this);
+void BeachSurfboard::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool useTween) {
+    BeachFloating::StayWhereLetGo(this, useTween);
 }
 
 void BeachSurfboard::Reset() {

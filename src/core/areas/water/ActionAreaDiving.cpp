@@ -101,6 +101,11 @@ void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
     if (const auto muddy = item.As<IMudVisual>(); muddy && cleanMud) muddy->CleanItemMud();
 }
 
+float ActionAreaDivingBase::RestingSway(Ref<ItemDraggable>) const {
+    // What rests in front of it bobs on the wave, and so may the item itself.
+    return forceTriggerAction ? 0 : 2 * DiveBehaviour::Height;
+}
+
 void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {
     floatingBehaviours.erase(item);
     if (const auto animal = item.As<Animal>()) animal->SetWaterline(std::nullopt);

@@ -30,6 +30,7 @@ protected:
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
     Tween DoMoveSequence(Ref<ItemDraggable> item, Vec3 localTargetPosition) override;
     void OnItemPositioned(Ref<ItemDraggable> item) override;
+    float RestingSway(Ref<ItemDraggable> item) const override;
 
     Ref<Object> seaSurface;
 

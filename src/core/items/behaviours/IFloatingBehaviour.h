@@ -40,5 +40,6 @@ public:
 /// Under water.
 class DiveBehaviour : public WaveBehaviour {
 public:
-    DiveBehaviour() : WaveBehaviour(3, 0.5f) {}
+    static constexpr float Height = 0.5f;
+    DiveBehaviour() : WaveBehaviour(3, Height) {}
 };
