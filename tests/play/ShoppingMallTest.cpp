@@ -11,6 +11,7 @@
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/assets/Palette.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/RigidBody.h"
 #include "support/LocationTest.h"
@@ -69,7 +70,7 @@ TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurns
     EXPECT_FALSE(red->Self()->FindChild("Body/String")->IsActiveInScene());
 
     // A special balloon behaves like any thing, and stays special.
-    Drag(red, Vec2(hat->Position()) + Vec2(6, -6));
+    Drag(red, Vec2(hat->Position()) + Vec2(-3, -6));
     EXPECT_EQ(HolderOf(red), "SceneRoot/Upstairs");
     EXPECT_EQ(red->CurrentBalloonLevel(), BalloonLevelEnum::Special);
 
@@ -179,6 +180,24 @@ TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesSh
     Relaunch();
     EXPECT_EQ(On("PhotoBooth/Tray").Cast<CameraPicture>()->Picture(), junk);
     EXPECT_FALSE(On("PhotoBooth/Tray").Cast<CameraPicture>()->ShowsPicture());
+}
+
+TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsAndTheCeilingAndPutsTheMoonOverThePlayroomDoor) {
+    const auto alpha = [](std::string_view path) { return Find<VectorSprite>(path)->Alpha(); };
+    const auto shows = [](std::string_view name) {
+        return Find("Upstairs/PlayGroundDoor")->FindChild(name)->IsActiveInScene();
+    };
+    const std::vector<std::string_view> night = {"RoomNight", "Upstairs/RoomNight", "NightWindow",
+                                                 "Upstairs/NightWindow", "Escalator/Ceiling/Night"};
+    for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
+    EXPECT_TRUE(shows("DoorSun"));
+    EXPECT_FALSE(shows("DoorMoon"));
+
+    Tap(Find("Window"));
+    Run(2.5f);
+    for (const auto path : night) EXPECT_EQ(alpha(path), 1) << path;
+    EXPECT_FALSE(shows("DoorSun"));
+    EXPECT_TRUE(shows("DoorMoon"));
 }
 
 } // namespace
