@@ -347,8 +347,7 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
 }
 
 /// Where something let go still comes to rest out of reach: each fault there is printed, not failed, until mended.
-const std::set<std::string> StillLosingThings{"Atlantis", "Beach",     "EnchantedCafe", "FirstAidCenter",
-                                              "House1",   "PetResort", "PoliceStation", "SwimmingPool"};
+const std::set<std::string> StillLosingThings{"EnchantedCafe", "House1", "PetResort", "SwimmingPool"};
 
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     Enter(GetParam());

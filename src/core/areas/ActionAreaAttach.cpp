@@ -212,6 +212,9 @@ bool IsReachable(Ref<ItemDraggable> item) {
     return false;
 }
 
+/// More than the sorting of a location tells apart.
+constexpr float TieMargin = 0.05f;
+
 /// Sorted at that place, and touchable there and wherever it sways to while it rests.
 bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& search) {
     const Ref<Object> moved = item->Self();
@@ -220,7 +223,13 @@ bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& searc
     for (const float sway : std::span(sways).first(search.sway > 0 ? sways.size() : 1)) {
         // What sways is sorted again where it is at the time.
         const Vec2 at = place + search.offset + Vec2(0, sway);
-        ObjectSorter::SortInArea(item, at);
+        // Sorted a hair further back: what stands at the same height is ordered by its arrival or by a hair of its
+        // own motion, and either may change once it rests.
+        const Vec2 sortedAt = at + Vec2(0, TieMargin);
+        if (search.sort)
+            search.sort(item, sortedAt);
+        else
+            ObjectSorter::SortInArea(item, sortedAt);
         moved->SetPosition(Vec3(at, z));
         if (!IsReachable(item) || (search.keepClear && !IsReachable(search.keepClear))) return false;
     }
@@ -276,10 +285,15 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
     return target;
 }
 
-Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const {
+Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) {
     if (!areaCollider) return target;
+    // Sorted as this area will sort it once it rests, which may be among what it holds rather than by the floor.
     const ReachSearch search{[this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); },
-                             areaCollider->Bounds().min.y, offset, RestingSway(item), item->KeptClear()};
+                             areaCollider->Bounds().min.y,
+                             offset,
+                             RestingSway(item),
+                             item->KeptClear(),
+                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); }};
     return FindPlaceInReach(item, target, search).value_or(target);
 }
 

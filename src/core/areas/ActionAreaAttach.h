@@ -68,7 +68,7 @@ protected:
     Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
     /// `offset` as a character sits or lies.
-    Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) const;
+    Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset);
     /// How far up or down a thing resting here may move from its place while it rests, relative to what rests
     /// beside it, as things bobbing in water do.
     virtual float RestingSway(Ref<ItemDraggable>) const { return 0; }
@@ -109,6 +109,8 @@ struct ReachSearch {
     float sway = 0;
     /// This must stay touchable too.
     Ref<ItemDraggable> keepClear;
+    /// How it is sorted at a place, where not by the height on the floor alone.
+    std::function<void(Ref<ItemDraggable>, Vec2)> sort;
 };
 /// The first such place, or none. The item is back where it was when this returns.
 std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search);
