@@ -153,22 +153,22 @@ TEST_F(MountainTest, ACharacterOnTheSnowmobileRidesItDownTheRun) {
 
 TEST_F(MountainTest, WhatIsPutInTheIceFreezesUntilATapBreaksItAndComesBackFrozen) {
     const auto cube = Find<HolidayMountainFrozenCube>("FrozenCube/Ice");
-    const auto ball = On("FrozenCube/Ice");
-    ASSERT_TRUE(ball);
+    const auto fish = On("FrozenCube/Ice");
+    ASSERT_TRUE(fish);
     EXPECT_EQ(cube->CurrentState(), ObjectState::InActive);
     // The frozen thing cannot be pulled out, and nothing else goes in.
-    EXPECT_ANY_THROW(Drag(ball, Vec2(2, -10.8f)));
+    EXPECT_ANY_THROW(Drag(fish, Vec2(2, -10.8f)));
     Up();
-    EXPECT_EQ(HolderOf(ball), "FrozenCube/Ice");
-    EXPECT_FALSE(cube->CanItemTriggerArea(Item("Bolster"), false));
+    EXPECT_EQ(HolderOf(fish), "FrozenCube/Ice");
+    EXPECT_FALSE(cube->CanItemTriggerArea(Item("Sledge"), false));
 
     Tap(Find("FrozenCube/Ice/Glaze"));
     EXPECT_TRUE(WasHeard("Mountains_Icebreak"));
     EXPECT_TRUE(cube->IsBreaking());
     Run(1.5f);
     EXPECT_FALSE(cube->IsBreaking());
-    Drag(ball, Vec2(11, -11));
-    EXPECT_EQ(HolderOf(ball), "SceneRoot");
+    Drag(fish, Vec2(11, -11));
+    EXPECT_EQ(HolderOf(fish), "SceneRoot");
 
     // A ski is wider than the ice and shrinks into it.
     const auto ski = Item("RectangleSki", 1);

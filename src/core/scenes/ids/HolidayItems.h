@@ -27,7 +27,8 @@ NAMED_ENUM(HolidayDeepSeaItems, DeepSeaRudder = 1, DeepSeaConch_01, DeepSeaConch
 
 NAMED_ENUM(HolidayMountainItems, Bolster = 1, Photo, Vase, Flower, CandleGreen, CandlePurple, CandleWhite, Alpenstock,
            RectangleSki, CircleSki, Trophy, SnowBall, SnowManBody, SnowManHead, SnowManScarf, SnowManLeftHand,
-           SnowManRightHand, SnowBucket, SnowShovel, Snowmobile, IceHockey, IceHockeyStick, Saxophone, Penguin);
+           SnowManRightHand, SnowBucket, SnowShovel, Snowmobile, IceHockey, IceHockeyStick, Saxophone, Penguin,
+           FrozenFish, Sledge);
 
 NAMED_ENUM(HolidayDesertItems, ClayPot = 1, PotteryBrush, PotteryPot, PotteryColorPot1, PotteryColorPot2,
            PotteryColorPot3, GoldCup, WoodChest, WoodChestCover, Shovel, DirtBrush, Pen, NewsPaper, FruitBag, CatPot,
