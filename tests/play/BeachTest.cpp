@@ -5,6 +5,7 @@
 #include "areas/holiday/sea/BeachFlyPlane.h"
 #include "areas/holiday/sea/BeachSandBucketItem.h"
 #include "common/drag/QZDrag2D.h"
+#include "content/characters/Animal.h"
 #include "content/items/effects/EffectController.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
@@ -207,6 +208,24 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
     const Picture swung = Find("CableCar/Leaf")->Get<VectorSprite>()->GetPicture();
     EXPECT_NE(swung.Name(), "mountain-props#cabin-1");
     EXPECT_EQ(Find<VectorSprite>("CableCar/Leaf/Night")->GetPicture(), swung);
+}
+
+TEST_F(BeachTest, TheSwimmerRidesTheWavesWithTheWaterRoundHerSoAsMuchOfHerShowsAtEveryMoment) {
+    const auto swimmer = Item<Animal>("Human05");
+    ASSERT_EQ(HolderOf(swimmer), "Sea/SeaWaterArea");
+    Run(1);
+    ASSERT_TRUE(swimmer->Waterline());
+    const auto depth = [&] { return *swimmer->Waterline() - PlaceOf(swimmer).y; };
+    const float first = depth();
+    float lowest = PlaceOf(swimmer).y, highest = lowest;
+    for (int moment = 1; moment <= 12; ++moment) {
+        Run(0.5f);
+        ASSERT_TRUE(swimmer->Waterline());
+        EXPECT_NEAR(depth(), first, 0.02f) << "at moment " << moment;
+        lowest = std::min(lowest, PlaceOf(swimmer).y);
+        highest = std::max(highest, PlaceOf(swimmer).y);
+    }
+    EXPECT_GT(highest - lowest, 0.3f) << "she does not bob";
 }
 
 TEST_F(BeachTest, AnOldFileWithTheShipsCourseAndOpenedCoconutsStillLoads) {
