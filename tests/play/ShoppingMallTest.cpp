@@ -207,7 +207,8 @@ TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsTheCeilingAndTheDoors
                                                  "Upstairs/PlayGroundDoor/Night",
                                                  "Upstairs/PlayGroundDoor/Leaf/Night",
                                                  "Upstairs/CinemaDoor/Night",
-                                                 "Upstairs/CinemaDoor/Leaf/Night"};
+                                                 "Upstairs/CinemaDoor/Leaf/Night",
+                                                 "Upstairs/CinemaDoor/Sign/Night"};
     for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
     EXPECT_TRUE(shows("DoorSun"));
     EXPECT_FALSE(shows("DoorMoon"));
