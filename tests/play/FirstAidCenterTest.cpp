@@ -72,6 +72,11 @@ protected:
 TEST_F(FirstAidCenterTest, ACharacterAndAPetAreScannedTheirFilmsPrintAndAnEmptyTrayFlashesItsNotice) {
     EnterCentre();
     const auto scanner = Scanner();
+    // The crab starts on the stand with the screen on; lifted off, the stand is empty.
+    const auto crab = PetOfKind(ItemPetType::Crab);
+    ASSERT_EQ(HolderOf(crab), "Scanner/Stand");
+    EXPECT_TRUE(scanner->IsScreenOn());
+    Drag(crab, Vec2(-47.5, -10.8));
     ASSERT_FALSE(scanner->IsScreenOn());
     // With nobody on the stand, the button does nothing.
     Tap(Find("Scanner/Printer/Button"));
@@ -95,7 +100,6 @@ TEST_F(FirstAidCenterTest, ACharacterAndAPetAreScannedTheirFilmsPrintAndAnEmptyT
     EXPECT_TRUE(WasHeard("FirstAidCenter_CTMachine_Off"));
     Drag(first, Vec2(-44, -10));
 
-    const auto crab = PetOfKind(ItemPetType::Crab);
     Drag(crab, Find("Scanner/Stand"));
     ASSERT_EQ(HolderOf(crab), "Scanner/Stand");
     Tap(Find("Scanner/Printer/Button"));

@@ -94,6 +94,11 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
     EXPECT_TRUE(Find("LiftBed/Monitor")->FindChild("PetPic")->IsActiveSelf());
 
     LookAt({70, 0});
+    // A dog waits on the scale; lifted off, the pointer swings back to nought.
+    const auto dog = On("Scale/Plate");
+    ASSERT_TRUE(dog);
+    EXPECT_LT(Pointer(), 70);
+    Drag(dog, Vec2(76, -10.6f));
     ASSERT_NEAR(Pointer(), 70, 0.1f);
     Drag(Item("Hippo"), Find("Scale/Plate"));
     ASSERT_EQ(HolderOf(Item("Hippo")), "Scale/Plate");
