@@ -16,6 +16,7 @@
 #include "content/characters/AnimalVisual.h"
 #include "content/props/PropSound.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -234,14 +235,18 @@ TEST_F(AmusementParkTest, TheLiftBringsUpItsStockTheSpringJumpsAndTheBoxHidesIts
     ASSERT_TRUE(box->IsOpen());
     const auto frog = On("YellowBox/Inside");
     ASSERT_TRUE(frog);
+    // The door's night look swings with it, frame for frame.
+    const auto picture = [](std::string_view path) { return Find(path)->Get<VectorSprite>()->GetPicture().Source(); };
     Tap(Find("YellowBox/OpenDoor"));
     Run(0.5f);
     EXPECT_FALSE(box->IsOpen());
     EXPECT_EQ(frog->CurrentState(), ObjectState::InActiveAndHiding);
+    EXPECT_EQ(picture("YellowBox/Door/Night"), picture("YellowBox/Door"));
     Tap(Find("YellowBox/ShutDoor"));
     Run(0.7f);
     EXPECT_TRUE(box->IsOpen());
     EXPECT_EQ(frog->CurrentState(), ObjectState::Active);
+    EXPECT_EQ(picture("YellowBox/Door/Night"), picture("YellowBox/Door"));
 }
 
 TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRollsUpAndDown) {

@@ -5,6 +5,7 @@
 #include "areas/holiday/sea/BeachFlyPlane.h"
 #include "areas/holiday/sea/BeachSandBucketItem.h"
 #include "common/drag/QZDrag2D.h"
+#include "content/characters/Animal.h"
 #include "content/items/effects/EffectController.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
@@ -183,24 +184,48 @@ TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThe
 namespace {
 
 TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoundItsGlow) {
-    const auto flame = Find("SandTorch/Flame");
-    ASSERT_TRUE(flame->IsActiveInScene());
-    TapAndWait("SandTorch/Switch");
-    EXPECT_FALSE(flame->IsActiveInScene());
-    EXPECT_TRUE(WasHeard("Woods_Fire_Out"));
-    TapAndWait("SandTorch/Switch");
-    EXPECT_TRUE(flame->IsActiveInScene());
-    EXPECT_TRUE(WasHeard("Woods_Fire_Light"));
+    ExpectSwitchesOffAndOn("SandTorch/Switch", "SandTorch/Flame", "Woods_Fire_Out", "Woods_Fire_Light");
 
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
-    const std::vector<std::string_view> dusk = {"NightSand/Left",       "CableCar/Night", "FarMountain/Night",
-                                                "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow"};
+    const std::vector<std::string_view> dusk = {
+        "NightSand/Left",       "CableCar/Night", "CableCar/Leaf/Night",  "FarMountain/Night",
+        "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow", "Gull/Night"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
+    // The airship is a thing to carry, which no night list names: it has its own look of the night.
+    const auto airship = Item("Beach_AirShip")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
+    Run(0.1f);
+    EXPECT_EQ(airship->Alpha(), 0);
     // Not with Tap, which pans towards it: the sky goes along with the view.
     Down(Find("Sun")->Position());
     Up();
     Run(3);
     for (const auto path : dusk) EXPECT_TRUE(isShown(path)) << path;
+    EXPECT_EQ(airship->Alpha(), 1);
+
+    // Once opened, the cable car's door is dusky in every picture of its swing.
+    Tap(Find("CableCar/ShutLeaf"));
+    Run(1);
+    const Picture swung = Find("CableCar/Leaf")->Get<VectorSprite>()->GetPicture();
+    EXPECT_NE(swung.Name(), "mountain-props#cabin-1");
+    EXPECT_EQ(Find<VectorSprite>("CableCar/Leaf/Night")->GetPicture(), swung);
+}
+
+TEST_F(BeachTest, TheSwimmerRidesTheWavesWithTheWaterRoundHerSoAsMuchOfHerShowsAtEveryMoment) {
+    const auto swimmer = Item<Animal>("Human05");
+    ASSERT_EQ(HolderOf(swimmer), "Sea/SeaWaterArea");
+    Run(1);
+    ASSERT_TRUE(swimmer->Waterline());
+    const auto depth = [&] { return *swimmer->Waterline() - PlaceOf(swimmer).y; };
+    const float first = depth();
+    float lowest = PlaceOf(swimmer).y, highest = lowest;
+    for (int moment = 1; moment <= 12; ++moment) {
+        Run(0.5f);
+        ASSERT_TRUE(swimmer->Waterline());
+        EXPECT_NEAR(depth(), first, 0.02f) << "at moment " << moment;
+        lowest = std::min(lowest, PlaceOf(swimmer).y);
+        highest = std::max(highest, PlaceOf(swimmer).y);
+    }
+    EXPECT_GT(highest - lowest, 0.3f) << "she does not bob";
 }
 
 TEST_F(BeachTest, AnOldFileWithTheShipsCourseAndOpenedCoconutsStillLoads) {

@@ -295,6 +295,11 @@ protected:
         item->Self()->SetPosition(point);
         item->TryToAttach();
         Run(0.6f);
+        // What falls into a train's seat rides away with it, which is for the door test.
+        if (item->Holder() && LeadsAway(item->Holder())) {
+            ItemDraggablePoolManager::Instance().ReturnItem(item);
+            return {};
+        }
         for (int wait = 0; wait < 6 && !(item->Holder() && Reach(item)); ++wait) Run(0.5f);
 
         std::string fault;

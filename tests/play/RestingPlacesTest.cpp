@@ -9,6 +9,7 @@
 #include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/Drawing.h"
@@ -460,12 +461,16 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
         Show(Vec2(swimmer->Self()->Position()) + Vec2(0, 2), fmt::format("{} in {}", Name(swimmer), PathOf(water)));
         const float depth = surface - swimmer->Self()->Position().y;
         if (depth > swimmer->KneeHeight()) {
-            EXPECT_GE(body->min.y, surface - 0.01f)
-                << "drawn below the surface at " << surface << ", " << Describe(*body) << " standing at "
+            // The water round it rides the wave with it.
+            ASSERT_TRUE(swimmer->Waterline());
+            const float waterline = *swimmer->Waterline();
+            EXPECT_NEAR(waterline, surface, DiveBehaviour::Height + 0.01f);
+            EXPECT_GE(body->min.y, waterline - 0.01f)
+                << "drawn below the waterline at " << waterline << ", " << Describe(*body) << " standing at "
                 << swimmer->Self()->Position().y;
             EXPECT_TRUE(Drawn(swimmer, "Ripples")) << "no ripples round it";
             const auto head = DrawnBounds(*swimmer->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
-            EXPECT_GT(head->min.y, surface - 0.6f) << "its head is under water";
+            EXPECT_GT(head->min.y, waterline - 0.6f) << "its head is under water";
         }
         water->InterruptAction(swimmer);
         swimmer->Self()->SetPosition(Vec3(pool.Center().x, pool.max.y + 4, 0));

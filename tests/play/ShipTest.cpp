@@ -60,14 +60,7 @@ TEST_F(ShipTest, TheDeckAnswersEveryTouchAndACharacterTakesTheGangwayToTheBeach)
     Tap(Item("ShipCompass")->Self());
     EXPECT_TRUE(WasHeard("Ship_Compass"));
 
-    // The deck lantern goes out under a tap and lights again under the next.
-    const auto light = Find("Lantern/Light");
-    ASSERT_TRUE(light->IsActiveSelf());
-    TapAndWait("Lantern/Switch");
-    EXPECT_FALSE(light->IsActiveSelf());
-    EXPECT_TRUE(WasHeard("General_Light_Off"));
-    TapAndWait("Lantern/Switch");
-    EXPECT_TRUE(light->IsActiveSelf());
+    ExpectSwitchesOffAndOn("Lantern/Switch", "Lantern/Light", "General_Light_Off", "General_Light_On");
 
     Drag(Item("Kestova"), Find("RedChair/Seat"));
     EXPECT_EQ(HolderOf(Item("Kestova")), "RedChair/Seat");

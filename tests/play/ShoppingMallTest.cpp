@@ -182,13 +182,33 @@ TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesSh
     EXPECT_FALSE(On("PhotoBooth/Tray").Cast<CameraPicture>()->ShowsPicture());
 }
 
-TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsAndTheCeilingAndPutsTheMoonOverThePlayroomDoor) {
+TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsTheCeilingAndTheDoorsAndPutsTheMoonOverThePlayroomDoor) {
     const auto alpha = [](std::string_view path) { return Find<VectorSprite>(path)->Alpha(); };
     const auto shows = [](std::string_view name) {
         return Find("Upstairs/PlayGroundDoor")->FindChild(name)->IsActiveInScene();
     };
-    const std::vector<std::string_view> night = {"RoomNight", "Upstairs/RoomNight", "NightWindow",
-                                                 "Upstairs/NightWindow", "Escalator/Ceiling/Night"};
+    // The doors and the escalator's top stand in front of the veil: each has a night look of its own.
+    const std::vector<std::string_view> night = {"RoomNight",
+                                                 "Upstairs/RoomNight",
+                                                 "NightWindow",
+                                                 "Upstairs/NightWindow",
+                                                 "Escalator/Ceiling/Night",
+                                                 "Upstairs/EscalatorTop/Night",
+                                                 "ArcadeDoor/LeftLeaf/Night",
+                                                 "ArcadeDoor/RightLeaf/Night",
+                                                 "PetsDoor/LeftLeaf/Night",
+                                                 "PetsDoor/RightLeaf/Night",
+                                                 "ToysDoor/Night",
+                                                 "ToysDoor/Leaf/Night",
+                                                 "Upstairs/SalonDoor/Night",
+                                                 "Upstairs/SalonDoor/Leaf/Night",
+                                                 "Upstairs/ClothesDoor/Night",
+                                                 "Upstairs/ClothesDoor/Leaf/Night",
+                                                 "Upstairs/PlayGroundDoor/Night",
+                                                 "Upstairs/PlayGroundDoor/Leaf/Night",
+                                                 "Upstairs/CinemaDoor/Night",
+                                                 "Upstairs/CinemaDoor/Leaf/Night",
+                                                 "Upstairs/CinemaDoor/Sign/Night"};
     for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
     EXPECT_TRUE(shows("DoorSun"));
     EXPECT_FALSE(shows("DoorMoon"));
@@ -198,6 +218,17 @@ TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsAndTheCeilingAndPutsT
     for (const auto path : night) EXPECT_EQ(alpha(path), 1) << path;
     EXPECT_FALSE(shows("DoorSun"));
     EXPECT_TRUE(shows("DoorMoon"));
+
+    // A door's night look swings open with it, and shuts with it.
+    const auto leaf = [](std::string_view path) { return Find<VectorSprite>(path)->GetPicture(); };
+    const Picture shut = leaf("Upstairs/SalonDoor/Leaf");
+    Tap(Find("Upstairs/SalonDoor/ShutLeaf"));
+    Run(1.5f);
+    EXPECT_NE(leaf("Upstairs/SalonDoor/Leaf"), shut);
+    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf/Night"), leaf("Upstairs/SalonDoor/Leaf"));
+    Tap(Find("Upstairs/SalonDoor/OpenLeaf"));
+    Run(1.5f);
+    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf/Night"), shut);
 }
 
 } // namespace

@@ -184,6 +184,19 @@ void LocationTest::Tap(Ref<Object> object) {
     Up();
 }
 
+void LocationTest::ExpectSwitchesOffAndOn(std::string_view touch, std::string_view shown, const std::string& offSound,
+                                          const std::string& onSound) {
+    SCOPED_TRACE(touch);
+    const Ref<Object> light = Find(shown);
+    ASSERT_TRUE(light->IsActiveInScene());
+    TapAndWait(touch);
+    EXPECT_FALSE(light->IsActiveInScene());
+    EXPECT_TRUE(WasHeard(offSound));
+    TapAndWait(touch);
+    EXPECT_TRUE(light->IsActiveInScene());
+    EXPECT_TRUE(WasHeard(onSound));
+}
+
 void LocationTest::Carry(Ref<ItemDraggable> item, Vec2 to, int finger) {
     Vec2 point = TouchPoint(item->Self());
     const Vec2 grip = point - Vec2(item->Self()->Position());

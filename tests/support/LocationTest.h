@@ -74,6 +74,10 @@ protected:
         Tap(Find(path));
         Run(1);
     }
+    /// Taps a light's switch twice: the first tap puts out what `shown` names, with `offSound`, and the second lights
+    /// it again, with `onSound`.
+    void ExpectSwitchesOffAndOn(std::string_view touch, std::string_view shown, const std::string& offSound,
+                                const std::string& onSound);
 
     /// Empty before the first save.
     std::string SavedText() const { return folder.Read(SaveFile); }

@@ -82,6 +82,7 @@ public:
     float KneeHeight() const;
     /// Drawn only above the water's surface at that height, with ripples round it there; whole again with none.
     void SetWaterline(std::optional<float> surface);
+    std::optional<float> Waterline() const { return waterline; }
     void OnLateFrame() override;
 
     void SetFallOnFloorPositionY(float y);

@@ -24,6 +24,7 @@ constexpr std::string_view DoorFinishedCall = "DoorFinished";
 void PetsParkMechworkYellow::Describe(Type<PetsParkMechworkYellow>& type) {
     type.Base<SaveableObjectStatic>()
         .Required("doorAnimator", &PetsParkMechworkYellow::doorAnimator)
+        .Optional("doorNight", &PetsParkMechworkYellow::doorNight)
         .Required("area", &PetsParkMechworkYellow::area)
         .Required("closedReceiver", &PetsParkMechworkYellow::closedReceiver)
         .Required("openReceiver", &PetsParkMechworkYellow::openReceiver)
@@ -72,6 +73,11 @@ void PetsParkMechworkYellow::HandleOnTouch(const QZRaycastHit&) {
     ToggleDoor(isOpen, true);
 }
 
+std::vector<Ref<StreetSVGAnimator>> PetsParkMechworkYellow::Doors() const {
+    if (doorNight) return {doorAnimator, doorNight};
+    return {doorAnimator};
+}
+
 void PetsParkMechworkYellow::ToggleReceiver(Ref<QZRaycastReceiver> receiver, bool on) {
     for (const Ref<Collider>& collider : receiver->Self()->GetAll<Collider>()) collider->SetEnabled(on);
 }
@@ -80,9 +86,11 @@ void PetsParkMechworkYellow::ToggleDoor(bool open, bool animate) {
     const Ref<Object> inside = area->Self();
     const Vec3 shutPosition = areaOriginalPosition + Vec3(0, -SinkDepth, 0);
     if (!animate) {
-        doorAnimator->SetDirection(open);
-        doorAnimator->SetProgress(open ? doorAnimator->Duration() : 0);
-        doorAnimator->UpdateFrame(open ? Count(doorAnimator->Frames()) - 1 : 0);
+        for (const auto& door : Doors()) {
+            door->SetDirection(open);
+            door->SetProgress(open ? door->Duration() : 0);
+            door->UpdateFrame(open ? Count(door->Frames()) - 1 : 0);
+        }
         areaTween.Kill();
         inside->SetLocalPosition(open ? areaOriginalPosition : shutPosition);
         OnDoorFinished();
@@ -92,17 +100,17 @@ void PetsParkMechworkYellow::ToggleDoor(bool open, bool animate) {
     CancelCalls(DoorFinishedCall);
     area->ToggleArea(ObjectState::InActive, true);
     areaTween.Kill();
+    for (const auto& door : Doors()) {
+        door->SetDirection(open);
+        door->Restart();
+    }
     if (open) {
-        doorAnimator->SetDirection(true);
-        doorAnimator->Restart();
         ToggleReceiver(closedReceiver, false);
         PropSound::ScenePlayer()->Play("General_Door_Plastic_Swing_Open"_sound, Self());
         ToggleHint(false);
         areaTween =
             Tweens::Move(inside, areaOriginalPosition, SinkSeconds, Space::Local).SetDelay(DoorSeconds).SetOwner(this);
     } else {
-        doorAnimator->SetDirection(false);
-        doorAnimator->Restart();
         ToggleReceiver(openReceiver, false);
         PropSound::ScenePlayer()->Play("General_Door_Plastic_Swing_Close"_sound, Self());
         CallLater(CheckHintCall, HintDelay, {this, &PetsParkMechworkYellow::CheckHint});
@@ -122,8 +130,11 @@ void PetsParkMechworkYellow::OnDoorFinished() {
         area->ToggleArea(ObjectState::InActive, true);
     ToggleReceiver(closedReceiver, !isOpen);
     ToggleReceiver(openReceiver, isOpen);
-    if (const auto render = doorAnimator->Get<Renderer>())
-        render->SetOrder(isOpen ? closedRenderOrder - 3 : closedRenderOrder);
+    // An open door swings behind the box's front, its night look just above it.
+    const int order = isOpen ? closedRenderOrder - 3 : closedRenderOrder;
+    if (const auto render = doorAnimator->Get<Renderer>()) render->SetOrder(order);
+    if (doorNight)
+        if (const auto render = doorNight->Get<Renderer>()) render->SetOrder(order + 1);
 }
 
 void PetsParkMechworkYellow::OnDestroyed() {

@@ -28,8 +28,11 @@ private:
     void ToggleDoor(bool open, bool animate);
     void OnDoorFinished();
     void ToggleReceiver(Ref<QZRaycastReceiver> receiver, bool on);
+    /// The door's flip-book and its night look, which turns with it frame for frame.
+    std::vector<Ref<StreetSVGAnimator>> Doors() const;
 
     Ref<StreetSVGAnimator> doorAnimator;
+    Ref<StreetSVGAnimator> doorNight;
     Ref<ActionAreaAttach> area;
     Ref<QZRaycastReceiver> closedReceiver;
     Ref<QZRaycastReceiver> openReceiver;

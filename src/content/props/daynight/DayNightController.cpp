@@ -122,6 +122,7 @@ void DayNightController::ToggleAlpha(bool withTween) {
 }
 
 void DayNightController::UpdateAlpha(float blend) {
+    nightBlend = blend;
     for (const auto& artwork : dayArtwork)
         if (artwork) artwork->SetAlpha(1 - blend);
     for (const auto& artwork : nightArtwork)

@@ -20,6 +20,8 @@ public:
     /// Ignored during a change.
     void OnTouch();
     void Toggle(bool day, bool withTween);
+    /// 0 by day, 1 by night, and between while it turns.
+    float NightBlend() const { return nightBlend; }
 
     void OnLoaded() override;
     void OnLateFrame() override;
@@ -48,6 +50,7 @@ private:
     std::optional<Vec2> worldPath;
     SoundInfo daySound, nightSound;
     bool isDay = true;
+    float nightBlend = 0;
 
     Ref<CameraController> cameraController;
     std::vector<Ref<Renderer>> dayArtwork, nightArtwork;

@@ -114,8 +114,14 @@ void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {
 
 void ActionAreaDivingBase::OnFrame() {
     if (forceTriggerAction) return;
-    for (const auto& [item, behaviour] : floatingBehaviours)
-        if (item) behaviour->Update();
+    const float surface = seaSurface->Position().y;
+    for (const auto& [item, behaviour] : floatingBehaviours) {
+        if (!item) continue;
+        behaviour->Update();
+        // The wave lifts the water round a swimmer with it, so as much of it shows at its crest as in its trough.
+        if (const auto animal = item.As<Animal>(); animal && animal->Waterline())
+            animal->SetWaterline(surface + behaviour->Rise());
+    }
 }
 
 void ActionAreaDivingBase::OnScenePreparingSave() {

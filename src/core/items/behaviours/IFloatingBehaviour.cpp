@@ -25,3 +25,7 @@ void WaveBehaviour::Update() {
 void WaveBehaviour::Reset() {
     if (myTransform) myTransform->SetLocalPosition(originalPosition);
 }
+
+float WaveBehaviour::Rise() const {
+    return myTransform ? myTransform->LocalPosition().y - originalPosition.y : 0;
+}

@@ -12,6 +12,8 @@ public:
     /// Once in a frame.
     virtual void Update() = 0;
     virtual void Reset() = 0;
+    /// How far the wave has lifted it above its place of rest, or sunk it below.
+    virtual float Rise() const = 0;
 };
 
 /// Bobbing on a wave that travels along the water.
@@ -20,6 +22,7 @@ public:
     void SetTransform(Ref<Object> object) override;
     void Update() override;
     void Reset() override;
+    float Rise() const override;
 
 protected:
     WaveBehaviour(float waveLength, float waveHeight) : waveLength(waveLength), waveHeight(waveHeight) {}

@@ -1,0 +1,23 @@
+#include "content/props/daynight/NightLook.h"
+
+#include "content/props/daynight/DayNightController.h"
+#include "core/scenes/LocalSceneManager.h"
+#include "engine/drawing/Renderer.h"
+
+void NightLook::Describe(Type<NightLook>& type) {
+    type.Base<Component>();
+}
+
+void NightLook::OnLateFrame() {
+    if (!found) {
+        renderers = GetAllInChildren<Renderer>(Inactive::Include);
+        if (const auto parent = Self()->Parent()) dayLook = parent->Get<Renderer>();
+        found = true;
+    }
+    const auto scene = LocalSceneManager::Instance();
+    const auto dayNight = scene ? scene->GetDayNightController() : nullptr;
+    const float night = dayNight ? dayNight->NightBlend() : 0;
+    const float alpha = night * (dayLook ? dayLook->Alpha() : 1);
+    for (const auto& renderer : renderers)
+        if (renderer) renderer->SetAlpha(alpha);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+class Renderer;
+
+/// A thing's own look of the night, drawn over it on and under this object: it shows as far as the location that
+/// the thing is in has turned to night. A location's night list names only its own props, not what is carried in
+/// and out of it.
+class NightLook : public Component {
+public:
+    static void Describe(Type<NightLook>& type);
+
+    void OnLateFrame() override;
+
+private:
+    std::vector<Ref<Renderer>> renderers;
+    /// That of the thing under it, whose own fading this follows.
+    Ref<Renderer> dayLook;
+    bool found = false;
+};
