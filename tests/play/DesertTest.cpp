@@ -176,7 +176,7 @@ TEST_F(DesertTest, TheLidHidesWhatIsInTheChestAndKeepsItHiddenAfterARestart) {
 }
 
 TEST_F(DesertTest, TheLotusLeafCarriesALittleOneButNoGrownUp) {
-    const auto leaf = Items("LotusLeaf")[1];
+    const auto leaf = Items("LotusLeaf")[0];
     Drag(Item("Human10"), PartOf(leaf, "Seat"));
     EXPECT_NE(HolderOf(Item("Human10")), "LotusLeaf/Seat");
     const auto child = Item("HumanChild02");
