@@ -309,7 +309,8 @@ protected:
         // A float or a board stays where it is let go, in the water or over it.
         else if (!item->Holder() && !item.Is<BeachOnSeaItem>() && !item.Is<BeachSurfboard>())
             fault = "nothing holds " + Whereabouts(item);
-        else if (!Reach(item))
+        // A coin put in a machine waits hidden in the stock of what hands it out again.
+        else if (!Reach(item) && item->Holder()->Self()->IsActiveInScene())
             fault = "no finger reaches " + Whereabouts(item);
         ItemDraggablePoolManager::Instance().ReturnItem(item);
         return fault;
