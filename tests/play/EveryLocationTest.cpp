@@ -229,6 +229,30 @@ protected:
                            holder ? holder->Self()->Path() : "nothing");
     }
 
+    /// Runs until the item has stood still for a while, as after a fall and its bounces, or has swayed for long.
+    void ComeToRest(Ref<ItemDraggable> item) {
+        constexpr float Still = 1e-3f;
+        constexpr int StillFrames = 12;
+        const int most = int(std::lround(4 * Time::FramesPerSecond));
+        Vec3 last = item->Self()->Position();
+        for (int frame = 0, still = 0; frame < most && still < StillFrames; ++frame) {
+            Step();
+            const Vec3 now = item->Self()->Position();
+            still = glm::distance(now, last) < Still ? still + 1 : 0;
+            last = now;
+        }
+    }
+
+    /// What a finger meets instead at the middle of the item's touch box, or that the view does not show it.
+    static std::string CoveredBy(Ref<ItemDraggable> item) {
+        const Vec2 middle = item->InputCollider()->Bounds().Center();
+        if (!Rect{{0, 0}, {1, 1}}.Contains(View()->WorldToViewport(middle))) return ", out of view";
+        const auto hit = QZRaycaster::Cast(View()->WorldToScreen(middle));
+        if (!hit) return ", under nothing";
+        const auto cover = hit->raycastReceiver->GetInParents<ItemDraggable>();
+        return ", under " + (cover ? Whereabouts(cover) : hit->raycastReceiver->Self()->Path());
+    }
+
     /// The kinds of thing to let go: a few of each class that the location starts with.
     static std::vector<int> ThingsToLetGo() {
         constexpr int EachClass = 2;
@@ -294,8 +318,14 @@ protected:
         item->Initialize();
         item->Self()->SetPosition(point);
         item->TryToAttach();
-        Run(0.6f);
-        for (int wait = 0; wait < 6 && !(item->Holder() && Reach(item)); ++wait) Run(0.5f);
+        // On board of what leaves for another location, as the door test sees.
+        if (item->Holder() && LeadsAway(item->Holder())) {
+            ItemDraggablePoolManager::Instance().ReturnItem(item);
+            return {};
+        }
+        // Long enough for what it pushed out of a hand or a seat to land and bounce too.
+        Run(1.5f);
+        ComeToRest(item);
 
         std::string fault;
         // A bin or a toilet may swallow a thing, but never a character.
@@ -305,7 +335,7 @@ protected:
         else if (!item->Holder() && !item.Is<BeachOnSeaItem>() && !item.Is<BeachSurfboard>())
             fault = "nothing holds " + Whereabouts(item);
         else if (!Reach(item))
-            fault = "no finger reaches " + Whereabouts(item);
+            fault = "no finger reaches " + Whereabouts(item) + CoveredBy(item);
         ItemDraggablePoolManager::Instance().ReturnItem(item);
         return fault;
     }
