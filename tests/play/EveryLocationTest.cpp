@@ -29,7 +29,6 @@
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
-#include <iostream>
 #include <set>
 
 namespace {
@@ -172,8 +171,9 @@ protected:
     std::optional<Vec2> Reach(const Rect& bounds, const std::function<bool(const QZRaycastHit&)>& passes) {
         Manager()->GetCameraController()->SetCameraPosition(bounds.Center());
         Step();
-        for (const float y : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})
-            for (const float x : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f}) {
+        // The points that the game tries when it looks for a place in reach are among them.
+        for (const float y : {0.5f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f})
+            for (const float x : {0.5f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f}) {
                 const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y);
                 if (!Rect{{0, 0}, {1, 1}}.Contains(View()->WorldToViewport(point))) continue;
                 const auto hit = QZRaycaster::Cast(View()->WorldToScreen(point));
@@ -376,12 +376,8 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
     EXPECT_GE(Count(lively), LeastLivelyProps) << Join({lively.begin(), lively.end()}, ", ");
 }
 
-/// Where something let go still comes to rest out of reach: each fault there is printed, not failed, until mended.
-const std::set<std::string> StillLosingThings{"EnchantedCafe", "House1", "PetResort", "SwimmingPool"};
-
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     Enter(GetParam());
-    const bool isOpen = StillLosingThings.contains(GetParam());
     const std::vector<int> things = ThingsToLetGo();
     std::size_t next = 0;
     for (const auto& floor : Manager()->GetCameraController()->FloorLevelContainer()->FloorLevels()) {
@@ -398,15 +394,9 @@ TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
             // A character at every other point.
             if (at % 2 == 0) here.push_back(int(SharedType::Animal));
             for (const int kind : here) {
-                const std::string fault = Release(kind, points[at]);
-                const std::string what =
-                    fmt::format("{}: {} let go at ({:.1f}, {:.1f}): {}", GetParam(), ItemTypeHelper::GetItemName(kind),
-                                points[at].x, points[at].y, fault);
-                if (fault.empty()) continue;
-                if (isOpen)
-                    std::cout << "still open: " << what << "\n";
-                else
-                    ADD_FAILURE() << what;
+                if (const std::string fault = Release(kind, points[at]); !fault.empty())
+                    ADD_FAILURE() << fmt::format("{}: {} let go at ({:.1f}, {:.1f}): {}", GetParam(),
+                                                 ItemTypeHelper::GetItemName(kind), points[at].x, points[at].y, fault);
             }
         }
     }
