@@ -55,4 +55,20 @@ TEST_F(AimedDropsTest, WhatIsLetGoOverAShopkeeperBehindTheCounterReachesHer) {
     }
 }
 
+TEST_F(AimedDropsTest, AWrappedPizzaLetGoOnTheHippoInTheHighChairComesToRestInReachAndWhereItsHolderSaysItIs) {
+    Enter("Restaurant");
+    const auto hippo = Item("ChildHippo");
+    ASSERT_EQ(HolderOf(hippo), "HighChair/Seat");
+    const auto pizza = Item("Pizza");
+    ASSERT_TRUE(pizza->IsWrapped());
+    Drag(pizza, WhereDrawn(hippo, "Mouth"), 2);
+    ASSERT_TRUE(pizza->Holder());
+    EXPECT_NO_THROW(TouchPoint(pizza->Self()));
+    // Held in a paw, or lying on the place that holds it.
+    const Rect holder = pizza->Holder()->AreaCollider()->Bounds();
+    const Vec2 at = PlaceOf(pizza);
+    EXPECT_TRUE(TakerOf(pizza) == hippo || (at.x >= holder.min.x && at.x <= holder.max.x))
+        << HolderOf(pizza) << " holds it at " << at.x << ", " << at.y;
+}
+
 } // namespace
