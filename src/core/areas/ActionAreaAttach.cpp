@@ -180,14 +180,14 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
     Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
     if (isFloorArea) target = InFrontOfCovers(item, target);
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again, on a floor
-    // as on a seat or a table top behind someone sitting at it. What a carried thing holds goes where it is put.
+    // as on a seat, a table top behind someone sitting at it, or what a carried thing holds, as the presents under a
+    // tree that something has been put down in front of.
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
-    const bool isOnProp = isFloorArea || !Self()->GetInParents<ItemDraggable>();
-    if (useTween && isOnProp && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
     // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
     // back on the board; what a scene puts higher up still lands on it.
     constexpr float OnTheBoard = 1e-3f;
-    if (!useTween && isOnProp && !isFloorArea && desiredPosition && offset == Vec2(0) &&
+    if (!useTween && !isFloorArea && desiredPosition && offset == Vec2(0) &&
         desiredPosition->y < target.y + OnTheBoard && areaCollider && areaCollider->Contains(*desiredPosition))
         target = *desiredPosition;
     PlaceItemAt(item, useTween, target + offset);
@@ -219,7 +219,7 @@ constexpr float TieMargin = 0.05f;
 bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& search) {
     const Ref<Object> moved = item->Self();
     const float z = moved->Position().z;
-    const std::array sways{0.f, search.sway, -search.sway};
+    const std::array sways{0.f, search.sway, -search.sway, search.sway / 2, -search.sway / 2};
     for (const float sway : std::span(sways).first(search.sway > 0 ? sways.size() : 1)) {
         // What sways is sorted again where it is at the time.
         const Vec2 at = place + search.offset + Vec2(0, sway);
