@@ -6,6 +6,7 @@
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDock.h"
+#include "content/props/portals/ScenePortal.h"
 #include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
@@ -229,6 +230,19 @@ protected:
         return taker;
     }
 
+    /// The box round what the character draws of its own as it stands, from its feet.
+    Rect StandingBox(Ref<Animal> animal) {
+        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        animal->Self()->SetParent(Manager()->Self());
+        animal->Self()->SetActive(true);
+        Step(1);
+        const auto drawn = DrawnBounds(*animal->Self(), nullptr, [&](const Renderer& renderer) {
+            return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == animal;
+        });
+        const Vec2 feet(animal->Self()->Position());
+        return drawn ? Rect{drawn->min - feet, drawn->max - feet} : Rect{};
+    }
+
     /// The name of the part drawn lowest.
     static std::string Lowest(Ref<Animal> animal) {
         std::string name;
@@ -384,13 +398,17 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
 
 TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
     int index = 0;
+    // Over the middle of the seat, and beside it with only an arm or a leg over its edge, on either side.
+    constexpr std::array Sides{0.f, -1.f, 1.f};
     for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
         if (seat.Is<ActionAreaDivingBase>()) continue;
         Clear(seat);
         const Ref<Object> furniture = FurnitureOf(seat);
         // Held by the middle with the finger on the seat, the feet hang near the bottom of its box; held higher, they
         // are above the seat.
-        for (const bool isOnSeat : {true, false}) {
+        for (int round = 0; round < 2 * int(Sides.size()); ++round) {
+            const bool isOnSeat = round < int(Sides.size());
+            const float side = Sides[std::size_t(round) % Sides.size()];
             // Rides move: the seat is looked for where it is now.
             const Rect box = seat->AreaCollider()->Bounds();
             const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
@@ -398,10 +416,20 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
             const float above = isOnSeat ? box.min.y + 1 : box.Center().y + 1;
             // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
             if (!seat->CanItemTriggerArea(sitter, false)) continue;
-            SCOPED_TRACE(fmt::format("{} let go with its feet at {} over {} of {}", Name(sitter), above, PathOf(seat),
-                                     GetParam()));
+            // A train that carries its rider to another location takes only one let go with its middle over a seat.
+            if (side != 0 && seat->Owner().Is<ScenePortal>()) continue;
+            // Beside it, the edge of its drawn body, a tail or a hand, reaches a fifth of its width over the seat's
+            // edge.
+            float x = box.Center().x;
+            if (side != 0) {
+                const Rect drawn = StandingBox(sitter);
+                const float over = drawn.Width() * 0.2f;
+                x = side < 0 ? box.min.x + over - drawn.max.x : box.max.x - over - drawn.min.x;
+            }
+            SCOPED_TRACE(fmt::format("{} let go with its feet at ({:.1f}, {:.1f}) over {} of {}", Name(sitter), x,
+                                     above, PathOf(seat), GetParam()));
             // A ride may set off with its rider and put it down somewhere else; what is judged then is where it sat.
-            const Ref<ActionArea> taker = LetGo(sitter, {box.Center().x, above});
+            const Ref<ActionArea> taker = LetGo(sitter, {x, above});
             // Where two free seats lie under it, as a bench and a passing gondola, either is the child's choice.
             const auto takerPose = taker ? taker->GetAnimalPose() : AnimalPose::Normal;
             if (taker != seat && (takerPose == AnimalPose::Sit || takerPose == AnimalPose::Sleep)) {
@@ -410,9 +438,11 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
                 PutAway(sitter);
                 continue;
             }
-            // Let go with its feet on the top of a table or counter in front of the seat, it stands on that.
+            // Let go with its feet on the top of a table or counter in front of the seat or beside it, it stands on
+            // that.
             if (taker && taker != seat && taker->GetAnimalPose() == AnimalPose::Normal &&
-                !taker.Is<ActionAreaDivingBase>() && std::abs(taker->LandingPoint(sitter).y - above) < 0.8f &&
+                !taker.Is<ActionAreaDivingBase>() &&
+                Rect::Around(Vec2(x, above), Vec2(1.6f)).Overlaps(taker->AreaCollider()->Bounds()) &&
                 taker.As<ActionAreaAttach>() && !taker.As<ActionAreaAttach>()->IsFloorArea()) {
                 std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
                           << " stood on the top in front of it, " << PathOf(taker) << "\n";
