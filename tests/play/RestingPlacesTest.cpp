@@ -11,6 +11,7 @@
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/ColorFill.h"
 #include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/DrawnPixels.h"
@@ -366,14 +367,28 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                 float(torso.size());
             EXPECT_TRUE(headLeft ? head->Center().x < torsoMiddle : head->Center().x > torsoMiddle)
                 << "its head is not at the pillow end";
-            if (const auto blanket = furniture->GetInChildren<Renderer>(); blanket) {
-                for (const auto& cover : furniture->GetAllInChildren<Renderer>())
-                    if (cover->Self()->Name() == "Blanket") {
-                        const auto covering =
-                            Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
-                        EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
-                    }
+            const auto cover = sleeper->GetAnimalLimpManager()->Cover();
+            bool isUnderBlanket = false;
+            for (const auto& blanket : furniture->GetAllInChildren<Renderer>())
+                if (blanket->Self()->Name() == "Blanket") {
+                    isUnderBlanket = true;
+                    const auto covering =
+                        Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
+                    EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
+                    // A body shows under it: the blanket rises over the torso, not flat with a head on the pillow.
+                    const Rect hump = cover->WorldBounds();
+                    EXPECT_TRUE(cover->IsShown()) << "the blanket lies flat over it";
+                    EXPECT_GT(hump.max.y, blanket->WorldBounds().max.y + Slack) << "no hump over its body";
+                    EXPECT_LT(hump.min.x, std::ranges::max(torso, {}, &Vec2::x).x) << "the hump is not over its body";
+                    EXPECT_GT(hump.max.x, std::ranges::min(torso, {}, &Vec2::x).x) << "the hump is not over its body";
+                }
+            if (!isUnderBlanket) {
+                EXPECT_FALSE(cover->IsShown()) << "a blanket's hump over it in a bed with none";
             }
+            // Out of the bed, the hump goes with the blanket.
+            bed->InterruptAction(sleeper);
+            Step(2);
+            EXPECT_FALSE(cover->IsShown()) << "still covered out of the bed";
             PutAway(sleeper);
         }
     }
