@@ -1,6 +1,7 @@
 // Every bed, seat and water of every location, with a child, a grown-up and the biggest of the cast in it, judged by
 // what is drawn.
 
+#include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
@@ -25,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -295,6 +297,29 @@ protected:
         }
         return covering;
     }
+
+    /// The other characters of the location whose faces and the character's are drawn over each other, by a quarter
+    /// of the smaller or more: one of them hides the other.
+    static std::vector<std::string> FacesOverlapping(Ref<Animal> character) {
+        constexpr float PixelsPerUnit = 4;
+        const auto faceOf = [](Ref<Animal> animal) {
+            std::set<std::pair<int, int>> cells;
+            for (const Vec2& pixel : DrawnPixels(*animal->GetAnimalLimpManager()->HeadTransform(), PixelsPerUnit))
+                cells.emplace(int(std::floor(pixel.x * PixelsPerUnit)), int(std::floor(pixel.y * PixelsPerUnit)));
+            return cells;
+        };
+        const auto face = faceOf(character);
+        std::vector<std::string> overlapping;
+        for (const auto& other : Object::FindAll<Animal>()) {
+            if (other == character || other->GetInParents<AnimalDock>()) continue;
+            const auto otherFace = faceOf(other);
+            const auto shared = std::ranges::count_if(otherFace, [&](const auto& cell) { return face.contains(cell); });
+            if (!face.empty() && !otherFace.empty() &&
+                std::size_t(shared) * 4 >= std::min(face.size(), otherFace.size()))
+                overlapping.push_back(Name(other));
+        }
+        return overlapping;
+    }
 };
 
 TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
@@ -359,6 +384,9 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // over it.
             for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))
                 EXPECT_NE(cover, furniture->Name()) << "its body is hidden behind the bed's own picture";
+            // Nobody of those there from the start stands in front of it or behind it.
+            for (const std::string& other : FacesOverlapping(sleeper))
+                ADD_FAILURE() << "its face and the " << other << "'s lie over each other";
             Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
             const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;
@@ -523,5 +551,65 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(, RestingPlaces, testing::ValuesIn(PackagedLocations()),
                          [](const auto& info) { return info.param; });
+
+/// The locations whose beds tilt their ends with a sleeper on them.
+class TiltingBeds : public RestingPlaces {};
+
+TEST_P(TiltingBeds, ASleeperLiesInTheBedWithItsHeadBoardRaisedAndLoweredAgain) {
+    const auto beds = Object::FindAll<FirstAidCenterLiftBed>();
+    ASSERT_FALSE(beds.empty());
+    for (const auto& bed : beds) {
+        Clear(bed);
+        const Ref<Object> furniture = FurnitureOf(bed);
+        const Ref<Object> headBoard = bed->Self()->FindChild("HeadTouch");
+        ASSERT_TRUE(headBoard);
+        for (const AnimalType kind : {AnimalType::Human05, AnimalType::Elephant}) {
+            const Ref<Animal> sleeper = Cast(kind);
+            ASSERT_TRUE(sleeper);
+            LetGo(sleeper, bed->AreaCollider()->Bounds().Center());
+            ASSERT_EQ(sleeper->Holder(), bed) << Name(sleeper) << " was not laid in " << PathOf(bed);
+            // The head's own picture by its pixels, not the sleep's rising letters.
+            const auto headOf = [&] {
+                const Ref<Object> head = sleeper->GetAnimalLimpManager()->HeadTransform();
+                const auto pixels = DrawnPixels(*head, 10, [&](const Renderer& r) { return r.Self() == head; });
+                Rect box{pixels.front(), pixels.front()};
+                for (const Vec2& pixel : pixels) box = box.Including(pixel);
+                return box;
+            };
+            const Vec2 flat = headOf().Center();
+            for (const bool isRaised : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} in {} of {} with its head board {}", Name(sleeper), PathOf(bed),
+                                         GetParam(), isRaised ? "raised" : "lowered again"));
+                Tap(headBoard);
+                Run(2);
+                ASSERT_EQ(sleeper->Holder(), bed);
+                EXPECT_NEAR(bed->TiltAngle(), isRaised ? 8 : 0, 0.01f);
+                // It tilts with the mattress: its head rises with the head end, and comes down with it.
+                const Rect head = headOf();
+                if (isRaised)
+                    EXPECT_GT(head.Center().y, flat.y + 0.3f) << "its head stays down";
+                else
+                    EXPECT_NEAR(head.Center().y, flat.y, 0.05f) << "its head does not come back down";
+                const auto body = DrawnBounds(*sleeper->Self(), nullptr, IsPicture);
+                const auto frame = FrameOf(furniture);
+                EXPECT_TRUE(Inside(*body, *frame))
+                    << "drawn " << Describe(*body) << " past the furniture's " << Describe(*frame);
+                for (const auto& picture : furniture->GetAllInChildren<Renderer>())
+                    if (picture->IsShown() && IsPicture(*picture) && !picture->GetInParents<Animal>() &&
+                        picture->Self()->Name() != "Blanket" && CoversMiddle(*picture, head))
+                        ADD_FAILURE() << "its head is hidden behind " << picture->Self()->Name();
+                const auto covering =
+                    Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
+                EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
+                EXPECT_TRUE(sleeper->GetAnimalLimpManager()->Cover()->IsShown()) << "the blanket lies flat over it";
+                Show(frame->Center(),
+                     fmt::format("{} with the head board {}", Name(sleeper), isRaised ? "raised" : "lowered"));
+            }
+            PutAway(sleeper);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TiltingBeds, testing::Values("FirstAidCenter"), [](const auto& info) { return info.param; });
 
 } // namespace
