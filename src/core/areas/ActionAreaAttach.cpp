@@ -27,6 +27,8 @@ void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
 
 void ActionAreaAttach::OnLoaded() {
     if (isFloorArea && !itemsSortingMode) itemsSortingMode = ActionAreaSortingMode::Absolute;
+    // Nothing holds a long thing upright on a floor, so it lies down there, as its `Ground` turn says.
+    if (isFloorArea && itemRotationType == ItemRotationType::Normal) itemRotationType = ItemRotationType::Ground;
     ActionArea::OnLoaded();
 }
 
