@@ -439,6 +439,29 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoOverAFridgeStandsInFrontOfIt) {
+    if (const Ref<Object> furniture = Manager()->Self()->FindChild("Fridge")) {
+        const auto frame = FrameOf(furniture);
+        ASSERT_TRUE(frame);
+        for (const float height : {0.3f, 0.8f}) {
+            const Ref<Animal> visitor = Cast(AnimalType::Human05);
+            SCOPED_TRACE(
+                fmt::format("{} let go over the fridge of {} at {} of its height", Name(visitor), GetParam(), height));
+            LetGo(visitor, {frame->Center().x, frame->min.y + frame->Height() * height});
+            // Let go high, it has further to fall.
+            Run(1);
+            ASSERT_TRUE(visitor->Holder());
+            EXPECT_TRUE(visitor->Holder().As<ActionAreaAttach>() &&
+                        visitor->Holder().As<ActionAreaAttach>()->IsFloorArea())
+                << "it went to " << HolderOf(visitor);
+            for (const std::string& cover :
+                 Covering(visitor->GetAnimalLimpManager()->HeadTransform(), visitor, furniture, true))
+                ADD_FAILURE() << "its head is hidden behind " << cover;
+            PutAway(visitor);
+        }
+    }
+}
+
 TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
     int index = 0;
     // Over the middle of the seat, and beside it with only an arm or a leg over its edge, on either side.
