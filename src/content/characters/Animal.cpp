@@ -11,6 +11,7 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/sorting/SortedRendererController.h"
 #include "engine/drawing/ParticleSystem.h"
@@ -190,9 +191,15 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!nearest) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
+    // A door that its feet are at wins over a seat that only a hand or a leg of it is over, and the dock always does.
     // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
-    // feet are on its top and nearer to it, and the dock always does.
+    // feet are on its top and nearer to it.
     const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+    if (usual.Is<ActionAreaDoorPortal>()) {
+        const Rect seat = nearest->AreaCollider()->Bounds();
+        const float middle = DrawnBody().Center().x;
+        if (middle < seat.min.x || middle > seat.max.x) return nullptr;
+    }
     const auto usualHolder = usual.As<ActionAreaAttach>();
     if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
         return nearest;
@@ -202,6 +209,15 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
 }
 
+Rect Animal::DrawnBody() const {
+    return DrawnBounds(*Self(), nullptr,
+                       [this](const Renderer& renderer) {
+                           return !dynamic_cast<const ParticleSystem*>(&renderer) &&
+                                  renderer.GetInParents<ItemDraggable>() == this;
+                       })
+        .value_or(inputCollider->Bounds());
+}
+
 Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
                                        const std::function<bool(Ref<ActionArea>)>& accepts) {
     if (!inputCollider) return nullptr;
@@ -209,10 +225,7 @@ Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
     // Let go with any part of its body over a place or just above it, it drops into it. Of the places under it, the one
     // that most of it is over wins, then the one that its feet are nearest to resting in.
-    const Rect body =
-        DrawnBounds(*Self(), nullptr, [this](const Renderer& renderer) {
-            return !dynamic_cast<const ParticleSystem*>(&renderer) && renderer.GetInParents<ItemDraggable>() == this;
-        }).value_or(inputCollider->Bounds());
+    const Rect body = DrawnBody();
     const float hangs = body.Height() * HangingShare;
     const Rect reach{body.min - Vec2(0, hangs), body.max};
     const auto overlapOf = [&](Ref<ActionArea> area) {

@@ -98,8 +98,10 @@ protected:
 
 private:
     void FallAsleep(Ref<ActionArea> bed);
-    /// The free seat or bed that its body is most over, if the usual drop on a table top would not be nearer.
+    /// The free seat or bed that its body is most over, unless what its feet are over takes it first.
     Ref<ActionArea> SeatUnderBody(const AreaTypes& ignoredAreaTypes);
+    /// The box round what it draws of its own body, without what it holds or wears.
+    Rect DrawnBody() const;
     /// Of the seats and beds under any part of its drawn body that `accepts` takes, the one that most of it is over.
     Ref<ActionArea> PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
                                    const std::function<bool(Ref<ActionArea>)>& accepts);

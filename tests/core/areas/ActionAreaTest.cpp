@@ -111,8 +111,9 @@ TEST_F(Areas, CharactersSitAndSleepAndOnlyChildrenFitTheHighChair) {
     EXPECT_EQ(cow->GetAnimalLimpManager()->CurrentPose(), AnimalPose::Sit);
     EXPECT_VEC_NEAR(PlaceOf(cow), Vec2(9.6f, -3.9f - cow->HeightBottom()), 0.01f);
 
+    // Too big for the high chair, it lies in the bed beside it, which its arm is over.
     Drag(cow, Find("HighChair/Seat"));
-    EXPECT_EQ(HolderOf(cow), "SceneRoot");
+    EXPECT_EQ(HolderOf(cow), "Bed/Mattress");
     Drag(cow, Find("Bed/Mattress"));
     EXPECT_EQ(cow->GetAnimalVisual()->GetAnimalFaceType(), AnimalFaceType::Sleeping);
     Drag(Item("ChildCat"), Find("HighChair/Seat"));
