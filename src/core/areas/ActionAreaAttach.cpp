@@ -27,6 +27,8 @@ void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
 
 void ActionAreaAttach::OnLoaded() {
     if (isFloorArea && !itemsSortingMode) itemsSortingMode = ActionAreaSortingMode::Absolute;
+    // Nothing holds a long thing upright on a floor, so it lies down there, as its `Ground` turn says.
+    if (isFloorArea && itemRotationType == ItemRotationType::Normal) itemRotationType = ItemRotationType::Ground;
     ActionArea::OnLoaded();
 }
 
@@ -246,6 +248,9 @@ std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const
     if (!own || !own->IsEnabled()) return std::nullopt;
     const Ref<Object> moved = item->Self();
     const Vec3 start = moved->Position();
+    // Measured as it will rest, not as it is turned on its way there.
+    const Vec3 startTurn = moved->LocalEuler();
+    if (search.turn) moved->SetLocalEuler(*search.turn);
     std::optional<Vec2> found;
     for (const float aside : Aside) {
         for (float y = target.y; !found && y >= search.nearest - StepNearer; y -= StepNearer) {
@@ -255,6 +260,7 @@ std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const
         if (found) break;
     }
     moved->SetPosition(start);
+    moved->SetLocalEuler(startTurn);
     return found;
 }
 
@@ -293,7 +299,8 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset
                              offset,
                              RestingSway(item),
                              item->KeptClear(),
-                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); }};
+                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
+                             item->GetRotationByType(itemRotationType)};
     return FindPlaceInReach(item, target, search).value_or(target);
 }
 
