@@ -37,7 +37,7 @@ TEST_F(AimedDropsTest, WhatIsLetGoOverAShopkeeperBehindTheCounterReachesHer) {
         std::string location, shopkeeper, thing, part;
     } cases[] = {
         {"Cinema", "Raccoon", "DrinkBottle", "Mouth"},
-        {"Cinema", "Raccoon", "ItemHat", "HatArea"},
+        {"Cinema", "Raccoon", "ItemGlasses", "GlassesArea"},
         {"Arcade", "Human05", "Candy", "Mouth"},
         {"Arcade", "Human05", "ItemHat", "HatArea"},
     };
