@@ -60,9 +60,9 @@ const Mistake Mistakes[] = {
      "'scale' on the item template Chair is ignored"},
     // Two doors each way between two places, where arrivals through either come out of the first.
     {"areas/mall/ShoppingMall/scene.yaml",
-     "\n  ArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}",
-     "\n  ArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}"
-     "\n  SecondArcadeDoor: {from: sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-40, -5]}",
+     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}",
+     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}"
+     "\n  SecondArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-40, -5]}",
      "ArcadeDoor and SecondArcadeDoor lead to the same place, which has two doors back",
      {},
      0,
@@ -108,8 +108,8 @@ const Mistake Mistakes[] = {
     // Values that pick a picture beyond those that exist: a red cap for the crown, the first sweet for the eighth.
     {"areas/mall/Arcade/scene.yaml", "{hat: 5, on: PrizeShelf/Top", "{hat: 120, on: PrizeShelf/Top",
      "there is no hat 120; the hats are numbered from 0 to"},
-    {"areas/mall/Arcade/scene.yaml", "{food: Candy, foodSVGIndex: 2, on: PrizeShelf/Top",
-     "{food: Candy, foodSVGIndex: 7, on: PrizeShelf/Top", "Candy has no picture 7"},
+    {"areas/mall/Arcade/scene.yaml", "{food: Candy, foodSVGIndex: 2, on: SweetShelf",
+     "{food: Candy, foodSVGIndex: 7, on: SweetShelf", "Candy has no picture 7"},
     // Meant to mirror, and upside down under the lawn.
     {"areas/street/Park/scene.yaml", "Drake: {from: duck, at: [2.6, 0.5], scale: [-1, 1]}",
      "Drake: {from: duck, at: [2.6, 0.5], scale: [1, -1]}", "a negative scale on y turns Drake upside down"},

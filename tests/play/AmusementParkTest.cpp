@@ -50,6 +50,10 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
 
     Drag(Item("Human03"), Find("FerrisWheel/Wheel/Pink"));
     Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Sky"));
+    Drag(Item("ChildRaccoon"), Find("FerrisWheel/Wheel/Orange"));
+    Drag(On("RockingShip/Hull/Bow"), Find("FerrisWheel/Wheel/Teal"));
+    Drag(On("BlueLift/Board/Top"), Find("FerrisWheel/Wheel/Red"));
+    Drag(On("StationBench/Cushions"), Find("FerrisWheel/Wheel/Navy"));
     EXPECT_FALSE(Wheel()->IsOperating());
     Drag(Item("Human05"), Find("FerrisWheel/Wheel/Lime"), 0.5f);
     ASSERT_TRUE(Wheel()->IsOperating());
@@ -79,8 +83,8 @@ TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichClicksAndCoastsToRestAndNever
     const Vec2 hub = Find("FerrisWheel/Hub")->Position();
     LookAt(hub);
     const float before = Angle("FerrisWheel/Wheel");
-    ASSERT_GT(before, 0);
-    // A quarter turn, clockwise, from the top of the hub to its right: the wheel crosses its 0 on the way.
+    ASSERT_EQ(before, 0);
+    // A quarter turn, clockwise, from the top of the hub to its right: the wheel turns back past its 0 at once.
     Down(hub + 4.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
     EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_Spin"));
     for (int step = 1; step <= 9; ++step) {

@@ -29,7 +29,6 @@
 #include "support/LocationTest.h"
 #include "support/Locations.h"
 
-#include <iostream>
 #include <set>
 
 namespace {
@@ -172,8 +171,9 @@ protected:
     std::optional<Vec2> Reach(const Rect& bounds, const std::function<bool(const QZRaycastHit&)>& passes) {
         Manager()->GetCameraController()->SetCameraPosition(bounds.Center());
         Step();
-        for (const float y : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f})
-            for (const float x : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f}) {
+        // The points that the game tries when it looks for a place in reach are among them.
+        for (const float y : {0.5f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f})
+            for (const float x : {0.5f, 0.7f, 0.3f, 0.8f, 0.2f, 0.9f, 0.1f}) {
                 const Vec2 point = bounds.min + bounds.Size() * Vec2(x, y);
                 if (!Rect{{0, 0}, {1, 1}}.Contains(View()->WorldToViewport(point))) continue;
                 const auto hit = QZRaycaster::Cast(View()->WorldToScreen(point));
@@ -227,6 +227,30 @@ protected:
         const Ref<ActionArea> holder = item->Holder();
         return fmt::format("{} at ({:.1f}, {:.1f}) on {}", item->Self()->Name(), at.x, at.y,
                            holder ? holder->Self()->Path() : "nothing");
+    }
+
+    /// Runs until the item has stood still for a while, as after a fall and its bounces, or has swayed for long.
+    void ComeToRest(Ref<ItemDraggable> item) {
+        constexpr float Still = 1e-3f;
+        constexpr int StillFrames = 12;
+        const int most = int(std::lround(4 * Time::FramesPerSecond));
+        Vec3 last = item->Self()->Position();
+        for (int frame = 0, still = 0; frame < most && still < StillFrames; ++frame) {
+            Step();
+            const Vec3 now = item->Self()->Position();
+            still = glm::distance(now, last) < Still ? still + 1 : 0;
+            last = now;
+        }
+    }
+
+    /// What a finger meets instead at the middle of the item's touch box, or that the view does not show it.
+    static std::string CoveredBy(Ref<ItemDraggable> item) {
+        const Vec2 middle = item->InputCollider()->Bounds().Center();
+        if (!Rect{{0, 0}, {1, 1}}.Contains(View()->WorldToViewport(middle))) return ", out of view";
+        const auto hit = QZRaycaster::Cast(View()->WorldToScreen(middle));
+        if (!hit) return ", under nothing";
+        const auto cover = hit->raycastReceiver->GetInParents<ItemDraggable>();
+        return ", under " + (cover ? Whereabouts(cover) : hit->raycastReceiver->Self()->Path());
     }
 
     /// The kinds of thing to let go: a few of each class that the location starts with.
@@ -294,13 +318,14 @@ protected:
         item->Initialize();
         item->Self()->SetPosition(point);
         item->TryToAttach();
-        Run(0.6f);
-        // What falls into a train's seat rides away with it, which is for the door test.
+        // On board of what leaves for another location, as the door test sees.
         if (item->Holder() && LeadsAway(item->Holder())) {
             ItemDraggablePoolManager::Instance().ReturnItem(item);
             return {};
         }
-        for (int wait = 0; wait < 6 && !(item->Holder() && Reach(item)); ++wait) Run(0.5f);
+        // Long enough for what it pushed out of a hand or a seat to land and bounce too.
+        Run(1.5f);
+        ComeToRest(item);
 
         std::string fault;
         // A bin or a toilet may swallow a thing, but never a character.
@@ -311,7 +336,7 @@ protected:
             fault = "nothing holds " + Whereabouts(item);
         // A coin put in a machine waits hidden in the stock of what hands it out again.
         else if (!Reach(item) && item->Holder()->Self()->IsActiveInScene())
-            fault = "no finger reaches " + Whereabouts(item);
+            fault = "no finger reaches " + Whereabouts(item) + CoveredBy(item);
         ItemDraggablePoolManager::Instance().ReturnItem(item);
         return fault;
     }
@@ -352,12 +377,8 @@ TEST_P(EveryLocation, EveryTapIsHeardAndTenPropsAnswerWithMotion) {
     EXPECT_GE(Count(lively), LeastLivelyProps) << Join({lively.begin(), lively.end()}, ", ");
 }
 
-/// Where something let go still comes to rest out of reach: each fault there is printed, not failed, until mended.
-const std::set<std::string> StillLosingThings{"EnchantedCafe", "House1", "PetResort", "SwimmingPool"};
-
 TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
     Enter(GetParam());
-    const bool isOpen = StillLosingThings.contains(GetParam());
     const std::vector<int> things = ThingsToLetGo();
     std::size_t next = 0;
     for (const auto& floor : Manager()->GetCameraController()->FloorLevelContainer()->FloorLevels()) {
@@ -374,15 +395,9 @@ TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
             // A character at every other point.
             if (at % 2 == 0) here.push_back(int(SharedType::Animal));
             for (const int kind : here) {
-                const std::string fault = Release(kind, points[at]);
-                const std::string what =
-                    fmt::format("{}: {} let go at ({:.1f}, {:.1f}): {}", GetParam(), ItemTypeHelper::GetItemName(kind),
-                                points[at].x, points[at].y, fault);
-                if (fault.empty()) continue;
-                if (isOpen)
-                    std::cout << "still open: " << what << "\n";
-                else
-                    ADD_FAILURE() << what;
+                if (const std::string fault = Release(kind, points[at]); !fault.empty())
+                    ADD_FAILURE() << fmt::format("{}: {} let go at ({:.1f}, {:.1f}): {}", GetParam(),
+                                                 ItemTypeHelper::GetItemName(kind), points[at].x, points[at].y, fault);
             }
         }
     }

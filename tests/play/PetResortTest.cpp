@@ -106,6 +106,8 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
     EXPECT_EQ(HolderOf(Room("RoomRoof01")), "HotleRoom04/Top");
     EXPECT_GE(glm::distance(wide->Self()->Position(), Room("RoomRoof01")->Self()->Position()),
               PetResortHotelRoomBase::MinRoomDistance);
+    // Not behind the rooms that it was pushed off.
+    EXPECT_NO_THROW(TouchPoint(wide->Self())) << HolderOf(wide);
 }
 
 TEST_F(PetResortTest, ADoorOpensOnATapAndABasketOnARoomSwingsWithAPetAndALawnWithAPetTakesNoRoom) {

@@ -1,16 +1,19 @@
 // Every bed, seat and water of every location, with a child, a grown-up and the biggest of the cast in it, judged by
 // what is drawn.
 
+#include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDock.h"
+#include "content/props/portals/ScenePortal.h"
 #include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/ColorFill.h"
 #include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/Drawing.h"
 #include "engine/drawing/DrawnPixels.h"
@@ -24,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -230,6 +234,19 @@ protected:
         return taker;
     }
 
+    /// The box round what the character draws of its own as it stands, from its feet.
+    Rect StandingBox(Ref<Animal> animal) {
+        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        animal->Self()->SetParent(Manager()->Self());
+        animal->Self()->SetActive(true);
+        Step(1);
+        const auto drawn = DrawnBounds(*animal->Self(), nullptr, [&](const Renderer& renderer) {
+            return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == animal;
+        });
+        const Vec2 feet(animal->Self()->Position());
+        return drawn ? Rect{drawn->min - feet, drawn->max - feet} : Rect{};
+    }
+
     /// The name of the part drawn lowest.
     static std::string Lowest(Ref<Animal> animal) {
         std::string name;
@@ -280,6 +297,29 @@ protected:
             if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
         }
         return covering;
+    }
+
+    /// The other characters of the location whose faces and the character's are drawn over each other, by a quarter
+    /// of the smaller or more: one of them hides the other.
+    static std::vector<std::string> FacesOverlapping(Ref<Animal> character) {
+        constexpr float PixelsPerUnit = 4;
+        const auto faceOf = [](Ref<Animal> animal) {
+            std::set<std::pair<int, int>> cells;
+            for (const Vec2& pixel : DrawnPixels(*animal->GetAnimalLimpManager()->HeadTransform(), PixelsPerUnit))
+                cells.emplace(int(std::floor(pixel.x * PixelsPerUnit)), int(std::floor(pixel.y * PixelsPerUnit)));
+            return cells;
+        };
+        const auto face = faceOf(character);
+        std::vector<std::string> overlapping;
+        for (const auto& other : Object::FindAll<Animal>()) {
+            if (other == character || other->GetInParents<AnimalDock>()) continue;
+            const auto otherFace = faceOf(other);
+            const auto shared = std::ranges::count_if(otherFace, [&](const auto& cell) { return face.contains(cell); });
+            if (!face.empty() && !otherFace.empty() &&
+                std::size_t(shared) * 4 >= std::min(face.size(), otherFace.size()))
+                overlapping.push_back(Name(other));
+        }
+        return overlapping;
     }
 };
 
@@ -345,6 +385,9 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // over it.
             for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))
                 EXPECT_NE(cover, furniture->Name()) << "its body is hidden behind the bed's own picture";
+            // Nobody of those there from the start stands in front of it or behind it.
+            for (const std::string& other : FacesOverlapping(sleeper))
+                ADD_FAILURE() << "its face and the " << other << "'s lie over each other";
             Show(frame->Center(), fmt::format("{} in {}", Name(sleeper), PathOf(bed)));
             const auto head = DrawnBounds(*sleeper->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             const bool headLeft = bed->SleepDirection() == AnimalSleepDirection::Left;
@@ -353,14 +396,28 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                 float(torso.size());
             EXPECT_TRUE(headLeft ? head->Center().x < torsoMiddle : head->Center().x > torsoMiddle)
                 << "its head is not at the pillow end";
-            if (const auto blanket = furniture->GetInChildren<Renderer>(); blanket) {
-                for (const auto& cover : furniture->GetAllInChildren<Renderer>())
-                    if (cover->Self()->Name() == "Blanket") {
-                        const auto covering =
-                            Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
-                        EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
-                    }
+            const auto cover = sleeper->GetAnimalLimpManager()->Cover();
+            bool isUnderBlanket = false;
+            for (const auto& blanket : furniture->GetAllInChildren<Renderer>())
+                if (blanket->Self()->Name() == "Blanket") {
+                    isUnderBlanket = true;
+                    const auto covering =
+                        Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
+                    EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
+                    // A body shows under it: the blanket rises over the torso, not flat with a head on the pillow.
+                    const Rect hump = cover->WorldBounds();
+                    EXPECT_TRUE(cover->IsShown()) << "the blanket lies flat over it";
+                    EXPECT_GT(hump.max.y, blanket->WorldBounds().max.y + Slack) << "no hump over its body";
+                    EXPECT_LT(hump.min.x, std::ranges::max(torso, {}, &Vec2::x).x) << "the hump is not over its body";
+                    EXPECT_GT(hump.max.x, std::ranges::min(torso, {}, &Vec2::x).x) << "the hump is not over its body";
+                }
+            if (!isUnderBlanket) {
+                EXPECT_FALSE(cover->IsShown()) << "a blanket's hump over it in a bed with none";
             }
+            // Out of the bed, the hump goes with the blanket.
+            bed->InterruptAction(sleeper);
+            Step(2);
+            EXPECT_FALSE(cover->IsShown()) << "still covered out of the bed";
             PutAway(sleeper);
         }
     }
@@ -383,15 +440,42 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoOverAFridgeStandsInFrontOfIt) {
+    if (const Ref<Object> furniture = Manager()->Self()->FindChild("Fridge")) {
+        const auto frame = FrameOf(furniture);
+        ASSERT_TRUE(frame);
+        for (const float height : {0.3f, 0.8f}) {
+            const Ref<Animal> visitor = Cast(AnimalType::Human05);
+            SCOPED_TRACE(
+                fmt::format("{} let go over the fridge of {} at {} of its height", Name(visitor), GetParam(), height));
+            LetGo(visitor, {frame->Center().x, frame->min.y + frame->Height() * height});
+            // Let go high, it has further to fall.
+            Run(1);
+            ASSERT_TRUE(visitor->Holder());
+            EXPECT_TRUE(visitor->Holder().As<ActionAreaAttach>() &&
+                        visitor->Holder().As<ActionAreaAttach>()->IsFloorArea())
+                << "it went to " << HolderOf(visitor);
+            for (const std::string& cover :
+                 Covering(visitor->GetAnimalLimpManager()->HeadTransform(), visitor, furniture, true))
+                ADD_FAILURE() << "its head is hidden behind " << cover;
+            PutAway(visitor);
+        }
+    }
+}
+
 TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
     int index = 0;
+    // Over the middle of the seat, and beside it with only an arm or a leg over its edge, on either side.
+    constexpr std::array Sides{0.f, -1.f, 1.f};
     for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
         if (seat.Is<ActionAreaDivingBase>()) continue;
         Clear(seat);
         const Ref<Object> furniture = FurnitureOf(seat);
         // Held by the middle with the finger on the seat, the feet hang near the bottom of its box; held higher, they
         // are above the seat.
-        for (const bool isOnSeat : {true, false}) {
+        for (int round = 0; round < 2 * int(Sides.size()); ++round) {
+            const bool isOnSeat = round < int(Sides.size());
+            const float side = Sides[std::size_t(round) % Sides.size()];
             // Rides move: the seat is looked for where it is now.
             const Rect box = seat->AreaCollider()->Bounds();
             const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
@@ -399,10 +483,20 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
             const float above = isOnSeat ? box.min.y + 1 : box.Center().y + 1;
             // High chairs are for children, and a ski in its rack or a ride that is running take nobody.
             if (!seat->CanItemTriggerArea(sitter, false)) continue;
-            SCOPED_TRACE(fmt::format("{} let go with its feet at {} over {} of {}", Name(sitter), above, PathOf(seat),
-                                     GetParam()));
+            // A train that carries its rider to another location takes only one let go with its middle over a seat.
+            if (side != 0 && seat->Owner().Is<ScenePortal>()) continue;
+            // Beside it, the edge of its drawn body, a tail or a hand, reaches a fifth of its width over the seat's
+            // edge.
+            float x = box.Center().x;
+            if (side != 0) {
+                const Rect drawn = StandingBox(sitter);
+                const float over = drawn.Width() * 0.2f;
+                x = side < 0 ? box.min.x + over - drawn.max.x : box.max.x - over - drawn.min.x;
+            }
+            SCOPED_TRACE(fmt::format("{} let go with its feet at ({:.1f}, {:.1f}) over {} of {}", Name(sitter), x,
+                                     above, PathOf(seat), GetParam()));
             // A ride may set off with its rider and put it down somewhere else; what is judged then is where it sat.
-            const Ref<ActionArea> taker = LetGo(sitter, {box.Center().x, above});
+            const Ref<ActionArea> taker = LetGo(sitter, {x, above});
             // Where two free seats lie under it, as a bench and a passing gondola, either is the child's choice.
             const auto takerPose = taker ? taker->GetAnimalPose() : AnimalPose::Normal;
             if (taker != seat && (takerPose == AnimalPose::Sit || takerPose == AnimalPose::Sleep)) {
@@ -411,9 +505,11 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
                 PutAway(sitter);
                 continue;
             }
-            // Let go with its feet on the top of a table or counter in front of the seat, it stands on that.
+            // Let go with its feet on the top of a table or counter in front of the seat or beside it, it stands on
+            // that.
             if (taker && taker != seat && taker->GetAnimalPose() == AnimalPose::Normal &&
-                !taker.Is<ActionAreaDivingBase>() && std::abs(taker->LandingPoint(sitter).y - above) < 0.8f &&
+                !taker.Is<ActionAreaDivingBase>() &&
+                Rect::Around(Vec2(x, above), Vec2(1.6f)).Overlaps(taker->AreaCollider()->Bounds()) &&
                 taker.As<ActionAreaAttach>() && !taker.As<ActionAreaAttach>()->IsFloorArea()) {
                 std::cout << "[ NOTE     ] " << Name(sitter) << " over " << PathOf(seat) << " of " << GetParam()
                           << " stood on the top in front of it, " << PathOf(taker) << "\n";
@@ -483,5 +579,65 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(, RestingPlaces, testing::ValuesIn(PackagedLocations()),
                          [](const auto& info) { return info.param; });
+
+/// The locations whose beds tilt their ends with a sleeper on them.
+class TiltingBeds : public RestingPlaces {};
+
+TEST_P(TiltingBeds, ASleeperLiesInTheBedWithItsHeadBoardRaisedAndLoweredAgain) {
+    const auto beds = Object::FindAll<FirstAidCenterLiftBed>();
+    ASSERT_FALSE(beds.empty());
+    for (const auto& bed : beds) {
+        Clear(bed);
+        const Ref<Object> furniture = FurnitureOf(bed);
+        const Ref<Object> headBoard = bed->Self()->FindChild("HeadTouch");
+        ASSERT_TRUE(headBoard);
+        for (const AnimalType kind : {AnimalType::Human05, AnimalType::Elephant}) {
+            const Ref<Animal> sleeper = Cast(kind);
+            ASSERT_TRUE(sleeper);
+            LetGo(sleeper, bed->AreaCollider()->Bounds().Center());
+            ASSERT_EQ(sleeper->Holder(), bed) << Name(sleeper) << " was not laid in " << PathOf(bed);
+            // The head's own picture by its pixels, not the sleep's rising letters.
+            const auto headOf = [&] {
+                const Ref<Object> head = sleeper->GetAnimalLimpManager()->HeadTransform();
+                const auto pixels = DrawnPixels(*head, 10, [&](const Renderer& r) { return r.Self() == head; });
+                Rect box{pixels.front(), pixels.front()};
+                for (const Vec2& pixel : pixels) box = box.Including(pixel);
+                return box;
+            };
+            const Vec2 flat = headOf().Center();
+            for (const bool isRaised : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} in {} of {} with its head board {}", Name(sleeper), PathOf(bed),
+                                         GetParam(), isRaised ? "raised" : "lowered again"));
+                Tap(headBoard);
+                Run(2);
+                ASSERT_EQ(sleeper->Holder(), bed);
+                EXPECT_NEAR(bed->TiltAngle(), isRaised ? 8 : 0, 0.01f);
+                // It tilts with the mattress: its head rises with the head end, and comes down with it.
+                const Rect head = headOf();
+                if (isRaised)
+                    EXPECT_GT(head.Center().y, flat.y + 0.3f) << "its head stays down";
+                else
+                    EXPECT_NEAR(head.Center().y, flat.y, 0.05f) << "its head does not come back down";
+                const auto body = DrawnBounds(*sleeper->Self(), nullptr, IsPicture);
+                const auto frame = FrameOf(furniture);
+                EXPECT_TRUE(Inside(*body, *frame))
+                    << "drawn " << Describe(*body) << " past the furniture's " << Describe(*frame);
+                for (const auto& picture : furniture->GetAllInChildren<Renderer>())
+                    if (picture->IsShown() && IsPicture(*picture) && !picture->GetInParents<Animal>() &&
+                        picture->Self()->Name() != "Blanket" && CoversMiddle(*picture, head))
+                        ADD_FAILURE() << "its head is hidden behind " << picture->Self()->Name();
+                const auto covering =
+                    Covering(sleeper->GetAnimalLimpManager()->BodyTransform(), sleeper, furniture, false);
+                EXPECT_TRUE(Contains(covering, std::string("Blanket"))) << "it lies on top of the blanket";
+                EXPECT_TRUE(sleeper->GetAnimalLimpManager()->Cover()->IsShown()) << "the blanket lies flat over it";
+                Show(frame->Center(),
+                     fmt::format("{} with the head board {}", Name(sleeper), isRaised ? "raised" : "lowered"));
+            }
+            PutAway(sleeper);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TiltingBeds, testing::Values("FirstAidCenter"), [](const auto& info) { return info.param; });
 
 } // namespace

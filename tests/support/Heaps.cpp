@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <random>
 
-std::string DropHeaps(int count) {
+std::string DropHeaps(int count, const std::vector<int>& given) {
     char folder[] = "/tmp/oddmere-heaps-XXXXXX";
     if (!mkdtemp(folder)) Fail("no temporary folder can be made");
     std::string lines;
@@ -32,7 +32,8 @@ std::string DropHeaps(int count) {
         std::mt19937 chance(7);
         const auto in = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(chance); };
         for (int i = 0; i < count; ++i) {
-            const int kind = kinds[chance() % kinds.size()];
+            const int drawn = kinds[chance() % kinds.size()];
+            const int kind = given.empty() ? drawn : given[size_t(i) % given.size()];
             const Ref<ItemDraggable> item = ItemDraggablePoolManager::Instance().GetItem(kind);
             item->Self()->SetActive(true);
             item->Initialize();

@@ -56,12 +56,14 @@ const RayHit& FrontMost(const std::vector<RayHit>& hits) {
     return *best;
 }
 
-std::optional<ObjectHit> CastRay(const QZRaycastCamera& caster, const Ray& ray) {
+std::optional<ObjectHit> CastRay(const QZRaycastCamera& caster, const Ray& ray,
+                                 const std::function<bool(Ref<Object>)>& isPassed = {}) {
     if (caster.raycastMode == QZRaycastMode::Raycast3D) {
         const auto hit = Physics3D::Raycast(ray, caster.rayDistance, caster.mask);
         return hit ? std::optional(ObjectHit{hit->collider->Self(), hit->point}) : std::nullopt;
     }
-    const auto hits = Physics::Raycast(ray.origin, ray.direction, caster.rayDistance, caster.mask);
+    auto hits = Physics::Raycast(ray.origin, ray.direction, caster.rayDistance, caster.mask);
+    if (isPassed) std::erase_if(hits, [&](const RayHit& hit) { return isPassed(hit.collider->Self()); });
     if (hits.empty()) return std::nullopt;
     const RayHit& hit = caster.raycastMode == QZRaycastMode::Raycast2DSorted ? FrontMost(hits) : hits.front();
     return ObjectHit{hit.collider->Self(), Vec3(hit.point, 0)};
@@ -124,11 +126,12 @@ void QZRaycaster::DisableRaycast() {
     input->OnTouchDown.Remove(nullptr, &HandleOnTouch);
 }
 
-std::optional<QZRaycastHit> QZRaycaster::Cast(Vec2 screenPosition, bool isOverUI) {
+std::optional<QZRaycastHit> QZRaycaster::Cast(Vec2 screenPosition, bool isOverUI,
+                                              const std::function<bool(Ref<Object>)>& isPassed) {
     for (const Ref<QZRaycastCamera>& caster : state->raycastCameraList) {
         if (!caster->IsActiveAndEnabled() || (isOverUI && caster->blockedByUI)) continue;
         const Ref<Camera> camera = caster->Get<Camera>();
-        const auto hit = CastRay(*caster, camera->ScreenRay(screenPosition));
+        const auto hit = CastRay(*caster, camera->ScreenRay(screenPosition), isPassed);
         if (const auto receiver = hit ? hit->object->Get<QZRaycastReceiver>() : nullptr)
             return QZRaycastHit{nullptr, hit->point, camera, receiver};
     }

@@ -2,6 +2,7 @@
 
 #include "common/input/QZRaycastHit.h"
 
+#include <functional>
 #include <optional>
 
 class QZRaycastCamera;
@@ -14,6 +15,8 @@ public:
     static void EnableRaycast();
     static void DisableRaycast();
 
-    /// The receiver, enabled or not, that a finger at this pixel would meet. The hit has no touch.
-    static std::optional<QZRaycastHit> Cast(Vec2 screenPosition, bool isOverUI = false);
+    /// The receiver, enabled or not, that a finger at this pixel would meet, as if what `isPassed` names were not
+    /// there, as a thing in the hand looks past itself. The hit has no touch.
+    static std::optional<QZRaycastHit> Cast(Vec2 screenPosition, bool isOverUI = false,
+                                            const std::function<bool(Ref<Object>)>& isPassed = {});
 };

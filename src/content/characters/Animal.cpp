@@ -6,12 +6,16 @@
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDockArea.h"
 #include "content/items/effects/EffectController.h"
+#include "content/props/portals/ScenePortal.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/sorting/SortedRendererController.h"
+#include "engine/drawing/ParticleSystem.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -187,9 +191,15 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     if (!nearest) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
+    // A door that its feet are at wins over a seat that only a hand or a leg of it is over, and the dock always does.
     // The floor behind a seat, its edges and the water round a boat never win. A table in front of it does when the
-    // feet are on its top and nearer to it, and the dock always does.
+    // feet are on its top and nearer to it.
     const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+    if (usual.Is<ActionAreaDoorPortal>()) {
+        const Rect seat = nearest->AreaCollider()->Bounds();
+        const float middle = DrawnBody().Center().x;
+        if (middle < seat.min.x || middle > seat.max.x) return nullptr;
+    }
     const auto usualHolder = usual.As<ActionAreaAttach>();
     if (!usualHolder || usual == nearest || usualHolder->IsFloorArea() || usual.Is<ActionAreaDivingBase>())
         return nearest;
@@ -199,37 +209,43 @@ Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
     return isOnTop && distance(usual) < distance(nearest) ? nullptr : nearest;
 }
 
+Rect Animal::DrawnBody() const {
+    return DrawnBounds(*Self(), nullptr,
+                       [this](const Renderer& renderer) {
+                           return !dynamic_cast<const ParticleSystem*>(&renderer) &&
+                                  renderer.GetInParents<ItemDraggable>() == this;
+                       })
+        .value_or(inputCollider->Bounds());
+}
+
 Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
                                        const std::function<bool(Ref<ActionArea>)>& accepts) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
-    // Let go over a seat or just above it, it drops into it. Of the places under its middle, the one that most of it
-    // is over wins, then the one that its feet are nearest to resting in.
-    const Rect body = inputCollider->Bounds();
+    // Let go with any part of its body over a place or just above it, it drops into it. Of the places under it, the one
+    // that most of it is over wins, then the one that its feet are nearest to resting in.
+    const Rect body = DrawnBody();
     const float hangs = body.Height() * HangingShare;
     const Rect reach{body.min - Vec2(0, hangs), body.max};
-    // What lies under its middle counts, not what its arms spread over.
-    const Rect middle{{body.Center().x - body.Width() / 6, reach.min.y},
-                      {body.Center().x + body.Width() / 6, reach.max.y}};
     const auto overlapOf = [&](Ref<ActionArea> area) {
         const Rect box = area->AreaCollider()->Bounds();
-        return glm::max(glm::min(middle.max, box.max) - glm::max(middle.min, box.min), Vec2(0));
+        const Vec2 overlap = glm::max(glm::min(reach.max, box.max) - glm::max(reach.min, box.min), Vec2(0));
+        return overlap.x * overlap.y;
     };
-    const auto fit = [&](Ref<ActionArea> area) {
-        const Vec2 overlap = overlapOf(area);
-        return std::pair(-overlap.x * overlap.y, distance(area));
-    };
+    const auto fit = [&](Ref<ActionArea> area) { return std::pair(-overlapOf(area), distance(area)); };
     Ref<ActionArea> nearest;
     for (const auto& collider : Physics::InBox(reach, RaycastMask())) {
         const auto area = collider->Get<ActionArea>();
         if (!area || area->AreaCollider() != collider) continue;
         const AnimalPose pose = area->GetAnimalPose();
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
-            !accepts(area) || feet.y < collider->Bounds().min.y - hangs)
+            !accepts(area) || feet.y < collider->Bounds().min.y - hangs || overlapOf(area) <= 0)
             continue;
-        // Most of its middle must be over the place: one let go beside a train is not put on board.
-        if (overlapOf(area).x < middle.Width() / 2 || overlapOf(area).y <= 0) continue;
+        // A seat that carries its rider off to another location takes only one let go with its middle over it: one
+        // let go on the platform beside a train is not put on board.
+        const Rect box = collider->Bounds();
+        if (area->Owner().Is<ScenePortal>() && (body.Center().x < box.min.x || body.Center().x > box.max.x)) continue;
         if (!nearest || fit(area) < fit(nearest)) nearest = area;
     }
     return nearest;

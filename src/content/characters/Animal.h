@@ -99,9 +99,11 @@ protected:
 
 private:
     void FallAsleep(Ref<ActionArea> bed);
-    /// The free seat or bed under its body that is nearest to its feet, if the usual drop would not be nearer.
+    /// The free seat or bed that its body is most over, unless what its feet are over takes it first.
     Ref<ActionArea> SeatUnderBody(const AreaTypes& ignoredAreaTypes);
-    /// Of the seats and beds under its middle that `accepts` takes, the one that most of it is over.
+    /// The box round what it draws of its own body, without what it holds or wears.
+    Rect DrawnBody() const;
+    /// Of the seats and beds under any part of its drawn body that `accepts` takes, the one that most of it is over.
     Ref<ActionArea> PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
                                    const std::function<bool(Ref<ActionArea>)>& accepts);
     /// Where on the floor it stands when let go over a seat or a bed that is taken.

@@ -4,6 +4,7 @@
 #include "content/items/effects/EffectController.h"
 #include "core/areas/ActionArea.h"
 #include "core/areas/RaisedBack.h"
+#include "engine/drawing/ColorFill.h"
 #include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/Renderer.h"
@@ -38,6 +39,7 @@ void AnimalLimpManager::Describe(Type<AnimalLimpManager>& type) {
         .Required("headTransform", &Manager::headTransform)
         .Optional("torsoCloth", &Manager::torsoCloth)
         .Optional("bareBody", &Manager::bareBody)
+        .Optional("cover", &Manager::cover)
         .Required("sleepParticleLeft", &Manager::sleepParticleLeft)
         .Required("sleepParticleRight", &Manager::sleepParticleRight)
         .Required("sleepParticleStand", &Manager::sleepParticleStand)
@@ -140,6 +142,17 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const 
         boxes.trunk = DrawnOutlines(*torsoCloth, bodyTransform.Get(), IsBodyPart);
     }
     return boxes;
+}
+
+std::optional<Rect> AnimalLimpManager::CoveredBounds() const {
+    std::optional<Rect> covered;
+    for (const Ref<Object>& part : bodyTransform->Children()) {
+        const auto limb = part->Get<AnimalLimpMovement>();
+        if (part == headTransform || (limb && IsArm(limb))) continue;
+        if (const auto drawn = DrawnBounds(*part, nullptr, IsBodyPart))
+            covered = covered ? covered->Including(*drawn) : *drawn;
+    }
+    return covered;
 }
 
 LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length, float recline, float backLength,
@@ -261,6 +274,7 @@ void AnimalLimpManager::RotateToNormal() {
     StopParticle();
     lyingHeight.reset();
     if (bareBody) bareBody->SetWorldClip(std::nullopt);
+    if (cover) cover->SetVisible(false);
     TurnBody(0, StandingScale(), 0).OnComplete({this, [this] { OnRotatedToNormal.Raise(); }});
 }
 

@@ -6,6 +6,7 @@
 
 class ActionArea;
 class AnimalLimpMovement;
+class ColorFill;
 class EffectController;
 class Renderer;
 
@@ -57,6 +58,14 @@ public:
     bool IsChild() const { return isChild; }
     void SetHandsMoveSensitivity(float sensitivity);
 
+    /// The box in the world round what the torso and the legs draw now, without the head and the arms: what a
+    /// blanket over it covers. None when they draw nothing.
+    std::optional<Rect> CoveredBounds() const;
+
+    /// Drawn in front of the body and behind the head: the hump of a blanket that it sleeps under, which the blanket
+    /// shapes. Hidden when it gets up.
+    Ref<ColorFill> Cover() const { return cover; }
+
     Ref<Object> BodyTransform() const { return bodyTransform; }
     Ref<Object> TorsoTransform() const { return torsoTransform; }
     Ref<Object> HeadTransform() const { return headTransform; }
@@ -101,6 +110,7 @@ private:
     Ref<Object> torsoCloth;
     /// The bare body with its tail, which is tucked in above the top of what it lies on.
     Ref<Renderer> bareBody;
+    Ref<ColorFill> cover;
     /// While it lies, how far its origin is above the top that it lies on.
     std::optional<float> lyingHeight;
     Ref<EffectController> sleepParticleLeft, sleepParticleRight, sleepParticleStand;

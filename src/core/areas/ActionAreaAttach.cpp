@@ -27,6 +27,8 @@ void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
 
 void ActionAreaAttach::OnLoaded() {
     if (isFloorArea && !itemsSortingMode) itemsSortingMode = ActionAreaSortingMode::Absolute;
+    // Nothing holds a long thing upright on a floor, so it lies down there, as its `Ground` turn says.
+    if (isFloorArea && itemRotationType == ItemRotationType::Normal) itemRotationType = ItemRotationType::Ground;
     ActionArea::OnLoaded();
 }
 
@@ -180,14 +182,14 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
     Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
     if (isFloorArea) target = InFrontOfCovers(item, target);
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again, on a floor
-    // as on a seat or a table top behind someone sitting at it. What a carried thing holds goes where it is put.
+    // as on a seat, a table top behind someone sitting at it, or what a carried thing holds, as the presents under a
+    // tree that something has been put down in front of.
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
-    const bool isOnProp = isFloorArea || !Self()->GetInParents<ItemDraggable>();
-    if (useTween && isOnProp && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
     // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
     // back on the board; what a scene puts higher up still lands on it.
     constexpr float OnTheBoard = 1e-3f;
-    if (!useTween && isOnProp && !isFloorArea && desiredPosition && offset == Vec2(0) &&
+    if (!useTween && !isFloorArea && desiredPosition && offset == Vec2(0) &&
         desiredPosition->y < target.y + OnTheBoard && areaCollider && areaCollider->Contains(*desiredPosition))
         target = *desiredPosition;
     PlaceItemAt(item, useTween, target + offset);
@@ -219,7 +221,7 @@ constexpr float TieMargin = 0.05f;
 bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& search) {
     const Ref<Object> moved = item->Self();
     const float z = moved->Position().z;
-    const std::array sways{0.f, search.sway, -search.sway};
+    const std::array sways{0.f, search.sway, -search.sway, search.sway / 2, -search.sway / 2};
     for (const float sway : std::span(sways).first(search.sway > 0 ? sways.size() : 1)) {
         // What sways is sorted again where it is at the time.
         const Vec2 at = place + search.offset + Vec2(0, sway);
@@ -246,6 +248,9 @@ std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const
     if (!own || !own->IsEnabled()) return std::nullopt;
     const Ref<Object> moved = item->Self();
     const Vec3 start = moved->Position();
+    // Measured as it will rest, not as it is turned on its way there.
+    const Vec3 startTurn = moved->LocalEuler();
+    if (search.turn) moved->SetLocalEuler(*search.turn);
     std::optional<Vec2> found;
     for (const float aside : Aside) {
         for (float y = target.y; !found && y >= search.nearest - StepNearer; y -= StepNearer) {
@@ -255,6 +260,7 @@ std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const
         if (found) break;
     }
     moved->SetPosition(start);
+    moved->SetLocalEuler(startTurn);
     return found;
 }
 
@@ -293,7 +299,8 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset
                              offset,
                              RestingSway(item),
                              item->KeptClear(),
-                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); }};
+                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
+                             item->GetRotationByType(itemRotationType)};
     return FindPlaceInReach(item, target, search).value_or(target);
 }
 

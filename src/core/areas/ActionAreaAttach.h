@@ -111,6 +111,8 @@ struct ReachSearch {
     Ref<ItemDraggable> keepClear;
     /// How it is sorted at a place, where not by the height on the floor alone.
     std::function<void(Ref<ItemDraggable>, Vec2)> sort;
+    /// How it is turned once it rests there, as a long thing lies on a floor.
+    std::optional<Vec3> turn;
 };
 /// The first such place, or none. The item is back where it was when this returns.
 std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search);

@@ -194,6 +194,9 @@ protected:
 
     /// Not one of its own areas, nor of the ignored types, nor cooking while it may not be cooked.
     bool IsCandidate(Ref<ActionArea> area, const AreaTypes& ignoredAreaTypes) const;
+    /// What a finger would meet at the first of the points where it meets anything, past this item and what it
+    /// carries.
+    Ref<Object> AimedAt(const std::vector<Vec2>& origins) const;
 
 private:
     bool isUnwrappingTap = false;

@@ -1,10 +1,15 @@
 // How an item finds the area that takes it, and what follows from being held.
+#include "common/input/QZRaycastReceiver.h"
+#include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "core/camera/CameraController.h"
 #include "core/items/ItemDraggable.h"
+#include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/SortedRaycaster.h"
 #include "core/sorting/SortedRendererController.h"
+#include "engine/drawing/Camera.h"
 
 using namespace SortedRaycaster;
 
@@ -13,6 +18,28 @@ namespace {
 /// Where a hand takes a picture that has no attach point: this share of the way up, and no higher than that.
 constexpr float GripShare = 0.35f;
 constexpr float HighestGrip = 0.9f;
+
+/// Let go over a character that a finger meets there, as one behind a counter over its mouth or hands, the character's
+/// own places come before those of the furniture drawn in front of it; a thing in front, as a cube that another is
+/// stacked on, keeps its turn.
+Targets<ActionArea> CharacterFirst(const Targets<ActionArea>& ahead, Ref<ItemDraggable> character) {
+    Targets<ActionArea> order;
+    Targets<ActionArea> furniture;
+    for (const Target<ActionArea>& candidate : ahead) {
+        const Ref<ItemDraggable> owner = candidate.target->Self()->GetInParents<ItemDraggable>();
+        if (owner == character) {
+            order.push_back(candidate);
+        } else if (!owner) {
+            furniture.push_back(candidate);
+        } else {
+            order.insert(order.end(), furniture.begin(), furniture.end());
+            furniture.clear();
+            order.push_back(candidate);
+        }
+    }
+    order.insert(order.end(), furniture.begin(), furniture.end());
+    return order;
+}
 
 } // namespace
 
@@ -26,9 +53,26 @@ void ItemDraggable::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional
     };
     const Vec2 origin = desiredPosition.value_or(RaycastTransform()->Position());
     const std::vector<Vec2> origins = desiredPosition ? std::vector{origin} : RaycastOrigins(Vec2(0));
-    if (offerTo(RaycastForwardSorted<ActionArea>(origins, raycastMask))) return;
+    auto ahead = RaycastForwardSorted<ActionArea>(origins, raycastMask);
+    // A child aims at what is drawn under the finger: a character there comes before the counter in front of it.
+    if (const Ref<Object> aimed = desiredPosition ? nullptr : AimedAt(origins))
+        if (const Ref<ItemDraggable> character = aimed->GetInParents<Animal>())
+            ahead = CharacterFirst(ahead, character);
+    if (offerTo(ahead)) return;
     if (offerTo(RaycastDownUnsorted<ActionArea>(origin, raycastMask))) return;
     offerTo(RaycastUpUnsorted<ActionArea>(origin, raycastMask));
+}
+
+Ref<Object> ItemDraggable::AimedAt(const std::vector<Vec2>& origins) const {
+    const auto manager = LocalSceneManager::Find();
+    const auto cameras = manager ? manager->GetCameraController() : nullptr;
+    const Ref<Camera> view = cameras ? cameras->MainCamera() : nullptr;
+    if (!view) return nullptr;
+    const auto isOwn = [this](Ref<Object> object) { return IsParentOf(object); };
+    for (const Vec2& origin : origins)
+        if (const auto hit = QZRaycaster::Cast(view->WorldToScreen(origin), false, isOwn); hit && hit->camera == view)
+            return hit->raycastReceiver->Self();
+    return nullptr;
 }
 
 Ref<ActionArea> ItemDraggable::GetTargetAreaAtPosition(Vec2 position, const AreaTypes& ignoredAreaTypes) {

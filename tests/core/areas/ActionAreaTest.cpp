@@ -65,6 +65,21 @@ TEST_F(Areas, ThingsFallOntoTheSurfaceBelowAndAreThereAfterARestart) {
     EXPECT_VEC_NEAR(PlaceOf(Item("Apple")), place, 0.01f);
 }
 
+TEST_F(Areas, ALongThingLiesDownOnEveryFloorUntilAShelfHoldsItUpright) {
+    const auto staff =
+        Put("{from: item, picture: house-items#umbrella-1, itemId: 10107, rotationConfig: {Ground: 90}}", {30, -9});
+    Run(1);
+    EXPECT_NEAR(staff->Self()->LocalEuler().z, 90, 0.5f) << "it stands on the floor";
+    Drag(staff, Find("Shelf"));
+    ASSERT_EQ(HolderOf(staff), "Shelf/Top");
+    EXPECT_NEAR(staff->Self()->LocalEuler().z, 0, 0.5f) << "it lies on the shelf";
+    Drag(staff, Vec2(30, -9));
+    EXPECT_NEAR(staff->Self()->LocalEuler().z, 90, 0.5f) << "it stands on the floor again";
+    // What is not long stands on the floor as it stands anywhere.
+    Drag(Item("Apple"), Vec2(24, -9));
+    EXPECT_NEAR(Item("Apple")->Self()->LocalEuler().z, 0, 0.5f);
+}
+
 TEST_F(Areas, LowerAndLaterThingsAreDrawnInFront) {
     const auto area = Wall("{A: {from: zone, rect: [-5, 0, 5, 1], sortOffset: 5}}")->GetInChildren<ActionArea>();
     const std::pair<const char*, float> placements[] = {{"Tomato", 0.2f}, {"Apple", 0.5f}, {"Pasta", 0.2f}};
@@ -96,8 +111,9 @@ TEST_F(Areas, CharactersSitAndSleepAndOnlyChildrenFitTheHighChair) {
     EXPECT_EQ(cow->GetAnimalLimpManager()->CurrentPose(), AnimalPose::Sit);
     EXPECT_VEC_NEAR(PlaceOf(cow), Vec2(9.6f, -3.9f - cow->HeightBottom()), 0.01f);
 
+    // Too big for the high chair, it lies in the bed beside it, which its arm is over.
     Drag(cow, Find("HighChair/Seat"));
-    EXPECT_EQ(HolderOf(cow), "SceneRoot");
+    EXPECT_EQ(HolderOf(cow), "Bed/Mattress");
     Drag(cow, Find("Bed/Mattress"));
     EXPECT_EQ(cow->GetAnimalVisual()->GetAnimalFaceType(), AnimalFaceType::Sleeping);
     Drag(Item("ChildCat"), Find("HighChair/Seat"));

@@ -27,6 +27,16 @@ void PetsEggRecycleArea::Describe(Type<PetsEggRecycleArea>& type) {
     type.Base<ActionAreaDestroy>();
 }
 
+bool PetsEggRecycleArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    return item && item == handed && ActionAreaDestroy::CanItemTriggerArea(item, ignoreActiveStatus);
+}
+
+void PetsEggRecycleArea::Recycle(Ref<ItemDraggable> item) {
+    handed = item;
+    TriggerAction(item, false);
+    handed = nullptr;
+}
+
 void PetsEggFlowerSlot::Initialize() {
     PetsInteractFlowerSlot::Initialize();
     flyStartPosition = flyEffect->Self()->Position();
@@ -149,7 +159,7 @@ void PetsEggFlowerSlot::RecycleHatchable() {
     const Ref<ItemDraggable> item = FirstItem();
     if (!item) return;
     InterruptAction(item);
-    recycleArea->TriggerAction(item, false);
+    recycleArea->Recycle(item);
     if (RecycleDelegate) RecycleDelegate();
     PlayFlyEffect();
 }

@@ -4,6 +4,7 @@
 #include "core/areas/ActionAreaDestroy.h"
 
 class EffectController;
+class PetsEggRecycleArea;
 
 /// The recycle flower: it swallows an egg or a hatched pet and sends a sparkle away, and the egg or pet goes back to
 /// its start for the next visit. Anything else it swallows too, and spits out again.
@@ -48,7 +49,7 @@ private:
     static constexpr float FlySeconds = 3;
     static constexpr float FlyArcHeight = 5;
 
-    Ref<ActionAreaDestroy> recycleArea;
+    Ref<PetsEggRecycleArea> recycleArea;
     Ref<EffectController> attachFinishEffect;
     Ref<EffectController> idleEffect;
     Ref<EffectController> openIdleEffect;
@@ -69,10 +70,17 @@ private:
 };
 
 /// Where the recycle flower sends what it swallows: it takes everything, whatever it carries.
+/// Where the flower sends what it swallows. It takes nothing else: a character let go over it would be lost.
 class PetsEggRecycleArea : public ActionAreaDestroy {
 public:
     static void Describe(Type<PetsEggRecycleArea>& type);
 
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
+    void Recycle(Ref<ItemDraggable> item);
+
 protected:
     bool ContainsNonDestroyables(Ref<ItemDraggable>) const override { return false; }
+
+private:
+    Ref<ItemDraggable> handed;
 };
