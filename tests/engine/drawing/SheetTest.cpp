@@ -99,9 +99,18 @@ protected:
     static constexpr float StripDensity = 40.f;
 
     /// Makes `old`, then `next` within a budget that holds only the first: gives the second's raster, and the texture
-    /// that the first had.
-    std::pair<const Raster*, std::weak_ptr<Texture>> MakeInPlaceOf(Picture old, Picture next) {
+    /// that the first had. Where `isNextStored`, `next` was made and dropped before, so that it comes from the store.
+    std::pair<const Raster*, std::weak_ptr<Texture>> MakeInPlaceOf(Picture old, Picture next,
+                                                                   bool isNextStored = true) {
         RasterCache& cache = painter.Rasters();
+        if (isNextStored) {
+            if (!cache.Use(next, Vec2(40.f), false, next.Bounds()).raster) return {};
+            cache.SetBudget(0);
+            cache.BeginFrame();
+            cache.BeginFrame();
+            cache.SetBudget(RasterCache::DefaultBudgetBytes);
+            if (cache.Store().Count() != 1) return {};
+        }
         const Raster* made = cache.Use(old, Vec2(40.f), false, old.Bounds()).raster;
         if (!made) return {};
         const std::weak_ptr<Texture> oldTexture = made->tiles.front().texture;
@@ -305,6 +314,15 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     cache.BeginFrame();
     cache.BeginFrame();
     EXPECT_TRUE(oldTexture.expired());
+}
+
+TEST_F(SheetTest, ADroppedTextureDoesNotWaitForATileThatIsDrawnAnew) {
+    const Sheet* sheet =
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
+    const auto [made, oldTexture] = MakeInPlaceOf(Picture(sheet->Find("old")), Picture(sheet->Find("new")), false);
+    ASSERT_TRUE(made && made->IsComplete());
+    EXPECT_TRUE(oldTexture.expired());
+    EXPECT_EQ(painter.Rasters().SpareBytes(), 0U);
 }
 
 TEST_F(SheetTest, ADroppedTextureThatNoTileOnOrderFitsGoesAtOnce) {
