@@ -475,6 +475,23 @@ TEST_F(SheetTest, APictureBeingMadeShowsItsStandInWhereItsTilesAreMissing) {
     EXPECT_FALSE(screen.Used(*standIn));
 }
 
+TEST_F(SheetTest, AnEntryLetsGoOfTheStandInsOfAPlaceLeftPastWhatItKeeps) {
+    const Picture strip = Strip();
+    RasterCache& cache = painter.Rasters();
+    cache.Prepare(strip, Vec2(StripDensity), false, {strip.Bounds(), true});
+    cache.Finish();
+    ASSERT_GT(cache.StandInBytes(), 0U);
+    cache.BeginFrame();
+    cache.BeginFrame();
+
+    // Well within the budget of the full tiles, yet the strip's stand-in, which nothing showed, goes to the store.
+    cache.SetStandInBudget(0);
+    EXPECT_TRUE(cache.LetGoOfUnwanted());
+    EXPECT_EQ(cache.StandInBytes(), 0U);
+    EXPECT_GT(cache.Bytes(), 0U);
+    EXPECT_GT(cache.Store().Count(), 0U);
+}
+
 TEST_F(SheetTest, AFastPanOnceReadyFindsNoHoleAndTheBudgetKeepsStandIns) {
     const Picture strip = Strip();
     CoveragePainter screen({400, 100});

@@ -22,6 +22,8 @@ constexpr std::size_t LeastTilesToLookAt = 4;
 constexpr int LookSide = 16;
 /// Tiles overlap by this many pixels, so that filtering leaves no seam between them.
 constexpr int TileBorder = 1;
+/// What an entry keeps of the stand-ins that neither the last frame showed nor the new place prepared.
+constexpr std::size_t StandInsKeptOnEntryBytes = std::size_t{8} << 20;
 /// A tile takes over a spare texture of up to this many times its own pixels.
 constexpr std::size_t MaxSpareGrowth = 2;
 constexpr float MaxRasterPixels = 24e6f;
@@ -642,8 +644,13 @@ bool RasterCache::IsOverBudget() const {
 }
 
 bool RasterCache::LetGoOfUnwanted() {
-    const bool isAnyGone =
-        Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
+    // The stand-ins of places left are large, and come back from the store as quickly as tiles do, so only a few of
+    // them stay beside the next one's pictures.
+    const std::size_t keptStandIns = std::min(standInBudgetBytes, StandInsKeptOnEntryBytes);
+    const bool isAnyGone = Drop(frame, [&](const Raster& raster) {
+                               return bytes + orderedBytes > budgetBytes + standInBudgetBytes ||
+                                      (raster.isStandIn && standInBytes > keptStandIns);
+                           }) > 0;
     // Their textures wait only for the next location's tiles that are on order, rather than beside them.
     KeepUsefulSpares();
     return isAnyGone;
