@@ -99,9 +99,18 @@ protected:
     static constexpr float StripDensity = 40.f;
 
     /// Makes `old`, then `next` within a budget that holds only the first: gives the second's raster, and the texture
-    /// that the first had.
-    std::pair<const Raster*, std::weak_ptr<Texture>> MakeInPlaceOf(Picture old, Picture next) {
+    /// that the first had. Where `isNextStored`, `next` was made and dropped before, so that it comes from the store.
+    std::pair<const Raster*, std::weak_ptr<Texture>> MakeInPlaceOf(Picture old, Picture next,
+                                                                   bool isNextStored = true) {
         RasterCache& cache = painter.Rasters();
+        if (isNextStored) {
+            if (!cache.Use(next, Vec2(40.f), false, next.Bounds()).raster) return {};
+            cache.SetBudget(0);
+            cache.BeginFrame();
+            cache.BeginFrame();
+            cache.SetBudget(RasterCache::DefaultBudgetBytes);
+            if (cache.Store().Count() != 1) return {};
+        }
         const Raster* made = cache.Use(old, Vec2(40.f), false, old.Bounds()).raster;
         if (!made) return {};
         const std::weak_ptr<Texture> oldTexture = made->tiles.front().texture;
@@ -307,6 +316,15 @@ TEST_F(SheetTest, ANewTileTakesOverTheTextureOfOneJustDroppedAndShowsItsOwnPixel
     EXPECT_TRUE(oldTexture.expired());
 }
 
+TEST_F(SheetTest, ADroppedTextureDoesNotWaitForATileThatIsDrawnAnew) {
+    const Sheet* sheet =
+        Load("<g id='old'><circle class='red' r='30'/></g><g id='new'><circle class='blue' r='30'/></g>").Find("toys");
+    const auto [made, oldTexture] = MakeInPlaceOf(Picture(sheet->Find("old")), Picture(sheet->Find("new")), false);
+    ASSERT_TRUE(made && made->IsComplete());
+    EXPECT_TRUE(oldTexture.expired());
+    EXPECT_EQ(painter.Rasters().SpareBytes(), 0U);
+}
+
 TEST_F(SheetTest, ADroppedTextureThatNoTileOnOrderFitsGoesAtOnce) {
     const Sheet* sheet = Load("<g id='old'><circle class='red' r='30'/></g>"
                               "<g id='new'><rect class='blue' x='-400' y='-20' width='800' height='20'/></g>")
@@ -455,6 +473,23 @@ TEST_F(SheetTest, APictureBeingMadeShowsItsStandInWhereItsTilesAreMissing) {
     EXPECT_TRUE(screen.DrawPicture(strip, placement));
     EXPECT_EQ(screen.HolesAndOverlaps(inside), std::pair(0, 0));
     EXPECT_FALSE(screen.Used(*standIn));
+}
+
+TEST_F(SheetTest, AnEntryLetsGoOfTheStandInsOfAPlaceLeftPastWhatItKeeps) {
+    const Picture strip = Strip();
+    RasterCache& cache = painter.Rasters();
+    cache.Prepare(strip, Vec2(StripDensity), false, {strip.Bounds(), true});
+    cache.Finish();
+    ASSERT_GT(cache.StandInBytes(), 0U);
+    cache.BeginFrame();
+    cache.BeginFrame();
+
+    // Well within the budget of the full tiles, yet the strip's stand-in, which nothing showed, goes to the store.
+    cache.SetStandInBudget(0);
+    EXPECT_TRUE(cache.LetGoOfUnwanted());
+    EXPECT_EQ(cache.StandInBytes(), 0U);
+    EXPECT_GT(cache.Bytes(), 0U);
+    EXPECT_GT(cache.Store().Count(), 0U);
 }
 
 TEST_F(SheetTest, AFastPanOnceReadyFindsNoHoleAndTheBudgetKeepsStandIns) {

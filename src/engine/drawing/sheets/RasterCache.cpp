@@ -22,6 +22,8 @@ constexpr std::size_t LeastTilesToLookAt = 4;
 constexpr int LookSide = 16;
 /// Tiles overlap by this many pixels, so that filtering leaves no seam between them.
 constexpr int TileBorder = 1;
+/// What an entry keeps of the stand-ins that neither the last frame showed nor the new place prepared.
+constexpr std::size_t StandInsKeptOnEntryBytes = std::size_t{8} << 20;
 /// A tile takes over a spare texture of up to this many times its own pixels.
 constexpr std::size_t MaxSpareGrowth = 2;
 constexpr float MaxRasterPixels = 24e6f;
@@ -240,8 +242,8 @@ std::optional<RasterCache::Job> RasterCache::TakeBack(Raster& raster) {
     if (const auto kept = std::ranges::find_if(later, isIt); kept != later.end()) {
         job = std::move(*kept);
         later.erase(kept);
-        CountOrdered(job->pixels, 1);
         TakeFromStore(*job);
+        CountOrdered(*job, 1);
     } else {
         std::unique_lock lock(mutex);
         if (const auto given = std::ranges::find_if(waiting, isIt); given != waiting.end()) {
@@ -314,8 +316,8 @@ void RasterCache::Want(Raster& raster, std::size_t index, Urgency urgency, float
         later.push_back(std::move(job));
         return;
     }
-    CountOrdered(job.pixels, 1);
     TakeFromStore(job);
+    CountOrdered(job, 1);
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(job));
     changed.notify_one();
@@ -344,7 +346,10 @@ bool RasterCache::IsOneColour(Picture picture) {
 }
 
 void RasterCache::TakeFromStore(Job& job) {
-    if (auto packed = store.Take(KeyOf(*job.raster, job.tile))) job.packed = std::move(*packed);
+    if (auto packed = store.Take(KeyOf(*job.raster, job.tile))) {
+        job.packed = std::move(*packed);
+        job.isFromStore = true;
+    }
 }
 
 TileStore::Key RasterCache::KeyOf(const Raster& raster, std::size_t tile) {
@@ -403,7 +408,7 @@ void RasterCache::Accept(Job& job) {
     Raster& raster = *job.raster;
     Raster::Tile& tile = raster.tiles[job.tile];
     SetOrder(raster, tile, std::nullopt);
-    CountOrdered(job.pixels, -1);
+    CountOrdered(job, -1);
     restGiven -= int(job.isGivenRest);
     tile.isMade = true;
     tile.lastUsedFrame = frame;
@@ -541,9 +546,9 @@ void RasterCache::Release(bool isEverything) {
     const std::scoped_lock lock(mutex);
     while (later.size() > stored &&
            (isEverything || (restGiven < MaxRestGiven && HasRoomFor(BytesOf(later.back().pixels))))) {
-        CountOrdered(later.back().pixels, 1);
         later.back().isGivenRest = true;
         TakeFromStore(later.back());
+        CountOrdered(later.back(), 1);
         ++restGiven;
         waiting.push_back(std::move(later.back()));
         later.pop_back();
@@ -575,24 +580,27 @@ std::size_t RasterCache::SpareBytes() const {
     return total;
 }
 
-void RasterCache::CountOrdered(glm::ivec2 pixels, int change) {
-    const std::size_t tileBytes = BytesOf(pixels);
-    orderedBytes = change > 0 ? orderedBytes + tileBytes : orderedBytes - tileBytes;
-    const auto size = orderedSizes.try_emplace({pixels.x, pixels.y}).first;
+void RasterCache::CountOrdered(const Job& job, int change) {
+    const std::size_t tileBytes = BytesOf(job.pixels);
+    const auto count = [&](std::size_t& total) { total = change > 0 ? total + tileBytes : total - tileBytes; };
+    count(orderedBytes);
+    if (!job.isFromStore) return;
+    count(storedOrderedBytes);
+    const auto size = storedOrderedSizes.try_emplace({job.pixels.x, job.pixels.y}).first;
     size->second += change;
-    if (size->second == 0) orderedSizes.erase(size);
+    if (size->second == 0) storedOrderedSizes.erase(size);
 }
 
 void RasterCache::KeepUsefulSpares() {
     std::size_t kept = 0;
-    std::erase_if(spares, [&](const Spare& spare) { return (kept += spare.bytes) > orderedBytes; });
+    std::erase_if(spares, [&](const Spare& spare) { return (kept += spare.bytes) > storedOrderedBytes; });
 }
 
 void RasterCache::KeepClaimedSpares() {
     if (spares.empty()) return;
-    // Each tile on order claims a spare of its own size, or else the smallest larger one that it may take over; a
-    // spare that none claims would only sit beside the textures made for the tiles that do not fit it.
-    std::map<std::pair<int, int>, int> unclaimed = orderedSizes;
+    // Each tile on order from the store claims a spare of its own size, or else the smallest larger one that it may
+    // take over; a spare that none claims would only sit beside the textures made for the tiles that do not fit it.
+    std::map<std::pair<int, int>, int> unclaimed = storedOrderedSizes;
     std::vector<bool> isClaimed(spares.size());
     std::vector<std::size_t> larger;
     for (std::size_t index = 0; index < spares.size(); ++index) {
@@ -636,8 +644,13 @@ bool RasterCache::IsOverBudget() const {
 }
 
 bool RasterCache::LetGoOfUnwanted() {
-    const bool isAnyGone =
-        Drop(frame, [this](const Raster&) { return bytes + orderedBytes > budgetBytes + standInBudgetBytes; }) > 0;
+    // The stand-ins of places left are large, and come back from the store as quickly as tiles do, so only a few of
+    // them stay beside the next one's pictures.
+    const std::size_t keptStandIns = std::min(standInBudgetBytes, StandInsKeptOnEntryBytes);
+    const bool isAnyGone = Drop(frame, [&](const Raster& raster) {
+                               return bytes + orderedBytes > budgetBytes + standInBudgetBytes ||
+                                      (raster.isStandIn && standInBytes > keptStandIns);
+                           }) > 0;
     // Their textures wait only for the next location's tiles that are on order, rather than beside them.
     KeepUsefulSpares();
     return isAnyGone;

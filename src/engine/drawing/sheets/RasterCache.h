@@ -134,6 +134,8 @@ private:
         float distance = 0.f;
         long orderedFrame = 0;
         bool isGivenRest = false;
+        /// Its pixels come back from the store rather than being drawn anew.
+        bool isFromStore = false;
         /// Made, and waiting to be taken in.
         bool isMade = false;
         /// The tile compressed: what the store gave back, to unpack, or else what was drawn.
@@ -216,7 +218,7 @@ private:
     /// the bytes that went.
     std::size_t Drop(long usedBefore, const std::function<bool(const Raster&)>& isDue);
     /// Counts a tile given to the workers, or, with a `change` of -1, taken in.
-    void CountOrdered(glm::ivec2 pixels, int change);
+    void CountOrdered(const Job& job, int change);
     /// Lets go of the spare textures past what the tiles on order will take.
     void KeepUsefulSpares();
     /// Lets go of each spare texture that no tile on order will take over, as their sizes tell. It takes longer, so
@@ -233,14 +235,16 @@ private:
     std::size_t standInBytes = 0;
     /// The textures of tiles dropped, which the tiles taken in next take over, so that the pixels of the ones take the
     /// place of the others' rather than joining them, and the drawing neither makes nor clears a texture for them.
-    /// Each is one that a tile on order will take over, and they are no more than what those will take, so that they
-    /// hold no more than those tiles will once they come in.
+    /// Each is one that a tile on order from the store will take over, and they are no more than what those will take,
+    /// so that they hold no more than those tiles will once they come in. A tile that is drawn anew takes tens of
+    /// milliseconds, over which a spare would only sit beside the new textures of the tiles that came in before it.
     std::vector<Spare> spares;
     std::map<AlikeKey, Alike> alike;
     /// What the tiles given to the workers will take at most, before those that are one colour shrink.
     std::size_t orderedBytes = 0;
-    /// How many of those there are of each size in pixels.
-    std::map<std::pair<int, int>, int> orderedSizes;
+    /// Of that, what comes back from the store, and how many of those tiles there are of each size in pixels.
+    std::size_t storedOrderedBytes = 0;
+    std::map<std::pair<int, int>, int> storedOrderedSizes;
     std::size_t budgetBytes = DefaultBudgetBytes;
     std::size_t standInBudgetBytes = StandInBudgetBytes;
     long frame = 0;
