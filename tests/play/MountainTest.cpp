@@ -223,4 +223,18 @@ TEST_F(MountainTest, TheSnowmanStartsWholeComesApartAndIsBuiltAgainFromHeadScarf
     EXPECT_TRUE(Item<ItemHolidayMountainSnowManScarf>("SnowManScarf")->IsWeared());
 }
 
+TEST_F(MountainTest, ByNightTheSledsAndTheScarfAreShadedInWhicheverPictureTheyShowNow) {
+    const auto nightOf = [](Ref<ItemDraggable> item) {
+        return item->Self()->FindChild("Visual/Night")->Get<VectorSprite>()->GetPicture();
+    };
+    Run(0.1f);
+    EXPECT_EQ(nightOf(Item("RectangleSki")), Picture::Get("mountain-items#RectangleSki-0"));
+    EXPECT_EQ(nightOf(Item("RectangleSki", 1)), Picture::Get("mountain-items#RectangleSki-1"));
+    const auto scarf = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
+    EXPECT_EQ(nightOf(scarf), Picture::Get("mountain-items#SnowManScarf-worn"));
+    Drag(scarf, Vec2(16, -11));
+    ASSERT_FALSE(scarf->IsWeared());
+    EXPECT_EQ(nightOf(scarf), Picture::Get("mountain-items#SnowManScarf"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/props/daynight/DayNightController.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/VectorSprite.h"
 
 void NightLook::Describe(Type<NightLook>& type) {
     type.Base<Component>();
@@ -20,4 +21,11 @@ void NightLook::OnLateFrame() {
     const float alpha = night * (dayLook ? dayLook->Alpha() : 1);
     for (const auto& renderer : renderers)
         if (renderer) renderer->SetAlpha(alpha);
+    // Without a picture of its own it shades the thing's, whichever that is now (a colour, worn or not).
+    const auto own = Self()->Get<VectorSprite>();
+    const auto day = dayLook.As<VectorSprite>();
+    if (own && day && (ownless || own->GetPicture().IsEmpty())) {
+        ownless = true;
+        own->SetPicture(day->GetPicture());
+    }
 }

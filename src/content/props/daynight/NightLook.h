@@ -6,7 +6,7 @@ class Renderer;
 
 /// A thing's own look of the night, drawn over it on and under this object: it shows as far as the location that
 /// the thing is in has turned to night. A location's night list names only its own props, not what is carried in
-/// and out of it.
+/// and out of it. Without a picture of its own it takes that of the thing under it.
 class NightLook : public Component {
 public:
     static void Describe(Type<NightLook>& type);
@@ -18,4 +18,6 @@ private:
     /// That of the thing under it, whose own fading this follows.
     Ref<Renderer> dayLook;
     bool found = false;
+    /// Drawn with the picture of the thing under it, as it has none of its own.
+    bool ownless = false;
 };
