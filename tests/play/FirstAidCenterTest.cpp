@@ -268,8 +268,10 @@ TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAn
     EXPECT_EQ(HolderOf(Item("FishBonesFrame")), "SceneRoot");
     EXPECT_NEAR(glm::distance(PlaceOf(Item("FishBonesFrame")), prizeAt), 0, 0.05f);
     EXPECT_FALSE(Find<FirstAidCenterFishBonesFrame>("FishBones")->IsComplete());
-    for (const char* bone : {"FishBonesHead", "FishBonesRib", "FishBonesSpine"})
-        EXPECT_EQ(HolderOf(Item(bone)), "ToyTable/Top") << bone;
+    for (const auto& [bone, holder] :
+         {std::pair{"FishBonesHead", "ToyTable/Top"}, std::pair{"FishBonesRib", "ToyShelf/Top"},
+          std::pair{"FishBonesSpine", "ToyTable/Top"}})
+        EXPECT_EQ(HolderOf(Item(bone)), holder) << bone;
 }
 
 TEST_F(FirstAidCenterTest, AClosedDrawerHidesItsThingsAndALowerOneTakesNothingWhileTheOneAboveIsOpen) {

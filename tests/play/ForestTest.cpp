@@ -129,4 +129,16 @@ TEST_F(ForestTest, ByNightTheWoodDarkensAndTheCampFireGlowsUntilItIsPutOut) {
     EXPECT_FALSE(glow->IsActiveInScene());
 }
 
+TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
+    const auto boat = Item("Boat");
+    ASSERT_EQ(HolderOf(boat), "Stream/Water");
+    Drag(boat, Find("Blanket/Top"));
+    ASSERT_EQ(HolderOf(boat), "Blanket/Top");
+    Drag(boat, Find("Stream/Water"));
+    EXPECT_EQ(HolderOf(boat), "Stream/Water");
+
+    Relaunch();
+    EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
+}
+
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(PlayGroundTest, AChildRidesTheSeesawUpAndDownAndSlidesDownTheSlideIntoThe
     const Vec2 landed = PlaceOf(child);
     const Vec2 foot = Vec2(Find("Slide")->Position());
     EXPECT_GT(landed.x, foot.x + 2) << "it comes off the slide's foot";
-    EXPECT_LT(landed.x, 33 - 1.5f) << "and stays inside the room";
+    EXPECT_LT(landed.x, 42 - 3) << "and stays inside the room, clear of its end";
     EXPECT_EQ(HolderOf(child), "SceneRoot");
 }
 

@@ -13,7 +13,7 @@ NAMED_ENUM(HolidaySpaItems, SpaBrush = 1, FacialMaskBowl, FacialMaskStick, SpaSp
 NAMED_ENUM(HolidaySwimmingPoolItems, ShakeCup_01 = 1, ShakeCup_02, ShakeCup_03, SwimmingPoolSunblock,
            SwimmingPoolWaterGun);
 
-NAMED_ENUM(HolidayForestItems, Pot = 1, SwimRing, Extinguisher, WildAnimal, ButterflyNet);
+NAMED_ENUM(HolidayForestItems, Pot = 1, SwimRing, Extinguisher, WildAnimal, ButterflyNet, Boat);
 
 NAMED_ENUM(HolidayBeachItems, Beach_Tree_Coconut = 1, Beach_coco, Beach_Cocolait, Beach_DriftBottle,
            Beach_DriftBottleMap, Beach_FloatingBoard, BeachBall, SurfBoard, Beach_SwimRing, Beach_AirShip,
