@@ -1,7 +1,8 @@
 // A visit to the second house: tea at the table, a nap on the bunk bed, dressing up from the wardrobe, breakfast
-// from the kitchen and a bath.
+// from the kitchen, a bath and a night seen from the bunk.
 
 #include "content/characters/Animal.h"
+#include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(House2Test, AnEggFriedInTheKitchenIsEatenTheMilkComesToTheTableAndTheGran
     Relaunch();
     EXPECT_EQ(HolderOf(Item("Human05")), "Bath/Water");
     EXPECT_EQ(HolderOf(Item("Milk")), "KitchenTable/Top");
+}
+
+TEST_F(House2Test, TheBunkWindowBringsANightThatDimsTheRoomsAndOnlyALitLampLightsTheWallBelowIt) {
+    const auto shown = [](std::string_view path) { return Find<VectorSprite>(path)->IsActiveAndEnabled(); };
+    // A lamp's light by night lies under its glow, which is there only while the lamp is lit.
+    const auto lights = [](std::string_view lamp) {
+        const auto pool = Find(lamp)->FindChild("Effect/Pool");
+        return pool && pool->GetInChildren<VectorSprite>(Inactive::Include)->IsActiveAndEnabled();
+    };
+    for (const auto* path : {"RoomsNight", "BunkNight", "BedroomNight"}) EXPECT_FALSE(shown(path)) << path << " by day";
+    EXPECT_FALSE(lights("BedroomLamp"));
+    Tap(Find("BunkWindow"));
+    Run(3);
+    for (const auto* path : {"RoomsNight", "BunkNight", "BedroomNight"})
+        EXPECT_TRUE(shown(path)) << path << " by night";
+    EXPECT_TRUE(lights("BedroomLamp"));
+    EXPECT_TRUE(lights("LivingLamp"));
+    TapAndWait("BedroomLamp");
+    EXPECT_FALSE(lights("BedroomLamp")) << "a lamp that is out throws no light";
+    EXPECT_TRUE(lights("LivingLamp"));
 }
 
 } // namespace

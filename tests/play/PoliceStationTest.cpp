@@ -242,6 +242,8 @@ TEST_F(PoliceStationTest, TheWindowBringsANightThatDimsTheRoomsButNotTheLampsAnd
     Run(3);
     EXPECT_TRUE(isDim());
     EXPECT_TRUE(lampsLit());
+    EXPECT_TRUE(Find<VectorSprite>("FarWindowNight")->IsEnabled()) << "the cell room's windows show the night too";
+    EXPECT_TRUE(Find("CellLamp")->FindChild("Effect/Pool")->GetInChildren<VectorSprite>()->IsActiveAndEnabled());
 
     Relaunch();
     EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
