@@ -202,7 +202,7 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheSt
     EXPECT_TRUE(WasHeard("Eating"));
     EXPECT_EQ(treat->CurrentState(), ObjectState::InActiveAndHiding);
 
-    const auto hat = On("HatStand/LowLeftPeg").Cast<ItemHat>();
+    const auto hat = On("HatStand/HighLeftPeg").Cast<ItemHat>();
     ASSERT_TRUE(hat);
     const int kind = hat->HatType();
     Drag(hat, cow->HatArea()->Self());
