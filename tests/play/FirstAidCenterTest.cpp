@@ -269,8 +269,8 @@ TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAn
     EXPECT_NEAR(glm::distance(PlaceOf(Item("FishBonesFrame")), prizeAt), 0, 0.05f);
     EXPECT_FALSE(Find<FirstAidCenterFishBonesFrame>("FishBones")->IsComplete());
     for (const auto& [bone, holder] :
-         {std::pair{"FishBonesHead", "ToyTable/Top"}, std::pair{"FishBonesRib", "ToyShelf/Top"},
-          std::pair{"FishBonesSpine", "ToyTable/Top"}})
+         {std::pair{"FishBonesHead", "ToyShelf/Top"}, std::pair{"FishBonesRib", "ToyShelf/Top"},
+          std::pair{"FishBonesSpine", "ToyShelf/Top"}})
         EXPECT_EQ(HolderOf(Item(bone)), holder) << bone;
 }
 
@@ -331,6 +331,8 @@ TEST_F(FirstAidCenterTest, TheBayOpensWingByWingTheSwingDiesOutThePoolFloatsAndS
     EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
 
     const auto organs = Find<FirstAidCenterOrganModelSlot>("OrganModel/Case");
+    Tap(Find("Cabinet/Middle/Front/Handle"));
+    Run(0.6f);
     Drag(Item("Lungs"), Find("OrganModel/Case"), 0.1f);
     EXPECT_TRUE(organs->IsOpened());
     EXPECT_TRUE(WasHeard("FirstAidCenter_OrganCase_Open"));

@@ -34,7 +34,7 @@ NAMED_ENUM(SchoolItems, ExamPaper = 1, School_Box1, School_Box2, Gypsum1, Gypsum
            Cuvette3, Cuvette4, Cuvette5, Cuvette6, School_Ferule, AutoPencil, GreenPencil, BluePencil, TrilateralRuler,
            SchoolWorldGlobe, SchoolBag01, SchoolBag02, SchoolBag03, SchoolBag04, SchoolBag05, SchoolBag06, SchoolBag07,
            SchoolBag08, SchoolBag09, LunchTray, PaintBrush, PaintPotRed, PaintPotYellow, PaintPotBlue,
-           SchoolGlockenspiel, SchoolTrumpet, SchoolBongo);
+           SchoolGlockenspiel, SchoolTrumpet, SchoolBongo, LunchBox);
 
 NAMED_ENUM(ChineseNewYearItems, CNY_Coin = 1, Drumstick, Dumpling, DumplingWrapper, DumplingStuffing,
            DumplingStuffingBowl, DumplingPlate, Fireworks, FirecrackersLantern, LuckyBag, RedPacket, Lantern, Menu,
