@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ForestTest, TheNetSweptPastCreaturesCatchesThemIntoItsBagAndTheyAreThereNextTime) {
     const auto net = Item<ItemHolidayButterflyNet>("ButterflyNet", 1);
-    ASSERT_EQ(HolderOf(net), "");  // it lies in the grass by the owl's stump
+    ASSERT_EQ(HolderOf(net), "NetRest/Rest");
     const auto bee = Creature(WildAnimalTypes::Bee);
     SweepPast(net, bee);
     ASSERT_EQ(HolderOf(bee), "ButterflyNet/Bag");
