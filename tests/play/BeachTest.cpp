@@ -188,7 +188,7 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
 
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
     const std::vector<std::string_view> dusk = {
-        "NightSand/Left",       "CableCar/Night", "CableCar/Leaf/Night",  "FarMountain/Night",
+        "NightSand/Left",       "CableCar/Night", "CableCar/Leaf/Night",  "Dolphin/Body/Night",
         "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow", "Gull/Night"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
     // The airship is a thing to carry, which no night list names: it has its own look of the night.
