@@ -325,8 +325,8 @@ TEST_F(FirstAidCenterTest, TheBayOpensWingByWingTheSwingDiesOutThePoolFloatsAndS
     EXPECT_NEAR(bear->Self()->Position().y, Find("TherapyPool/Water/Bottom")->Position().y, 0.05f);
     EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemSmall));
     EXPECT_FALSE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
-    const auto ring = Item("SwimRing");
-    EXPECT_GT(ring->Self()->Position().y, bear->Self()->Position().y);
+    const auto duck = Item("RubberDucky");
+    EXPECT_GT(duck->Self()->Position().y, bear->Self()->Position().y);
     Drag(bear, Vec2(22, -10.5f));
     EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
 
