@@ -246,3 +246,13 @@ TEST_F(CinemaTest, SeatsFoldUpWhenEmptyAndAReelKeepsItsFilm) {
 }
 
 } // namespace
+
+TEST_F(CinemaTest, ByNightTheWallsDimButTheLampsKeepTheColoursOfTheSnacks) {
+    Tap(Find("Window"));
+    Run(3);
+    EXPECT_GT(Find<VectorSprite>("RoomNight")->Alpha(), 0.99f);
+    const auto donuts = Items("Donut");
+    ASSERT_FALSE(donuts.empty());
+    for (const auto& donut : donuts)
+        EXPECT_EQ(donut->Self()->FindChild("Visual")->FindChild("Night")->Get<VectorSprite>()->Alpha(), 0.0f);
+}

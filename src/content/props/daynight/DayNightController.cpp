@@ -50,6 +50,7 @@ void DayNightController::Describe(Type<DayNightController>& type) {
         .Optional("worldPath", &Controller::worldPath)
         .Optional("daySound", &Controller::daySound)
         .Optional("nightSound", &Controller::nightSound)
+        .Optional("shadesThings", &Controller::shadesThings)
         .Action("OnTouch", &Controller::OnTouch);
 }
 

@@ -22,6 +22,8 @@ public:
     void Toggle(bool day, bool withTween);
     /// 0 by day, 1 by night, and between while it turns.
     float NightBlend() const { return nightBlend; }
+    /// Whether the things in the location take on their own look of the night; a lamp-lit room keeps their colours.
+    bool ShadesThings() const { return shadesThings; }
 
     void OnLoaded() override;
     void OnLateFrame() override;
@@ -51,6 +53,7 @@ private:
     SoundInfo daySound, nightSound;
     bool isDay = true;
     float nightBlend = 0;
+    bool shadesThings = true;
 
     Ref<CameraController> cameraController;
     std::vector<Ref<Renderer>> dayArtwork, nightArtwork;

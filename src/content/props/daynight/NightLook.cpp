@@ -17,7 +17,7 @@ void NightLook::OnLateFrame() {
     }
     const auto scene = LocalSceneManager::Instance();
     const auto dayNight = scene ? scene->GetDayNightController() : nullptr;
-    const float night = dayNight ? dayNight->NightBlend() : 0;
+    const float night = dayNight && dayNight->ShadesThings() ? dayNight->NightBlend() : 0;
     const float alpha = night * (dayLook ? dayLook->Alpha() : 1);
     for (const auto& renderer : renderers)
         if (renderer) renderer->SetAlpha(alpha);
