@@ -252,9 +252,10 @@ TEST_F(DesertTest, TheGoldCupsGemPalesWhenItIsDrunkAndTakesTheColourOfTheFountai
 }
 
 TEST_F(DesertTest, AStaffStandsInItsJarAndLiesDownOnTheSandAndTheAltar) {
-    const auto crook = Item("Crook");
-    ASSERT_EQ(HolderOf(crook), "StaffJar/Inside");
-    EXPECT_NEAR(crook->Self()->LocalEuler().z, 0, 1);
+    // The staff waits on the offering table; the jar by the temple holds a flower.
+    const auto crook = Item("Sekhem");
+    ASSERT_EQ(HolderOf(crook), "OfferingTable/Top");
+    ASSERT_EQ(HolderOf(Item("BasketFlower1")), "StaffJar/Inside");
 
     struct Case {
         const char* where;
