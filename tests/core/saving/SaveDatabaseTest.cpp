@@ -288,6 +288,20 @@ TEST(SaveMerge, AThingThatMovedBetweenHoldersInOneAppIsNeverLost) {
     }
 }
 
+// The cow lives in the house and holds the hat. The house's app puts the hat in the basket, while another app, in
+// the park, shows the cow in its dock with the hat still in its hands and saves that dock untouched: its copy is no
+// change, and the hat stays in the basket, with the record that says so.
+TEST(SaveMerge, ACharacterShownInTheDockNeverUndoesAMoveMadeAtItsHome) {
+    Sides sides("Cow hat / basket / ball", "", "Cow / basket hat / ball");
+    Save(sides.ours, DockLocationId, "Cow hat / Cat", House);
+    EXPECT_EQ(Show(sides.ours, House), "Cow(hat) basket ball");
+    EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
+
+    sides.Merge();
+    EXPECT_EQ(Show(sides.ours, House), "Cow basket(hat) ball");
+    EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
+}
+
 // Two apps started on a folder without a world, each with its own cow: the file that either writes has one cow, and
 // what the other cow held stays where that one stood.
 TEST(SaveMerge, TwoWorldsBegunAtOnceKeepEachCharacterOnceAndAllThatTheyHeld) {
