@@ -105,9 +105,16 @@ struct NodeMerge {
     const Location &was, &mine, &other;
     SaveDatabase::SiblingChanges& changes;
     RecordMap records;
+    /// The record that goes with each node taken, from the side that the node comes from.
+    std::unordered_map<const HierarchyData*, std::shared_ptr<SaveData>> recordOf;
 
     void Take(const Location& side, const Node& node) {
         HierarchyHelper::GetSaveDataFromHierarchy(node, side.records, records);
+        const std::function<void(const HierarchyData&)> note = [&](const HierarchyData& taken) {
+            if (const auto* record = side.records.Find(taken.dataId)) recordOf[&taken] = *record;
+            for (const auto& held : taken.Children()) note(*held.node);
+        };
+        if (node) note(*node);
     }
 
     /// Both sides hold `id`; the node that the merge gives it.
@@ -118,7 +125,10 @@ struct NodeMerge {
         const Side own = Choose(was.RecordImageOf(id, isCarried), mine.RecordImageOf(id, isCarried),
                                 other.RecordImageOf(id, isCarried), true, changes,
                                 [&] { return fmt::format("the record {} in {}", id, mine.sceneId); });
-        if (const auto* record = (own == Side::Ours ? mine : other).records.Find(id)) records[id] = *record;
+        if (const auto* record = (own == Side::Ours ? mine : other).records.Find(id)) {
+            records[id] = *record;
+            recordOf[merged.get()] = *record;
+        }
         const bool carries = isCarried || mine.IsCharacter(id);
 
         std::vector<std::pair<Side, std::string>> kept;
@@ -531,6 +541,15 @@ void SaveDatabase::MergeLocation(int sceneId, const SaveDatabase& base, const Sa
     };
     seen.insert(merged->dataId);
     dedupe(*merged);
+    // Each record is the one of the place that holds: the copy of a place that gave way would name another holder.
+    const std::function<void(const ::HierarchyData&)> match = [&](const ::HierarchyData& node) {
+        for (const auto& child : node.Children()) {
+            if (const auto found = merge.recordOf.find(child.node.get()); found != merge.recordOf.end())
+                if (auto* record = records.Find(child.node->dataId)) *record = found->second;
+            match(*child.node);
+        }
+    };
+    match(*merged);
     HierarchyData[sceneId] = merged;
     ItemData[sceneId] = std::move(records);
 }

@@ -302,6 +302,23 @@ TEST(SaveMerge, ACharacterShownInTheDockNeverUndoesAMoveMadeAtItsHome) {
     EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
 }
 
+// Both apps took the hat out of the ball, one into the cow's hands and one into the basket: one place holds, and the
+// hat's record is the copy of the app whose place that is.
+TEST(SaveMerge, AThingPutInTwoPlacesKeepsTheRecordOfThePlaceThatHolds) {
+    for (const bool isOursToTheCow : {true, false}) {
+        SCOPED_TRACE(isOursToTheCow ? "this app gave the cow the hat" : "the other gave the cow the hat");
+        Sides sides("Cow / basket / ball hat", isOursToTheCow ? "Cow hat / basket / ball" : "Cow / basket hat / ball",
+                    isOursToTheCow ? "Cow / basket hat / ball" : "Cow hat / basket / ball");
+        RecordAs<ItemSaveData>(sides.ours.FindRecord(House, "hat")).ItemId = 1;
+        RecordAs<ItemSaveData>(sides.theirs.FindRecord(House, "hat")).ItemId = 2;
+        sides.Merge();
+        const std::string house = Show(sides.ours, House);
+        ASSERT_TRUE(house == "Cow(hat) basket ball" || house == "Cow basket(hat) ball") << house;
+        const bool isOursKept = (house == "Cow(hat) basket ball") == isOursToTheCow;
+        EXPECT_EQ(RecordAs<ItemSaveData>(sides.ours.FindRecord(House, "hat")).ItemId, isOursKept ? 1 : 2);
+    }
+}
+
 // Two apps started on a folder without a world, each with its own cow: the file that either writes has one cow, and
 // what the other cow held stays where that one stood.
 TEST(SaveMerge, TwoWorldsBegunAtOnceKeepEachCharacterOnceAndAllThatTheyHeld) {
