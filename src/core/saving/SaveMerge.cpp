@@ -20,6 +20,19 @@ template <class T> Image ImageOf(const T* value) {
     return value ? Image(Json::WriteValue(*value)) : std::nullopt;
 }
 
+/// A record as the merge compares it. How a carried thing lies follows its holder's pose, and the slot in which a
+/// character sits in the dock is where the dock of the app that wrote last showed it: neither is a change that anyone
+/// made, and a copy that differs only there never wins over what the other app did with the thing.
+Image ComparedImage(const std::shared_ptr<SaveData>& record, bool isCarried) {
+    Data written = Encode(record);
+    if (isCarried) {
+        written.Remove("Position");
+        written.Remove("LocalPosition");
+    }
+    if (SaveDatabase::CharacterTypeOf(record.get())) written.Remove("lastDockPosition");
+    return Json::Write(written);
+}
+
 enum class Side { Ours, Theirs };
 
 /// Ours, unless this app left the part as it was. A part that the other has lost while this app left it alone is
@@ -81,12 +94,7 @@ struct Location {
         if (!record || !*record) return std::nullopt;
         const bool animal = SaveDatabase::CharacterTypeOf(record->get()).has_value();
         if (IsDock() && animal && !residents.contains(id)) return std::nullopt;
-        Data written = Encode(*record);
-        if (isCarried) {
-            written.Remove("Position");
-            written.Remove("LocalPosition");
-        }
-        return Json::Write(written);
+        return ComparedImage(*record, isCarried);
     }
     bool IsCharacter(const std::string& id) const {
         const auto* record = records.Find(id);
@@ -267,12 +275,7 @@ public:
     Image RecordOf(const std::string& key) const {
         const Place* place = Find(key);
         if (!place || !place->record) return std::nullopt;
-        Data written = Encode(place->record);
-        if (place->isCarried) {
-            written.Remove("Position");
-            written.Remove("LocalPosition");
-        }
-        return Json::Write(written);
+        return ComparedImage(place->record, place->isCarried);
     }
 
 private:

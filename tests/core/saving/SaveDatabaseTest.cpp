@@ -293,13 +293,17 @@ TEST(SaveMerge, AThingThatMovedBetweenHoldersInOneAppIsNeverLost) {
 // change, and the hat stays in the basket, with the record that says so.
 TEST(SaveMerge, ACharacterShownInTheDockNeverUndoesAMoveMadeAtItsHome) {
     Sides sides("Cow hat / basket / ball", "", "Cow / basket hat / ball");
+    // The house's app dressed the cow too, and the park's dock gave it a slot of its own.
+    RecordAs<AnimalSaveData>(sides.theirs.FindRecord(House, "Cow")).costumeType = AnimalCostumeType::Costume29;
     Save(sides.ours, DockLocationId, "Cow hat / Cat", House);
+    RecordAs<AnimalSaveData>(sides.ours.FindRecord(House, "Cow")).lastDockPosition = 3;
     EXPECT_EQ(Show(sides.ours, House), "Cow(hat) basket ball");
     EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
 
     sides.Merge();
     EXPECT_EQ(Show(sides.ours, House), "Cow basket(hat) ball");
     EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
+    EXPECT_EQ(RecordAs<AnimalSaveData>(sides.ours.FindRecord(House, "Cow")).costumeType, AnimalCostumeType::Costume29);
 }
 
 // Both apps took the hat out of the ball, one into the cow's hands and one into the basket: one place holds, and the
