@@ -108,7 +108,7 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
     ASSERT_TRUE(chair->IsAnimalInside());
     LookAt({80, 0});
     Drag(chair, Vec2(72, -10));
-    ASSERT_EQ(HolderOf(Item("ChildHippo")), "WheelChair/Seat");
+    ASSERT_EQ(HolderOf(Item("HumanChild01")), "WheelChair/Seat");
     ASSERT_EQ(HolderOf(chair), "SceneRoot");
 
     Relaunch();
@@ -118,7 +118,7 @@ TEST_F(FirstAidMachinesTest, TheBedIsRaisedAPatientIsWeighedAnotherWheeledOutAnd
     EXPECT_FALSE(Find<FirstAidCenterLiftBed>("LiftBed/Bed")->IsUp()) << "the bed is lowered again";
     EXPECT_EQ(HolderOf(Item("Hippo")), "Scale/Plate");
     EXPECT_NEAR(Pointer(), 320.5f, 0.1f);
-    EXPECT_EQ(HolderOf(Item("ChildHippo")), "WheelChair/Seat");
+    EXPECT_EQ(HolderOf(Item("HumanChild01")), "WheelChair/Seat");
     EXPECT_NEAR(PlaceOf(Item("WheelChair")).x, 72, 0.5f);
     EXPECT_TRUE(Item<FirstAidCenterWheelChair>("WheelChair")->IsAnimalInside());
 }
@@ -132,13 +132,13 @@ TEST_F(FirstAidMachinesTest, ACharacterPushesTheEmptyWheelChairButNotOneWithSome
     Drag(chair, nurse->RightHandArea()->Self());
     EXPECT_NE(HolderOf(chair), "RightArm/RightHandArea") << "not with the patient in it";
 
-    Drag(Item("ChildHippo"), Vec2(88, -10.6f));
+    Drag(Item("HumanChild01"), Vec2(88, -10.6f));
     ASSERT_FALSE(chair->IsAnimalInside());
     Drag(chair, nurse->RightHandArea()->Self());
     ASSERT_EQ(HolderOf(chair), "RightArm/RightHandArea");
     // Pushed along, its seat stays shut.
-    Drag(Item("ChildHippo"), PartOf(chair, "Seat"));
-    EXPECT_NE(HolderOf(Item("ChildHippo")), "WheelChair/Seat");
+    Drag(Item("HumanChild01"), PartOf(chair, "Seat"));
+    EXPECT_NE(HolderOf(Item("HumanChild01")), "WheelChair/Seat");
     Drag(nurse, Vec2(70, -10.6f));
     EXPECT_EQ(HolderOf(chair), "RightArm/RightHandArea");
     EXPECT_LT(PlaceOf(chair).x, 74);

@@ -128,10 +128,10 @@ TEST_F(SchoolTest, LunchIsServedOnTraysTheSoupSteamsAndAPupilSitsDownToEat) {
     EXPECT_TRUE(WasHeard("Eating"));
     EXPECT_EQ(meal->CurrentState(), ObjectState::InActiveAndHiding);
 
-    Drag(Item("HumanChild04"), Find("LunchLeftChair/Seat"), 2.5f);
-    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
+    Drag(Item("HumanChild04"), Find("LunchRightChair/Seat"), 2.5f);
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");
     Relaunch();
-    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");
 }
 
 TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
