@@ -75,4 +75,28 @@ TEST_F(House2Test, TheBunkWindowBringsANightThatDimsTheRoomsAndOnlyALitLampLight
     EXPECT_TRUE(lights("LivingLamp"));
 }
 
+TEST_F(House2Test, ByNightTheFrontDoorShowsTheDarkThroughItsWindowAndWhenOpenAndTheWindowSwingsWithTheLeaf) {
+    const auto leaf = Find<VectorSprite>("Door/Leaf");
+    const auto glass = Find<VectorSprite>("Door/Leaf/NightGlass");
+    const auto outside = Find<VectorSprite>("Door/Outside");
+    EXPECT_FALSE(glass->IsActiveAndEnabled());
+    EXPECT_FALSE(outside->IsActiveAndEnabled());
+    Tap(Find("BunkWindow"));
+    Run(3);
+    EXPECT_TRUE(glass->IsActiveAndEnabled());
+    EXPECT_TRUE(outside->IsActiveAndEnabled());
+
+    const auto frame = [](const Ref<VectorSprite>& sprite) {
+        const std::string& name = sprite->GetPicture().Name();
+        return name.substr(name.rfind('-'));
+    };
+    ASSERT_EQ(frame(leaf), "-1");
+    Tap(Find("Door/ShutLeaf"));
+    Run(0.1f);
+    EXPECT_EQ(frame(glass), frame(leaf)) << "while it swings";
+    Run(1.5f);
+    EXPECT_EQ(frame(leaf), "-4");
+    EXPECT_EQ(frame(glass), frame(leaf)) << "open";
+}
+
 } // namespace
