@@ -290,22 +290,27 @@ TEST_F(ShoppingMallTest, AShutCaseHidesTheViolinAndTakesNothingAndAWrappedOneSta
 
 TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth) {
     const Ref<ItemDraggable> pallet = Item("Pallet");
-    const Ref<ActionArea> slot = Find<ActionArea>("Pallet/Middle");
-    const Ref<ActionArea> load = Find<ActionArea>("Pallet/Load");
+    const Ref<ActionArea> slot = Find<ActionArea>("Upstairs/Pallet/Middle");
+    const Ref<ActionArea> load = Find<ActionArea>("Upstairs/Pallet/Load");
     const Ref<ItemDraggable> box = Item("UkeleleBox");
+    const std::vector<Ref<ItemDraggable>> microphones = Find<ActionAreaAttach>("MicDisplay/Top")->PossessedItems();
+    ASSERT_EQ(microphones.size(), 2u);
+    EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
+
+    Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
+    for (const Ref<ItemDraggable>& microphone : microphones) {
+        EXPECT_TRUE(load->CanItemTriggerArea(microphone, false));
+        ASSERT_TRUE(load->TriggerAction(microphone, false));
+    }
     EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
-    const std::vector<Ref<ItemDraggable>> microphones = Find<ActionAreaAttach>("Pallet/Load")->PossessedItems();
-    ASSERT_EQ(microphones.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+
+    LookAt(PlaceOf(pallet));
+    for (size_t i = 0; i < microphones.size(); ++i) {
         EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
-        Drag(microphones[size_t(i)], PlaceOf(pallet) + Vec2(7.f + float(i) * 2, -0.5f));
+        // the one put down last lies on top
+        Drag(microphones[microphones.size() - 1 - i], PlaceOf(pallet) + Vec2(7.f + float(i) * 2, -0.5f));
     }
     EXPECT_TRUE(slot->CanItemTriggerArea(box, false));
-
-    ASSERT_TRUE(slot->TriggerAction(box, false));
-    EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
-    Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
-    EXPECT_TRUE(load->CanItemTriggerArea(microphones[0], false));
 }
 
 TEST_F(ShoppingMallTest, TheBottleLetsWhoeverItIsHeldOverDrinkAndTheShopLightSwitchesWithASound) {
