@@ -25,8 +25,10 @@ protected:
             if (const auto cube = item.Cast<ToyStoreLetterCube>(); cube->Letter() == letter) return cube;
         throw std::runtime_error("no cube of that letter");
     }
-    /// Puts the cubes on each other, the first at the bottom, on the open floor.
+    /// Opens both cupboards, then puts the cubes on each other, the first at the bottom, on the open floor.
     void Stack(std::string_view word) {
+        for (const char* cupboard : {"LetterCrateLeft/Door/ShutLeaf", "LetterCrateRight/Door/ShutLeaf"})
+            if (Find(cupboard)->IsActiveInScene()) TapAndWait(cupboard);
         Ref<ToyStoreLetterCube> below;
         for (const char letter : word) {
             const auto cube = Cube(*ParseEnum<LetterID>(std::string(1, letter)));
@@ -66,6 +68,8 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
+    // The cubes start put away behind the cupboard doors.
+    EXPECT_THROW(TouchPoint(Cube(LetterID::F)->Self()), std::exception);
     Stack("FRIEN");
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));

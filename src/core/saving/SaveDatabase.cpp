@@ -366,7 +366,11 @@ std::optional<int> SaveDatabase::VisitedHome(const std::string& id, int previous
 void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& animal, int home) {
     const std::string& id = animal->UniqueId;
     RecordMap& records = ItemData[home];
-    if (const auto old = AsAnimal(FindRecord(home, id))) animal->Position = old->Position;
+    // Where it stands at home is its home's to say: the dock only showed it.
+    if (const auto old = AsAnimal(FindRecord(home, id))) {
+        animal->Position = old->Position;
+        animal->LocalPosition = old->LocalPosition ? std::make_shared<LocalPositionData>(*old->LocalPosition) : nullptr;
+    }
     const RecordMap formerlyHeld = SubtreeRecords(home, id);
 
     animal->LocationId = home;
@@ -389,7 +393,15 @@ void SaveDatabase::KeepAnimalAtHome(const std::shared_ptr<AnimalSaveData>& anima
         } else {
             HierarchyHelper::UpdateItemFromHierarchy(homeTree, id, node);
         }
-        HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], records);
+        RecordMap carried;
+        HierarchyHelper::GetSaveDataFromHierarchy(node, ItemData[DockLocationId], carried);
+        // What it carries is filed at home, and says so, as the home's own save has it: a copy that the dock showed
+        // unchanged is then no change, and never wins over a move made at home meanwhile.
+        for (const auto& [heldId, record] : carried) {
+            if (!AsAnimal(record)) record->LocationId = home;
+            auto& place = records[heldId];
+            if (!AsAnimal(place)) place = record;
+        }
     }
     // In the dock a thing can pass from one character of this home to another, who may be settled first.
     for (const auto& [heldId, record] : formerlyHeld) {

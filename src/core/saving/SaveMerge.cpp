@@ -20,6 +20,19 @@ template <class T> Image ImageOf(const T* value) {
     return value ? Image(Json::WriteValue(*value)) : std::nullopt;
 }
 
+/// A record as the merge compares it. How a carried thing lies follows its holder's pose, and the slot in which a
+/// character sits in the dock is where the dock of the app that wrote last showed it: neither is a change that anyone
+/// made, and a copy that differs only there never wins over what the other app did with the thing.
+Image ComparedImage(const std::shared_ptr<SaveData>& record, bool isCarried) {
+    Data written = Encode(record);
+    if (isCarried) {
+        written.Remove("Position");
+        written.Remove("LocalPosition");
+    }
+    if (SaveDatabase::CharacterTypeOf(record.get())) written.Remove("lastDockPosition");
+    return Json::Write(written);
+}
+
 enum class Side { Ours, Theirs };
 
 /// Ours, unless this app left the part as it was. A part that the other has lost while this app left it alone is
@@ -81,12 +94,7 @@ struct Location {
         if (!record || !*record) return std::nullopt;
         const bool animal = SaveDatabase::CharacterTypeOf(record->get()).has_value();
         if (IsDock() && animal && !residents.contains(id)) return std::nullopt;
-        Data written = Encode(*record);
-        if (isCarried) {
-            written.Remove("Position");
-            written.Remove("LocalPosition");
-        }
-        return Json::Write(written);
+        return ComparedImage(*record, isCarried);
     }
     bool IsCharacter(const std::string& id) const {
         const auto* record = records.Find(id);
@@ -105,9 +113,16 @@ struct NodeMerge {
     const Location &was, &mine, &other;
     SaveDatabase::SiblingChanges& changes;
     RecordMap records;
+    /// The record that goes with each node taken, from the side that the node comes from.
+    std::unordered_map<const HierarchyData*, std::shared_ptr<SaveData>> recordOf;
 
     void Take(const Location& side, const Node& node) {
         HierarchyHelper::GetSaveDataFromHierarchy(node, side.records, records);
+        const std::function<void(const HierarchyData&)> note = [&](const HierarchyData& taken) {
+            if (const auto* record = side.records.Find(taken.dataId)) recordOf[&taken] = *record;
+            for (const auto& held : taken.Children()) note(*held.node);
+        };
+        if (node) note(*node);
     }
 
     /// Both sides hold `id`; the node that the merge gives it.
@@ -118,7 +133,10 @@ struct NodeMerge {
         const Side own = Choose(was.RecordImageOf(id, isCarried), mine.RecordImageOf(id, isCarried),
                                 other.RecordImageOf(id, isCarried), true, changes,
                                 [&] { return fmt::format("the record {} in {}", id, mine.sceneId); });
-        if (const auto* record = (own == Side::Ours ? mine : other).records.Find(id)) records[id] = *record;
+        if (const auto* record = (own == Side::Ours ? mine : other).records.Find(id)) {
+            records[id] = *record;
+            recordOf[merged.get()] = *record;
+        }
         const bool carries = isCarried || mine.IsCharacter(id);
 
         std::vector<std::pair<Side, std::string>> kept;
@@ -257,12 +275,7 @@ public:
     Image RecordOf(const std::string& key) const {
         const Place* place = Find(key);
         if (!place || !place->record) return std::nullopt;
-        Data written = Encode(place->record);
-        if (place->isCarried) {
-            written.Remove("Position");
-            written.Remove("LocalPosition");
-        }
-        return Json::Write(written);
+        return ComparedImage(place->record, place->isCarried);
     }
 
 private:
@@ -531,6 +544,15 @@ void SaveDatabase::MergeLocation(int sceneId, const SaveDatabase& base, const Sa
     };
     seen.insert(merged->dataId);
     dedupe(*merged);
+    // Each record is the one of the place that holds: the copy of a place that gave way would name another holder.
+    const std::function<void(const ::HierarchyData&)> match = [&](const ::HierarchyData& node) {
+        for (const auto& child : node.Children()) {
+            if (const auto found = merge.recordOf.find(child.node.get()); found != merge.recordOf.end())
+                if (auto* record = records.Find(child.node->dataId)) *record = found->second;
+            match(*child.node);
+        }
+    };
+    match(*merged);
     HierarchyData[sceneId] = merged;
     ItemData[sceneId] = std::move(records);
 }

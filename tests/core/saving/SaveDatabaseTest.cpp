@@ -288,6 +288,41 @@ TEST(SaveMerge, AThingThatMovedBetweenHoldersInOneAppIsNeverLost) {
     }
 }
 
+// The cow lives in the house and holds the hat. The house's app puts the hat in the basket, while another app, in
+// the park, shows the cow in its dock with the hat still in its hands and saves that dock untouched: its copy is no
+// change, and the hat stays in the basket, with the record that says so.
+TEST(SaveMerge, ACharacterShownInTheDockNeverUndoesAMoveMadeAtItsHome) {
+    Sides sides("Cow hat / basket / ball", "", "Cow / basket hat / ball");
+    // The house's app dressed the cow too, and the park's dock gave it a slot of its own.
+    RecordAs<AnimalSaveData>(sides.theirs.FindRecord(House, "Cow")).costumeType = AnimalCostumeType::Costume29;
+    Save(sides.ours, DockLocationId, "Cow hat / Cat", House);
+    RecordAs<AnimalSaveData>(sides.ours.FindRecord(House, "Cow")).lastDockPosition = 3;
+    EXPECT_EQ(Show(sides.ours, House), "Cow(hat) basket ball");
+    EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
+
+    sides.Merge();
+    EXPECT_EQ(Show(sides.ours, House), "Cow basket(hat) ball");
+    EXPECT_EQ(sides.ours.FindRecord(House, "hat")->LocationId, House);
+    EXPECT_EQ(RecordAs<AnimalSaveData>(sides.ours.FindRecord(House, "Cow")).costumeType, AnimalCostumeType::Costume29);
+}
+
+// Both apps took the hat out of the ball, one into the cow's hands and one into the basket: one place holds, and the
+// hat's record is the copy of the app whose place that is.
+TEST(SaveMerge, AThingPutInTwoPlacesKeepsTheRecordOfThePlaceThatHolds) {
+    for (const bool isOursToTheCow : {true, false}) {
+        SCOPED_TRACE(isOursToTheCow ? "this app gave the cow the hat" : "the other gave the cow the hat");
+        Sides sides("Cow / basket / ball hat", isOursToTheCow ? "Cow hat / basket / ball" : "Cow / basket hat / ball",
+                    isOursToTheCow ? "Cow / basket hat / ball" : "Cow hat / basket / ball");
+        RecordAs<ItemSaveData>(sides.ours.FindRecord(House, "hat")).ItemId = 1;
+        RecordAs<ItemSaveData>(sides.theirs.FindRecord(House, "hat")).ItemId = 2;
+        sides.Merge();
+        const std::string house = Show(sides.ours, House);
+        ASSERT_TRUE(house == "Cow(hat) basket ball" || house == "Cow basket(hat) ball") << house;
+        const bool isOursKept = (house == "Cow(hat) basket ball") == isOursToTheCow;
+        EXPECT_EQ(RecordAs<ItemSaveData>(sides.ours.FindRecord(House, "hat")).ItemId, isOursKept ? 1 : 2);
+    }
+}
+
 // Two apps started on a folder without a world, each with its own cow: the file that either writes has one cow, and
 // what the other cow held stays where that one stood.
 TEST(SaveMerge, TwoWorldsBegunAtOnceKeepEachCharacterOnceAndAllThatTheyHeld) {
