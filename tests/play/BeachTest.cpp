@@ -135,7 +135,7 @@ TEST_F(BeachTest, ASurfboardSpraysWhileItIsDraggedAndStaysWhereItIsLetGoWithItsR
 TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
     const auto map = Item<BeachDriftBottleMap>("Beach_DriftBottleMap");
     ASSERT_EQ(HolderOf(map), "Beach_DriftBottle/Inside");
-    Drag(map, Vec2(8, -10.6f));
+    Drag(map, Vec2(11, -12.2f));
     ASSERT_EQ(HolderOf(map), "SceneRoot");
     Tap(map->Self());
     EXPECT_TRUE(map->IsOpen());
@@ -154,7 +154,7 @@ TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
 
     // Anything else shrinks to fit, and grows again outside.
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"), 0.2f);
-    Drag(map, Vec2(8, -10.6f));
+    Drag(map, Vec2(11, -12.2f));
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"));
     EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 0.45f, 0.01f);
     Drag(Item("Beach_Pearls_03"), Vec2(6, -11));
