@@ -335,7 +335,7 @@ protected:
         else if (!item->Holder() && !item.Is<BeachOnSeaItem>() && !item.Is<BeachSurfboard>())
             fault = "nothing holds " + Whereabouts(item);
         // A coin put in a machine waits hidden in the stock of what hands it out again.
-        else if (!Reach(item) && item->Holder()->Self()->IsActiveInScene())
+        else if (!Reach(item) && (!item->Holder() || item->Holder()->Self()->IsActiveInScene()))
             fault = "no finger reaches " + Whereabouts(item) + CoveredBy(item);
         ItemDraggablePoolManager::Instance().ReturnItem(item);
         return fault;
