@@ -60,9 +60,9 @@ const Mistake Mistakes[] = {
      "'scale' on the item template Chair is ignored"},
     // Two doors each way between two places, where arrivals through either come out of the first.
     {"areas/mall/ShoppingMall/scene.yaml",
-     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}",
-     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-46, -5]}"
-     "\n  SecondArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-glass, at: [-40, -5]}",
+     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-see, at: [-46, -5]}",
+     "\n  ArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-see, at: [-46, -5]}"
+     "\n  SecondArcadeDoor: {from: mall-sliding-door, to: Arcade, leaf: mall-hall#door-see, at: [-40, -5]}",
      "ArcadeDoor and SecondArcadeDoor lead to the same place, which has two doors back",
      {},
      0,
