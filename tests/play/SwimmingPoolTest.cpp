@@ -53,4 +53,21 @@ TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAn
     EXPECT_EQ(kept->Self()->Name(), "ShakeCup_01");
 }
 
+TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBothBob) {
+    // A sunbather on the lounger, and a pair of glasses floating on the water in front of the swimmer, just where the
+    // ring is let go behind them.
+    Drag(Item("Human08"), Find("WestLounger"), 2);
+    const auto glasses = Items("ItemGlasses");
+    const auto spare =
+        *std::ranges::find_if(glasses, [](const auto& each) { return HolderOf(each) == "WestRack/Top"; });
+    Drag(spare, Vec2(0.9f, -8.7f), 2);
+    ASSERT_EQ(HolderOf(spare), "Pool/Water");
+    const auto ring = Item("Beach_SwimRing");
+    Drag(ring, Vec2(0.9f, -6.7f), 2);
+    for (int quarter = 0; quarter < 12; ++quarter) {
+        Run(0.25f);
+        EXPECT_NO_THROW(TouchPoint(ring->Self())) << "after " << 0.25f * float(quarter + 1) << " s";
+    }
+}
+
 } // namespace
