@@ -54,8 +54,10 @@ TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAn
 }
 
 TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBothBob) {
-    // A sunbather on the lounger, and a pair of glasses floating on the water in front of the swimmer, just where the
-    // ring is let go behind them.
+    // A swimmer, a pair of glasses floating on the water in front of it, and a ring let go just behind them, seen from
+    // the lounger's end of the pool.
+    Drag(Item("ChildHippo"), Vec2(0.9f, -9.25f), 2);
+    ASSERT_EQ(HolderOf(Item("ChildHippo")), "Pool/Water");
     Drag(Item("Human08"), Find("WestLounger"), 2);
     const auto glasses = Items("ItemGlasses");
     const auto spare =
