@@ -6,6 +6,7 @@
 #include "content/characters/Animal.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/camera/CameraController.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/ObjectSorter.h"
 #include "engine/drawing/Camera.h"
@@ -23,13 +24,14 @@ void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item, bool isLetGoNow) {
     const Ref<Object> object = item->Self();
     const auto scene = LocalSceneManager::Find();
     if (isLetGoNow && scene && item->InputCollider()) {
-        // Not behind a character or a chair, nor past the edge of the view: where a finger finds it again.
+        // Not behind a character or a chair, nor past the edge of the view: where a finger finds it again, and
+        // still finds it while what floats beside it bobs up and down.
         const Rect view = scene->GetCameraController()->MainCamera()->WorldRect();
         const Rect box = item->InputCollider()->Bounds();
         const Vec2 at = object->Position();
         const Rect origins{view.min + (at - box.min), view.max - (box.max - at)};
         const ReachSearch search{[origins](Vec2 place) { return glm::clamp(place, origins.min, origins.max); },
-                                 origins.min.y};
+                                 origins.min.y, Vec2(0), DiveBehaviour::Sway};
         if (const auto place = FindPlaceInReach(item, at, search))
             object->SetPosition(Vec3(*place, object->Position().z));
     }

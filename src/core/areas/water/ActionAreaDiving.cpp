@@ -103,7 +103,7 @@ void ActionAreaDivingBase::OnItemPositioned(Ref<ItemDraggable> item) {
 
 float ActionAreaDivingBase::RestingSway(Ref<ItemDraggable>) const {
     // What rests in front of it bobs on the wave, and so may the item itself.
-    return forceTriggerAction ? 0 : 2 * DiveBehaviour::Height;
+    return forceTriggerAction ? 0 : DiveBehaviour::Sway;
 }
 
 void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {

@@ -44,5 +44,7 @@ public:
 class DiveBehaviour : public WaveBehaviour {
 public:
     static constexpr float Height = 0.5f;
+    /// How far up or down a thing at rest in water may stand from another beside it, as each bobs on its own.
+    static constexpr float Sway = 2 * Height;
     DiveBehaviour() : WaveBehaviour(3, Height) {}
 };
