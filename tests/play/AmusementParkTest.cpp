@@ -195,16 +195,24 @@ TEST_F(AmusementParkTest, ATicketOpensTheGateForAWhileAndIsBackInItsPlaceAfterAR
     const auto ticket = Item("ParkTicket");
     const std::string id = ticket->UniqueDataID();
     const Vec2 start = PlaceOf(ticket);
+    const auto picture = [](std::string_view path) { return Find(path)->Get<VectorSprite>()->GetPicture().Source(); };
+    const auto shut = picture("Gate/Leaf");
     Drag(ticket, Find("Gate/TicketBox/Slot"), 1);
     EXPECT_TRUE(gate->IsOpen());
     EXPECT_NE(ticket->CurrentState(), ObjectState::Active);
     Run(2);
+    // The leaf's night look swings open with it, frame for frame, and shut again.
+    EXPECT_NE(picture("Gate/Leaf"), shut);
+    EXPECT_EQ(picture("Gate/Leaf/Night"), picture("Gate/Leaf"));
     Drag(Item("ParkTicket", 1), Find("Gate/TicketBox/Slot"), 1);
     Run(2.5f);
     EXPECT_TRUE(gate->IsOpen());
     Run(1);
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(WasHeard("General_Door_Plastic_Swing_Close"));
+    Run(1);
+    EXPECT_EQ(picture("Gate/Leaf"), shut);
+    EXPECT_EQ(picture("Gate/Leaf/Night"), shut);
 
     // The station's door lets its own sound out.
     Tap(Find("Station/ShutLeaf"));

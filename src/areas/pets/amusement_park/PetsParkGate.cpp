@@ -12,6 +12,7 @@ constexpr std::string_view CloseCall = "Close";
 void PetsParkGate::Describe(Type<PetsParkGate>& type) {
     type.Base<Component>()
         .Required("animator", &PetsParkGate::animator)
+        .Optional("nightAnimator", &PetsParkGate::nightAnimator)
         .Optional("openRenders", &PetsParkGate::openRenders)
         .Optional("closedRenders", &PetsParkGate::closedRenders)
         .Action("Open", &PetsParkGate::Open)
@@ -23,13 +24,18 @@ void PetsParkGate::ToggleRenders(bool open) {
     for (const Ref<VectorSprite>& render : closedRenders) render->SetEnabled(!open);
 }
 
+void PetsParkGate::Swing(bool open) {
+    for (const Ref<StreetSVGAnimator>& each : {animator, nightAnimator}) {
+        if (!each) continue;
+        each->SetDirection(open);
+        each->Play();
+    }
+}
+
 void PetsParkGate::Open() {
     isOpen = true;
     ToggleRenders(true);
-    if (!animator->IsPlaying() || !animator->Direction()) {
-        animator->SetDirection(true);
-        animator->Play();
-    }
+    if (!animator->IsPlaying() || !animator->Direction()) Swing(true);
     PropSound::ScenePlayer()->Play("General_Door_Plastic_Swing_Open"_sound, Self());
     CancelCalls(CloseCall);
     CallLater(CloseCall, OpenSeconds, {this, &PetsParkGate::Close});
@@ -38,7 +44,6 @@ void PetsParkGate::Open() {
 void PetsParkGate::Close() {
     isOpen = false;
     ToggleRenders(false);
-    animator->SetDirection(false);
-    animator->Play();
+    Swing(false);
     PropSound::ScenePlayer()->Play("General_Door_Plastic_Swing_Close"_sound, Self());
 }

@@ -16,8 +16,11 @@ public:
 
 private:
     void ToggleRenders(bool open);
+    void Swing(bool open);
 
     Ref<StreetSVGAnimator> animator;
+    // The leaf's night look, which swings with it frame for frame.
+    Ref<StreetSVGAnimator> nightAnimator;
     std::vector<Ref<VectorSprite>> openRenders;
     std::vector<Ref<VectorSprite>> closedRenders;
     bool isOpen = false;
