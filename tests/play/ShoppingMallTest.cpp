@@ -136,28 +136,25 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    const auto microphone = Microphone(0);
+    // The karaoke set's microphone stands ready on its stand; the gift shop's is still in its pack.
+    EXPECT_FALSE(Microphone(0)->IsPacked());
+    const auto microphone = Microphone(1);
     ASSERT_TRUE(microphone->IsPacked());
+    microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
+    Tap(microphone->Self());
+    Run(1);
+    EXPECT_FALSE(microphone->IsWrapped());
+    EXPECT_TRUE(microphone->IsPacked());
     Tap(microphone->Self());
     Run(1);
     EXPECT_FALSE(microphone->IsPacked());
     EXPECT_TRUE(WasHeard("Mall_Unpack"));
 
-    const auto wrapped = Microphone(1);
-    wrapped->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
-    Tap(wrapped->Self());
-    Run(1);
-    EXPECT_FALSE(wrapped->IsWrapped());
-    EXPECT_TRUE(wrapped->IsPacked());
-    Tap(wrapped->Self());
-    Run(1);
-    EXPECT_FALSE(wrapped->IsPacked());
-
     const std::string id = microphone->UniqueDataID();
     Relaunch();
     int open = 0;
     for (const Ref<ItemDraggable>& item : Items("Microphone")) open += !item.Cast<ItemPackable>()->IsPacked();
-    EXPECT_EQ(open, 3); // the two opened here and the one on the stand
+    EXPECT_EQ(open, 3); // the one opened here and the two on their stands
 }
 
 TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesShowABlankPhoto) {
@@ -182,33 +179,27 @@ TEST_F(ShoppingMallTest, ThePhotoBoothPrintsAPhotoThatKeepsItsBytesAndBadBytesSh
     EXPECT_FALSE(On("PhotoBooth/Tray").Cast<CameraPicture>()->ShowsPicture());
 }
 
-TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsTheCeilingAndTheDoorsAndPutsTheMoonOverThePlayroomDoor) {
+TEST_F(ShoppingMallTest,
+       ATapOnTheRoundWindowDarkensTheWindowsAndDoorGlassLightsTheShopsAndPutsTheMoonOverThePlayroomDoor) {
     const auto alpha = [](std::string_view path) { return Find<VectorSprite>(path)->Alpha(); };
     const auto shows = [](std::string_view name) {
         return Find("Upstairs/PlayGroundDoor")->FindChild(name)->IsActiveInScene();
     };
-    // The doors and the escalator's top stand in front of the veil: each has a night look of its own.
-    const std::vector<std::string_view> night = {"RoomNight",
-                                                 "Upstairs/RoomNight",
-                                                 "NightWindow",
+    // The halls keep their colours by night: the night shows in the windows, the door glass, the bulbs and the
+    // shop windows.
+    const std::vector<std::string_view> night = {"NightWindow",
                                                  "Upstairs/NightWindow",
-                                                 "Escalator/Ceiling/Night",
-                                                 "Upstairs/EscalatorTop/Night",
+                                                 "Hall1/Bulbs",
+                                                 "Upstairs/Hall4/Bulbs",
+                                                 "ArcadeFront/Night/Lit",
+                                                 "Upstairs/BalloonsFront/Night/Lit",
                                                  "ArcadeDoor/LeftLeaf/Night",
                                                  "ArcadeDoor/RightLeaf/Night",
                                                  "PetsDoor/LeftLeaf/Night",
                                                  "PetsDoor/RightLeaf/Night",
-                                                 "ToysDoor/Night",
                                                  "ToysDoor/Leaf/Night",
-                                                 "Upstairs/SalonDoor/Night",
                                                  "Upstairs/SalonDoor/Leaf/Night",
-                                                 "Upstairs/ClothesDoor/Night",
-                                                 "Upstairs/ClothesDoor/Leaf/Night",
-                                                 "Upstairs/PlayGroundDoor/Night",
-                                                 "Upstairs/PlayGroundDoor/Leaf/Night",
-                                                 "Upstairs/CinemaDoor/Night",
-                                                 "Upstairs/CinemaDoor/Leaf/Night",
-                                                 "Upstairs/CinemaDoor/Sign/Night"};
+                                                 "Upstairs/ClothesDoor/Leaf/Night"};
     for (const auto path : night) EXPECT_EQ(alpha(path), 0) << path;
     EXPECT_TRUE(shows("DoorSun"));
     EXPECT_FALSE(shows("DoorMoon"));
@@ -222,13 +213,15 @@ TEST_F(ShoppingMallTest, ATapOnTheRoundWindowDimsBothFloorsTheCeilingAndTheDoors
     // A door's night look swings open with it, and shuts with it.
     const auto leaf = [](std::string_view path) { return Find<VectorSprite>(path)->GetPicture(); };
     const Picture shut = leaf("Upstairs/SalonDoor/Leaf");
+    const Picture shutGlass = leaf("Upstairs/SalonDoor/Leaf/Night");
     Tap(Find("Upstairs/SalonDoor/ShutLeaf"));
     Run(1.5f);
     EXPECT_NE(leaf("Upstairs/SalonDoor/Leaf"), shut);
-    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf/Night"), leaf("Upstairs/SalonDoor/Leaf"));
+    EXPECT_NE(leaf("Upstairs/SalonDoor/Leaf/Night"), shutGlass);
     Tap(Find("Upstairs/SalonDoor/OpenLeaf"));
     Run(1.5f);
-    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf/Night"), shut);
+    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf"), shut);
+    EXPECT_EQ(leaf("Upstairs/SalonDoor/Leaf/Night"), shutGlass);
 }
 
 } // namespace
@@ -293,8 +286,7 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
     const Ref<ActionArea> slot = Find<ActionArea>("Upstairs/Pallet/Middle");
     const Ref<ActionArea> load = Find<ActionArea>("Upstairs/Pallet/Load");
     const Ref<ItemDraggable> box = Item("UkeleleBox");
-    const std::vector<Ref<ItemDraggable>> microphones = Find<ActionAreaAttach>("MicDisplay/Top")->PossessedItems();
-    ASSERT_EQ(microphones.size(), 2u);
+    const std::vector<Ref<ItemDraggable>> microphones = {Microphone(0), Microphone(1)};
     EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
 
     Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
