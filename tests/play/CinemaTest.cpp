@@ -247,10 +247,11 @@ TEST_F(CinemaTest, SeatsFoldUpWhenEmptyAndAReelKeepsItsFilm) {
 
 } // namespace
 
-TEST_F(CinemaTest, ByNightTheWallsDimButTheLampsKeepTheColoursOfTheSnacks) {
+TEST_F(CinemaTest, ByNightTheWindowDarksAndTheBulbsGlowWhileTheSnacksKeepTheirColours) {
     Tap(Find("Window"));
     Run(3);
-    EXPECT_GT(Find<VectorSprite>("RoomNight")->Alpha(), 0.99f);
+    EXPECT_GT(Find<VectorSprite>("Window/Night")->Alpha(), 0.99f);
+    EXPECT_GT(Find<VectorSprite>("LobbyBulbsNight")->Alpha(), 0.99f);
     const auto donuts = Items("Donut");
     ASSERT_FALSE(donuts.empty());
     for (const auto& donut : donuts)
