@@ -25,12 +25,14 @@ protected:
     }
     static Ref<HolidayForestCampfire> Fire() { return Find<HolidayForestCampfire>("Campfire"); }
 
-    /// The net's rim goes from the creature's left to its right, and the net is let go far from it.
+    /// The net's rim goes from the creature's left to its right, and the net is let go far from it. Only once it is
+    /// lifted does the net stand as it is held, which tells where its rim is.
     void SweepPast(Ref<ItemDraggable> net, Ref<ItemWildAnimal> creature) {
-        const Vec2 rim = Vec2(net->Self()->FindChild("Rim")->Position()) - PlaceOf(net);
         const Vec2 at = PlaceOf(creature) + Vec2(0, 0.8f);
-        const Vec2 grip = TouchPoint(net->Self()) - PlaceOf(net);
-        Carry(net, at - rim - Vec2(2.5f, 0));
+        const Vec2 finger = Carry(net, at + Vec2(-6, 3));
+        const Vec2 rim = Vec2(net->Self()->FindChild("Rim")->Position()) - PlaceOf(net);
+        const Vec2 grip = finger - PlaceOf(net);
+        for (int frame = 0; frame < 15; ++frame) Move(at - rim + Vec2(-2.5f, 0) + grip);
         for (int frame = 1; frame <= 20; ++frame) Move(at - rim + Vec2(-2.5f + frame * 0.25f, 0) + grip);
         Up();
         Run(1.5f);

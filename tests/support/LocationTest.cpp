@@ -197,7 +197,7 @@ void LocationTest::ExpectSwitchesOffAndOn(std::string_view touch, std::string_vi
     EXPECT_TRUE(WasHeard(onSound));
 }
 
-void LocationTest::Carry(Ref<ItemDraggable> item, Vec2 to, int finger) {
+Vec2 LocationTest::Carry(Ref<ItemDraggable> item, Vec2 to, int finger) {
     Vec2 point = TouchPoint(item->Self());
     const Vec2 grip = point - Vec2(item->Self()->Position());
     Down(point, finger);
@@ -214,6 +214,7 @@ void LocationTest::Carry(Ref<ItemDraggable> item, Vec2 to, int finger) {
         if (glm::length(left) < 0.02f) break;
         point += left;
     }
+    return point;
 }
 
 void LocationTest::Drag(Ref<ItemDraggable> item, Vec2 to, float settleSeconds) {

@@ -62,8 +62,8 @@ protected:
     /// Finds a point where a finger reaches the object or a part of it, and throws when it is covered.
     Vec2 TouchPoint(Ref<Object> object);
     void Tap(Ref<Object> object);
-    /// Takes the item and carries its origin to the point, without letting go.
-    void Carry(Ref<ItemDraggable> item, Vec2 to, int finger = 0);
+    /// Takes the item and carries its origin to the point, without letting go; returns where the finger is.
+    Vec2 Carry(Ref<ItemDraggable> item, Vec2 to, int finger = 0);
     /// Carries, lets go, and waits so long.
     void Drag(Ref<ItemDraggable> item, Vec2 to, float settleSeconds = 1.5f);
     /// To the middle of the first area on or under `target`.
