@@ -89,7 +89,9 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
     Up();
     Run(1);
 
-    // A flyer, let go over the stage from the girl's hand, keeps flying within it.
+    // A flyer, out of its egg and let go over the stage from the girl's hand, keeps flying within it.
+    Tap(Item("PetEgg02")->Self());
+    Run(1.5f);
     const auto flyer = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03");
     ASSERT_FALSE(flyer->IsWandering());
     Drag(flyer, Vec2(stage->Position()) + Vec2(2, 0.2f), 0.6f);
@@ -106,16 +108,27 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
 }
 
 TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
+    // The egg by the puzzle table starts shut, a flying dinosaur hidden in it: a tap pops its lid off.
     const auto egg = Item<MallPlayGroundEggItem>("PetEgg02");
+    ASSERT_EQ(egg->PetEggState(), PetEggStateEnum::Close);
+    const auto flyer = Item("SmallDinosaur03");
+    EXPECT_TRUE(IsHidden(flyer));
+    Tap(egg->Self());
+    Run(1.5f);
+    EXPECT_TRUE(WasHeard("Item_Egg"));
+    EXPECT_EQ(egg->PetEggState(), PetEggStateEnum::Open);
+    EXPECT_FALSE(IsHidden(flyer));
+    const auto lid = Item("PetEggTop02");
+    EXPECT_FALSE(lid->Holder().Is<MallPlayGroundCombineEggArea>());
+    EXPECT_TRUE(lid->Holder());
+
+    // Another toy in its place, and the egg shut again by its own lid, not another's.
+    Drag(flyer, Vec2(-10, -11));
     const auto ball = Item("OceanBall03", 1);
     Drag(ball, PartOf(egg, "Inside"));
     ASSERT_EQ(ball->Holder(), PartOf(egg, "Inside")->Get<ActionArea>());
-
-    // The lid of another egg does not fit.
     const auto otherLid = Item("PetEggTop01");
     EXPECT_FALSE(PartOf(egg, "Lid")->Get<ActionArea>()->CanItemTriggerArea(otherLid, false));
-
-    const auto lid = Item("PetEggTop02");
     Drag(lid, PartOf(egg, "Lid"));
     ASSERT_EQ(lid->Holder(), PartOf(egg, "Lid")->Get<ActionArea>());
     EXPECT_EQ(egg->PetEggState(), PetEggStateEnum::Close);
@@ -127,15 +140,6 @@ TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
     const auto hidden = On(fmt::format("{}/Inside", shut->Self()->Path()));
     ASSERT_TRUE(hidden);
     EXPECT_TRUE(IsHidden(hidden));
-
-    Tap(shut->Self());
-    Run(1.5f);
-    EXPECT_TRUE(WasHeard("Item_Egg"));
-    EXPECT_EQ(shut->PetEggState(), PetEggStateEnum::Open);
-    EXPECT_FALSE(IsHidden(hidden));
-    const auto popped = Item("PetEggTop02");
-    EXPECT_FALSE(popped->Holder().Is<MallPlayGroundCombineEggArea>());
-    EXPECT_TRUE(popped->Holder());
 }
 
 TEST_F(PlayGroundTest, TheTumblerRocksWobblesWhenTappedAndRocksAgainFiveSecondsAfterTheLastTap) {
