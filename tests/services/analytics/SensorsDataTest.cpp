@@ -1,6 +1,8 @@
 #include "services/analytics/sensors_data/SensorsDataManager.h"
 #include "support/AnalyticsTest.h"
 
+#include <functional>
+
 namespace {
 
 constexpr char SensorsDataPlugin[] = "com.kestova.sensorsdata.QZAnalyticsSensorsData";
@@ -11,11 +13,13 @@ constexpr char Configured[] = "{sensorsDataEnabled: true, sensorsDataAppName: od
 
 class SensorsData : public AnalyticsTest {
 protected:
-    /// In China, past the consent popup, up to the backend's data.
-    void StartInChina(std::string_view analytics = Configured) {
+    /// In China, past the consent popup, up to the backend's data. `beforeConsent` runs while nothing has been
+    /// asked of the backend yet, for a test that must listen from the start.
+    void StartInChina(std::string_view analytics = Configured, const std::function<void()>& beforeConsent = {}) {
         server.PlacePlayerIn(LoopbackServer::Region::China);
         Start(analytics);
         ASSERT_TRUE(RunUntil([] { return Shows("Welcome, parents"); }));
+        if (beforeConsent) beforeConsent();
         Run(1);
         TapLabel("Agree");
         AwaitGameData();
@@ -102,10 +106,13 @@ TEST_F(SensorsData, WithoutItsSettingsItNeverCollects) {
 
 TEST_F(SensorsData, AChannelAnswerWithoutACodeIsAFailure) {
     server.On(ChannelPath, Reply{.body = R"({"msg": "no"})"});
-    StartInChina();
+    // The answer may come while the start is still stepping, so listen before anything is asked.
     std::optional<int> failure;
-    const Ref<SensorsDataBackendDataChannel> channel = SensorsDataBackendDataChannel::Instance();
-    channel->OnFetchChannelDataFailed.Add(this, [&](int code) { failure = code; });
+    Ref<SensorsDataBackendDataChannel> channel;
+    StartInChina(Configured, [&] {
+        channel = SensorsDataBackendDataChannel::Instance();
+        channel->OnFetchChannelDataFailed.Add(this, [&](int code) { failure = code; });
+    });
     ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
     EXPECT_EQ(failure, -1);
     EXPECT_TRUE(channel->IsCompleted());
