@@ -204,7 +204,7 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheSt
     EXPECT_TRUE(WasHeard("Eating"));
     EXPECT_EQ(treat->CurrentState(), ObjectState::InActiveAndHiding);
 
-    const auto hat = On("HatStand/HighLeftPeg").Cast<ItemHat>();
+    const auto hat = On("HatStand/LowRightPeg").Cast<ItemHat>();
     ASSERT_TRUE(hat);
     const int kind = hat->HatType();
     Drag(hat, cow->HatArea()->Self());
@@ -212,15 +212,15 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheSt
     // An empty peg takes a hat back.
     const auto crown = Item<Animal>("Kestova")->HatArea()->FirstItem();
     ASSERT_TRUE(crown);
-    Drag(crown, Find("HatStand/HighLeftPeg"));
-    EXPECT_EQ(HolderOf(crown), "HatStand/HighLeftPeg");
+    Drag(crown, Find("HatStand/LowRightPeg"));
+    EXPECT_EQ(HolderOf(crown), "HatStand/LowRightPeg");
 
     Relaunch();
     const auto seated = Item<Animal>("Cow");
     EXPECT_EQ(HolderOf(seated), "RightKidChair/Seat");
     ASSERT_TRUE(seated->HatArea()->FirstItem());
     EXPECT_EQ(seated->HatArea()->FirstItem().Cast<ItemHat>()->HatType(), kind);
-    EXPECT_TRUE(On("HatStand/HighLeftPeg"));
+    EXPECT_TRUE(On("HatStand/LowRightPeg"));
 }
 
 } // namespace
