@@ -171,6 +171,13 @@ TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFing
     EXPECT_FALSE(Slingshot()->IsOperating());
     EXPECT_NEAR(Slingshot()->Cabin()->Position().y, middle, 0.01f);
     EXPECT_NEAR(Angle("Slingshot/LeftColumn"), 0, 10.01f);
+    // Its bands reach from the tops of the columns to the cabin's hub, however small the ride is drawn.
+    for (const auto& [band, from, to] : {std::tuple{"LeftBand", "LeftTop", "Cabin/LeftHook"},
+                                         std::tuple{"RightBand", "Cabin/RightHook", "RightTop"}}) {
+        const auto at = [](std::string_view name) { return Vec2(Find(fmt::format("Slingshot/{}", name))->Position()); };
+        EXPECT_NEAR(Find(fmt::format("Slingshot/{}", band))->WorldScale().x, glm::distance(at(from), at(to)), 0.01f)
+            << band;
+    }
 
     // A pull far below the bottom stops at the bottom, once the lever is back.
     Run(0.6f);

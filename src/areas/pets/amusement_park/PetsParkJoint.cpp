@@ -19,8 +19,10 @@ void PetsParkJoint::OnLateFrame() {
     const Vec3 right = rightPoint->Position();
     const Vec2 span = Vec2(right - left);
     const float length = glm::length(span);
-    // The picture is one unit long, so its x scale is the distance.
-    myTransform->SetLocalScale(Vec3(length, tempScale.y, tempScale.z));
+    // The picture is one unit long, so its x scale is the distance, in the units of the prop it belongs to.
+    const Ref<Object> parent = myTransform->Parent();
+    const float parentScale = parent ? std::abs(parent->WorldScale().x) : 1.f;
+    myTransform->SetLocalScale(Vec3(parentScale > 0 ? length / parentScale : length, tempScale.y, tempScale.z));
     myTransform->SetPosition(Vec3((Vec2(left) + Vec2(right)) / 2.f, myTransform->Position().z));
     if (length > 0) myTransform->SetEuler({0, 0, std::atan2(span.y, span.x) * DegreesPerRadian});
 }
