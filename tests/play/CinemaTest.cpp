@@ -247,11 +247,12 @@ TEST_F(CinemaTest, SeatsFoldUpWhenEmptyAndAReelKeepsItsFilm) {
 
 } // namespace
 
-TEST_F(CinemaTest, ByNightTheWindowDarksAndTheBulbsGlowWhileTheSnacksKeepTheirColours) {
+TEST_F(CinemaTest, ByNightTheWallsDuskAndTheLampsPourLightOnThemWhileTheSnacksKeepTheirColours) {
+    EXPECT_EQ(Find<VectorSprite>("RoomNight")->Alpha(), 0.0f);
     Tap(Find("Window"));
     Run(3);
-    EXPECT_GT(Find<VectorSprite>("Window/Night")->Alpha(), 0.99f);
-    EXPECT_GT(Find<VectorSprite>("LobbyBulbsNight")->Alpha(), 0.99f);
+    for (const auto* night : {"Window/Night", "LobbyBulbsNight", "RoomNight", "DoorLamp/Lit/Night"})
+        EXPECT_GT(Find<VectorSprite>(night)->Alpha(), 0.99f) << night;
     const auto donuts = Items("Donut");
     ASSERT_FALSE(donuts.empty());
     for (const auto& donut : donuts)
