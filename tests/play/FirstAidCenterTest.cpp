@@ -127,8 +127,9 @@ TEST_F(FirstAidCenterTest, ACharacterAndAPetAreScannedTheirFilmsPrintAndAnEmptyT
         std::ranges::sort(types);
         return types;
     };
+    // The five printed, and nothing else: every film in the centre comes out of the scanner.
     const auto before = films();
-    EXPECT_EQ(before.size(), 6u);
+    EXPECT_EQ(before.size(), 5u);
     Relaunch();
     EXPECT_EQ(films(), before);
 }
