@@ -11,7 +11,7 @@ NAMED_ENUM(HolidaySpaItems, SpaBrush = 1, FacialMaskBowl, FacialMaskStick, SpaSp
            SpaTrolley);
 
 NAMED_ENUM(HolidaySwimmingPoolItems, ShakeCup_01 = 1, ShakeCup_02, ShakeCup_03, SwimmingPoolSunblock,
-           SwimmingPoolWaterGun);
+           SwimmingPoolWaterGun, SwimmingPoolTowel_01, SwimmingPoolTowel_02);
 
 NAMED_ENUM(HolidayForestItems, Pot = 1, SwimRing, Extinguisher, WildAnimal, ButterflyNet, Boat);
 
