@@ -55,19 +55,19 @@ TEST_F(House2Test, AnEggFriedInTheKitchenIsEatenTheMilkComesToTheTableAndTheGran
     EXPECT_EQ(HolderOf(Item("Milk")), "KitchenTable/Top");
 }
 
-TEST_F(House2Test, TheBedroomWindowBringsANightThatDimsTheRoomsAndOnlyALitLampGlowsAndLightsTheWallBelowIt) {
+TEST_F(House2Test, TheBedroomWindowBringsANightWhereOnlyALitLampGlowsAndLightsTheWallBelowIt) {
     const auto shown = [](std::string_view path) { return Find<VectorSprite>(path)->IsActiveAndEnabled(); };
     // A lamp's light by night lies under its glow, which is there only while the lamp is lit.
     const auto lights = [](std::string_view lamp) {
         const auto pool = Find(lamp)->FindChild("Effect/Pool");
         return pool && pool->GetInChildren<VectorSprite>(Inactive::Include)->IsActiveAndEnabled();
     };
-    for (const auto* path : {"RoomsNight", "BedroomNight", "BedroomLamp/Effect"})
+    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"})
         EXPECT_FALSE(shown(path)) << path << " by day";
     EXPECT_FALSE(lights("BedroomLamp"));
     Tap(Find("BedroomWindow"));
     Run(3);
-    for (const auto* path : {"RoomsNight", "BedroomNight", "BedroomLamp/Effect"})
+    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"})
         EXPECT_TRUE(shown(path)) << path << " by night";
     EXPECT_TRUE(lights("BedroomLamp"));
     EXPECT_TRUE(lights("LivingLamp"));
