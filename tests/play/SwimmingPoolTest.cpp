@@ -72,4 +72,13 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
     }
 }
 
+TEST_F(SwimmingPoolTest, TheIceCreamConeGoesBackIntoItsCupOnTheBar) {
+    const auto cone = On("Bar/Cone/Holder");
+    ASSERT_TRUE(cone);
+    Drag(cone, Find("SnackTable"), 2);
+    EXPECT_EQ(HolderOf(cone), "SnackTable/Top");
+    Drag(cone, Find("Bar/Cone"), 2);
+    EXPECT_EQ(HolderOf(cone), "Cone/Holder");
+}
+
 } // namespace
