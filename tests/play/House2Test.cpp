@@ -62,13 +62,11 @@ TEST_F(House2Test, TheBedroomWindowBringsANightWhereOnlyALitLampGlowsAndLightsTh
         const auto pool = Find(lamp)->FindChild("Effect/Pool");
         return pool && pool->GetInChildren<VectorSprite>(Inactive::Include)->IsActiveAndEnabled();
     };
-    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"})
-        EXPECT_FALSE(shown(path)) << path << " by day";
+    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"}) EXPECT_FALSE(shown(path)) << path << " by day";
     EXPECT_FALSE(lights("BedroomLamp"));
     Tap(Find("BedroomWindow"));
     Run(3);
-    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"})
-        EXPECT_TRUE(shown(path)) << path << " by night";
+    for (const auto* path : {"BedroomNight", "BedroomLamp/Effect"}) EXPECT_TRUE(shown(path)) << path << " by night";
     EXPECT_TRUE(lights("BedroomLamp"));
     EXPECT_TRUE(lights("LivingLamp"));
     TapAndWait("BedroomLamp");
