@@ -289,9 +289,12 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_TRUE(map->IsFolded());
 
     const auto rattan = Find<PetsParkTreeRattan>("RattanTree");
+    const auto night = Find<VectorSprite>("RattanTree/Rattan/Night");
     Tap(Find("RattanTree/Rattan/Touch"));
     Run(0.5f);
     EXPECT_FALSE(rattan->IsIdle());
+    // Its night look rolls up with it.
+    EXPECT_EQ(night->GetPicture(), Find<VectorSprite>("RattanTree/Rattan/Roll")->GetPicture());
     EXPECT_TRUE(WasHeard("AmusementPark_Bush"));
     Run(10.5f);
     EXPECT_TRUE(rattan->IsIdle());

@@ -17,7 +17,8 @@ void PetsParkTreeRattan::Describe(Type<PetsParkTreeRattan>& type) {
     type.Base<Component>()
         .Required("idleAnimator", &PetsParkTreeRattan::idleAnimator)
         .Required("tapAnimator", &PetsParkTreeRattan::tapAnimator)
-        .Optional("effect", &PetsParkTreeRattan::effect);
+        .Optional("effect", &PetsParkTreeRattan::effect)
+        .Optional("nightRender", &PetsParkTreeRattan::nightRender);
 }
 
 void PetsParkTreeRattan::Initialize() {
@@ -38,6 +39,12 @@ void PetsParkTreeRattan::PlayIdleAnimationRandomly() {
     if (idleRender) idleRender->SetEnabled(true);
     if (tapRender) tapRender->SetEnabled(false);
     CallLater(SwayCall, Random::Range(6.f, 9.f), {this, &PetsParkTreeRattan::PlayIdleAnimationRandomly});
+}
+
+void PetsParkTreeRattan::OnLateFrame() {
+    if (!nightRender) return;
+    const auto shown = tapRender && tapRender->IsEnabled() ? tapRender : idleRender;
+    if (shown) nightRender->SetPicture(shown->GetPicture());
 }
 
 void PetsParkTreeRattan::HandleOnTouch(const QZRaycastHit&) {

@@ -9,7 +9,8 @@ class StreetSVGAnimator;
 class VectorSprite;
 struct QZRaycastHit;
 
-/// A creeper hanging from a tree: it sways now and then, rolls up when it is touched and unrolls by itself later.
+/// A creeper hanging from a tree: it sways now and then, rolls up when it is touched and unrolls by itself later. Its
+/// optional `nightRender` dusks it over by night, drawing whichever frame the creeper shows.
 class PetsParkTreeRattan : public Component, public IInitializeable {
 public:
     static void Describe(Type<PetsParkTreeRattan>& type);
@@ -18,6 +19,7 @@ public:
     void PlayIdleAnimationRandomly();
 
     bool IsIdle() const { return idle; }
+    void OnLateFrame() override;
 
 private:
     void HandleOnTouch(const QZRaycastHit& hit);
@@ -31,6 +33,7 @@ private:
     Ref<EffectController> effect;
     Ref<VectorSprite> idleRender;
     Ref<VectorSprite> tapRender;
+    Ref<VectorSprite> nightRender;
     bool idle = true;
     bool initialized = false;
 };
