@@ -13,7 +13,8 @@ NAMED_ENUM(ItemMoleState, Idle, Hiding, MovingUp, Stay, Dizziness, MovingDown);
 /// catches it first.
 class MallArcadeMoleMachineItemMole : public ObjectInitializer {
 public:
-    static constexpr float HoleDepth = 1.7f;
+    // At rest a mole peeks over its rim up to its eyes.
+    static constexpr float HoleDepth = 0.8f;
     static constexpr float HitDepth = 0.8f;
 
     NESTED_ENUM(Frame, Normal, Blink, Laugh, Dizzy);
