@@ -14,8 +14,8 @@ NAMED_ENUM(ItemMoleState, Idle, Hiding, MovingUp, Stay, Dizziness, MovingDown);
 class MallArcadeMoleMachineItemMole : public ObjectInitializer {
 public:
     // At rest a mole peeks over its rim up to its eyes.
-    static constexpr float HoleDepth = 0.8f;
-    static constexpr float HitDepth = 0.8f;
+    static constexpr float HoleDepth = 0.6f;
+    static constexpr float HitDepth = 0.3f;
 
     NESTED_ENUM(Frame, Normal, Blink, Laugh, Dizzy);
 
