@@ -124,6 +124,8 @@ void MallArcadeMoleMachineItemMole::MoveDown() {
 
 void MallArcadeMoleMachineItemMole::OnBottom() {
     canBeHit = false;
+    // Back in its hole it looks out, wide-eyed, over the rim.
+    SetFrame(Frame::Normal);
     if (!IsMachineRunning()) {
         currentState = ItemMoleState::Idle;
         if (parent) parent->OnMoleRested(this);

@@ -13,8 +13,9 @@ NAMED_ENUM(ItemMoleState, Idle, Hiding, MovingUp, Stay, Dizziness, MovingDown);
 /// catches it first.
 class MallArcadeMoleMachineItemMole : public ObjectInitializer {
 public:
-    static constexpr float HoleDepth = 1.7f;
-    static constexpr float HitDepth = 0.8f;
+    // At rest a mole peeks over its rim up to its eyes.
+    static constexpr float HoleDepth = 0.6f;
+    static constexpr float HitDepth = 0.3f;
 
     NESTED_ENUM(Frame, Normal, Blink, Laugh, Dizzy);
 
