@@ -235,23 +235,23 @@ TEST_F(CinemaTest, SeatsFoldUpWhenEmptyAndAReelKeepsItsFilm) {
     Run(1);
     EXPECT_TRUE(Fold("SeatA")->isClosed());
 
-    const auto reel = Item<CinemaMovieTape>("FilmReelOrange");
-    EXPECT_EQ(reel->FilmType(), 2);
-    reel->SetType(1);
+    const auto reel = Item<CinemaMovieTape>("FilmReelBlue");
+    EXPECT_EQ(reel->FilmType(), 1);
+    reel->SetType(2);
     Relaunch();
-    const auto kept = Item<CinemaMovieTape>("FilmReelOrange");
-    EXPECT_EQ(kept->FilmType(), 1);
-    EXPECT_TRUE(kept->Self()->FindChild("Dino")->Get<VectorSprite>()->IsEnabled());
-    EXPECT_FALSE(kept->Self()->FindChild("Whale")->Get<VectorSprite>()->IsEnabled());
+    const auto kept = Item<CinemaMovieTape>("FilmReelBlue");
+    EXPECT_EQ(kept->FilmType(), 2);
+    EXPECT_TRUE(kept->Self()->FindChild("Rocket")->Get<VectorSprite>()->IsEnabled());
+    EXPECT_FALSE(kept->Self()->FindChild("Dino")->Get<VectorSprite>()->IsEnabled());
 }
 
 } // namespace
 
-TEST_F(CinemaTest, ByNightTheWallsDuskAndTheLampsPourLightOnThemWhileTheSnacksKeepTheirColours) {
-    EXPECT_EQ(Find<VectorSprite>("RoomNight")->Alpha(), 0.0f);
+TEST_F(CinemaTest, ByNightTheWindowDarksAndTheLampsGlowWhileTheSnacksKeepTheirColours) {
+    EXPECT_EQ(Find<VectorSprite>("Window/Night")->Alpha(), 0.0f);
     Tap(Find("Window"));
     Run(3);
-    for (const auto* night : {"Window/Night", "LobbyBulbsNight", "RoomNight", "DoorLamp/Lit/Night"})
+    for (const auto* night : {"Window/Night", "LobbyBulbsNight", "DoorLamp/Lit/Night"})
         EXPECT_GT(Find<VectorSprite>(night)->Alpha(), 0.99f) << night;
     const auto donuts = Items("Donut");
     ASSERT_FALSE(donuts.empty());
