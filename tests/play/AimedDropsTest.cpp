@@ -36,7 +36,7 @@ TEST_F(AimedDropsTest, WhatIsLetGoOverAShopkeeperBehindTheCounterReachesHer) {
     const struct {
         std::string location, shopkeeper, thing, part;
     } cases[] = {
-        {"Cinema", "Raccoon", "DrinkBottle", "Mouth"},
+        {"Cinema", "Raccoon", "Chocolate", "Mouth"},
         {"Cinema", "Raccoon", "ItemGlasses", "GlassesArea"},
         {"Arcade", "Human05", "Candy", "Mouth"},
         {"Arcade", "Human05", "ItemHat", "HatArea"},
