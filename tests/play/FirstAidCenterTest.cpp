@@ -240,13 +240,13 @@ TEST_F(FirstAidCenterTest, ScissorsCutPatchesFromTheRollAPatchSticksOnAPetABottl
     EXPECT_EQ(Item<FirstAidCenterBandage>("Bandage")->PatchCount(), left - 1);
 }
 
-TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAndTheBonesStartOutsideAgain) {
+TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAndTheBonesGoBackWhereTheyStarted) {
     EnterCentre();
     const auto frame = Find<FirstAidCenterFishBonesFrame>("FishBones");
     const auto prize = Item("FishBonesFrame");
     ASSERT_EQ(prize->CurrentState(), ObjectState::InActiveAndHiding);
+    ASSERT_EQ(HolderOf(Item("FishBonesRib")), "FishBones/Ribs") << "the ribs start in the lightbox, as a hint";
     Drag(Item("FishBonesHead"), Find("FishBones/Head"));
-    Drag(Item("FishBonesRib"), Find("FishBones/Ribs"));
     EXPECT_TRUE(WasHeard("Playground_Puzzle_Insert"));
     EXPECT_FALSE(frame->IsComplete());
     Drag(Item("FishBonesSpine"), Find("FishBones/Spine"), 0.1f);
@@ -270,7 +270,7 @@ TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAn
     EXPECT_NEAR(glm::distance(PlaceOf(Item("FishBonesFrame")), prizeAt), 0, 0.05f);
     EXPECT_FALSE(Find<FirstAidCenterFishBonesFrame>("FishBones")->IsComplete());
     for (const auto& [bone, holder] :
-         {std::pair{"FishBonesHead", "ToyShelf/Top"}, std::pair{"FishBonesRib", "ToyShelf/Top"},
+         {std::pair{"FishBonesHead", "ToyShelf/Top"}, std::pair{"FishBonesRib", "FishBones/Ribs"},
           std::pair{"FishBonesSpine", "ToyShelf/Top"}})
         EXPECT_EQ(HolderOf(Item(bone)), holder) << bone;
 }
@@ -279,20 +279,20 @@ TEST_F(FirstAidCenterTest, AClosedDrawerHidesItsThingsAndALowerOneTakesNothingWh
     EnterCentre();
     const auto top = Find<PetsHospitalCabinetArea>("Cabinet/Top");
     const auto middle = Find<PetsHospitalCabinetArea>("Cabinet/Middle");
-    const auto heart = Item("Heart");
-    EXPECT_EQ(heart->CurrentState(), ObjectState::InActiveAndHiding);
+    const auto lungs = Item("Lungs");
+    EXPECT_EQ(lungs->CurrentState(), ObjectState::InActiveAndHiding);
     Tap(Find("Cabinet/Top/Front/Handle"));
     EXPECT_TRUE(top->IsOpen());
-    EXPECT_EQ(heart->CurrentState(), ObjectState::Active);
+    EXPECT_EQ(lungs->CurrentState(), ObjectState::Active);
     EXPECT_TRUE(WasHeard("General_Cupboard_Open"));
     Tap(Find("Cabinet/Top/Front/Handle"));
     EXPECT_TRUE(top->IsOpen()) << "a touch during the slide does nothing";
     Run(0.6f);
-    EXPECT_FALSE(middle->CanItemTriggerArea(Item("Lungs"), true));
+    EXPECT_FALSE(middle->CanItemTriggerArea(Item("Cerebrum"), true));
     Tap(Find("Cabinet/Top/Front/Handle"));
     Run(0.6f);
     EXPECT_FALSE(top->IsOpen());
-    EXPECT_EQ(heart->CurrentState(), ObjectState::InActiveAndHiding);
+    EXPECT_EQ(lungs->CurrentState(), ObjectState::InActiveAndHiding);
 }
 
 TEST_F(FirstAidCenterTest, TheBayOpensWingByWingTheSwingDiesOutThePoolFloatsAndSinksAndTheOrganCasePops) {
@@ -332,7 +332,11 @@ TEST_F(FirstAidCenterTest, TheBayOpensWingByWingTheSwingDiesOutThePoolFloatsAndS
     EXPECT_TRUE(bear->LeftHandArea()->IsItemSizeAccepted(ItemDraggableSize::ItemBig));
 
     const auto organs = Find<FirstAidCenterOrganModelSlot>("OrganModel/Case");
-    Tap(Find("Cabinet/Middle/Front/Handle"));
+    ASSERT_EQ(HolderOf(Item("Heart")), "OrganModel/Case");
+    EXPECT_FALSE(organs->IsOpened()) << "the heart that starts in the case does not pop the lid";
+    Drag(Item("Heart"), Vec2(-44, -10.5f));
+    Run(1.2f);
+    Tap(Find("Cabinet/Top/Front/Handle"));
     Run(0.6f);
     Drag(Item("Lungs"), Find("OrganModel/Case"), 0.1f);
     EXPECT_TRUE(organs->IsOpened());
