@@ -44,7 +44,7 @@ TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurns
     EXPECT_EQ(red->Self()->FindChild("Body")->Get<RigidBody>()->GetBodyType(), BodyType::Dynamic);
 
     // The floor does not take a big balloon: it goes back to the table.
-    DragByString(red, PlaceOf(red) + Vec2(10, -12));
+    DragByString(red, PlaceOf(red) + Vec2(4, -6));
     EXPECT_EQ(HolderOf(red), "BalloonTable/Rail");
 
     const auto bear = Item<Animal>("Bear");
@@ -136,9 +136,10 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    // The karaoke set's microphone stands ready on its stand; the gift shop's is still in its pack.
-    EXPECT_FALSE(Microphone(0)->IsPacked());
-    const auto microphone = Microphone(1);
+    // The karaoke stage's microphone stands ready in its stand; the spare beside it is still in its pack.
+    EXPECT_FALSE(On("MicDisplay/Holder").Cast<ItemPackable>()->IsPacked());
+    const auto microphone = On("MicDisplay/Top").Cast<ItemPackable>();
+    ASSERT_TRUE(microphone);
     ASSERT_TRUE(microphone->IsPacked());
     microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
     Tap(microphone->Self());
