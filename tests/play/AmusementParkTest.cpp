@@ -300,6 +300,22 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_TRUE(rattan->IsIdle());
 }
 
+TEST_F(AmusementParkTest, ByNightAnIceCreamInAHandTakesTheDuskAndStaysPink) {
+    EnterPark();
+    const auto iceCream = PartOf(Item("Human03"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem();
+    ASSERT_TRUE(iceCream);
+    const auto night = iceCream->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
+    ASSERT_TRUE(night);
+    Down(Find("Sun")->Position());
+    Up();
+    Run(3);
+    EXPECT_GT(night->Alpha(), 0.95f);
+    // Its pink scoop under the dusk: a darker veil would turn it brown.
+    const Color scoop = Color::FromHex(0xffa6c1) * night->Tint();
+    EXPECT_GT(scoop.r, 0.85f);
+    EXPECT_GT(scoop.r - scoop.g, 0.3f);
+}
+
 TEST_F(AmusementParkTest, TheFirstPassengerWhoseSeatingSendsTheTrainOffCannotBeLiftedOffIt) {
     // A character and a pet, each the first to sit down, grabbed again in the very frame the train sets off.
     for (const std::string name : {"Human05", "Pet"}) {
