@@ -143,15 +143,15 @@ TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
     EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
 }
 
-TEST_F(ForestTest, ByNightAnEggOnTheTableTakesAWarmDuskAndStaysEggColoured) {
-    const auto night = Item("Egg")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
+TEST_F(ForestTest, ByNightTheFoodTakesAWarmDuskAndKeepsItsColours) {
+    const auto night = Item("Tomato")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
     ASSERT_TRUE(night);
     EXPECT_LT(night->Alpha(), 0.05f) << "by day";
     Down(Find("Sun")->Position());
     Up();
     Run(3);
     EXPECT_GT(night->Alpha(), 0.95f) << "by night";
-    // The egg is white: it shows the tint itself, which a rosy one would turn pink.
+    // A warm tint keeps a red tomato red and a white egg cream, where a blue one would turn them brown and grey.
     const Color tint = night->Tint();
     EXPECT_GE(tint.r, tint.g);
     EXPECT_GE(tint.g, tint.b);
