@@ -15,6 +15,7 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/props/PropSound.h"
+#include "content/props/daynight/DayNightController.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
@@ -300,7 +301,7 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_TRUE(rattan->IsIdle());
 }
 
-TEST_F(AmusementParkTest, ByNightAnIceCreamInAHandTakesTheDuskAndStaysPink) {
+TEST_F(AmusementParkTest, ByNightAnIceCreamInAHandKeepsItsPink) {
     EnterPark();
     const auto iceCream = PartOf(Item("Human03"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem();
     ASSERT_TRUE(iceCream);
@@ -309,11 +310,9 @@ TEST_F(AmusementParkTest, ByNightAnIceCreamInAHandTakesTheDuskAndStaysPink) {
     Down(Find("Sun")->Position());
     Up();
     Run(3);
-    EXPECT_GT(night->Alpha(), 0.95f);
-    // Its pink scoop under the dusk: a darker veil would turn it brown.
-    const Color scoop = Color::FromHex(0xffa6c1) * night->Tint();
-    EXPECT_GT(scoop.r, 0.85f);
-    EXPECT_GT(scoop.r - scoop.g, 0.3f);
+    EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
+    // What a hand carries keeps its day colours, as the characters do: no dusk to turn a pink scoop brown.
+    EXPECT_LT(night->Alpha(), 0.05f);
 }
 
 TEST_F(AmusementParkTest, TheFirstPassengerWhoseSeatingSendsTheTrainOffCannotBeLiftedOffIt) {

@@ -6,6 +6,7 @@
 #include "areas/holiday/forest/ItemHolidayForestPot.h"
 #include "areas/holiday/forest/ItemWildAnimal.h"
 #include "content/props/animation/StreetSVGAnimator.h"
+#include "content/props/daynight/DayNightController.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
@@ -143,18 +144,14 @@ TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
     EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
 }
 
-TEST_F(ForestTest, ByNightTheFoodTakesAWarmDuskAndKeepsItsColours) {
+TEST_F(ForestTest, ByNightATomatoOnTheTableKeepsItsColoursAsTheWoodDusksOver) {
     const auto night = Item("Tomato")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
     ASSERT_TRUE(night);
-    EXPECT_LT(night->Alpha(), 0.05f) << "by day";
     Down(Find("Sun")->Position());
     Up();
     Run(3);
-    EXPECT_GT(night->Alpha(), 0.95f) << "by night";
-    // A warm tint keeps a red tomato red and a white egg cream, where a blue one would turn them brown and grey.
-    const Color tint = night->Tint();
-    EXPECT_GE(tint.r, tint.g);
-    EXPECT_GE(tint.g, tint.b);
+    EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
+    EXPECT_LT(night->Alpha(), 0.05f);
 }
 
 } // namespace

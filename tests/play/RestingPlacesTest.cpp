@@ -534,7 +534,7 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
     }
 }
 
-TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
+TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineOrShowsUnderClearWaterAndWholeOutOfIt) {
     int index = 0;
     // The seas, pools and baths, and the first-aid centre's own pool, with the heights of their surfaces.
     std::vector<std::pair<Ref<ActionArea>, float>> waters;
@@ -561,9 +561,14 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineAndWholeOutOfIt) {
             ASSERT_TRUE(swimmer->Waterline());
             const float waterline = *swimmer->Waterline();
             EXPECT_NEAR(waterline, surface, DiveBehaviour::Height + 0.01f);
-            EXPECT_GE(body->min.y, waterline - 0.01f)
-                << "drawn below the waterline at " << waterline << ", " << Describe(*body) << " standing at "
-                << swimmer->Self()->Position().y;
+            // Under see-through water its lower body shows, tinted by the surface drawn over it.
+            const auto diving = water.As<ActionAreaDivingBase>();
+            if (diving && diving->IsClear())
+                EXPECT_LT(body->min.y, waterline - 0.5f) << "no body under the clear water";
+            else
+                EXPECT_GE(body->min.y, waterline - 0.01f)
+                    << "drawn below the waterline at " << waterline << ", " << Describe(*body) << " standing at "
+                    << swimmer->Self()->Position().y;
             EXPECT_TRUE(Drawn(swimmer, "Ripples")) << "no ripples round it";
             const auto head = DrawnBounds(*swimmer->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
             EXPECT_GT(head->min.y, waterline - 0.6f) << "its head is under water";

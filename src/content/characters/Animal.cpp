@@ -333,8 +333,9 @@ float Animal::KneeHeight() const {
     return heightBottom * KneeShare;
 }
 
-void Animal::SetWaterline(std::optional<float> surface) {
+void Animal::SetWaterline(std::optional<float> surface, bool seeThrough) {
     waterline = surface;
+    seeThroughWater = seeThrough;
     ripples->Self()->SetActive(bool(surface));
     OnLateFrame();
 }
@@ -347,11 +348,12 @@ void Animal::OnLateFrame() {
     if (!waterline) return;
     // What it holds or wears is cut too, and lets go of the cut when it is taken.
     const Rect above{{-AboveWater, *waterline}, {AboveWater, AboveWater}};
-    for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
-        if (renderer == ripples) continue;
-        renderer->SetWorldClip(above);
-        cutAtWaterline.push_back(renderer);
-    }
+    if (!seeThroughWater)
+        for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
+            if (renderer == ripples) continue;
+            renderer->SetWorldClip(above);
+            cutAtWaterline.push_back(renderer);
+        }
     const Vec3 at = ripples->Self()->Position();
     ripples->Self()->SetPosition(Vec3(at.x, *waterline, at.z));
 }

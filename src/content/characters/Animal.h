@@ -81,7 +81,8 @@ public:
     float DeepestWading() const;
     float KneeHeight() const;
     /// Drawn only above the water's surface at that height, with ripples round it there; whole again with none.
-    void SetWaterline(std::optional<float> surface);
+    /// In see-through water it stays whole, and the water's own surface, drawn over it, tints what is under it.
+    void SetWaterline(std::optional<float> surface, bool seeThrough = false);
     std::optional<float> Waterline() const { return waterline; }
     void OnLateFrame() override;
 
@@ -125,6 +126,7 @@ private:
     Ref<VectorSprite> ripples;
     std::optional<float> waterline;
     std::vector<Ref<Renderer>> cutAtWaterline;
+    bool seeThroughWater = false;
     bool isSecretAnimal = false;
     bool isHidden = false;
 

@@ -3,6 +3,7 @@
 #include "content/props/PropSound.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/VectorSprite.h"
+#include "support/ItemTest.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -95,6 +96,27 @@ children:
     EXPECT_EQ(alpha("SkyNight"), 1);
     EXPECT_EQ(alpha("Lamp/Night"), 1);
     EXPECT_EQ(alpha("Nightstand"), 1);
+}
+
+using NightLookTest = ItemTest;
+
+TEST_F(NightLookTest, OutdoorsByNightWhatAHandCarriesKeepsItsColoursAndWhatIsAsBigAsAPropDusksOver) {
+    EnterRoom({}, "SkyNight: {picture: street1-scenery#sky-night, order: 1}, "
+                  "DayNight: {from: day-night, at: [0, -8], nightList: SkyNight}");
+    const auto make = [&](std::string_view size, float x) {
+        const auto item = Spawn(fmt::format("{{from: item, picture: food#Tofu, size: {}, children: {{Visual: "
+                                            "{{children: {{Night: {{from: Beach/night-look}}}}}}}}}}",
+                                            size),
+                                {x, FloorY});
+        return item->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
+    };
+    const auto small = make("ItemSmall", 2), big = make("ItemBig", 6), huge = make("ItemHuge", 12);
+    Manager()->GetDayNightController()->OnTouch();
+    Run(2.5f);
+    ASSERT_EQ(Find<VectorSprite>("SkyNight")->Alpha(), 1);
+    EXPECT_EQ(huge->Alpha(), 1);
+    EXPECT_EQ(small->Alpha(), 0);
+    EXPECT_EQ(big->Alpha(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/props/daynight/NightLook.h"
 
 #include "content/props/daynight/DayNightController.h"
+#include "core/items/ItemDraggable.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
@@ -13,11 +14,13 @@ void NightLook::OnLateFrame() {
     if (!found) {
         renderers = GetAllInChildren<Renderer>(Inactive::Include);
         if (const auto parent = Self()->Parent()) dayLook = parent->Get<Renderer>();
+        item = GetInParents<ItemDraggable>();
         found = true;
     }
     const auto scene = LocalSceneManager::Instance();
     const auto dayNight = scene ? scene->GetDayNightController() : nullptr;
-    const float night = dayNight && dayNight->ShadesThings() ? dayNight->NightBlend() : 0;
+    const bool handHeld = item && item->Size() != ItemDraggableSize::ItemHuge;
+    const float night = dayNight && dayNight->ShadesThings() && !handHeld ? dayNight->NightBlend() : 0;
     const float alpha = night * (dayLook ? dayLook->Alpha() : 1);
     for (const auto& renderer : renderers)
         if (renderer) renderer->SetAlpha(alpha);

@@ -2,11 +2,13 @@
 
 #include "engine/Prelude.h"
 
+class ItemDraggable;
 class Renderer;
 
 /// A thing's own look of the night, drawn over it on and under this object: it shows as far as the location that
 /// the thing is in has turned to night. A location's night list names only its own props, not what is carried in
-/// and out of it. Without a picture of its own it takes that of the thing under it.
+/// and out of it. Without a picture of its own it takes that of the thing under it. What a hand can carry keeps its
+/// day colours, as the characters do: only a thing too big to carry (an airship, a snowmobile) or a prop takes it.
 class NightLook : public Component {
 public:
     static void Describe(Type<NightLook>& type);
@@ -20,4 +22,6 @@ private:
     bool found = false;
     /// Drawn with the picture of the thing under it, as it has none of its own.
     bool ownless = false;
+    /// The thing to carry that this is on, if any.
+    Ref<ItemDraggable> item;
 };

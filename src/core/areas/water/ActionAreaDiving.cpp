@@ -17,6 +17,7 @@ void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
         .Optional("canAttachDensityType", &ActionAreaDivingBase::canAttachDensityType)
         .Optional("needChangeLayer", &ActionAreaDivingBase::needChangeLayer)
         .Optional("cleanMud", &ActionAreaDivingBase::cleanMud)
+        .Optional("clear", &ActionAreaDivingBase::clear)
         .Optional("floatSoundName", &ActionAreaDivingBase::floatSoundName)
         .Optional("linkArea", &ActionAreaDivingBase::linkArea);
 }
@@ -37,8 +38,8 @@ bool ActionAreaDivingBase::CanItemTriggerArea(Ref<ItemDraggable> item, bool igno
            HasFlag(canAttachDensityType, item->Density());
 }
 
-void WadeIn(Ref<Animal> animal, float feet, float surface) {
-    animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt);
+void WadeIn(Ref<Animal> animal, float feet, float surface, bool clear) {
+    animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt, clear);
 }
 
 bool ActionAreaDivingBase::ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition) {
@@ -58,7 +59,7 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
         const float bottom = areaCollider ? areaCollider->Bounds().min.y : target.y;
         target.y = std::max({target.y, surface - animal->DeepestWading(), std::min(bottom, surface)});
-        WadeIn(animal, target.y, surface);
+        WadeIn(animal, target.y, surface, clear);
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }
@@ -120,7 +121,7 @@ void ActionAreaDivingBase::OnFrame() {
         behaviour->Update();
         // The wave lifts the water round a swimmer with it, so as much of it shows at its crest as in its trough.
         if (const auto animal = item.As<Animal>(); animal && animal->Waterline())
-            animal->SetWaterline(surface + behaviour->Rise());
+            animal->SetWaterline(surface + behaviour->Rise(), clear);
     }
 }
 

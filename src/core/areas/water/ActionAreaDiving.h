@@ -9,14 +9,15 @@ class Animal;
 class IFloatingBehaviour;
 
 /// A character with its feet at `feet` in water whose surface is at `surface` is cut at the surface once it is in past
-/// its knees, and whole while it only paddles.
-void WadeIn(Ref<Animal> animal, float feet, float surface);
+/// its knees, and whole while it only paddles. In `clear` water it shows whole under the surface.
+void WadeIn(Ref<Animal> animal, float feet, float surface, bool clear = false);
 
 /// Water, which holds items by their density: on the surface, bobbing under it, or sunk where they were dropped.
 class ActionAreaDivingBase : public ActionAreaAttach {
 public:
     static void Describe(Type<ActionAreaDivingBase>& type);
 
+    bool IsClear() const { return clear; }
     void Initialize() override;
     void ToggleArea(ObjectState state, bool withChildren) override;
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
@@ -44,6 +45,8 @@ private:
     /// What floats on the surface is drawn in front of the whole scene.
     bool needChangeLayer = true;
     bool cleanMud = false;
+    /// See-through water, as a pool's: who swims in it shows whole under the surface that is drawn over it.
+    bool clear = false;
     std::optional<SoundInfo> floatSoundName;
     /// Switched with this area.
     Ref<ActionAreaLinkDeepSea> linkArea;
