@@ -6,6 +6,7 @@
 #include "areas/mall/shops/ToyStoreTubeItem.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/wearables/ItemHat.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "engine/drawing/VectorSprite.h"
@@ -194,15 +195,23 @@ TEST_F(ToyStoreTest, AFileWithTheOldStageAndTrainRecordsLoads) {
     EXPECT_TRUE(Manager()->SaveSceneData());
 }
 
-TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheStand) {
+TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnAHatFromTheStand) {
     const auto cow = Item<Animal>("Cow");
     Drag(cow, Find("RightKidChair/Seat"), 2);
     EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
-    const auto treat = On("TreatStand/Top");
-    ASSERT_TRUE(treat);
-    Feed(treat, "Cow");
-    EXPECT_TRUE(WasHeard("Eating"));
-    EXPECT_EQ(treat->CurrentState(), ObjectState::InActiveAndHiding);
+    // The teapot waits on the tea stand and a cup on the little table; the pot held over the cup pours.
+    const auto pot = Item("TeaPot");
+    EXPECT_EQ(HolderOf(pot), "TreatStand/Top");
+    Ref<ItemDrinkable> cup;
+    for (const Ref<ItemDraggable>& item : Items("TeaGlass"))
+        if (HolderOf(item) == "KidTable/Top") cup = item.Cast<ItemDrinkable>();
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(cup->IsEmpty());
+    Drag(pot, PartOf(cup, "Rim"), 1);
+    EXPECT_FALSE(cup->IsEmpty());
+    Feed(cup, "Cow");
+    EXPECT_TRUE(WasHeard("Drinking"));
+    EXPECT_TRUE(cup->IsEmpty());
 
     const auto hat = On("HatStand/LowRightPeg").Cast<ItemHat>();
     ASSERT_TRUE(hat);
