@@ -67,9 +67,11 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
-    // The cubes start put away in the open cubbies, in reach.
+    // The wagon starts with FRI and END in reach; with its D taken off, the rest of a stack rides on its bottom cube.
     EXPECT_NO_THROW(TouchPoint(Cube(LetterID::F)->Self()));
-    Stack("FRIEN");
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRI");
+    Drag(Cube(LetterID::D), Vec2(-20, -11.6), 0.5f);
+    Drag(Cube(LetterID::E), PartOf(Cube(LetterID::I), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), 0);
