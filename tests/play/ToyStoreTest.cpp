@@ -6,6 +6,7 @@
 #include "areas/mall/shops/ToyStoreTubeItem.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/drinks/ItemDrinkable.h"
 #include "content/items/wearables/ItemHat.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "engine/drawing/VectorSprite.h"
@@ -66,9 +67,11 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
-    // The cubes start put away in the open cubbies, in reach.
+    // The wagon starts with FRI and END in reach; with its D taken off, the rest of a stack rides on its bottom cube.
     EXPECT_NO_THROW(TouchPoint(Cube(LetterID::F)->Self()));
-    Stack("FRIEN");
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRI");
+    Drag(Cube(LetterID::D), Vec2(-20, -11.6), 0.5f);
+    Drag(Cube(LetterID::E), PartOf(Cube(LetterID::I), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), 0);
@@ -194,15 +197,23 @@ TEST_F(ToyStoreTest, AFileWithTheOldStageAndTrainRecordsLoads) {
     EXPECT_TRUE(Manager()->SaveSceneData());
 }
 
-TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableEatsATreatAndTriesOnAHatFromTheStand) {
+TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnAHatFromTheStand) {
     const auto cow = Item<Animal>("Cow");
     Drag(cow, Find("RightKidChair/Seat"), 2);
     EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
-    const auto treat = On("TreatStand/Top");
-    ASSERT_TRUE(treat);
-    Feed(treat, "Cow");
-    EXPECT_TRUE(WasHeard("Eating"));
-    EXPECT_EQ(treat->CurrentState(), ObjectState::InActiveAndHiding);
+    // The teapot waits on the tea stand and a cup on the little table; the pot held over the cup pours.
+    const auto pot = Item("TeaPot");
+    EXPECT_EQ(HolderOf(pot), "TreatStand/Top");
+    Ref<ItemDrinkable> cup;
+    for (const Ref<ItemDraggable>& item : Items("TeaGlass"))
+        if (HolderOf(item) == "KidTable/Top") cup = item.Cast<ItemDrinkable>();
+    ASSERT_TRUE(cup);
+    ASSERT_TRUE(cup->IsEmpty());
+    Drag(pot, PartOf(cup, "Rim"), 1);
+    EXPECT_FALSE(cup->IsEmpty());
+    Feed(cup, "Cow");
+    EXPECT_TRUE(WasHeard("Drinking"));
+    EXPECT_TRUE(cup->IsEmpty());
 
     const auto hat = On("HatStand/LowRightPeg").Cast<ItemHat>();
     ASSERT_TRUE(hat);

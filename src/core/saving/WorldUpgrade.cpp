@@ -18,7 +18,9 @@ namespace {
 ///     KindAreasMoved{"House1/XmasTree", {0, 2, 1, 3}},        // its two branches swapped
 ///     KindReplaced{10608, "Park/PaperPlane"},                 // Park/Kite is no more
 const std::vector<Step>& Table() {
-    static const std::vector<Step> steps = {};
+    static const std::vector<Step> steps = {
+        KindResized{"ToyStore/Bongo"}, // drawn half as big again, so that it reads as a pair of drums
+    };
     return steps;
 }
 
@@ -106,6 +108,8 @@ void Take(SaveDatabase& world, const KindReplaced& step) {
     for (const auto& [game, orphans] : world.OrphanItems)
         for (const auto& record : orphans) replace(record);
 }
+
+void Take(SaveDatabase&, const KindResized&) {}
 
 } // namespace
 

@@ -44,7 +44,13 @@ struct KindReplaced {
     std::string_view to;
 };
 
-using Step = std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced>;
+/// The picture of a kind of item has a new size, by its template's name. No record changes: as a world is read, what
+/// its items now wholly cover on a floor is put just in front of them, as anything let go there is.
+struct KindResized {
+    std::string_view kind;
+};
+
+using Step = std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced, KindResized>;
 
 /// The steps of this build, oldest first.
 std::span<const Step> Steps();

@@ -75,6 +75,26 @@ std::string HolderOf(const Place& place) {
     return fmt::format("in {} of {}", place.area, place.owner);
 }
 
+/// Whether `is`, found nearer on the floor than `expected` at the same x, stands just in front of an item whose kind a
+/// step has resized: a floor puts what such an item now wholly covers there, as it does with anything let go behind it.
+bool BroughtInFront(const Place& expected, const Place& is, const std::vector<Place>& now,
+                    std::span<const WorldUpgrade::Step> steps) {
+    constexpr float InFront = 0.05f;
+    const auto onFloor = [](const Place& place) { return place.owner == "." && place.area == "."; };
+    if (!onFloor(expected) || !onFloor(is) || std::abs(is.at.x - expected.at.x) > 0.01f || is.at.y >= expected.at.y)
+        return false;
+    const auto resized = [&](const Place& place) {
+        return std::ranges::any_of(steps, [&](const WorldUpgrade::Step& step) {
+            const auto* grown = std::get_if<WorldUpgrade::KindResized>(&step);
+            return grown && grown->kind == place.kind;
+        });
+    };
+    return std::ranges::any_of(now, [&](const Place& cover) {
+        return cover.location == is.location && onFloor(cover) && resized(cover) &&
+               std::abs(cover.at.y - InFront - is.at.y) < 0.01f;
+    });
+}
+
 /// Each thing of the old world that is not where it was, with the lines that tell of it. Empty when all are.
 std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
                       std::span<const WorldUpgrade::Step> steps = WorldUpgrade::Steps()) {
@@ -103,7 +123,7 @@ std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
             faults += fmt::format("{}, is now {}{}\n", what, HolderOf(is), source);
         } else if (is.kind != expected.kind) {
             faults += fmt::format("{}, is now a {}\n", what, is.kind);
-        } else if (glm::distance(is.at, expected.at) > 0.01f) {
+        } else if (glm::distance(is.at, expected.at) > 0.01f && !BroughtInFront(expected, is, now, steps)) {
             faults += fmt::format("{}, was at ({:.3f}, {:.3f}) and is now at ({:.3f}, {:.3f})\n", what, expected.at.x,
                                   expected.at.y, is.at.x, is.at.y);
         }
