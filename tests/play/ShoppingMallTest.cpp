@@ -31,6 +31,11 @@ protected:
     }
     static Ref<ItemDrinkable> Cup(int index = 0) { return Item<ItemDrinkable>("SodaCup", index); }
     static Ref<ItemPackable> Microphone(int index = 0) { return Item<ItemPackable>("Microphone", index); }
+    static Ref<ItemPackable> PackedMicrophone() {
+        for (const Ref<ItemDraggable>& item : Items("Microphone"))
+            if (item.Cast<ItemPackable>()->IsPacked()) return item.Cast<ItemPackable>();
+        return {};
+    }
     /// Carries the balloon by the end of its string.
     void DragByString(Ref<MallFloor4BalloonItem> balloon, Vec2 to, float settleSeconds = 1.5f) {
         const Vec2 grip = balloon->GetAttachPoint(AnimalHandSide::Right)->Position();
@@ -136,11 +141,11 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    // The karaoke stage's microphone stands ready in its stand; the spare beside it is still in its pack.
+    // The karaoke stage's microphone stands ready in its stand; the music shop sells one still in its pack.
     EXPECT_FALSE(On("MicDisplay/Holder").Cast<ItemPackable>()->IsPacked());
-    const auto microphone = On("MicDisplay/Top").Cast<ItemPackable>();
+    const auto microphone = PackedMicrophone();
     ASSERT_TRUE(microphone);
-    ASSERT_TRUE(microphone->IsPacked());
+    EXPECT_EQ(HolderOf(microphone), "MusicCounter/Top");
     microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
     Tap(microphone->Self());
     Run(1);
@@ -228,11 +233,13 @@ TEST_F(ShoppingMallTest,
 } // namespace
 
 TEST_F(ShoppingMallTest, AFileWithBothKindsOfPackedRecordAndTheOldMallRecordsLoads) {
+    const Ref<ItemPackable> packed = PackedMicrophone();
+    ASSERT_TRUE(packed);
     Tap(Microphone(0)->Self());
-    Tap(Microphone(1)->Self());
+    Tap(packed->Self());
     Run(1);
     ASSERT_TRUE(Manager()->SaveSceneData());
-    const std::string opened = Microphone(1)->UniqueDataID();
+    const std::string opened = packed->UniqueDataID();
     std::string text = SavedText();
     const std::string mall = R"({"Key":20100,"Value":{)";
     ASSERT_TRUE(ContainsText(text, mall));
@@ -342,11 +349,10 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
         EXPECT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
     };
     Enter("ShoppingMall", {"PetStore"});
-    const std::string cup = Cup(0)->UniqueDataID();
-    // The soda seller comes out from behind her counter first.
+    // The soda seller holds a cup of her own; she comes out from behind her counter with it.
     Drag(Item("Elephant"), Vec2(-36, -9.6));
-    Drag(Cup(0), Item<Animal>("Elephant")->RightHandArea()->Self());
     ASSERT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
+    const std::string cup = ItemsHeldBy(Item("Elephant")).front()->UniqueDataID();
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
     EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
