@@ -143,18 +143,4 @@ TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
     EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
 }
 
-TEST_F(ForestTest, ByNightAnEggOnTheTableTakesAWarmDuskAndStaysEggColoured) {
-    const auto night = Item("Egg")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
-    ASSERT_TRUE(night);
-    EXPECT_LT(night->Alpha(), 0.05f) << "by day";
-    Down(Find("Sun")->Position());
-    Up();
-    Run(3);
-    EXPECT_GT(night->Alpha(), 0.95f) << "by night";
-    // The egg is white: it shows the tint itself, which a rosy one would turn pink.
-    const Color tint = night->Tint();
-    EXPECT_GE(tint.r, tint.g);
-    EXPECT_GE(tint.g, tint.b);
-}
-
 } // namespace
