@@ -15,7 +15,6 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/props/PropSound.h"
-#include "content/props/daynight/DayNightController.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
@@ -48,6 +47,11 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Violet");
     const auto lever = Wheel()->Button();
     EXPECT_TRUE(lever->IsBlinking());
+    // It blinks paler, never darker, which would turn its red brown.
+    const Color lit = lever->ActiveColor(), unlit = lever->InactiveColor();
+    EXPECT_NE(unlit, lit);
+    for (const auto& [from, to] : {std::pair{lit.r, unlit.r}, std::pair{lit.g, unlit.g}, std::pair{lit.b, unlit.b}})
+        EXPECT_GE(to, from);
 
     Drag(Item("Human03"), Find("FerrisWheel/Wheel/Pink"));
     Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Sky"));
@@ -163,7 +167,7 @@ TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFing
     const float middle = Slingshot()->Cabin()->Position().y;
     const float bottom = Find("Slingshot/Bottom")->Position().y;
     Tap(Find("Slingshot/Lever/Knob"));
-    Run(2.4f);
+    Run(1.9f);
     EXPECT_NEAR(Slingshot()->Cabin()->Position().y, bottom, 0.3f);
     EXPECT_TRUE(WasHeard("AmusementPark_Slingshot_Tension"));
     Run(0.6f);
@@ -301,18 +305,31 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_TRUE(rattan->IsIdle());
 }
 
-TEST_F(AmusementParkTest, ByNightAnIceCreamInAHandKeepsItsPink) {
+TEST_F(AmusementParkTest, ByNightFoodKeepsItsDayColoursInAHandOnATableAndInTheBasket) {
     EnterPark();
-    const auto iceCream = PartOf(Item("Human03"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem();
-    ASSERT_TRUE(iceCream);
-    const auto night = iceCream->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
-    ASSERT_TRUE(night);
+    const std::vector<Ref<ItemDraggable>> food = {
+        PartOf(Item("Human03"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem(), Item("Watermelon"),
+        On("Basket/Inside")};
+    const auto looks = [&] {
+        std::vector<std::tuple<bool, Color>> all;
+        for (const auto& item : food)
+            for (const auto& sprite : item->GetAllInChildren<VectorSprite>(Inactive::Include))
+                all.emplace_back(sprite->IsShown(), sprite->Tint());
+        return all;
+    };
+    for (const auto& item : food) ASSERT_TRUE(item);
+    const auto byDay = looks();
     Down(Find("Sun")->Position());
     Up();
     Run(3);
-    EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
-    // What a hand carries keeps its day colours, as the characters do: no dusk to turn a pink scoop brown.
-    EXPECT_LT(night->Alpha(), 0.05f);
+    EXPECT_EQ(looks(), byDay);
+    // The fruit shows in front of the basket's dusk, and behind its front.
+    const auto sorting = [](Ref<Renderer> renderer) {
+        return std::pair(SortingLayerValue(renderer->GetSortingLayer()), renderer->Order());
+    };
+    const auto fruit = sorting(On("Basket/Inside")->Self()->FindChild("Visual")->Get<Renderer>());
+    EXPECT_GT(fruit, sorting(Find<Renderer>("Basket/Night")));
+    EXPECT_LT(fruit, sorting(Find<Renderer>("Basket/Front/Night")));
 }
 
 TEST_F(AmusementParkTest, TheFirstPassengerWhoseSeatingSendsTheTrainOffCannotBeLiftedOffIt) {

@@ -6,7 +6,6 @@
 #include "areas/holiday/forest/ItemHolidayForestPot.h"
 #include "areas/holiday/forest/ItemWildAnimal.h"
 #include "content/props/animation/StreetSVGAnimator.h"
-#include "content/props/daynight/DayNightController.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
 
@@ -142,16 +141,6 @@ TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
 
     Relaunch();
     EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
-}
-
-TEST_F(ForestTest, ByNightATomatoOnTheTableKeepsItsColoursAsTheWoodDusksOver) {
-    const auto night = Item("Tomato")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
-    ASSERT_TRUE(night);
-    Down(Find("Sun")->Position());
-    Up();
-    Run(3);
-    EXPECT_EQ(Manager()->GetDayNightController()->GetTimeState(), TimeState::Night);
-    EXPECT_LT(night->Alpha(), 0.05f);
 }
 
 } // namespace

@@ -223,16 +223,13 @@ TEST_F(MountainTest, TheSnowmanStartsWholeComesApartAndIsBuiltAgainFromHeadScarf
     EXPECT_TRUE(Item<ItemHolidayMountainSnowManScarf>("SnowManScarf")->IsWeared());
 }
 
-TEST_F(MountainTest, ByNightTheSledsTheScarfAndTheCarrotAreShadedInWhicheverPictureTheyShowNow) {
+TEST_F(MountainTest, ByNightTheSledsAndTheScarfAreShadedInWhicheverPictureTheyShowNow) {
     const auto nightOf = [](Ref<ItemDraggable> item) {
         return item->Self()->FindChild("Visual/Night")->Get<VectorSprite>()->GetPicture();
     };
     Run(0.1f);
     EXPECT_EQ(nightOf(Item("RectangleSki")), Picture::Get("mountain-items#RectangleSki-0"));
     EXPECT_EQ(nightOf(Item("RectangleSki", 1)), Picture::Get("mountain-items#RectangleSki-1"));
-    // Food takes the dusk too: the snowman's carrot nose.
-    const auto nose = On("SnowManHead/Nose");
-    EXPECT_EQ(nightOf(nose), nose->Self()->FindChild("Visual")->Get<VectorSprite>()->GetPicture());
     const auto scarf = Item<ItemHolidayMountainSnowManScarf>("SnowManScarf");
     EXPECT_EQ(nightOf(scarf), Picture::Get("mountain-items#SnowManScarf-worn"));
     Drag(scarf, Vec2(16, -11));

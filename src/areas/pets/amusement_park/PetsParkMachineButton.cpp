@@ -27,7 +27,8 @@ void PetsParkMachineButton::Setup(Callback<> touchCallback, Callback<const QZRay
     if (machineReceiver) machineReceiver->OnTouch.Bind({this, &PetsParkMachineButton::HandleOnMachineTouch});
     if (buttonRender) {
         activeColor = buttonRender->Tint();
-        inactiveColor = Color(activeColor.r * 0.5f, activeColor.g * 0.5f, activeColor.b * 0.5f, 1);
+        // Paler, not darker: a dimmed cap would turn brown, by night above all.
+        inactiveColor = Lerp(activeColor, Color::White(), 0.5f);
     }
     ChangeRenderColor(0);
 }

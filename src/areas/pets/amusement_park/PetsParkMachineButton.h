@@ -7,8 +7,9 @@
 class QZRaycastReceiver;
 class VectorSprite;
 
-/// The lever of a ride. A touch on its knob pulls it; a touch on the ride's body is handed to the ride to drag it.
-/// While it waits for the child it blinks.
+/// The button of a ride. A touch on it starts the ride; a touch on the ride's body is handed to the ride to drag it.
+/// While it waits for the child it blinks between its colour and a paler one; with a `joystick` it is a lever, which
+/// tips over as it is pulled.
 class PetsParkMachineButton : public Component {
 public:
     static void Describe(Type<PetsParkMachineButton>& type);
