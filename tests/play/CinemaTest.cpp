@@ -255,6 +255,6 @@ TEST_F(CinemaTest, ByNightTheWindowDarksAndTheLampsGlowWhileTheSnacksKeepTheirCo
         EXPECT_GT(Find<VectorSprite>(night)->Alpha(), 0.99f) << night;
     const auto donuts = Items("Donut");
     ASSERT_FALSE(donuts.empty());
-    for (const auto& donut : donuts)
-        EXPECT_EQ(donut->Self()->FindChild("Visual")->FindChild("Night")->Get<VectorSprite>()->Alpha(), 0.0f);
+    // Food has no look of the night at all: it keeps its day colours, as the characters who eat it do.
+    for (const auto& donut : donuts) EXPECT_FALSE(donut->Self()->FindChild("Visual")->FindChild("Night"));
 }
