@@ -32,6 +32,13 @@ protected:
 };
 
 TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawIsKept) {
+    // The board starts with two pieces already locked in their places.
+    for (int number : {4, 6}) {
+        EXPECT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
+        EXPECT_TRUE(Piece(number)->IsInRightPosition());
+        EXPECT_FALSE(Piece(number)->InputCollider()->IsEnabled());
+    }
+
     // In another slot a piece stays movable.
     Drag(Piece(5), Slot(1));
     ASSERT_EQ(HolderOf(Piece(5)), "Jigsaw/Slot1");
@@ -40,7 +47,7 @@ TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawI
     EXPECT_NE(HolderOf(Piece(5)), "Jigsaw/Slot1");
 
     for (int number = 1; number <= 9; ++number) {
-        Drag(Piece(number), Slot(number));
+        if (number != 4 && number != 6) Drag(Piece(number), Slot(number));
         ASSERT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
         EXPECT_TRUE(Piece(number)->IsInRightPosition());
         EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::InActive);
