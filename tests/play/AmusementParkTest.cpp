@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmileUntilItStops) {
     EnterPark();
-    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Violet");
+    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Navy");
     const auto lever = Wheel()->Button();
     EXPECT_TRUE(lever->IsBlinking());
     // It blinks paler, never darker, which would turn its red brown.
@@ -58,7 +58,7 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     Drag(Item("ChildRaccoon"), Find("FerrisWheel/Wheel/Orange"));
     Drag(On("RockingShip/Hull/Bow"), Find("FerrisWheel/Wheel/Teal"));
     Drag(On("BlueLift/Board/Top"), Find("FerrisWheel/Wheel/Red"));
-    Drag(On("StationBench/Cushions"), Find("FerrisWheel/Wheel/Navy"));
+    Drag(On("StationBench/Cushions"), Find("FerrisWheel/Wheel/Violet"));
     EXPECT_FALSE(Wheel()->IsOperating());
     Drag(Item("Human05"), Find("FerrisWheel/Wheel/Lime"), 0.5f);
     ASSERT_TRUE(Wheel()->IsOperating());
