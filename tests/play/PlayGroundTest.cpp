@@ -130,7 +130,7 @@ TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
     EXPECT_TRUE(lid->Holder());
 
     // Another toy in its place, and the egg shut again by its own lid, not another's.
-    Drag(flyer, Vec2(-10, -11));
+    Drag(flyer, Vec2(-3, -11.8f));
     const auto ball = Item("OceanBall03", 1);
     Drag(ball, PartOf(egg, "Inside"));
     ASSERT_EQ(ball->Holder(), PartOf(egg, "Inside")->Get<ActionArea>());
