@@ -76,7 +76,12 @@ TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawI
 }
 
 TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
+    // It starts on the stage with the other one; set down on the floor, it stands still.
     const auto dino = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur02");
+    ASSERT_EQ(HolderOf(dino), "Stage/Floor");
+    EXPECT_TRUE(dino->IsWandering());
+    Drag(dino, Vec2(-3, -11.8f));
+    ASSERT_EQ(HolderOf(dino), "SceneRoot");
     ASSERT_FALSE(dino->IsWandering());
     const Ref<Object> stage = Find("Stage/Floor/DinoStage");
     Drag(dino, Vec2(stage->Position()) + Vec2(-3, 0.2f), 0.6f);
