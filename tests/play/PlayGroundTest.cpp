@@ -76,7 +76,12 @@ TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawI
 }
 
 TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
+    // It starts on the stage with the other one; set down on the floor, it stands still.
     const auto dino = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur02");
+    ASSERT_EQ(HolderOf(dino), "Stage/Floor");
+    EXPECT_TRUE(dino->IsWandering());
+    Drag(dino, Vec2(-3, -11.8f));
+    ASSERT_EQ(HolderOf(dino), "SceneRoot");
     ASSERT_FALSE(dino->IsWandering());
     const Ref<Object> stage = Find("Stage/Floor/DinoStage");
     Drag(dino, Vec2(stage->Position()) + Vec2(-3, 0.2f), 0.6f);
@@ -130,7 +135,7 @@ TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
     EXPECT_TRUE(lid->Holder());
 
     // Another toy in its place, and the egg shut again by its own lid, not another's.
-    Drag(flyer, Vec2(-10, -11));
+    Drag(flyer, Vec2(-3, -11.8f));
     const auto ball = Item("OceanBall03", 1);
     Drag(ball, PartOf(egg, "Inside"));
     ASSERT_EQ(ball->Holder(), PartOf(egg, "Inside")->Get<ActionArea>());

@@ -20,6 +20,16 @@ namespace {
 const std::vector<Step>& Table() {
     static const std::vector<Step> steps = {
         KindResized{"ToyStore/Bongo"}, // drawn half as big again, so that it reads as a pair of drums
+        // The jigsaw's pieces, a quarter as big again, so that small hands take them easily.
+        KindResized{"PlayGround/RedDinosaurJigSaw01"},
+        KindResized{"PlayGround/RedDinosaurJigSaw02"},
+        KindResized{"PlayGround/RedDinosaurJigSaw03"},
+        KindResized{"PlayGround/RedDinosaurJigSaw04"},
+        KindResized{"PlayGround/RedDinosaurJigSaw05"},
+        KindResized{"PlayGround/RedDinosaurJigSaw06"},
+        KindResized{"PlayGround/RedDinosaurJigSaw07"},
+        KindResized{"PlayGround/RedDinosaurJigSaw08"},
+        KindResized{"PlayGround/RedDinosaurJigSaw09"},
     };
     return steps;
 }
