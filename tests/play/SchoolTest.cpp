@@ -153,16 +153,19 @@ TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
 
 TEST_F(SchoolTest, APupilLetGoOverAChairBehindItsDeskSitsOnItAndOneLetGoOnTheDeskStandsThere) {
     const auto pupil = Item("HumanChild04");
-    const Vec2 seat = Find("RightChair/Seat")->Position();
-    const Vec2 deskTop = Find("RightDesk/Top")->Position();
+    // The pupil starts on this chair; first it stands on the floor before the desk.
+    Drag(pupil, Vec2(Find("LeftDesk/Top")->Position()) + Vec2(0, -6));
+    ASSERT_NE(HolderOf(pupil), "LeftChair/Seat");
+    const Vec2 seat = Find("LeftChair/Seat")->Position();
+    const Vec2 deskTop = Find("LeftDesk/Top")->Position();
     // Held by the middle with the finger on the seat, the feet hang in front of the desk's top.
     for (const float feetBelowSeat : {1.f, 2.2f}) {
         SCOPED_TRACE(feetBelowSeat);
         Drag(pupil, seat - Vec2(0, feetBelowSeat));
-        EXPECT_EQ(HolderOf(pupil), "RightChair/Seat");
+        EXPECT_EQ(HolderOf(pupil), "LeftChair/Seat");
     }
     Drag(pupil, deskTop + Vec2(-1, 0.2f));
-    EXPECT_EQ(HolderOf(pupil), "RightDesk/Top");
+    EXPECT_EQ(HolderOf(pupil), "LeftDesk/Top");
 }
 
 } // namespace
