@@ -109,8 +109,8 @@ TEST_F(ToyStoreTest, AWordSpelledBackwardsCountsToo) {
 TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
     const auto stick = Item<StackingTubeStick>("StackingTubeStick");
     ASSERT_TRUE(stick->IsPacked());
-    // Down from the counter onto the floor, where a ring let go over its box falls in front of it.
-    Drag(stick, Vec2(-20, -10.4));
+    // Out onto the open floor by the door, where a ring let go over its box falls in front of it.
+    Drag(stick, Vec2(-35.4, -9.4));
     ASSERT_EQ(HolderOf(stick), "SceneRoot");
     const std::vector<std::string> rings{"StackingTubeRed", "StackingTubeBlue", "StackingTubeGreen",
                                          "StackingTubeYellow"};
