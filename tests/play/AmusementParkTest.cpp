@@ -184,12 +184,13 @@ TEST_F(AmusementParkTest, TheSlingshotPullsItsCabinDownBouncesAndSettlesAndAFing
             << band;
     }
 
-    // A pull far below the bottom stops at the bottom, once the lever is back.
+    // A pull far below the bottom stops at the bottom, once the lever is back. The finger takes the ball by its free
+    // side, away from the rider on its right seat.
     Run(0.6f);
     const Vec2 cabin = Slingshot()->Cabin()->Position();
     LookAt(cabin);
-    Down(cabin + Vec2(2.5f, 2));
-    Move(cabin + Vec2(2, -12));
+    Down(cabin + Vec2(-2.5f, 2));
+    Move(cabin + Vec2(-2, -12));
     Run(0.2f);
     EXPECT_NEAR(Slingshot()->Cabin()->Position().y, bottom, 0.01f);
     Up();
