@@ -88,9 +88,10 @@ PlatformOptions GameOptions::ToPlatformOptions() const {
 
 int RunProgram(std::string_view name, const std::function<int()>& main) {
 #ifdef __GLIBC__
-    // Pictures and their textures come and go in blocks of a megabyte. Given straight back to the system when
-    // freed, they leave no holes in the heap that would keep the process large after a switch of location.
-    constexpr int LeastBlockOfItsOwn = 256 * 1024;
+    // Pictures and their textures come and go in blocks of a megabyte, and the small things' and the edge tiles' in
+    // blocks of tens to hundreds of kilobytes. Given straight back to the system when freed, they leave no holes in
+    // the heap that would keep the process large after a switch of location.
+    constexpr int LeastBlockOfItsOwn = 64 * 1024;
     mallopt(M_MMAP_THRESHOLD, LeastBlockOfItsOwn);
 #endif
     try {

@@ -94,9 +94,11 @@ void Drawing::Warm() {
     if (!state->hasWindow) return;
     WarmEach(Object::FindAll<Renderer>(Inactive::Include));
     // What only a location that was left showed may go now, before the new one's pictures are taken in beside it;
-    // what the two share has just been prepared, and stays. Its pages go back to the system with what loading the
-    // new one freed, rather than waiting resident among the new one's pixels.
-    if (GetPainter().Rasters().LetGoOfUnwanted()) ReturnFreedMemory();
+    // what the two share has just been prepared, and stays. Its pages go back to the system with what building the
+    // new one freed, even where no picture went: textures come in blocks too large for those holes in the heap, so
+    // the pages would otherwise wait resident beside the new one's pixels.
+    GetPainter().Rasters().LetGoOfUnwanted();
+    ReturnFreedMemory();
 }
 
 void Drawing::Warm(const Object& under) {
