@@ -9,6 +9,7 @@
 #include "areas/mall/playground/PlayGroundJigsawAreaSlot.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
@@ -117,6 +118,26 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
 
     Relaunch();
     EXPECT_TRUE(Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03")->IsWandering());
+}
+
+TEST_F(PlayGroundTest, TheWindUpDinosaursWalkBetweenTheCurtainsWithTheirFeetOnTheBoards) {
+    // Halfway up, the curtains take the outer twelfth of the stage on either side; the boards are the floor's line.
+    const Rect stage = Find("Stage")->Get<VectorSprite>()->WorldBounds();
+    const float curtain = stage.Width() / 12;
+    const float boards = Find("Stage/Floor")->Position().y;
+    for (int step = 0; step < 80; ++step) {
+        Run(0.5f);
+        for (const char* name : {"SmallDinosaur01", "SmallDinosaur02"}) {
+            const auto dino = Item(name);
+            ASSERT_EQ(HolderOf(dino), "Stage/Floor") << name;
+            Rect drawn = dino->Self()->GetAllInChildren<VectorSprite>().front()->WorldBounds();
+            for (const auto& part : dino->Self()->GetAllInChildren<VectorSprite>())
+                if (part->IsShown()) drawn = drawn.Including(part->WorldBounds());
+            EXPECT_GE(drawn.min.x, stage.min.x + curtain) << name << " at " << step;
+            EXPECT_LE(drawn.max.x, stage.max.x - curtain) << name << " at " << step;
+            EXPECT_GE(drawn.min.y, boards - 0.1f) << name << " at " << step;
+        }
+    }
 }
 
 TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {
