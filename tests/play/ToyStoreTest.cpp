@@ -215,7 +215,7 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     EXPECT_TRUE(WasHeard("Drinking"));
     EXPECT_TRUE(cup->IsEmpty());
 
-    const auto hat = On("HatStand/LowLeftPeg").Cast<ItemHat>();
+    const auto hat = On("HatStand/LowRightPeg").Cast<ItemHat>();
     ASSERT_TRUE(hat);
     const int kind = hat->HatType();
     Drag(hat, cow->HatArea()->Self());
@@ -223,15 +223,15 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     // An empty peg takes a hat back.
     const auto crown = Item<Animal>("Kestova")->HatArea()->FirstItem();
     ASSERT_TRUE(crown);
-    Drag(crown, Find("HatStand/LowLeftPeg"));
-    EXPECT_EQ(HolderOf(crown), "HatStand/LowLeftPeg");
+    Drag(crown, Find("HatStand/LowRightPeg"));
+    EXPECT_EQ(HolderOf(crown), "HatStand/LowRightPeg");
 
     Relaunch();
     const auto seated = Item<Animal>("Cow");
     EXPECT_EQ(HolderOf(seated), "RightKidChair/Seat");
     ASSERT_TRUE(seated->HatArea()->FirstItem());
     EXPECT_EQ(seated->HatArea()->FirstItem().Cast<ItemHat>()->HatType(), kind);
-    EXPECT_TRUE(On("HatStand/LowLeftPeg"));
+    EXPECT_TRUE(On("HatStand/LowRightPeg"));
 }
 
 } // namespace
