@@ -41,7 +41,9 @@ void MallPlayGroundSmallDinosaurItem::WalkOnStage() {
     Vec2 target{1, 1};
     GetNewPosition(target);
     const Vec2 from = Self()->Position();
-    const float seconds = ItemTweener::GetMoveTime(from, target) * Random::Range(0.8f, 1.2f) / moveSpeed;
+    // A leg that goes nowhere is a short pause.
+    const float seconds =
+        std::max(ItemTweener::GetMoveTime(from, target) * Random::Range(0.8f, 1.2f) / moveSpeed, 0.5f);
     Tweens::Move(Self(), target, seconds)
         .SetEase(Ease::Linear)
         .OnComplete({this, &MallPlayGroundSmallDinosaurItem::NextAction});
