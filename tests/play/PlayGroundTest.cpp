@@ -84,8 +84,6 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
     Drag(dino, Vec2(-3, -11.8f));
     ASSERT_EQ(HolderOf(dino), "SceneRoot");
     ASSERT_FALSE(dino->IsWandering());
-    // Alone on the stage, so that nothing stands in its way.
-    Drag(Item("SmallDinosaur01"), Vec2(-6, -11.8f));
     const Ref<Object> stage = Find("Stage/Floor/DinoStage");
     Drag(dino, Vec2(stage->Position()) + Vec2(-3, 0.2f), 0.6f);
     ASSERT_EQ(HolderOf(dino), "Stage/Floor");
@@ -140,27 +138,6 @@ TEST_F(PlayGroundTest, TheWindUpDinosaursWalkBetweenTheCurtainsWithTheirFeetOnTh
             EXPECT_GE(drawn.min.y, boards - 0.1f) << name << " at " << step;
         }
     }
-}
-
-TEST_F(PlayGroundTest, TheTwoWindUpDinosaursTurnBackBeforeTheyWalkIntoEachOther) {
-    const auto drawnX = [](const char* name) {
-        const auto sprite = Item(name)->Self()->GetAllInChildren<VectorSprite>().front();
-        return std::pair{sprite->WorldBounds().min.x, sprite->WorldBounds().max.x};
-    };
-    float travelled = 0;
-    float last = Item("SmallDinosaur01")->Self()->Position().x;
-    for (int step = 0; step < 200; ++step) {
-        Run(0.2f);
-        const auto [aMin, aMax] = drawnX("SmallDinosaur01");
-        const auto [bMin, bMax] = drawnX("SmallDinosaur02");
-        EXPECT_LT(std::min(aMax, bMax) - std::max(aMin, bMin), 0.6f) << "at " << step;
-        const float x = Item("SmallDinosaur01")->Self()->Position().x;
-        travelled += std::abs(x - last);
-        last = x;
-    }
-    // They still walk, each on its own side.
-    EXPECT_GT(travelled, 1.f);
-    EXPECT_LT(Item("SmallDinosaur01")->Self()->Position().x, Item("SmallDinosaur02")->Self()->Position().x);
 }
 
 TEST_F(PlayGroundTest, AnEggShutByItsOwnLidHidesAToyAndATapPopsTheLidOff) {

@@ -41,9 +41,7 @@ void MallPlayGroundSmallDinosaurItem::WalkOnStage() {
     Vec2 target{1, 1};
     GetNewPosition(target);
     const Vec2 from = Self()->Position();
-    // A leg that goes nowhere is a short pause.
-    const float seconds =
-        std::max(ItemTweener::GetMoveTime(from, target) * Random::Range(0.8f, 1.2f) / moveSpeed, 0.5f);
+    const float seconds = ItemTweener::GetMoveTime(from, target) * Random::Range(0.8f, 1.2f) / moveSpeed;
     Tweens::Move(Self(), target, seconds)
         .SetEase(Ease::Linear)
         .OnComplete({this, &MallPlayGroundSmallDinosaurItem::NextAction});

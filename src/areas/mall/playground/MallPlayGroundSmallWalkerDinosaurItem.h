@@ -5,8 +5,7 @@
 
 class VectorSprite;
 
-/// A toy dinosaur that paces from one end of its stage to the other, and turns back before it bumps into another one
-/// pacing on the same stage.
+/// A toy dinosaur that paces from one end of its stage to the other.
 class MallPlayGroundSmallWalkerDinosaurItem : public MallPlayGroundSmallDinosaurItem {
 public:
     static void Describe(Type<MallPlayGroundSmallWalkerDinosaurItem>& type);
@@ -17,14 +16,9 @@ protected:
     void OnDetachedFromArea(Ref<ActionArea> area) override;
     void GetNewPosition(Vec2& target) override;
     void IdleOnStage() override { WalkOnStage(); }
-    void OnFrame() override;
 
 private:
     void Stand();
-    float HalfWidth() const;
-
-    float heading = 0;
-    bool turnBack = false;
 
     Ref<StreetSVGAnimator> idleAnimator;
     Ref<VectorSprite> bodyRenderer;
