@@ -3,6 +3,7 @@
 #include "areas/mall/shops/MallFloor4BalloonItem.h"
 
 #include <algorithm>
+#include <cstddef>
 
 void Floor4BalloonTableArea::Describe(Type<Floor4BalloonTableArea>& type) {
     type.Base<ActionAreaAttach>()
@@ -31,7 +32,8 @@ void Floor4BalloonTableArea::OnItemPositioned(Ref<ItemDraggable> item) {
     // Alternately to each side, and further out the more there are.
     const auto index = place - held.begin();
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
-    balloon->Lean(side * static_cast<float>(1 + index / 2) * FanDegrees);
+    const std::ptrdiff_t out = 1 + index / 2;
+    balloon->Lean(side * static_cast<float>(out) * FanDegrees);
 }
 
 void Floor4BalloonTableArea::OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) {
