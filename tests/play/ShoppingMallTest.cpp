@@ -382,3 +382,20 @@ TEST_F(ShoppingMallTest, WhatIsPutOnTheWrappingPaperBecomesAPresentThatATapOpens
     Run(1);
     EXPECT_FALSE(present.front()->IsWrapped());
 }
+
+TEST_F(ShoppingMallTest, TheBalloonsOnTheRailFanOutAgainWhenTheWorldIsReloaded) {
+    const auto bodiesApart = [] {
+        std::vector<float> xs;
+        for (const Ref<ItemDraggable>& item : Items("Balloon"))
+            if (HolderOf(item) == "BalloonTable/Rail") xs.push_back(item->Self()->FindChild("Body")->Position().x);
+        std::ranges::sort(xs);
+        float closest = 100;
+        for (size_t i = 1; i < xs.size(); ++i) closest = std::min(closest, xs[i] - xs[i - 1]);
+        return xs.size() == 5 && closest > 0.3f;
+    };
+    Run(3);
+    EXPECT_TRUE(bodiesApart());
+    Relaunch();
+    Run(3);
+    EXPECT_TRUE(bodiesApart());
+}

@@ -2,6 +2,9 @@
 
 #include "areas/mall/shops/MallFloor4BalloonItem.h"
 
+#include <algorithm>
+#include <cstddef>
+
 void Floor4BalloonTableArea::Describe(Type<Floor4BalloonTableArea>& type) {
     type.Base<ActionAreaAttach>()
         .Required("attachPoint", &Floor4BalloonTableArea::attachPoint)
@@ -22,6 +25,15 @@ void Floor4BalloonTableArea::OnItemPositioned(Ref<ItemDraggable> item) {
     const Vec3 target = item->Self()->Position() + (attachPoint->Position() - grip->Position()) +
                         Vec3(0, Random::Range(-0.5f, 0.1f), 0);
     SetPositionSequence(item, Tweens::Move(item->Self(), InParentOf(item, target), TieSeconds, Space::Local));
+    // Fan the bunch out: the balloon leans by its place among those on the knot.
+    const std::vector<Ref<ItemDraggable>> held = PossessedItems();
+    const auto place = std::ranges::find(held, item);
+    if (place == held.end()) return;
+    // Alternately to each side, and further out the more there are.
+    const auto index = place - held.begin();
+    const float side = index % 2 == 0 ? 1.0f : -1.0f;
+    const std::ptrdiff_t out = 1 + index / 2;
+    balloon->Lean(side * static_cast<float>(out) * FanDegrees);
 }
 
 void Floor4BalloonTableArea::OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) {

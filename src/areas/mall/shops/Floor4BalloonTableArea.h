@@ -16,6 +16,7 @@ protected:
 
 private:
     static constexpr float TieSeconds = 0.75f;
+    static constexpr float FanDegrees = 12;
 
     Ref<Object> attachPoint;
     /// Tied by the left-hand grip, else by the right-hand one.

@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
+#include <cmath>
+
 void MallFloor4BalloonItem::Describe(Type<MallFloor4BalloonItem>& type) {
     type.Base<ItemDraggable>()
         .Record("QZ.Oddmere.Mall.BalloonSaveData")
@@ -89,6 +91,15 @@ void MallFloor4BalloonItem::ChangeBalloonLevel(BalloonLevelEnum level, bool need
     if (needChangeBalloon) return SetBalloon(level);
     const Vec2 size = balloonSVG->GetPicture().Size();
     UpdateColliders(size.x, size.y);
+}
+
+void MallFloor4BalloonItem::Lean(float degrees) {
+    if (!IsBig() || IsWrapped()) return;
+    const float radians = degrees * RadiansPerDegree;
+    // The body turns about the end of its string, which stays where it is.
+    balloonSVG->Self()->SetLocalPosition(
+        Vec3(-StringLength * std::sin(radians), -StringLength + StringLength * std::cos(radians), 0));
+    balloonSVG->Self()->SetLocalEuler(Vec3(0, 0, degrees));
 }
 
 Ref<Object> MallFloor4BalloonItem::GetAttachPoint(AnimalHandSide handSide) const {

@@ -38,6 +38,10 @@ public:
     /// Only the picture and the touch box's size.
     void ChangeBalloon(BalloonLevelEnum level);
     void ChangeBalloonLevel(BalloonLevelEnum level, bool needChangeBalloon);
+    /// Tilts a big balloon's body on its string by that many degrees, turning about the string's end, from where
+    /// it swings back freely. Balloons tied to one knot are leant apart, or their bodies would sit exactly on top
+    /// of each other with nothing to push them aside.
+    void Lean(float degrees);
     /// Where a hand of that side holds it.
     Ref<Object> GetAttachPoint(AnimalHandSide handSide) const;
     void SetRaycastTransform(Ref<Object> transform) { raycastTransform = transform; }
