@@ -16,7 +16,7 @@ float BlinkAlpha(float phase) {
     return std::clamp((phase - FadeStart) / (FadeEnd - FadeStart), 0.0f, 1.0f);
 }
 
-}  // namespace
+} // namespace
 
 void PetsParkHint::Describe(Type<PetsParkHint>& type) {
     type.Base<Component>().Optional("hintRender", &PetsParkHint::hintRender);
