@@ -3,21 +3,6 @@
 #include "engine/drawing/VectorSprite.h"
 #include "engine/tweens/Tweens.h"
 
-#include <algorithm>
-
-namespace {
-
-// The glow spends most of each blink either hidden or at full strength and crosses between them quickly, so that at
-// any moment it reads as a sparkle that is there or not, never as a faint smear over the machine.
-constexpr float FadeStart = 0.4f;
-constexpr float FadeEnd = 0.6f;
-
-float BlinkAlpha(float phase) {
-    return std::clamp((phase - FadeStart) / (FadeEnd - FadeStart), 0.0f, 1.0f);
-}
-
-} // namespace
-
 void PetsParkHint::Describe(Type<PetsParkHint>& type) {
     type.Base<Component>().Optional("hintRender", &PetsParkHint::hintRender);
 }
@@ -29,8 +14,8 @@ void PetsParkHint::ToggleHint(bool on, float frequency) {
     const Ref<VectorSprite> render = hintRender;
     if (on && frequency > 0) {
         tweener = Tweens::Value(this, 0, 1, 1 / frequency,
-                                [render](float phase) { render->SetTint(render->Tint().WithAlpha(BlinkAlpha(phase))); })
-                      .SetEase(Ease::Linear)
+                                [render](float alpha) { render->SetTint(render->Tint().WithAlpha(alpha)); })
+                      .SetEase(Ease::InOutQuad)
                       .SetLoops(Tween::Endless, LoopType::Yoyo)
                       .SetOwner(this);
     } else {
