@@ -152,12 +152,13 @@ TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
     EXPECT_EQ(HolderOf(map), "Beach_DriftBottle/Inside");
     EXPECT_NEAR(map->Self()->LocalScale().x, 1, 0.01f);
 
-    // Anything else shrinks to fit, and grows again outside.
+    // Anything else shrinks to fit, and grows again outside: a pearl out of the clam, say.
+    Tap(Find("Clam/Lid/ShutLeaf"));
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"), 0.2f);
     Drag(map, Vec2(11, -12.2f));
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"));
     EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 0.45f, 0.01f);
-    Drag(Item("Beach_Pearls_03"), Vec2(6, -11));
+    Drag(Item("Beach_Pearls_03"), Vec2(1.5f, -11));
     EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 1, 0.01f);
 }
 

@@ -551,7 +551,7 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineOrShowsUnderClearWater
         ASSERT_TRUE(water->TriggerAction(swimmer, false, Vec2(pool.Center().x, surface - 3)));
         Run(SettleSeconds);
         const auto body = DrawnBounds(*swimmer->Self(), nullptr, [](const Renderer& renderer) {
-            return IsPicture(renderer) && renderer.Self()->Name() != "Ripples";
+            return IsPicture(renderer) && !renderer.Self()->Name().starts_with("Ripples");
         });
         ASSERT_TRUE(body);
         Show(Vec2(swimmer->Self()->Position()) + Vec2(0, 2), fmt::format("{} in {}", Name(swimmer), PathOf(water)));
