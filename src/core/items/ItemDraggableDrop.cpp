@@ -1,4 +1,6 @@
 // How an item finds the area that takes it, and what follows from being held.
+#include <algorithm>
+
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
@@ -59,8 +61,15 @@ void ItemDraggable::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional
         if (const Ref<ItemDraggable> character = aimed->GetInParents<Animal>())
             ahead = CharacterFirst(ahead, character);
     if (offerTo(ahead)) return;
-    if (offerTo(RaycastDownUnsorted<ActionArea>(origin, raycastMask))) return;
-    offerTo(RaycastUpUnsorted<ActionArea>(origin, raycastMask));
+    // Over nothing, it goes to what is below or else above: from its own point first, then from each of the others, so
+    // that a pen let go with its tip beyond the end of the room lands by its middle.
+    std::vector<Vec2> fallbacks{origin};
+    for (const Vec2& other : origins)
+        if (std::ranges::find(fallbacks, other) == fallbacks.end()) fallbacks.push_back(other);
+    for (const Vec2& from : fallbacks)
+        if (offerTo(RaycastDownUnsorted<ActionArea>(from, raycastMask))) return;
+    for (const Vec2& from : fallbacks)
+        if (offerTo(RaycastUpUnsorted<ActionArea>(from, raycastMask))) return;
 }
 
 Ref<Object> ItemDraggable::AimedAt(const std::vector<Vec2>& origins) const {
