@@ -1,14 +1,10 @@
 // How an item finds the area that takes it, and what follows from being held.
-#include <algorithm>
-#include <iterator>
-
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/camera/CameraController.h"
-#include "core/camera/CameraFloorLevel.h"
 #include "core/items/ItemDraggable.h"
 #include "core/scenes/LocalSceneManager.h"
 #include "core/sorting/SortedRaycaster.h"
@@ -45,18 +41,6 @@ Targets<ActionArea> CharacterFirst(const Targets<ActionArea>& ahead, Ref<ItemDra
     return order;
 }
 
-/// Whether the point lies between the ends of one of the location's floors; without floors, everywhere does.
-bool IsWithinFloors(Vec2 point) {
-    const auto manager = LocalSceneManager::Find();
-    const auto cameras = manager ? manager->GetCameraController() : nullptr;
-    const auto container = cameras ? cameras->FloorLevelContainer() : nullptr;
-    if (!container || container->FloorLevels().empty()) return true;
-    return std::ranges::any_of(container->FloorLevels(), [&](Ref<CameraFloorLevel> floor) {
-        const Rect bounds = floor->FloorBounds();
-        return point.x >= bounds.min.x && point.x <= bounds.max.x;
-    });
-}
-
 } // namespace
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): overridden with this signature
@@ -75,18 +59,8 @@ void ItemDraggable::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional
         if (const Ref<ItemDraggable> character = aimed->GetInParents<Animal>())
             ahead = CharacterFirst(ahead, character);
     if (offerTo(ahead)) return;
-    // Over nothing, it goes to what is below or else above its point. Beyond the ends of the floor, as a pen's tip by
-    // the wall, nothing is there: then its other points are asked, so that the pen lands by its middle.
-    std::vector<Vec2> fallbacks;
-    if (IsWithinFloors(origin))
-        fallbacks.push_back(origin);
-    else
-        std::ranges::copy_if(origins, std::back_inserter(fallbacks), [](Vec2 point) { return IsWithinFloors(point); });
-    if (fallbacks.empty()) fallbacks.push_back(origin);
-    for (const Vec2& from : fallbacks)
-        if (offerTo(RaycastDownUnsorted<ActionArea>(from, raycastMask))) return;
-    for (const Vec2& from : fallbacks)
-        if (offerTo(RaycastUpUnsorted<ActionArea>(from, raycastMask))) return;
+    if (offerTo(RaycastDownUnsorted<ActionArea>(origin, raycastMask))) return;
+    offerTo(RaycastUpUnsorted<ActionArea>(origin, raycastMask));
 }
 
 Ref<Object> ItemDraggable::AimedAt(const std::vector<Vec2>& origins) const {
