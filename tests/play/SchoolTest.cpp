@@ -1,8 +1,11 @@
 // A morning at school: writing on the exam papers, the globe, the bell and the blackboard, lunch, paints and music.
 
 #include "areas/street/school/SchoolExamPaper.h"
+#include "content/items/ItemFactory.h"
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "content/props/animation/StreetSVGAnimator.h"
+#include "core/camera/CameraController.h"
+#include "core/camera/CameraFloorLevel.h"
 #include "engine/audio/Audio.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
@@ -59,6 +62,22 @@ TEST_F(SchoolTest, APencilWritesOnABlankPaperOnceAndThePaperKeepsItsPictureAfter
     EXPECT_TRUE(IsBlank(PaperOn("RightDesk")));
     PaperOn("LeftDesk")->Reset();
     EXPECT_TRUE(IsBlank(PaperOn("LeftDesk")));
+}
+
+TEST_F(SchoolTest, APencilLetGoByTheWallAtTheEndOfTheRoomLandsOnTheFloor) {
+    // Its tip, which it writes with, is then beyond the end of the floor.
+    const Rect floor = Manager()->GetCameraController()->FloorLevelContainer()->FloorLevels().front()->FloorBounds();
+    for (const float x : {floor.min.x + 0.5f, floor.max.x - 0.5f}) {
+        SCOPED_TRACE(x);
+        const Vec2 point(x, floor.min.y + floor.Height() * 0.05f);
+        Manager()->GetCameraController()->SetCameraPosition(point);
+        const Ref<ItemDraggable> pencil = ItemFactory::InstantiateItem(Item("GreenPencil")->ItemId());
+        pencil->Initialize();
+        pencil->Self()->SetPosition(point);
+        pencil->TryToAttach();
+        Run(1.5f);
+        EXPECT_EQ(HolderOf(pencil), "SceneRoot");
+    }
 }
 
 TEST_F(SchoolTest, AWrappedPenOrAWrappedPaperDoesNotWrite) {
