@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float BlinkSeconds = 0.12f;
+constexpr float BlinkSeconds = 0.2f;
 constexpr float LeastSecondsBetweenBlinks = 2;
 constexpr float MostSecondsBetweenBlinks = 4;
 /// The share of the way to a new hair colour that one puff of spray covers.
