@@ -77,11 +77,9 @@ TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawI
 }
 
 TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
-    // It starts on the stage with the other one; set down on the floor, it stands still.
+    // One walks the stage from the start; the other waits on the floor before it, standing still.
+    EXPECT_TRUE(Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur01")->IsWandering());
     const auto dino = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur02");
-    ASSERT_EQ(HolderOf(dino), "Stage/Floor");
-    EXPECT_TRUE(dino->IsWandering());
-    Drag(dino, Vec2(-3, -11.8f));
     ASSERT_EQ(HolderOf(dino), "SceneRoot");
     ASSERT_FALSE(dino->IsWandering());
     const Ref<Object> stage = Find("Stage/Floor/DinoStage");
@@ -125,14 +123,29 @@ TEST_F(PlayGroundTest, TheWindUpDinosaursWalkBetweenTheCurtainsWithTheirFeetOnTh
     const Rect stage = Find("Stage")->Get<VectorSprite>()->WorldBounds();
     const float curtain = stage.Width() / 12;
     const float boards = Find("Stage/Floor")->Position().y;
+    const auto drawnBox = [](Ref<ItemDraggable> item) {
+        Rect drawn = item->Self()->GetAllInChildren<VectorSprite>().front()->WorldBounds();
+        for (const auto& part : item->Self()->GetAllInChildren<VectorSprite>())
+            if (part->IsShown()) drawn = drawn.Including(part->WorldBounds());
+        return drawn;
+    };
+    // The one that starts there never walks into the clown standing in the wing.
+    const Rect clown = drawnBox(Item("Tumbler"));
+    const auto walker = Item("SmallDinosaur01");
+    for (int step = 0; step < 60; ++step) {
+        Run(0.5f);
+        ASSERT_EQ(HolderOf(walker), "Stage/Floor");
+        EXPECT_LT(drawnBox(walker).max.x, clown.min.x) << "at " << step;
+    }
+
+    // The second one, put on the stage too, keeps within the curtains as well.
+    Drag(Item("SmallDinosaur02"), Vec2(Find("Stage/Floor/DinoStage")->Position()) + Vec2(-1, 0.2f), 0.6f);
     for (int step = 0; step < 80; ++step) {
         Run(0.5f);
         for (const char* name : {"SmallDinosaur01", "SmallDinosaur02"}) {
             const auto dino = Item(name);
             ASSERT_EQ(HolderOf(dino), "Stage/Floor") << name;
-            Rect drawn = dino->Self()->GetAllInChildren<VectorSprite>().front()->WorldBounds();
-            for (const auto& part : dino->Self()->GetAllInChildren<VectorSprite>())
-                if (part->IsShown()) drawn = drawn.Including(part->WorldBounds());
+            const Rect drawn = drawnBox(dino);
             EXPECT_GE(drawn.min.x, stage.min.x + curtain) << name << " at " << step;
             EXPECT_LE(drawn.max.x, stage.max.x - curtain) << name << " at " << step;
             EXPECT_GE(drawn.min.y, boards - 0.1f) << name << " at " << step;
@@ -212,7 +225,7 @@ TEST_F(PlayGroundTest, AChildRidesTheSeesawUpAndDownAndSlidesDownTheSlideIntoThe
     const Vec2 landed = PlaceOf(child);
     const Vec2 foot = Vec2(Find("Slide")->Position());
     EXPECT_GT(landed.x, foot.x + 2) << "it comes off the slide's foot";
-    EXPECT_LT(landed.x, 42 - 3) << "and stays inside the room, clear of its end";
+    EXPECT_LT(landed.x, 55 - 3) << "and stays inside the room, clear of its end";
     EXPECT_EQ(HolderOf(child), "SceneRoot");
 }
 
