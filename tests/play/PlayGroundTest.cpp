@@ -138,8 +138,10 @@ TEST_F(PlayGroundTest, TheWindUpDinosaursWalkBetweenTheCurtainsWithTheirFeetOnTh
         EXPECT_LT(drawnBox(walker).max.x, clown.min.x) << "at " << step;
     }
 
-    // The second one, put on the stage too, keeps within the curtains as well.
-    Drag(Item("SmallDinosaur02"), Vec2(Find("Stage/Floor/DinoStage")->Position()) + Vec2(-1, 0.2f), 0.6f);
+    // The second one, put on the stage too, at the end the first is away from, keeps within the curtains as well.
+    const Vec2 walk(Find("Stage/Floor/DinoStage")->Position());
+    const bool firstIsLeft = walker->Self()->Position().x < walk.x - 1.6f;
+    Drag(Item("SmallDinosaur02"), walk + Vec2(firstIsLeft ? 0.3f : -3.5f, 0.2f), 0.6f);
     for (int step = 0; step < 80; ++step) {
         Run(0.5f);
         for (const char* name : {"SmallDinosaur01", "SmallDinosaur02"}) {
