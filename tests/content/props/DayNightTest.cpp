@@ -113,6 +113,7 @@ TEST_F(NightLookTest, OutdoorsByNightWhatAHandCarriesKeepsItsColoursAndWhatIsAsB
     const auto small = make("ItemSmall", 2), big = make("ItemBig", 6), huge = make("ItemHuge", 12);
     // A candle's flame is a light of its own, not a colour: it shines by night in the hand's size too.
     const auto flame = make("ItemSmall", 16, ", NightLook: {glows: true}");
+    Run(0.1f);
     EXPECT_EQ(flame->Alpha(), 0);
     Manager()->GetDayNightController()->OnTouch();
     Run(2.5f);
