@@ -44,6 +44,7 @@ TEST_F(BeachTest, APilotFliesThePlaneUpIsDraggedAboutWithTheCameraAndLandsWhenTa
     const Vec2 stop = PlanePart();
     const auto pig = Item("Pig");
     const auto held = [] { return HolderOf(Item("Beach_coco")).ends_with("HandArea"); };
+    Drag(Item("Beach_coco"), PartOf(pig, "LeftHandArea"));
     ASSERT_TRUE(held());
     EXPECT_FALSE(Pull(Find("FlyPlane/Plane"), {3.4, 1}, {4, 4}));
 

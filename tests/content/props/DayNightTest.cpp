@@ -103,20 +103,25 @@ using NightLookTest = ItemTest;
 TEST_F(NightLookTest, OutdoorsByNightWhatAHandCarriesKeepsItsColoursAndWhatIsAsBigAsAPropDusksOver) {
     EnterRoom({}, "SkyNight: {picture: street1-scenery#sky-night, order: 1}, "
                   "DayNight: {from: day-night, at: [0, -8], nightList: SkyNight}");
-    const auto make = [&](std::string_view size, float x) {
+    const auto make = [&](std::string_view size, float x, std::string_view look = "") {
         const auto item = Spawn(fmt::format("{{from: item, picture: food#Tofu, size: {}, children: {{Visual: "
-                                            "{{children: {{Night: {{from: Beach/night-look}}}}}}}}}}",
-                                            size),
+                                            "{{children: {{Night: {{from: Beach/night-look{}}}}}}}}}}}",
+                                            size, look),
                                 {x, FloorY});
         return item->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
     };
     const auto small = make("ItemSmall", 2), big = make("ItemBig", 6), huge = make("ItemHuge", 12);
+    // A candle's flame is a light of its own, not a colour: it shines by night in the hand's size too.
+    const auto flame = make("ItemSmall", 16, ", NightLook: {glows: true}");
+    Run(0.1f);
+    EXPECT_EQ(flame->Alpha(), 0);
     Manager()->GetDayNightController()->OnTouch();
     Run(2.5f);
     ASSERT_EQ(Find<VectorSprite>("SkyNight")->Alpha(), 1);
     EXPECT_EQ(huge->Alpha(), 1);
     EXPECT_EQ(small->Alpha(), 0);
     EXPECT_EQ(big->Alpha(), 0);
+    EXPECT_EQ(flame->Alpha(), 1);
 }
 
 } // namespace

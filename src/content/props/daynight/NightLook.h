@@ -9,6 +9,7 @@ class Renderer;
 /// the thing is in has turned to night. A location's night list names only its own props, not what is carried in
 /// and out of it. Without a picture of its own it takes that of the thing under it. What a hand can carry keeps its
 /// day colours, as the characters do: only a thing too big to carry (an airship, a snowmobile) or a prop takes it.
+/// A light of the thing's own (a candle's flame) is no colour: with `glows` it shines by night whatever the size.
 class NightLook : public Component {
 public:
     static void Describe(Type<NightLook>& type);
@@ -16,6 +17,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// A light rather than a darker look: shown by night on what a hand carries too.
+    bool glows = false;
     std::vector<Ref<Renderer>> renderers;
     /// That of the thing under it, whose own fading this follows.
     Ref<Renderer> dayLook;
