@@ -58,16 +58,16 @@ TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAn
 TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBothBob) {
     // A swimmer, a pair of glasses floating on the water in front of it, and a ring let go just behind them, seen from
     // the lounger's end of the pool.
-    Drag(Item("ChildHippo"), Vec2(0.9f, -9.25f), 2);
+    Drag(Item("ChildHippo"), Vec2(9.5f, -9.25f), 2);
     ASSERT_EQ(HolderOf(Item("ChildHippo")), "Pool/Water");
     Drag(Item("Human08"), Find("WestLounger"), 2);
     const auto glasses = Items("ItemGlasses");
     const auto spare =
         *std::ranges::find_if(glasses, [](const auto& each) { return HolderOf(each) == "WestRack/Top"; });
-    Drag(spare, Vec2(0.9f, -8.7f), 2);
+    Drag(spare, Vec2(9.5f, -8.7f), 2);
     ASSERT_EQ(HolderOf(spare), "Pool/Water");
     const auto ring = Item("Beach_SwimRing");
-    Drag(ring, Vec2(0.9f, -6.7f), 2);
+    Drag(ring, Vec2(9.5f, -6.7f), 2);
     for (int quarter = 0; quarter < 12; ++quarter) {
         Run(0.25f);
         EXPECT_NO_THROW(TouchPoint(ring->Self())) << "after " << 0.25f * float(quarter + 1) << " s";
