@@ -142,7 +142,7 @@ TEST_F(SchoolTest, LunchIsServedOnTraysTheSoupSteamsAndAPupilSitsDownToEat) {
     EXPECT_TRUE(pot->IsPlaying()) << "the lid lifts and the soup steams";
     EXPECT_TRUE(WasHeard("Woods_Pot_Bubble"));
 
-    const auto meal = Item("MacAndCheese");
+    const auto meal = Item("Pizza");
     Feed(meal, "Human08");
     EXPECT_TRUE(WasHeard("Eating"));
     EXPECT_EQ(meal->CurrentState(), ObjectState::InActiveAndHiding);
