@@ -13,6 +13,9 @@
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class PlayGroundTest : public LocationTest {
@@ -33,22 +36,23 @@ protected:
 };
 
 TEST_F(PlayGroundTest, EachPieceLocksIntoTheSlotOfItsNumberAndTheFinishedJigsawIsKept) {
-    // The board starts with two pieces already locked in their places.
-    for (int number : {4, 6}) {
+    // The board starts nearly done: six pieces are already locked in their places.
+    const std::vector<int> placed = {1, 2, 3, 4, 6, 9};
+    for (int number : placed) {
         EXPECT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
         EXPECT_TRUE(Piece(number)->IsInRightPosition());
         EXPECT_FALSE(Piece(number)->InputCollider()->IsEnabled());
     }
 
     // In another slot a piece stays movable.
-    Drag(Piece(5), Slot(1));
-    ASSERT_EQ(HolderOf(Piece(5)), "Jigsaw/Slot1");
+    Drag(Piece(5), Slot(7));
+    ASSERT_EQ(HolderOf(Piece(5)), "Jigsaw/Slot7");
     EXPECT_FALSE(Piece(5)->IsInRightPosition());
     Drag(Piece(5), Vec2(-14, -11.8f));
-    EXPECT_NE(HolderOf(Piece(5)), "Jigsaw/Slot1");
+    EXPECT_NE(HolderOf(Piece(5)), "Jigsaw/Slot7");
 
     for (int number = 1; number <= 9; ++number) {
-        if (number != 4 && number != 6) Drag(Piece(number), Slot(number));
+        if (std::ranges::find(placed, number) == placed.end()) Drag(Piece(number), Slot(number));
         ASSERT_EQ(HolderOf(Piece(number)), fmt::format("Jigsaw/Slot{}", number));
         EXPECT_TRUE(Piece(number)->IsInRightPosition());
         EXPECT_EQ(Piece(number)->CurrentState(), ObjectState::InActive);
