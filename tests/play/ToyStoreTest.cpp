@@ -215,7 +215,7 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     EXPECT_TRUE(WasHeard("Drinking"));
     EXPECT_TRUE(cup->IsEmpty());
 
-    const auto hat = On("HatStand/LowRightPeg").Cast<ItemHat>();
+    const auto hat = On("HatStand/Top").Cast<ItemHat>();
     ASSERT_TRUE(hat);
     const int kind = hat->HatType();
     Drag(hat, cow->HatArea()->Self());
