@@ -30,6 +30,8 @@ const std::vector<Step>& Table() {
         KindResized{"PlayGround/RedDinosaurJigSaw07"},
         KindResized{"PlayGround/RedDinosaurJigSaw08"},
         KindResized{"PlayGround/RedDinosaurJigSaw09"},
+        // The trumpet, drawn resting on its tubing and bell, not above them.
+        KindResized{"ToyStore/Trumpet"},
     };
     return steps;
 }
