@@ -30,6 +30,7 @@ const std::vector<Step>& Table() {
         KindResized{"PlayGround/RedDinosaurJigSaw07"},
         KindResized{"PlayGround/RedDinosaurJigSaw08"},
         KindResized{"PlayGround/RedDinosaurJigSaw09"},
+        KindResized{"Beach/Beach_AirShip"}, // its envelope drawn bigger, so that it reads as an airship beside the cast
     };
     return steps;
 }
