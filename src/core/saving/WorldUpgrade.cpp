@@ -30,7 +30,8 @@ const std::vector<Step>& Table() {
         KindResized{"PlayGround/RedDinosaurJigSaw07"},
         KindResized{"PlayGround/RedDinosaurJigSaw08"},
         KindResized{"PlayGround/RedDinosaurJigSaw09"},
-        KindResized{"Beach/Beach_AirShip"}, // its envelope drawn bigger, so that it reads as an airship beside the cast
+        // The airship's envelope, drawn bigger, so that it reads as an airship beside the cast.
+        KindResized{"Beach/Beach_AirShip"},
     };
     return steps;
 }
