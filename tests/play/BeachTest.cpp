@@ -189,9 +189,9 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
     ExpectSwitchesOffAndOn("SandTorch/Switch", "SandTorch/Flame", "Woods_Fire_Out", "Woods_Fire_Light");
 
     const auto isShown = [](std::string_view path) { return Find<VectorSprite>(path)->IsEnabled(); };
-    const std::vector<std::string_view> dusk = {
-        "NightSand/Left",       "CableCar/Night", "CableCar/Leaf/Night",  "Dolphin/Body/Night",
-        "WestPalm/Crown/Night", "Umbrella/Night", "SandTorch/Flame/Glow", "Gull/Night"};
+    const std::vector<std::string_view> dusk = {"NightSand/Left",      "CableCar/Night",       "CableCar/Leaf/Night",
+                                                "Dolphin/Body/Night",  "WestPalm/Crown/Night", "Umbrella/Night",
+                                                "SandTorch/Flame/Glow"};
     for (const auto path : dusk) EXPECT_FALSE(isShown(path)) << path;
     // The airship is a thing to carry, which no night list names: it has its own look of the night.
     const auto airship = Item("Beach_AirShip")->Self()->FindChild("Visual/Night")->Get<VectorSprite>();
@@ -203,6 +203,8 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
     Run(3);
     for (const auto path : dusk) EXPECT_TRUE(isShown(path)) << path;
     EXPECT_EQ(airship->Alpha(), 1);
+    // The gull is a creature, and keeps its colours by night as the crab and the turtle do.
+    EXPECT_FALSE(Find("Gull")->FindChild("Night")->IsActiveInScene());
 
     // Once opened, the cable car's door is dusky in every picture of its swing.
     Tap(Find("CableCar/ShutLeaf"));

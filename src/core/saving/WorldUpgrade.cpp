@@ -32,6 +32,8 @@ const std::vector<Step>& Table() {
         KindResized{"PlayGround/RedDinosaurJigSaw09"},
         // The trumpet, drawn resting on its tubing and bell, not above them.
         KindResized{"ToyStore/Trumpet"},
+        // The airship's envelope, drawn bigger, so that it reads as an airship beside the cast.
+        KindResized{"Beach/Beach_AirShip"},
     };
     return steps;
 }
