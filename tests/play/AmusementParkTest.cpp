@@ -309,7 +309,7 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
 TEST_F(AmusementParkTest, ByNightFoodKeepsItsDayColoursInAHandOnATableAndInTheBasket) {
     EnterPark();
     const std::vector<Ref<ItemDraggable>> food = {
-        PartOf(Item("Human03"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem(), Item("Watermelon"),
+        PartOf(Item("HumanChild02"), "LeftHandArea")->Get<ActionAreaAttach>()->FirstItem(), Item("Watermelon"),
         On("Basket/Inside")};
     const auto looks = [&] {
         std::vector<std::tuple<bool, Color>> all;
