@@ -396,6 +396,10 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                 float(torso.size());
             EXPECT_TRUE(headLeft ? head->Center().x < torsoMiddle : head->Center().x > torsoMiddle)
                 << "its head is not at the pillow end";
+            // Its face reads as a face: on a pillow or against a raised back, the head tilts only a little from
+            // upright, not over with the body.
+            const float tilt = sleeper->GetAnimalLimpManager()->HeadTransform()->Euler().z;
+            EXPECT_LE(std::min(tilt, 360 - tilt), 40.f) << "its head lies turned over with its body";
             const auto cover = sleeper->GetAnimalLimpManager()->Cover();
             bool isUnderBlanket = false;
             for (const auto& blanket : furniture->GetAllInChildren<Renderer>())

@@ -29,6 +29,15 @@ TEST_F(SwimmingPoolTest, ACharacterSplashesIntoThePoolAndAnotherComesDownTheSlid
         EXPECT_EQ(HolderOf(Item(swimmer)), "Pool/Water") << swimmer;
 }
 
+TEST_F(SwimmingPoolTest, WhoIsLetGoLowOverThePoolSwimsInItAndDoesNotStandBehindIt) {
+    // Held over the deep end, with the feet well down the pool's front.
+    const Vec2 surface(Find("Pool/Water")->Position());
+    for (const float x : {-6.f, 2.f, 10.f}) {
+        Drag(Item("Human08"), surface + Vec2(x, -3), 2);
+        EXPECT_EQ(HolderOf(Item("Human08")), "Pool/Water") << "let go " << x << " along the pool";
+    }
+}
+
 TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAndKept) {
     const auto cups = Items("ShakeCup_01");
     const auto empty =

@@ -159,7 +159,14 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
                                      float cushion) const {
     const bool isRight = direction == AnimalSleepDirection::Right;
     const float side = isRight ? -1.f : 1.f;
-    if (recline > 0) return LeanOn(SleepingBoxes(), side, length, recline, backLength, cushion);
+    if (recline > 0) {
+        // Leaning back, the body already stands part of the way up: the head turns back only as far as it takes to
+        // tilt as a head lying flat does.
+        const float leaningHead = -side * std::max(0.f, HeadLift - recline);
+        LyingLayout layout = LeanOn(SleepingBoxes(leaningHead), side, length, recline, backLength, cushion);
+        layout.headTurn = leaningHead;
+        return layout;
+    }
     const float headTurn = -side * HeadLift;
     const Lying boxes = SleepingBoxes(headTurn);
     // Turned a quarter towards the head's side, its left side (head on the left) or its right side lies lowest. The
