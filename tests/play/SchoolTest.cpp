@@ -172,7 +172,7 @@ TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
 
 TEST_F(SchoolTest, APupilLetGoOverAChairBehindItsDeskSitsOnItAndOneLetGoOnTheDeskStandsThere) {
     const auto pupil = Item("HumanChild04");
-    // The pupil starts on this chair; first it stands on the floor before the desk.
+    // First the pupil stands on the floor before the desk.
     Drag(pupil, Vec2(Find("LeftDesk/Top")->Position()) + Vec2(0, -6));
     ASSERT_NE(HolderOf(pupil), "LeftChair/Seat");
     const Vec2 seat = Find("LeftChair/Seat")->Position();
