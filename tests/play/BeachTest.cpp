@@ -7,6 +7,7 @@
 #include "common/drag/QZDrag2D.h"
 #include "content/characters/Animal.h"
 #include "content/items/effects/EffectController.h"
+#include "content/props/helpers/DoorMechanism.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
@@ -153,14 +154,34 @@ TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
     EXPECT_EQ(HolderOf(map), "Beach_DriftBottle/Inside");
     EXPECT_NEAR(map->Self()->LocalScale().x, 1, 0.01f);
 
-    // Anything else shrinks to fit, and grows again outside: a pearl out of the clam, say.
-    Tap(Find("Clam/Lid/ShutLeaf"));
+    // Anything else shrinks to fit, and grows again outside: a pearl out of the open clam, say.
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"), 0.2f);
     Drag(map, Vec2(11, -12.2f));
     Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"));
     EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 0.45f, 0.01f);
     Drag(Item("Beach_Pearls_03"), Vec2(1.5f, -11));
     EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(BeachTest, TheClamLiesOpenWithItsPearlsHidesThemWhenShutAndOpensToATapOnEitherSide) {
+    const auto clam = Find<DoorMechanism>("Clam/Lid");
+    const auto pearl = Item("Beach_Pearls_02");
+    ASSERT_EQ(HolderOf(pearl), "Clam/Inside");
+    EXPECT_TRUE(clam->IsOpen());
+    EXPECT_EQ(pearl->CurrentState(), ObjectState::Active);
+
+    const Vec2 middle = Find("Clam")->Position();
+    for (const float side : {-1.2f, 1.2f}) {
+        TapAndWait("Clam/Lid/OpenLeaf");
+        ASSERT_FALSE(clam->IsOpen());
+        EXPECT_NE(pearl->CurrentState(), ObjectState::Active);
+        LookAt(middle);
+        Down(middle + Vec2(side, 0.8f));
+        Up();
+        Run(1);
+        EXPECT_TRUE(clam->IsOpen()) << side;
+        EXPECT_EQ(pearl->CurrentState(), ObjectState::Active) << side;
+    }
 }
 
 TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThereNextTime) {
