@@ -201,9 +201,9 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     const auto cow = Item<Animal>("Cow");
     Drag(cow, Find("RightKidChair/Seat"), 2);
     EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
-    // The teapot waits on the tea stand and a cup on the little table; the pot held over the cup pours.
+    // The teapot waits on the little table beside a cup; the pot held over the cup pours.
     const auto pot = Item("TeaPot");
-    EXPECT_EQ(HolderOf(pot), "TreatStand/Top");
+    EXPECT_EQ(HolderOf(pot), "KidTable/Top");
     Ref<ItemDrinkable> cup;
     for (const Ref<ItemDraggable>& item : Items("TeaGlass"))
         if (HolderOf(item) == "KidTable/Top") cup = item.Cast<ItemDrinkable>();
