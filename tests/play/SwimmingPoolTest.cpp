@@ -15,7 +15,8 @@ protected:
 
 TEST_F(SwimmingPoolTest, ACharacterSplashesIntoThePoolAndAnotherComesDownTheSlide) {
     WasHeard("");
-    Drag(Item("HumanChild05"), Find("Pool/Water"), 2);
+    // Let go over open water, clear of the floating crocodile in the middle.
+    Drag(Item("HumanChild05"), Vec2(Find("Pool/Water")->Position()) + Vec2(-6, 0), 2);
     EXPECT_EQ(HolderOf(Item("HumanChild05")), "Pool/Water");
     EXPECT_TRUE(WasHeard("SwimmingPool_WaterSplash"));
 
