@@ -265,7 +265,7 @@ TEST_F(ShoppingMallTest, AFileWithBothKindsOfPackedRecordAndTheOldMallRecordsLoa
 }
 
 TEST_F(ShoppingMallTest, AShutCaseHidesTheViolinAndTakesNothingAndAWrappedOneStaysShutToo) {
-    const auto violin = On("MusicCounter/Top/ViolinBox/Inside");
+    const auto violin = On("Stage/Floor/ViolinBox/Inside");
     ASSERT_TRUE(violin);
     EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
     EXPECT_NEAR(violin->Self()->LocalEuler().z, 270, 0.1f);
