@@ -586,6 +586,25 @@ TEST_P(RestingPlaces, WhoIsLetGoInWaterIsCutAtTheWaterlineOrShowsUnderClearWater
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoJustOverTheWaterGoesIntoIt) {
+    int index = 0;
+    for (const auto& water : Object::FindAll<ActionAreaDiving>()) {
+        const Ref<Animal> swimmer = Cast(Kinds[index++ % Kinds.size()]);
+        if (!water->CanItemTriggerArea(swimmer, false)) continue;
+        const float surface = water->Self()->Position().y;
+        const Rect pool = water->AreaCollider()->Bounds();
+        if (pool.max.y < surface + 0.3f) continue;
+        SCOPED_TRACE(fmt::format("{} in {} of {}", Name(swimmer), PathOf(water), GetParam()));
+        ASSERT_TRUE(water->TriggerAction(swimmer, false, Vec2(pool.Center().x, surface + 0.3f)));
+        Run(SettleSeconds);
+        const float feet = swimmer->Self()->Position().y;
+        EXPECT_TRUE(swimmer->Waterline() || feet <= pool.min.y + 0.05f)
+            << "stands on the water with its feet at " << feet << ", the surface at " << surface;
+        water->InterruptAction(swimmer);
+        PutAway(swimmer);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RestingPlaces, testing::ValuesIn(PackagedLocations()),
                          [](const auto& info) { return info.param; });
 

@@ -10,6 +10,8 @@
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
     type.Base<ActionAreaAttach>()
         .Required("seaSurface", &ActionAreaDivingBase::seaSurface)
@@ -38,6 +40,9 @@ bool ActionAreaDivingBase::CanItemTriggerArea(Ref<ItemDraggable> item, bool igno
            HasFlag(canAttachDensityType, item->Density());
 }
 
+/// How far past its knees a character let go over the water goes in.
+constexpr float WadingMargin = 0.2f;
+
 void WadeIn(Ref<Animal> animal, float feet, float surface, bool clear) {
     animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt, clear);
 }
@@ -57,8 +62,12 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
     if (item->Density() == ItemDraggableDensity::Float) target.y = std::min(target.y, surface);
     if (const auto animal = item.As<Animal>()) {
         // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
+        // Let go over the surface it still goes in, to the bottom or past its knees: it never stands on the water.
         const float bottom = areaCollider ? areaCollider->Bounds().min.y : target.y;
-        target.y = std::max({target.y, surface - animal->DeepestWading(), std::min(bottom, surface)});
+        const float lowest = std::max(surface - animal->DeepestWading(), std::min(bottom, surface));
+        const float wading = surface - animal->KneeHeight() - WadingMargin;
+        const float highest = std::max(lowest, std::min(surface, std::max(bottom, wading)));
+        target.y = std::clamp(target.y, lowest, highest);
         WadeIn(animal, target.y, surface, clear);
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
