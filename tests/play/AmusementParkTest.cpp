@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmileUntilItStops) {
     EnterPark();
-    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Navy");
+    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Pink");
     const auto lever = Wheel()->Button();
     EXPECT_TRUE(lever->IsBlinking());
     // It blinks paler, never darker, which would turn its red brown.
@@ -53,7 +53,7 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     for (const auto& [from, to] : {std::pair{lit.r, unlit.r}, std::pair{lit.g, unlit.g}, std::pair{lit.b, unlit.b}})
         EXPECT_GE(to, from);
 
-    Drag(Item("Human03"), Find("FerrisWheel/Wheel/Pink"));
+    Drag(Item("Human03"), Find("FerrisWheel/Wheel/Navy"));
     Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Sky"));
     Drag(Item("ChildRaccoon"), Find("FerrisWheel/Wheel/Orange"));
     Drag(On("RockingShip/Hull/Bow"), Find("FerrisWheel/Wheel/Teal"));
