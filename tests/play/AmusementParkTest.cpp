@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmileUntilItStops) {
     EnterPark();
-    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Navy");
+    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Lime");
     const auto lever = Wheel()->Button();
     EXPECT_TRUE(lever->IsBlinking());
     // It blinks paler, never darker, which would turn its red brown.
@@ -60,7 +60,7 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     Drag(On("BlueLift/Board/Top"), Find("FerrisWheel/Wheel/Red"));
     Drag(On("StationBench/Cushions"), Find("FerrisWheel/Wheel/Violet"));
     EXPECT_FALSE(Wheel()->IsOperating());
-    Drag(Item("Human05"), Find("FerrisWheel/Wheel/Lime"), 0.5f);
+    Drag(Item("Human05"), Find("FerrisWheel/Wheel/Navy"), 0.5f);
     ASSERT_TRUE(Wheel()->IsOperating());
     EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_On"));
     EXPECT_EQ(FaceOf("ChildPig"), AnimalFaceType::Happy);
@@ -79,7 +79,7 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
     EXPECT_EQ(Wheel()->CurrentRotateSpeed(), 0);
 
     Relaunch();
-    EXPECT_EQ(HolderOf(Item("Human05")), "Wheel/Lime");
+    EXPECT_EQ(HolderOf(Item("Human05")), "Wheel/Navy");
     EXPECT_FALSE(Wheel()->IsOperating());
 }
 
