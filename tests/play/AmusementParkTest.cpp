@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmileUntilItStops) {
     EnterPark();
-    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Lime");
+    ASSERT_EQ(HolderOf(Item("ChildPig")), "Wheel/Sky");
     const auto lever = Wheel()->Button();
     EXPECT_TRUE(lever->IsBlinking());
     // It blinks paler, never darker, which would turn its red brown.
@@ -54,11 +54,11 @@ TEST_F(AmusementParkTest, TheWheelStartsWhenEverySeatIsTakenAndItsPassengersSmil
         EXPECT_GE(to, from);
 
     Drag(Item("Human03"), Find("FerrisWheel/Wheel/Pink"));
-    Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Sky"));
+    Drag(Item("HumanChild02"), Find("FerrisWheel/Wheel/Lime"));
     Drag(Item("ChildRaccoon"), Find("FerrisWheel/Wheel/Orange"));
     Drag(On("RockingShip/Hull/Bow"), Find("FerrisWheel/Wheel/Teal"));
     Drag(On("BlueLift/Board/Top"), Find("FerrisWheel/Wheel/Red"));
-    Drag(On("StationBench/Cushions"), Find("FerrisWheel/Wheel/Violet"));
+    Drag(On("EastBench/Cushions"), Find("FerrisWheel/Wheel/Violet"));
     EXPECT_FALSE(Wheel()->IsOperating());
     Drag(Item("Human05"), Find("FerrisWheel/Wheel/Navy"), 0.5f);
     ASSERT_TRUE(Wheel()->IsOperating());
@@ -89,11 +89,12 @@ TEST_F(AmusementParkTest, AFingerSpinsTheWheelWhichClicksAndCoastsToRestAndNever
     LookAt(hub);
     const float before = Angle("FerrisWheel/Wheel");
     ASSERT_EQ(before, 0);
-    // A quarter turn, clockwise, from the top of the hub to its right: the wheel turns back past its 0 at once.
-    Down(hub + 4.f * Vec2(std::cos(glm::radians(95.f)), std::sin(glm::radians(95.f))));
+    // A quarter turn, clockwise, from the right of the hub to under it, clear of the rider in the top cabin: the
+    // wheel turns back past its 0 at once.
+    Down(hub + 4.f * Vec2(std::cos(glm::radians(5.f)), std::sin(glm::radians(5.f))));
     EXPECT_TRUE(WasHeard("AmusementPark_FerrisWheel_Spin"));
     for (int step = 1; step <= 9; ++step) {
-        const float a = glm::radians(95.f - float(step) * 10);
+        const float a = glm::radians(5.f - float(step) * 10);
         Move(hub + 4.f * Vec2(std::cos(a), std::sin(a)));
         Run(0.05f);
     }
