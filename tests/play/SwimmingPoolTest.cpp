@@ -1,7 +1,11 @@
 // A jump into the pool, a ride down the slide, a shake from the bar, and all of it found again.
 
 #include "areas/holiday/sea/SwimmingPoolShakeCup.h"
+#include "common/input/QZRaycastReceiver.h"
+#include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
+#include "core/camera/CameraController.h"
+#include "engine/drawing/Camera.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -82,6 +86,19 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
         Run(0.25f);
         EXPECT_NO_THROW(TouchPoint(ring->Self())) << "after " << 0.25f * float(quarter + 1) << " s";
     }
+}
+
+TEST_F(SwimmingPoolTest, AFloatByTheFarWallUnderTheDivingBoardCanBeTakenOut) {
+    // The springboard reaches out over the water there; only its board answers a tap, not the water under it.
+    const auto board = Item("SwimmingPoolKickboard");
+    ASSERT_EQ(HolderOf(board), "Pool/Water");
+    const Vec2 middle = board->InputCollider()->Bounds().Center();
+    LookAt(middle);
+    const auto hit = QZRaycaster::Cast(Manager()->GetCameraController()->MainCamera()->WorldToScreen(middle));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->raycastReceiver->GetInParents<ItemDraggable>(), board);
+    Drag(board, Find("SideTable"), 2);
+    EXPECT_EQ(HolderOf(board), "SideTable/Top");
 }
 
 TEST_F(SwimmingPoolTest, TheIceCreamConeGoesBackIntoItsCupOnTheBar) {
