@@ -16,6 +16,7 @@
 #include "areas/pets/resort/PetsResortCupcakeMoldTool.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/items/ItemFactory.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/camera/CameraController.h"
 #include "core/items/IMudVisual.h"
@@ -108,6 +109,22 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
               PetResortHotelRoomBase::MinRoomDistance);
     // Not behind the rooms that it was pushed off.
     EXPECT_NO_THROW(TouchPoint(wide->Self())) << HolderOf(wide);
+}
+
+TEST_F(PetResortTest, AThingLetGoOnARoomSideWhereANeighbouringRoomStandsIsNotLostBehindThatRoom) {
+    EnterResort();
+    // On the lawn cottage the upper room's east side is where the lawn room on the lower east room stands.
+    const auto side = PartOf(Room("HotleRoom06"), "Right");
+    ASSERT_LT(glm::distance(Vec2(side->Position()), Vec2(Room("HotleRoom08")->Self()->Position())),
+              PetResortHotelRoomBase::MinRoomDistance);
+    // Let go just above that side, as a thing dropped from high up falls there.
+    const auto mould = ItemFactory::InstantiateItem(Item("CakeMold")->ItemId());
+    mould->Initialize();
+    mould->Self()->SetPosition(Vec2(side->Position()) + Vec2(0, 1.8f));
+    mould->TryToAttach();
+    Run(1.5f);
+    EXPECT_NE(HolderOf(mould), "HotleRoom06/Right");
+    EXPECT_NO_THROW(TouchPoint(mould->Self())) << HolderOf(mould);
 }
 
 TEST_F(PetResortTest, ADoorOpensOnATapAndABasketOnARoomSwingsWithAPetAndALawnWithAPetTakesNoRoom) {

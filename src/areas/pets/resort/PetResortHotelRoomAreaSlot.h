@@ -19,6 +19,9 @@ protected:
     void OnActionInterrupted(Ref<ItemDraggable> item) override;
 
 private:
+    /// Whether another room stands where this slot would put what it takes.
+    bool IsCoveredByRoom() const;
+
     DirectionTypeEnum directionType = DirectionTypeEnum::Top;
     Vec3 originalAtttachLocalposition{0};
 };
