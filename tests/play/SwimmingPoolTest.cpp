@@ -104,7 +104,7 @@ TEST_F(SwimmingPoolTest, AFloatByTheFarWallUnderTheDivingBoardCanBeTakenOut) {
 TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIsNotHiddenBehindIt) {
     const auto child = Item("HumanChild05");
     const Vec2 board(Find("DivingBoard")->Position());
-    for (const Vec2& over : {Vec2(-2, 1), Vec2(0.5f, 2.5f), Vec2(2.5f, 4)}) {
+    for (const Vec2& over : {Vec2(-4.2f, 1.3f), Vec2(-2, 1), Vec2(0.5f, 2.5f), Vec2(2.5f, 4)}) {
         Drag(child, board + over, 2);
         EXPECT_EQ(HolderOf(child), "Pool/Water") << "let go at " << over.x << ", " << over.y;
     }
