@@ -668,8 +668,8 @@ TEST_P(TiltingBeds, ASleeperLiesInTheBedWithItsHeadBoardRaisedAndLoweredAgain) {
 
 INSTANTIATE_TEST_SUITE_P(, TiltingBeds, testing::Values("FirstAidCenter"), [](const auto& info) { return info.param; });
 
-/// Spots over tall props where a character let go could come down behind them, with the props that must not be drawn
-/// over its head or body.
+/// Spots over tall props and machines where a character let go could come down behind them, with the props that must
+/// not be drawn over its head or body.
 struct LetGoSpot {
     Vec2 feet;
     std::vector<std::string> props;
@@ -683,6 +683,7 @@ const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
         {"FairytaleRide", {{{-31, 1}, {"Giant", "Chair"}}, {{-37.5f, -4}, {"Giant", "Chair"}}}},
         {"Postoffice", {{{-5.5f, -5.5f}, {"Counter"}}, {{8, -5.5f}, {"Counter"}}}},
         {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
+        {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
     };
     return spots;
 }
