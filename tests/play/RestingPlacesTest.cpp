@@ -668,4 +668,62 @@ TEST_P(TiltingBeds, ASleeperLiesInTheBedWithItsHeadBoardRaisedAndLoweredAgain) {
 
 INSTANTIATE_TEST_SUITE_P(, TiltingBeds, testing::Values("FirstAidCenter"), [](const auto& info) { return info.param; });
 
+/// Spots over tall props and machines where a character let go could come down behind them, with the props that must
+/// not be drawn over its head or body.
+struct LetGoSpot {
+    Vec2 feet;
+    std::vector<std::string> props;
+};
+
+const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
+    static const std::map<std::string, std::vector<LetGoSpot>> spots{
+        {"Spa", {{{24, -1}, {"Fountain"}}}},
+        {"Forest", {{{17.8f, -1}, {"BirdHouse"}}}},
+        {"EnchantedCafe", {{{0.5f, -2}, {"Nest"}}}},
+        {"FairytaleRide", {{{-31, 1}, {"Giant", "Chair"}}, {{-37.5f, -4}, {"Giant", "Chair"}}}},
+        {"Postoffice", {{{-5.5f, -5.5f}, {"Counter"}}, {{8, -5.5f}, {"Counter"}}}},
+        {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
+        {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
+    };
+    return spots;
+}
+
+/// The locations with such spots.
+class LetGoOverTallProps : public RestingPlaces {};
+
+TEST_P(LetGoOverTallProps, WhoIsLetGoOverThePropComesDownInFrontOfIt) {
+    for (const LetGoSpot& spot : LetGoSpots().at(GetParam())) {
+        for (const AnimalType kind : {AnimalType::HumanChild02, AnimalType::Human05}) {
+            const Ref<Animal> visitor = Cast(kind);
+            ASSERT_TRUE(visitor);
+            SCOPED_TRACE(
+                fmt::format("{} let go at [{}, {}] in {}", Name(visitor), spot.feet.x, spot.feet.y, GetParam()));
+            LetGo(visitor, spot.feet);
+            Run(1);
+            ASSERT_TRUE(visitor->Holder());
+            for (const std::string& name : spot.props) {
+                const Ref<Object> prop = Manager()->Self()->FindChild(name);
+                ASSERT_TRUE(prop) << name;
+                const auto limbs = visitor->GetAnimalLimpManager();
+                for (const auto& [part, what] :
+                     {std::pair(limbs->HeadTransform(), "head"), std::pair(limbs->BodyTransform(), "body")})
+                    for (const std::string& cover : Covering(part, visitor, prop, false))
+                        ADD_FAILURE() << "its " << what << " is hidden behind " << name << "/" << cover << ", held by "
+                                      << HolderOf(visitor);
+            }
+            Show(visitor->Self()->Position(), fmt::format("{} let go over {}", Name(visitor), spot.props.front()));
+            PutAway(visitor);
+        }
+    }
+}
+
+std::vector<std::string> LocationsWithLetGoSpots() {
+    std::vector<std::string> locations;
+    for (const auto& [location, spots] : LetGoSpots()) locations.push_back(location);
+    return locations;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LetGoOverTallProps, testing::ValuesIn(LocationsWithLetGoSpots()),
+                         [](const auto& info) { return info.param; });
+
 } // namespace
