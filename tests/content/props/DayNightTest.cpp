@@ -113,8 +113,11 @@ TEST_F(NightLookTest, OutdoorsByNightWhatAHandCarriesKeepsItsColoursAndWhatIsAsB
     const auto small = make("ItemSmall", 2), big = make("ItemBig", 6), huge = make("ItemHuge", 12);
     // A candle's flame is a light of its own, not a colour: it shines by night in the hand's size too.
     const auto flame = make("ItemSmall", 16, ", NightLook: {glows: true}");
+    // A float out on the sea is part of the water, and dusks with it though a hand can carry it.
+    const auto afloat = make("ItemBig", 20, ", NightLook: {evenHandHeld: true}");
     Run(0.1f);
     EXPECT_EQ(flame->Alpha(), 0);
+    EXPECT_EQ(afloat->Alpha(), 0);
     Manager()->GetDayNightController()->OnTouch();
     Run(2.5f);
     ASSERT_EQ(Find<VectorSprite>("SkyNight")->Alpha(), 1);
@@ -122,6 +125,7 @@ TEST_F(NightLookTest, OutdoorsByNightWhatAHandCarriesKeepsItsColoursAndWhatIsAsB
     EXPECT_EQ(small->Alpha(), 0);
     EXPECT_EQ(big->Alpha(), 0);
     EXPECT_EQ(flame->Alpha(), 1);
+    EXPECT_EQ(afloat->Alpha(), 1);
 }
 
 } // namespace

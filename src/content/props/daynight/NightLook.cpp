@@ -7,7 +7,7 @@
 #include "engine/drawing/VectorSprite.h"
 
 void NightLook::Describe(Type<NightLook>& type) {
-    type.Base<Component>().Optional("glows", &NightLook::glows);
+    type.Base<Component>().Optional("glows", &NightLook::glows).Optional("evenHandHeld", &NightLook::evenHandHeld);
 }
 
 void NightLook::OnLateFrame() {
@@ -19,7 +19,7 @@ void NightLook::OnLateFrame() {
     }
     const auto scene = LocalSceneManager::Instance();
     const auto dayNight = scene ? scene->GetDayNightController() : nullptr;
-    const bool handHeld = !glows && item && item->Size() != ItemDraggableSize::ItemHuge;
+    const bool handHeld = !glows && !evenHandHeld && item && item->Size() != ItemDraggableSize::ItemHuge;
     const float night = dayNight && dayNight->ShadesThings() && !handHeld ? dayNight->NightBlend() : 0;
     const float alpha = night * (dayLook ? dayLook->Alpha() : 1);
     for (const auto& renderer : renderers)
