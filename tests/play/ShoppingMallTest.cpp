@@ -117,20 +117,31 @@ TEST_F(ShoppingMallTest, ABalloonIsTiedToTheTableAndAWrappedOneIsSmallAndGoesAny
 }
 
 TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) {
+    // One cup waits in the machine from the start, full already; it comes out full.
     const Ref<Object> slot = Find("SodaMachine/Cup");
-    Drag(Cup(0), slot, 0.1f);
-    ASSERT_EQ(HolderOf(Cup(0)), "SodaMachine/Cup");
+    const auto waiting = On("SodaMachine/Cup").Cast<ItemDrinkable>();
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->IsEmpty());
+    Drag(waiting, PlaceOf(waiting) + Vec2(6, -5));
+    EXPECT_FALSE(waiting->IsEmpty());
+    ASSERT_FALSE(On("SodaMachine/Cup"));
+    std::vector<Ref<ItemDrinkable>> cups;
+    for (int i = 0; cups.size() < 2; ++i)
+        if (Cup(i)->UniqueDataID() != waiting->UniqueDataID()) cups.push_back(Cup(i));
+
+    Drag(cups[0], slot, 0.1f);
+    ASSERT_EQ(HolderOf(cups[0]), "SodaMachine/Cup");
     Run(0.2f);
     EXPECT_TRUE(WasHeard("Item_SodaMachine"));
-    Carry(Cup(0), PlaceOf(Cup(0)) + Vec2(6, -5));
+    Carry(cups[0], PlaceOf(cups[0]) + Vec2(6, -5));
     Run(1);
     Up();
     Run(1);
-    EXPECT_TRUE(Cup(0)->IsEmpty());
+    EXPECT_TRUE(cups[0]->IsEmpty());
 
-    Drag(Cup(1), slot);
-    EXPECT_FALSE(Cup(1)->IsEmpty());
-    EXPECT_EQ(Cup(1)->LiquidColor(), PaletteColor("red"));
+    Drag(cups[1], slot);
+    EXPECT_FALSE(cups[1]->IsEmpty());
+    EXPECT_EQ(cups[1]->LiquidColor(), PaletteColor("red"));
 
     // A cup that is found in the machine is full at once.
     Relaunch();
@@ -141,11 +152,11 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    // The karaoke stage's microphone stands ready in its stand; the music shop sells one still in its pack.
+    // The karaoke stage's microphone stands ready in its stand; the music shop's delivery brings one still in its pack.
     EXPECT_FALSE(On("MicDisplay/Holder").Cast<ItemPackable>()->IsPacked());
     const auto microphone = PackedMicrophone();
     ASSERT_TRUE(microphone);
-    EXPECT_EQ(HolderOf(microphone), "MusicCounter/Top");
+    EXPECT_EQ(HolderOf(microphone), "Pallet/Load");
     microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
     Tap(microphone->Self());
     Run(1);
@@ -295,6 +306,14 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
     const Ref<ActionArea> load = Find<ActionArea>("Upstairs/Pallet/Load");
     const Ref<ItemDraggable> box = Item("UkeleleBox");
     const std::vector<Ref<ItemDraggable>> microphones = {Microphone(0), Microphone(1)};
+    // It comes with the boxed microphone on it, so the case has no room there until that is taken off.
+    EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
+    LookAt(PlaceOf(pallet));
+    const Ref<ItemPackable> packed = PackedMicrophone();
+    ASSERT_TRUE(packed);
+    Drag(packed, PlaceOf(pallet) + Vec2(7, -0.5f));
+    ASSERT_TRUE(slot->CanItemTriggerArea(box, false));
+    ASSERT_TRUE(slot->TriggerAction(box, false));
     EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
 
     Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
