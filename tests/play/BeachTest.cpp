@@ -16,6 +16,8 @@
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
+#include <string>
+
 namespace {
 
 class BeachTest : public LocationTest {
@@ -227,12 +229,15 @@ TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoun
     // The gull is a creature, and keeps its colours by night as the crab and the turtle do.
     EXPECT_FALSE(Find("Gull")->FindChild("Night")->IsActiveInScene());
 
-    // Once opened, the cable car's door is dusky in every picture of its swing.
+    // By night the door's window is lit as the cabin's are, and once opened it stays lit in every picture of its
+    // swing.
+    EXPECT_EQ(Find<VectorSprite>("CableCar/Leaf/Night")->GetPicture().Name(), "beach-props#cabin-door-lit-1");
     Tap(Find("CableCar/ShutLeaf"));
     Run(1);
-    const Picture swung = Find("CableCar/Leaf")->Get<VectorSprite>()->GetPicture();
-    EXPECT_NE(swung.Name(), "mountain-props#cabin-1");
-    EXPECT_EQ(Find<VectorSprite>("CableCar/Leaf/Night")->GetPicture(), swung);
+    const std::string swung{Find("CableCar/Leaf")->Get<VectorSprite>()->GetPicture().Name()};
+    ASSERT_NE(swung, "mountain-props#cabin-1");
+    EXPECT_EQ(Find<VectorSprite>("CableCar/Leaf/Night")->GetPicture().Name(),
+              "beach-props#cabin-door-lit-" + swung.substr(swung.rfind('-') + 1));
 }
 
 TEST_F(BeachTest, TheSwimmerRidesTheWavesWithTheWaterRoundHerSoAsMuchOfHerShowsAtEveryMoment) {
