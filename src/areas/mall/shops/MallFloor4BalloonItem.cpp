@@ -123,6 +123,9 @@ bool MallFloor4BalloonItem::CanAttachArea(Ref<ActionArea> area) const {
     if (IsWrapped()) return true;
     const bool allowed = area && (area.Is<ActionAreaAnimalHandSlot>() || area.Is<Floor4MagicHatArea>() ||
                                   area.Is<ActionAreaDiving>() || area.Is<Floor4BalloonTableArea>());
+    if (allowed && lettingGo && area.Is<ActionAreaAnimalHandSlot>() &&
+        attachHandPoint->Position().y - area->Self()->Position().y > HandReach)
+        return false;
     return allowed && ItemDraggable::CanAttachArea(area);
 }
 
@@ -134,7 +137,9 @@ void MallFloor4BalloonItem::OnDetachedFromArea(Ref<ActionArea> area) {
 
 void MallFloor4BalloonItem::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> desiredPosition,
                                         bool useTween) {
+    lettingGo = true;
     ItemDraggable::TryToAttach(ignoredAreaTypes, desiredPosition, useTween);
+    lettingGo = false;
     if (Holder() || !pickedUpFrom) return;
     if (!pickedUpFrom->TriggerAction(this, useTween, pickedUpAt)) pickedUpFrom->ForceTriggerAction(this, pickedUpAt);
 }

@@ -48,6 +48,9 @@ public:
 
     /// The grip of a big balloon lies this far under the knot.
     static constexpr float StringLength = 4;
+    /// Let go, a big balloon goes to a hand no further than this under the end of its string, never to one on the
+    /// floor beneath.
+    static constexpr float HandReach = 6;
 
 protected:
     void HandleOnDragStartSpecificActions() override;
@@ -71,4 +74,6 @@ private:
 
     Ref<ActionArea> pickedUpFrom;
     Vec2 pickedUpAt{0};
+    /// While it is let go: only then does a hand have to be within reach of its string.
+    bool lettingGo = false;
 };
