@@ -334,4 +334,24 @@ TEST_F(BeachAndDeepSeaTest, ACharacterDivesThroughTheSubmarinesHatchAndComesBack
     EXPECT_LT(std::abs(PlaceOf(Item("Human05")).x - Find("Submarine")->Position().x), 8);
 }
 
+TEST_F(BeachAndDeepSeaTest, ACharacterPutInTheOpenCableCarRidesUpTheMountainAndBackDown) {
+    for (const float up : {0.3f, 1.0f, 2.0f, 3.5f, 5.0f}) {
+        SCOPED_TRACE(fmt::format("let go {} over the cabin's floor", up));
+        Enter("Beach", {"Mountain"});
+        const auto door = Find<SceneDoorBase>("CableCar");
+        LookAt(door->Self()->Position());
+        if (!door->IsOpen()) Tap(Find("CableCar/ShutLeaf"));
+        Run(1);
+        Drag(Item("Pig"), Vec2(door->Self()->Position()) + Vec2(0, up), 1);
+        WaitForLoad();
+        Run(1.5f);
+        EXPECT_EQ(Scenes::Active()->Name(), "Mountain");
+        EXPECT_EQ(Items("Pig").size(), 1u);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Through("Beach", "Pig"));
+    ASSERT_EQ(Scenes::Active()->Name(), "Beach");
+    EXPECT_EQ(Items("Pig").size(), 1u);
+}
+
 } // namespace
