@@ -335,14 +335,24 @@ TEST_F(BeachAndDeepSeaTest, ACharacterDivesThroughTheSubmarinesHatchAndComesBack
 }
 
 TEST_F(BeachAndDeepSeaTest, ACharacterPutInTheOpenCableCarRidesUpTheMountainAndBackDown) {
-    for (const float up : {0.3f, 1.0f, 2.0f, 3.5f, 5.0f}) {
-        SCOPED_TRACE(fmt::format("let go {} over the cabin's floor", up));
+    // A child holds her by the body and lets go with the finger anywhere in the drawn doorway, which is shorter than
+    // she is: her feet may hang below the cabin's floor. Let go well under the cabin, she stays on the sand.
+    for (const float up : {-2.5f, 0.3f, 1.2f, 2.5f, 3.8f, 4.8f}) {
+        SCOPED_TRACE(fmt::format("let go with the finger {} over the cabin's floor", up));
         Enter("Beach", {"Mountain"});
         const auto door = Find<SceneDoorBase>("CableCar");
         LookAt(door->Self()->Position());
         if (!door->IsOpen()) Tap(Find("CableCar/ShutLeaf"));
         Run(1);
-        Drag(Item("Pig"), Vec2(door->Self()->Position()) + Vec2(0, up), 1);
+        const Ref<ItemDraggable> pig = Item("Pig");
+        const Vec2 grip = TouchPoint(pig->Self()) - PlaceOf(pig);
+        Carry(pig, Vec2(door->Self()->Position()) + Vec2(0, up) - grip);
+        Up();
+        Run(1);
+        if (up < 0) {
+            EXPECT_EQ(HolderOf(pig), "SceneRoot");
+            continue;
+        }
         WaitForLoad();
         Run(1.5f);
         EXPECT_EQ(Scenes::Active()->Name(), "Mountain");
