@@ -152,11 +152,11 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    // The karaoke stage's microphone stands ready in its stand; the music shop's delivery brings one still in its pack.
+    // The karaoke stage's microphone stands ready in its stand; the music shop sells one still in its pack.
     EXPECT_FALSE(On("MicDisplay/Holder").Cast<ItemPackable>()->IsPacked());
     const auto microphone = PackedMicrophone();
     ASSERT_TRUE(microphone);
-    EXPECT_EQ(HolderOf(microphone), "Pallet/Load");
+    EXPECT_EQ(HolderOf(microphone), "MusicCounter/Top");
     microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
     Tap(microphone->Self());
     Run(1);
@@ -306,16 +306,11 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
     const Ref<ActionArea> load = Find<ActionArea>("Upstairs/Pallet/Load");
     const Ref<ItemDraggable> box = Item("UkeleleBox");
     const std::vector<Ref<ItemDraggable>> microphones = {Microphone(0), Microphone(1)};
-    // It comes with the boxed microphone on it, so the case has no room there until that is taken off.
-    EXPECT_FALSE(slot->CanItemTriggerArea(box, false));
-    LookAt(PlaceOf(pallet));
-    const Ref<ItemPackable> packed = PackedMicrophone();
-    ASSERT_TRUE(packed);
-    Drag(packed, PlaceOf(pallet) + Vec2(7, -0.5f));
-    ASSERT_TRUE(slot->CanItemTriggerArea(box, false));
-    ASSERT_TRUE(slot->TriggerAction(box, false));
+    // It comes with the ukulele case in its middle, so small things have no room on it until that is taken off.
+    EXPECT_EQ(HolderOf(box), "Pallet/Middle");
     EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
 
+    LookAt(PlaceOf(pallet));
     Drag(box, PlaceOf(pallet) + Vec2(-8, 0));
     for (const Ref<ItemDraggable>& microphone : microphones) {
         EXPECT_TRUE(load->CanItemTriggerArea(microphone, false));
@@ -329,7 +324,9 @@ TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth)
         // the one put down last lies on top
         Drag(microphones[microphones.size() - 1 - i], PlaceOf(pallet) + Vec2(7.f + float(i) * 2, -0.5f));
     }
-    EXPECT_TRUE(slot->CanItemTriggerArea(box, false));
+    ASSERT_TRUE(slot->CanItemTriggerArea(box, false));
+    ASSERT_TRUE(slot->TriggerAction(box, false));
+    EXPECT_FALSE(load->CanItemTriggerArea(microphones[0], false));
 }
 
 TEST_F(ShoppingMallTest, TheBottleLetsWhoeverItIsHeldOverDrinkAndTheShopLightSwitchesWithASound) {
