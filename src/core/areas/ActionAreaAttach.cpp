@@ -187,10 +187,12 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
     if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
     // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
-    // back on the board; what a scene puts higher up still lands on it.
+    // back on the board; what a scene puts higher up still lands on it. The search for reach may have stopped it on
+    // the very edge of the area, which the save gives back a hair either side.
     constexpr float OnTheBoard = 1e-3f;
     if (!useTween && !isFloorArea && desiredPosition && offset == Vec2(0) &&
-        desiredPosition->y < target.y + OnTheBoard && areaCollider && areaCollider->Contains(*desiredPosition))
+        desiredPosition->y < target.y + OnTheBoard && areaCollider &&
+        glm::distance(GetClampPositionInArea(areaCollider, *desiredPosition), *desiredPosition) < OnTheBoard)
         target = *desiredPosition;
     PlaceItemAt(item, useTween, target + offset);
 }

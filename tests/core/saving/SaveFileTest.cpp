@@ -525,7 +525,8 @@ namespace {
 class Rebuilt : public LocationTest {};
 
 // What is let go on a table top where something in front would take every touch may be moved nearer, off the board,
-// or along past its end until a finger meets it; the world opened again has it there, not back on the board.
+// or along past its end until a finger meets it; the world opened again has it there, not back on the board. The
+// search may stop it on the very end of the top's area, which the save gives back a hair outside it.
 TEST_F(Rebuilt, AThingMovedToBeInReachOnATableTopComesBackWhereItWasLeft) {
     Enter("House1");
     const Rect top = Find<ActionAreaAttach>("KitchenTable/Top")->AreaCollider()->Bounds();
@@ -533,7 +534,8 @@ TEST_F(Rebuilt, AThingMovedToBeInReachOnATableTopComesBackWhereItWasLeft) {
     ASSERT_TRUE(glass);
     const std::string id = glass->UniqueDataID();
     const Vec2 board = PlaceOf(glass);
-    for (const Vec2& left : {board - Vec2(0, 0.5f), Vec2(top.max.x - 0.1f, board.y)}) {
+    for (const Vec2& left : {board - Vec2(0, 0.5f), Vec2(top.max.x - 0.1f, board.y), Vec2(top.max.x + 1e-4f, board.y),
+                             Vec2(top.min.x - 1e-4f, board.y)}) {
         SCOPED_TRACE(fmt::format("{}, {}", left.x, left.y));
         const std::vector<Ref<ItemDraggable>> before = Items();
         const auto thing = std::ranges::find(before, id, &ItemDraggable::UniqueDataID);

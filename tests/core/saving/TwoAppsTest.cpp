@@ -119,6 +119,8 @@ private:
 
 struct Thing {
     std::string id;
+    /// Where it is in the scene, to name it in a failure.
+    std::string path;
     Vec2 pixel;
     Vec2 place;
     /// Held by a character, whose pose and place in the dock say where it is.
@@ -139,7 +141,8 @@ std::vector<Thing> Movable(const Data& look) {
         const bool isCharacter = std::ranges::any_of(types, [](const Data& type) { return type.AsText() == "Animal"; });
         if (!isItem || isCharacter || thing["at"].IsNull() || thing["id"].IsNull()) continue;
         const std::string holder = thing["holder"].TextOr() + "/";
-        things.push_back({thing["id"].AsText(), Vec2(thing["at"][0].AsFloat(), thing["at"][1].AsFloat()),
+        things.push_back({thing["id"].AsText(), thing["path"].AsText(),
+                          Vec2(thing["at"][0].AsFloat(), thing["at"][1].AsFloat()),
                           Vec2(thing["place"][0].AsFloat(), thing["place"][1].AsFloat()),
                           std::ranges::any_of(characters, [&](const auto& path) { return holder.starts_with(path); })});
     }
@@ -205,8 +208,8 @@ TEST(TwoApps, NeitherUndoesTheOthersMoves) {
                     continue;
                 }
                 ++lost;
-                ADD_FAILURE() << app->area << " shows " << thing.id << " at " << thing.place.x << ", " << thing.place.y
-                              << ", not at " << last->second.x << ", " << last->second.y;
+                ADD_FAILURE() << app->area << " shows " << thing.id << " (" << thing.path << ") at " << thing.place.x
+                              << ", " << thing.place.y << ", not at " << last->second.x << ", " << last->second.y;
                 last->second = thing.place;
             }
             if (things.empty()) continue;
