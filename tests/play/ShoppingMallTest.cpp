@@ -300,6 +300,31 @@ TEST_F(ShoppingMallTest, AShutCaseHidesTheViolinAndTakesNothingAndAWrappedOneSta
     EXPECT_EQ(violin->CurrentState(), ObjectState::Active);
 }
 
+TEST_F(ShoppingMallTest, EachCaseLaysTheInstrumentItIsMadeForInItsHollowAndNoOther) {
+    // The ukulele comes lying in its open case on the trolley, and lies there again when it is put back.
+    Ref<ItemDraggable> ukulele = On("Pallet/Middle/UkeleleBox/Inside");
+    ASSERT_TRUE(ukulele);
+    const Ref<Object> ukuleleCase = Find("Pallet/Middle/UkeleleBox/Inside");
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_EQ(On("Pallet/Middle/UkeleleBox/Inside"), ukulele);
+        EXPECT_NEAR(ukulele->Self()->LocalEuler().z, 270, 0.1f);
+        EXPECT_NEAR(ukulele->Self()->LocalPosition().x, -1.8f, 0.01f);
+        LookAt(PlaceOf(ukulele));
+        Drag(ukulele, PlaceOf(ukulele) + Vec2(-7, 0));
+        ASSERT_FALSE(On("Pallet/Middle/UkeleleBox/Inside"));
+        Drag(ukulele, ukuleleCase);
+    }
+
+    // The violin put in the ukulele's case keeps its own pose there.
+    const Ref<ItemDraggable> violin = On("Stage/Floor/ViolinBox/Inside");
+    LookAt(PlaceOf(ukulele));
+    Drag(ukulele, PlaceOf(ukulele) + Vec2(-7, 0));
+    ASSERT_TRUE(Find<ActionArea>("UkeleleBox/Inside")->TriggerAction(violin, false));
+    Run(1.5f);
+    EXPECT_EQ(On("Pallet/Middle/UkeleleBox/Inside"), violin);
+    EXPECT_GT(std::abs(violin->Self()->LocalEuler().z - 270), 1.f);
+}
+
 TEST_F(ShoppingMallTest, ThePalletCarriesOneBigThingOrSeveralSmallOnesNeverBoth) {
     const Ref<ItemDraggable> pallet = Item("Pallet");
     const Ref<ActionArea> slot = Find<ActionArea>("Upstairs/Pallet/Middle");

@@ -1,12 +1,13 @@
 #include "areas/mall/shops/MallFloor4VionlinBoxArea.h"
 
-#include "areas/street/restaurant/StreetRestaurantViolin.h"
+#include "content/items/instruments/ItemInstrument.h"
 #include "core/items/ItemDraggable.h"
 
 void MallFloor4VionlinBoxArea::Describe(Type<MallFloor4VionlinBoxArea>& type) {
     type.Base<ActionAreaAttach>()
         .Optional("violinPosition", &MallFloor4VionlinBoxArea::violinPosition)
-        .Optional("violinRotation", &MallFloor4VionlinBoxArea::violinRotation);
+        .Optional("violinRotation", &MallFloor4VionlinBoxArea::violinRotation)
+        .Optional("fits", &MallFloor4VionlinBoxArea::fits);
 }
 
 bool MallFloor4VionlinBoxArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
@@ -15,7 +16,8 @@ bool MallFloor4VionlinBoxArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool 
 
 void MallFloor4VionlinBoxArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
-    if (!item.Is<StreetRestaurantViolin>()) return;
+    const auto instrument = item.As<ItemInstrument>();
+    if (!instrument || instrument->GetInstrumentType() != fits) return;
     item->Self()->SetLocalPosition(Vec3(violinPosition, 0));
     item->Self()->SetLocalEuler({0, 0, violinRotation});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/items/instruments/InstrumentType.h"
 #include "core/areas/ActionAreaAttach.h"
 
-/// The inside of an instrument case. A violin lies in the case's hollow; anything else stays where it is put.
+/// The inside of an instrument case. The instrument it is made for lies in its hollow; anything else stays where it
+/// is put.
 class MallFloor4VionlinBoxArea : public ActionAreaAttach {
 public:
     static void Describe(Type<MallFloor4VionlinBoxArea>& type);
@@ -18,4 +20,6 @@ private:
     Vec2 violinPosition{-1.4f, 0.28f};
     /// About z, in degrees.
     float violinRotation = 270;
+    /// The instrument whose hollow this is.
+    InstrumentType fits = InstrumentType::Violin;
 };
