@@ -14,10 +14,17 @@ bool MallFloor4VionlinBoxArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool 
     return !item->IsWrapped() && ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus);
 }
 
+bool MallFloor4VionlinBoxArea::Fits(Ref<ItemDraggable> item) const {
+    const auto instrument = item.As<ItemInstrument>();
+    return instrument && instrument->GetInstrumentType() == fits;
+}
+
 void MallFloor4VionlinBoxArea::OnItemPositioned(Ref<ItemDraggable> item) {
     ActionAreaAttach::OnItemPositioned(item);
-    const auto instrument = item.As<ItemInstrument>();
-    if (!instrument || instrument->GetInstrumentType() != fits) return;
+    if (!Fits(item)) return;
+    // One lies in the hollow; a second one stays where it is put, on top, so that neither hides the other.
+    for (const Ref<ItemDraggable>& other : PossessedItems())
+        if (other != item && Fits(other) && glm::distance(Vec2(other->Self()->LocalPosition()), violinPosition) < 0.01f) return;
     item->Self()->SetLocalPosition(Vec3(violinPosition, 0));
     item->Self()->SetLocalEuler({0, 0, violinRotation});
 }

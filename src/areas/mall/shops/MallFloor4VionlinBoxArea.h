@@ -17,6 +17,8 @@ protected:
     void OnItemWrapped(Ref<ItemDraggable> item, bool wrapped, bool fromSaveData) override;
 
 private:
+    bool Fits(Ref<ItemDraggable> item) const;
+
     Vec2 violinPosition{-1.4f, 0.28f};
     /// About z, in degrees.
     float violinRotation = 270;
