@@ -24,7 +24,8 @@ void MallFloor4VionlinBoxArea::OnItemPositioned(Ref<ItemDraggable> item) {
     if (!Fits(item)) return;
     // One lies in the hollow; a second one stays where it is put, on top, so that neither hides the other.
     for (const Ref<ItemDraggable>& other : PossessedItems())
-        if (other != item && Fits(other) && glm::distance(Vec2(other->Self()->LocalPosition()), violinPosition) < 0.01f) return;
+        if (other != item && Fits(other) && glm::distance(Vec2(other->Self()->LocalPosition()), violinPosition) < 0.01f)
+            return;
     item->Self()->SetLocalPosition(Vec3(violinPosition, 0));
     item->Self()->SetLocalEuler({0, 0, violinRotation});
 }
