@@ -390,7 +390,12 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
         EXPECT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
     };
     Enter("ShoppingMall", {"PetStore"});
-    // The soda seller holds a cup of her own; she comes out from behind her counter with it.
+    // The soda seller is handed a cup from her counter, and comes out from behind it with the cup.
+    Ref<ItemDraggable> counterCup;
+    for (const Ref<ItemDraggable>& each : Items("SodaCup"))
+        if (HolderOf(each).starts_with("SodaCounter")) counterCup = each;
+    ASSERT_TRUE(counterCup);
+    Drag(counterCup, PartOf(Item("Elephant"), "LeftHandArea"));
     Drag(Item("Elephant"), Vec2(-36, -9.6));
     ASSERT_EQ(ItemsHeldBy(Item("Elephant")).size(), 1u);
     const std::string cup = ItemsHeldBy(Item("Elephant")).front()->UniqueDataID();
