@@ -4,6 +4,7 @@
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
+#include "core/areas/travel/ActionAreaChangeFloor.h"
 #include "core/camera/CameraFloorLevel.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Screen.h"
@@ -23,6 +24,15 @@ constexpr float EdgeBand = 0.2f;
 /// World units in a frame with the item on the very edge.
 constexpr float EdgePull = 1;
 constexpr float LoweredY = -3.8f;
+
+/// Whether stairs there would take a character let go on them to the next floor that way. Then they change floor,
+/// and the view waits for them: stairs down often lie along the bottom of the screen.
+bool OverStairs(Vec2 position, bool up) {
+    return std::ranges::any_of(Physics::AtPoint(position, LayerMask::All()), [up](Ref<Collider> collider) {
+        const auto stairs = collider->Get<ActionAreaChangeFloor>();
+        return stairs && stairs->LeadsUp() == up;
+    });
+}
 
 Direction EdgeAt(Vec2 viewport) {
     if (viewport.x < EdgeBand) return Direction::Left;
@@ -202,7 +212,9 @@ void CameraController::UpdateDynamicTargets() {
     leader->time += Time::Delta();
     if (leader->time <= FLOOR_LEVEL_TRIGGER_TIME || !leader->item.Is<Animal>()) return;
     leader->time = 0;
-    if (HasFlag(Direction::Vertical, leader->direction)) MoveToFloorLevel(leader->direction == Direction::Up);
+    const bool up = leader->direction == Direction::Up;
+    if (HasFlag(Direction::Vertical, leader->direction) && !OverStairs(Vec2(leader->item->Self()->Position()), up))
+        MoveToFloorLevel(up);
 }
 
 void CameraController::HoldStill() {

@@ -4,6 +4,7 @@
 
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -78,6 +79,52 @@ TEST_F(CameraControllerTest, ADraggedItemPullsAtTheSidesAndOnlyACharacterChanges
     Run(2);
     EXPECT_NEAR(Place().y, Upstairs, 0.01);
     EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot/Upstairs");
+}
+
+class StairsAlongTheBottomTest : public CameraControllerTest {
+protected:
+    void SetUp() override {
+        EnterInline(R"(
+from: location
+span: 100
+storeys: 2
+props:
+  Upstairs:
+    from: storey
+    at: [0, 24.6]
+    span: 100
+    props:
+      StairsDown: {from: stairs, at: [10, -11], direction: -1, steps: [-3, -1.3, 3, 3], exit: [0, -24], land: [-2, -25, 2, -24]}
+start: [{animal: Cow, at: [-4, -9]}]
+)");
+    }
+};
+
+TEST_F(StairsAlongTheBottomTest, ACharacterHeldOverStairsDownAtTheBottomEdgeWaitsForThemToTakeItDown) {
+    Carry(Item("Cow"), {-4, 8});
+    Run(2.5f);
+    Up();
+    Run(2);
+    ASSERT_EQ(HolderOf(Item("Cow")), "SceneRoot/Upstairs");
+
+    // beside the stairs the bottom edge still takes the view down after a while
+    Carry(Item("Cow"), {-20, 14});
+    Run(2.5f);
+    EXPECT_NEAR(Place().y, 0, 0.01);
+    Up();
+    Run(2);
+    Swipe({0, -200});
+    ASSERT_NEAR(Place().y, Upstairs, 0.01);
+
+    // over them it waits, however long the finger stays, and the stairs take it down when let go
+    Carry(Item("Cow"), {10, 14});
+    Run(2.5f);
+    EXPECT_NEAR(Place().y, Upstairs, 0.01);
+    Up();
+    Run(3);
+    EXPECT_NEAR(Place().y, 0, 0.01);
+    EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot");
+    EXPECT_TRUE(Find<Collider>("StairsDown/Landing")->Bounds().Contains(PlaceOf(Item("Cow"))));
 }
 
 class PanOrTapTest : public LocationTest {};

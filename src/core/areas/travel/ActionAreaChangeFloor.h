@@ -9,12 +9,12 @@ public:
 
     void Initialize() override;
     bool ForceTriggerAction(Ref<ItemDraggable> item, std::optional<Vec2> desiredPosition = {}) override;
+    bool LeadsUp() const { return direction == 1; }
 
 protected:
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
 
 private:
-    bool LeadsUp() const { return direction == 1; }
     Ref<ActionAreaAttach> FindTargetArea() const;
     Tween LetAnimalJumpIn(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea, Vec3 landing);
     void OnAnimalLanded(Ref<ItemDraggable> animal, Ref<ActionAreaAttach> targetArea);
