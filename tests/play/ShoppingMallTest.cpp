@@ -13,6 +13,7 @@
 #include "engine/assets/Palette.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/LocationTest.h"
 
@@ -402,6 +403,33 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("PetStore"));
     ASSERT_NO_FATAL_FAILURE(goThroughDoorTo("ShoppingMall"));
     EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
+}
+
+TEST_F(ShoppingMallTest, TheEscalatorTakesACharacterUpAndDownAndWhatIsLetGoOverItsOpeningLandsBesideIt) {
+    const auto hippo = Item("ChildHippo");
+    const auto centre = [](const std::string& path) { return Find<Collider>(path)->Bounds().Center(); };
+    Drag(hippo, centre("Escalator/Steps"), 4);
+    ASSERT_EQ(HolderOf(hippo), "SceneRoot/Upstairs");
+    EXPECT_TRUE(Find<Collider>("Escalator/Landing")->Bounds().Contains(PlaceOf(hippo)));
+
+    // Upstairs the escalator comes up through an opening in the floor: a ball let go over it rests beside it.
+    Ref<ItemDraggable> ball;
+    for (const Ref<ItemDraggable>& each : Items("ToyBall"))
+        if (HolderOf(each) == "SceneRoot/Upstairs") ball = each;
+    ASSERT_TRUE(ball);
+    const Rect opening = Find<Collider>("EscalatorTop/Opening")->Bounds();
+    Drag(ball, opening.Center());
+    EXPECT_EQ(HolderOf(ball), "SceneRoot/Upstairs");
+    EXPECT_FALSE(opening.Contains(PlaceOf(ball)));
+    EXPECT_VEC_NEAR(PlaceOf(ball), Vec2(Find("EscalatorTop/Opening/Outlet")->Position()), 0.3f);
+
+    // And the character let go there, even held a while at the bottom of the screen, rides it down.
+    Carry(hippo, centre("EscalatorTop/Steps"));
+    Run(2.5f);
+    Up();
+    Run(4);
+    EXPECT_EQ(HolderOf(hippo), "SceneRoot");
+    EXPECT_TRUE(Find<Collider>("EscalatorTop/Landing")->Bounds().Contains(PlaceOf(hippo)));
 }
 
 TEST_F(ShoppingMallTest, WhatIsPutOnTheWrappingPaperBecomesAPresentThatATapOpens) {
