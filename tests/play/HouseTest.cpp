@@ -107,6 +107,16 @@ TEST_F(HouseTest, ACharacterLetGoOnTheStairsComesOutUpstairsWhereTheCameraLooks)
     }
 }
 
+TEST_F(HouseTest, WhatIsLetGoOverTheStairwellUpstairsLandsOnTheFloorBesideIt) {
+    Drag(Character("Cow"), Find("Stairs/Steps"), 3);
+    ASSERT_EQ(HolderOf(Character("Cow")), "SceneRoot/Upstairs");
+    const Rect well = Find<Collider>("StairsDown/Well")->Bounds();
+    Drag(Item("OldPhoneHead"), well.Center());
+    EXPECT_EQ(HolderOf(Item("OldPhoneHead")), "SceneRoot/Upstairs");
+    EXPECT_FALSE(well.Contains(PlaceOf(Item("OldPhoneHead"))));
+    EXPECT_VEC_NEAR(PlaceOf(Item("OldPhoneHead")), Vec2(Find("StairsDown/Well/Outlet")->Position()), 0.3f);
+}
+
 TEST_F(HouseTest, ACostumeFromTheWardrobeIsWornUpstairsInBedAndTheNextTimeToo) {
     const Ref<Animal> cow = Character("Cow");
     Drag(cow, Find("Stairs/Steps"), 3);
