@@ -405,31 +405,19 @@ TEST_F(ShoppingMallTest, ACharacterTakesASodaCupIntoThePetStoreAndBack) {
     EXPECT_EQ(ItemsHeldBy(Item("Elephant")).front()->UniqueDataID(), cup);
 }
 
-TEST_F(ShoppingMallTest, TheEscalatorTakesACharacterUpAndDownAndWhatIsLetGoOverItsOpeningLandsBesideIt) {
+TEST_F(ShoppingMallTest, TheLiftTakesACharacterUpAndDownOutOfTheSameDoors) {
     const auto hippo = Item("ChildHippo");
     const auto centre = [](const std::string& path) { return Find<Collider>(path)->Bounds().Center(); };
-    Drag(hippo, centre("Escalator/Steps"), 4);
+    Drag(hippo, centre("SceneRoot/Lift/Steps"), 4);
     ASSERT_EQ(HolderOf(hippo), "SceneRoot/Upstairs");
-    EXPECT_TRUE(Find<Collider>("Escalator/Landing")->Bounds().Contains(PlaceOf(hippo)));
+    EXPECT_TRUE(Find<Collider>("SceneRoot/Lift/Landing")->Bounds().Contains(PlaceOf(hippo)));
+    // it comes out of the lift upstairs, which stands right over the one below
+    EXPECT_NEAR(PlaceOf(hippo).x, Find("Upstairs/Lift")->Position().x, 2.5f);
 
-    // Upstairs the escalator comes up through an opening in the floor: a ball let go over it rests beside it.
-    Ref<ItemDraggable> ball;
-    for (const Ref<ItemDraggable>& each : Items("ToyBall"))
-        if (HolderOf(each) == "SceneRoot/Upstairs") ball = each;
-    ASSERT_TRUE(ball);
-    const Rect opening = Find<Collider>("EscalatorTop/Opening")->Bounds();
-    Drag(ball, opening.Center());
-    EXPECT_EQ(HolderOf(ball), "SceneRoot/Upstairs");
-    EXPECT_FALSE(opening.Contains(PlaceOf(ball)));
-    EXPECT_VEC_NEAR(PlaceOf(ball), Vec2(Find("EscalatorTop/Opening/Outlet")->Position()), 0.3f);
-
-    // And the character let go there, even held a while at the bottom of the screen, rides it down.
-    Carry(hippo, centre("EscalatorTop/Steps"));
-    Run(2.5f);
-    Up();
-    Run(4);
+    Drag(hippo, centre("Upstairs/Lift/Steps"), 4);
     EXPECT_EQ(HolderOf(hippo), "SceneRoot");
-    EXPECT_TRUE(Find<Collider>("EscalatorTop/Landing")->Bounds().Contains(PlaceOf(hippo)));
+    EXPECT_TRUE(Find<Collider>("Upstairs/Lift/Landing")->Bounds().Contains(PlaceOf(hippo)));
+    EXPECT_NEAR(PlaceOf(hippo).x, Find("SceneRoot/Lift")->Position().x, 2.5f);
 }
 
 TEST_F(ShoppingMallTest, WhatIsPutOnTheWrappingPaperBecomesAPresentThatATapOpens) {
