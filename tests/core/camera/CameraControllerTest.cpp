@@ -19,7 +19,13 @@ from: location
 span: 100
 storeys: 2
 props:
-  Upstairs: {from: storey, at: [0, 24.6], span: 100}
+  Upstairs:
+    from: storey
+    at: [0, 24.6]
+    span: 100
+    props:
+      # stairs down along the bottom of the upper floor, out of the other tests' way
+      StairsDown: {from: stairs, at: [10, -11], direction: -1, steps: [-3, -1.3, 3, 3], exit: [0, -24], land: [-2, -25, 2, -24]}
 start: [{food: Apple, at: [3, -9]}, {animal: Cow, at: [-4, -9]}]
 )");
     }
@@ -81,26 +87,7 @@ TEST_F(CameraControllerTest, ADraggedItemPullsAtTheSidesAndOnlyACharacterChanges
     EXPECT_EQ(HolderOf(Item("Cow")), "SceneRoot/Upstairs");
 }
 
-class StairsAlongTheBottomTest : public CameraControllerTest {
-protected:
-    void SetUp() override {
-        EnterInline(R"(
-from: location
-span: 100
-storeys: 2
-props:
-  Upstairs:
-    from: storey
-    at: [0, 24.6]
-    span: 100
-    props:
-      StairsDown: {from: stairs, at: [10, -11], direction: -1, steps: [-3, -1.3, 3, 3], exit: [0, -24], land: [-2, -25, 2, -24]}
-start: [{animal: Cow, at: [-4, -9]}]
-)");
-    }
-};
-
-TEST_F(StairsAlongTheBottomTest, ACharacterHeldOverStairsDownAtTheBottomEdgeWaitsForThemToTakeItDown) {
+TEST_F(CameraControllerTest, ACharacterHeldOverStairsDownAtTheBottomEdgeWaitsForThemToTakeItDown) {
     Carry(Item("Cow"), {-4, 8});
     Run(2.5f);
     Up();
