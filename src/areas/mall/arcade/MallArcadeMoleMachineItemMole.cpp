@@ -144,6 +144,8 @@ void MallArcadeMoleMachineItemMole::StopMoving() {
 
 void MallArcadeMoleMachineItemMole::Reset() {
     if (currentState == ItemMoleState::Idle) {
+        // A mole resting in its hole may still be due to pop up for the show: it stays down.
+        currentInvoke.Cancel();
         if (parent) parent->OnMoleRested(this);
         return;
     }
