@@ -59,6 +59,8 @@ TEST_F(ArcadeTest, ACoinPlaysAWholeRoundOfTheMoleMachineAndTheTicketsAreTakenHom
     // The hint stays away while a game runs.
     Run(CoinNotice::maxInterval + CoinNotice::displayTime);
     EXPECT_FALSE(Find<CoinNotice>("MoleMachine/CoinSlot/Notice")->IsShown());
+    // By now every mole has been up at least once: none still lies waiting in its hole as before a game.
+    for (const auto& mole : Machine()->Moles()) EXPECT_NE(mole->CurrentState(), ItemMoleState::Idle);
 
     Whack(6);
     EXPECT_TRUE(WasHeard("WhackAMole_Mole_Punch"));

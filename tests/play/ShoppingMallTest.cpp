@@ -98,9 +98,9 @@ TEST_F(ShoppingMallTest, ABalloonIsTiedToTheTableAndAWrappedOneIsSmallAndGoesAny
     Drag(small, table);
     EXPECT_NE(HolderOf(small), "BalloonTable/Rail");
 
-    // A big one let go anywhere but in a hand, here on the floor beside the wagon, goes back to the table.
+    // A big one let go anywhere but in a hand, here on the floor by the wagon, goes back to the table.
     const auto green = BalloonOf(BalloonTypeEnum::Green);
-    Drag(green, Vec2(table->Position()) + Vec2(-6, -3));
+    Drag(green, Vec2(table->Position()) + Vec2(-4.5f, -5.75f));
     EXPECT_EQ(HolderOf(green), "BalloonTable/Rail");
     EXPECT_TRUE(WasHeard("Mall_Balloon_Tie"));
 

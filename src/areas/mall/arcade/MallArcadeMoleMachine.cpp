@@ -73,12 +73,22 @@ void MallArcadeMoleMachine::OnCoinInside() {
     curState = MallArcadeMachineState::WaitingForRest;
     nextState = MallArcadeMachineState::Running;
     StopIdleMoving();
+    // Every mole is sent down before the game may start: a mole already resting says so at once, and a game started
+    // then would have its later moles' first pop-ups cancelled by their own reset.
+    resetting = true;
     for (const auto& mole : moleList) mole->Reset();
+    resetting = false;
+    if (AllMolesIdle()) StartGame();
+}
+
+bool MallArcadeMoleMachine::AllMolesIdle() const {
+    return std::ranges::all_of(moleList,
+                               [](const auto& each) { return !each || each->CurrentState() == ItemMoleState::Idle; });
 }
 
 void MallArcadeMoleMachine::OnMoleRested(Ref<MallArcadeMoleMachineItemMole> mole) {
-    const bool allIdle = std::ranges::all_of(
-        moleList, [](const auto& each) { return !each || each->CurrentState() == ItemMoleState::Idle; });
+    if (resetting) return;
+    const bool allIdle = AllMolesIdle();
     if (allIdle && nextState == MallArcadeMachineState::Running) return StartGame();
     if (allIdle && curState == MallArcadeMachineState::WaitingForRest && nextState == MallArcadeMachineState::Idle)
         return GameOver();

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnSceneInitialized();
+    bool AllMolesIdle() const;
 
     Ref<MallArcadeTimer> timer;
     Ref<ArcadeCoinAttachArea> coinArea;
@@ -49,6 +50,7 @@ private:
     std::vector<Ref<MallArcadeMoleMachineItemMole>> moleList;
     std::map<Ref<MallArcadeMoleMachineItemMole>, Pending> moleInvokeDic;
     int score = 0;
+    bool resetting = false;
     Pending idleInvoke;
     MallArcadeMachineState curState = MallArcadeMachineState::Idle;
     MallArcadeMachineState nextState = MallArcadeMachineState::Idle;
