@@ -154,11 +154,11 @@ TEST_F(ShoppingMallTest, ACupFillsWithSodaInTheMachineUnlessItIsTakenOutAtOnce) 
 }
 
 TEST_F(ShoppingMallTest, APackedThingOpensOnATapAfterItsWrappingAndIsFoundOpenTheNextTime) {
-    // The karaoke stage's microphone stands ready in its stand; the music seller holds one up, still in its pack.
+    // The karaoke stage's microphone stands ready in its stand; one still in its pack waits on the music counter.
     EXPECT_FALSE(On("MicDisplay/Holder").Cast<ItemPackable>()->IsPacked());
     const auto microphone = PackedMicrophone();
     ASSERT_TRUE(microphone);
-    EXPECT_EQ(On("MusicStep/Top/Animal/Rig/LeftArm/LeftHandArea").Cast<ItemPackable>(), microphone);
+    EXPECT_EQ(On("MusicCounter/Top").Cast<ItemPackable>(), microphone);
     microphone->EffectManager()->WrapItem(WrapEffectType::ShoppingMallGiftGreen, true, 0, true);
     Tap(microphone->Self());
     Run(1);
