@@ -454,7 +454,7 @@ TEST_F(ShoppingMallTest, TheBalloonsOnTheRailFanOutAgainWhenTheWorldIsReloaded) 
         std::ranges::sort(xs);
         float closest = 100;
         for (size_t i = 1; i < xs.size(); ++i) closest = std::min(closest, xs[i] - xs[i - 1]);
-        return xs.size() == 5 && closest > 0.3f;
+        return xs.size() == 4 && closest > 0.3f;
     };
     Run(3);
     EXPECT_TRUE(bodiesApart());

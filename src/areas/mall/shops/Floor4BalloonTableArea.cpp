@@ -29,10 +29,11 @@ void Floor4BalloonTableArea::OnItemPositioned(Ref<ItemDraggable> item) {
     const std::vector<Ref<ItemDraggable>> held = PossessedItems();
     const auto place = std::ranges::find(held, item);
     if (place == held.end()) return;
-    // Alternately to each side, and further out the more there are.
+    // The first stands straight up; the rest go alternately to each side, further out the more there are, so the
+    // bunch stays even over its knot.
     const auto index = place - held.begin();
-    const float side = index % 2 == 0 ? 1.0f : -1.0f;
-    const std::ptrdiff_t out = 1 + index / 2;
+    const float side = index % 2 == 1 ? 1.0f : -1.0f;
+    const std::ptrdiff_t out = (index + 1) / 2;
     balloon->Lean(side * static_cast<float>(out) * FanDegrees);
 }
 
