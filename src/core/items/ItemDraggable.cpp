@@ -4,6 +4,7 @@
 #include "content/items/effects/ItemDraggableVisualEffects.h"
 #include "core/areas/ActionAreaAttach.h"
 #include "core/camera/CameraController.h"
+#include "core/items/ItemGroundShadow.h"
 #include "core/items/ItemSoundManager.h"
 #include "core/items/ItemTweener.h"
 #include "core/saving/records/ItemSaveData.h"
@@ -93,6 +94,7 @@ void ItemDraggable::ToggleObject(ObjectState state, bool withChildren) {
     areEffectsHidden = state == ObjectState::InActiveAndHiding;
     if (effectManager) effectManager->Self()->SetActive(!areEffectsHidden);
     if (state != currentState && !IsWrapped()) ItemBase::ToggleObject(state, withChildren);
+    RefreshGroundShadow();
 }
 
 void ItemDraggable::ToggleInputCollider(bool on) {
@@ -104,6 +106,7 @@ void ItemDraggable::Reset() {
     if (effectManager) effectManager->ResetToDefault();
     Tweens::Kill(Self());
     ToggleDraggingSound(false);
+    RefreshGroundShadow();
     OnItemDragStart.Clear();
     OnItemDragging.Clear();
     OnItemDragEnd.Clear();
@@ -280,6 +283,19 @@ void ItemDraggable::OnWrapEffectToggled(bool wrapped, bool bySaveData, bool with
     OnItemWrapped.Raise(this, wrapped, bySaveData);
     if (customDragPivot) drag->GetSettings().customPivot.enabled = !wrapped;
     if (wrapped) ToggleDraggingSound(false);
+}
+
+// The shadow on the floor
+
+bool ItemDraggable::RestsOnFloor() const {
+    const auto floor = holder.As<ActionAreaAttach>();
+    return floor && floor->IsFloorArea() && !areEffectsHidden;
+}
+
+void ItemDraggable::RefreshGroundShadow() {
+    const bool rests = RestsOnFloor();
+    if (rests && !groundShadow) groundShadow = ItemGroundShadow::MakeFor(this);
+    if (groundShadow) groundShadow->Show(rests);
 }
 
 // Saving

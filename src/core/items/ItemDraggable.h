@@ -18,6 +18,7 @@ class CameraController;
 class Collider;
 class ItemDraggable;
 class ItemDraggableVisualEffects;
+class ItemGroundShadow;
 class QZDrag2D;
 class QZPlane;
 
@@ -85,6 +86,10 @@ public:
     bool IsCooking() const;
     /// Empty while the item has had no effect.
     Ref<ItemDraggableVisualEffects> ExistingEffectManager() const { return effectManager; }
+    /// Held by a floor, in sight: not carried, in a hand, worn, on furniture, in water nor put away.
+    bool RestsOnFloor() const;
+    /// Shown exactly while it rests on a floor; empty until it first lands on one.
+    Ref<ItemGroundShadow> GroundShadow() const { return groundShadow; }
 
     /// Drops the item where it is, or at the desired point: on the frontmost area there that takes it, else on the
     /// first below, else on the first above. When none does, it stays.
@@ -206,6 +211,8 @@ private:
     void OnDragging();
     void OnDragEnd();
     void TryAddCustomSound(const SoundInfo& sound);
+    /// Shows or hides the shadow under it, as where it is now says.
+    void RefreshGroundShadow();
 
     std::vector<Vec2> RaycastOrigins(Vec2 offset) const;
     bool IsInOwnTree(Ref<ActionArea> area) const;
@@ -220,6 +227,7 @@ private:
     float minTouchSize = 0;
     Ref<ItemDraggableVisualEffects> effectManager;
     Template effectManagerTemplate;
+    Ref<ItemGroundShadow> groundShadow;
     bool areEffectsHidden = false;
     bool customDragPivot = false;
     PropSound onDraggingSoundPlay;

@@ -130,12 +130,14 @@ void ItemDraggable::OnAttachedToArea(Ref<ActionArea> area) {
     holder = area;
     parent = area->Owner();
     if (area.Is<ActionAreaAnimalHandSlot>()) HandleOnAttachedToAnimalHand(parent.As<Animal>());
+    RefreshGroundShadow();
 }
 
 void ItemDraggable::OnDetachedFromArea(Ref<ActionArea> area) {
     if (holder == area) holder = nullptr;
     if (!holder && parent == area->Owner()) parent = nullptr;
     if (area.Is<ActionAreaAnimalHandSlot>()) HandleOnDetachedFromAnimalHand();
+    RefreshGroundShadow();
 }
 
 Vec3 ItemDraggable::GetAnimalAttachOffset(AnimalHandSide handSide) const {
