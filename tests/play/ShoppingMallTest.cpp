@@ -10,7 +10,9 @@
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "content/characters/AnimalLimpManager.h"
 #include "engine/assets/Palette.h"
+#include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
@@ -461,4 +463,31 @@ TEST_F(ShoppingMallTest, TheBalloonsOnTheRailFanOutAgainWhenTheWorldIsReloaded) 
     Relaunch();
     Run(3);
     EXPECT_TRUE(bodiesApart());
+}
+
+TEST_F(ShoppingMallTest, ARiderSitsOnTheHorseInFrontOfItAndWhoIsLetGoJustInFrontOfTheFountainGoesIn) {
+    const auto hippo = Item("ChildHippo");
+    Drag(hippo, Find("Upstairs/HorseRide/Horse/Seat"), 2);
+    ASSERT_TRUE(HolderOf(hippo).ends_with("Horse/Seat")) << HolderOf(hippo);
+    // All of the horse but the pole that the rider holds is drawn behind the rider's body.
+    std::vector<Ref<Renderer>> all;
+    for (const Ref<Renderer>& renderer : Find("Upstairs/HorseRide")->GetAllInChildren<Renderer>())
+        if (renderer->IsShown() && !renderer->GetInParents<Animal>()) all.push_back(renderer);
+    const auto body = hippo.Cast<Animal>()->GetAnimalLimpManager()->BodyTransform()->GetAllInChildren<Renderer>();
+    ASSERT_FALSE(body.empty());
+    std::ranges::copy(body, std::back_inserter(all));
+    SortForDrawing(all);
+    const auto first = std::ranges::find_if(all, [&](const Ref<Renderer>& r) { return Contains(body, r); });
+    for (auto it = first; it != all.end(); ++it) {
+        if (Contains(body, *it)) continue;
+        EXPECT_EQ((*it)->Self()->Name(), "Front") << "the rider's body is behind it";
+    }
+
+    // Let go with its body over the basin, a character's feet hang just in front of it: it goes into the water.
+    const Vec2 fountain = Find("SceneRoot/Fountain")->Position();
+    Drag(hippo, fountain + Vec2(0.5f, -1.1f), 2);
+    EXPECT_TRUE(HolderOf(hippo).ends_with("Fountain/Water")) << HolderOf(hippo);
+    // Further out it stands on the floor.
+    Drag(hippo, fountain + Vec2(0.5f, -2.6f), 2);
+    EXPECT_EQ(HolderOf(hippo), "SceneRoot");
 }
