@@ -682,6 +682,13 @@ const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
         {"EnchantedCafe", {{{0.5f, -2}, {"Nest"}}}},
         {"FairytaleRide", {{{-31, 1}, {"Giant", "Chair"}}, {{-37.5f, -4}, {"Giant", "Chair"}}}},
         {"Postoffice", {{{-5.5f, -5.5f}, {"Counter"}}, {{8, -5.5f}, {"Counter"}}}},
+        {"ShoppingMall",
+         {{{-37.3f, -3}, {"SodaMachine"}},
+          {{-18, -3}, {"PhotoBooth"}},
+          {{-8.7f, -3}, {"CandyMachine"}},
+          {{-57.4f, -3}, {"EndPlant"}},
+          {{57.5f, 21.6f}, {"Upstairs/MagicHat"}},
+          {{48.3f, 25}, {"Upstairs/BigGift"}}}},
         {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
         {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
     };
@@ -698,6 +705,7 @@ TEST_P(LetGoOverTallProps, WhoIsLetGoOverThePropComesDownInFrontOfIt) {
             ASSERT_TRUE(visitor);
             SCOPED_TRACE(
                 fmt::format("{} let go at [{}, {}] in {}", Name(visitor), spot.feet.x, spot.feet.y, GetParam()));
+            LookAt(spot.feet);
             LetGo(visitor, spot.feet);
             Run(1);
             ASSERT_TRUE(visitor->Holder());
