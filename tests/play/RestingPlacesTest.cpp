@@ -687,7 +687,7 @@ const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
           {{-18, -3}, {"PhotoBooth"}},
           {{-8.7f, -3}, {"CandyMachine"}},
           {{-57.4f, -3}, {"EndPlant"}},
-          {{57.5f, 21.6f}, {"Upstairs/MagicHat"}},
+          {{56.2f, 21.6f}, {"Upstairs/MagicHat"}},
           {{48.3f, 25}, {"Upstairs/BigGift"}}}},
         {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
         {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
