@@ -687,8 +687,8 @@ const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
           {{-18, -3}, {"PhotoBooth"}},
           {{-8.7f, -3}, {"CandyMachine"}},
           {{-57.4f, -3}, {"EndPlant"}},
-          {{56.9f, 21.6f}, {"Upstairs/MagicHat"}},
-          {{47.3f, 25}, {"Upstairs/BigGift"}}}},
+          {{57.6f, 21.6f}, {"Upstairs/MagicHat"}},
+          {{48.4f, 25}, {"Upstairs/BigGift"}}}},
         {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
         {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
     };

@@ -312,7 +312,7 @@ TEST_F(ShoppingMallTest, EachCaseLaysTheInstrumentItIsMadeForInItsHollowAndNoOth
     for (int time = 0; time < 2; ++time) {
         ASSERT_EQ(On("Pallet/Middle/UkeleleBox/Inside"), ukulele);
         EXPECT_NEAR(ukulele->Self()->LocalEuler().z, 270, 0.1f);
-        EXPECT_NEAR(ukulele->Self()->LocalPosition().x, -1.575f, 0.01f);
+        EXPECT_NEAR(ukulele->Self()->LocalPosition().x, -1.5f, 0.01f);
         LookAt(PlaceOf(ukulele));
         Drag(ukulele, PlaceOf(ukulele) + Vec2(-7, 0));
         ASSERT_FALSE(On("Pallet/Middle/UkeleleBox/Inside"));
