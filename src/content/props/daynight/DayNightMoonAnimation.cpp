@@ -35,14 +35,9 @@ Tween DayNightMoonAnimation::PlayRotateAnimation() {
         return Tweens::Rotate(centerPivot, {0, 0, degrees}, seconds, Turn::Additive, Space::Local);
     };
     const Tween sequence = Tweens::Sequence(this);
-    // It rocks and wobbles, but never turns far: a moon caught on its side or upside down looks broken.
     switch (Random::Range(0, 3)) {
     case 0: return sequence.Append(swingTo(172)).Append(swingTo(180)).SetLoops(2);
-    case 1: return sequence.Append(swingTo(188)).Append(swingTo(172)).Append(swingTo(180));
-    default:
-        return sequence.Append(turnBy(14, 0.4f))
-            .Append(turnBy(-28, 0.8f))
-            .Append(turnBy(14, 0.4f))
-            .SetEase(Ease::InOutQuad);
+    case 1: return sequence.Append(turnBy(360, 8));
+    default: return sequence.Append(turnBy(-360, 2)).SetEase(Ease::OutQuad);
     }
 }

@@ -5,7 +5,7 @@
 
 class StreetSVGAnimator;
 
-/// The moon blinks, and every few seconds rocks on its wheel or wobbles its head.
+/// The moon blinks, and every few seconds rocks or turns a somersault.
 class DayNightMoonAnimation : public Component, public IInitializeable {
 public:
     static void Describe(Type<DayNightMoonAnimation>& type);
