@@ -1,5 +1,4 @@
-// The ceiling lamps of the mall and its shops: drawn on the screen, and switched by a tap on the lamp, not beside it
-// nor by a swipe that lands on it.
+// The ceiling lamps of the mall and its shops: drawn on the screen, and switched by a tap on the lamp, not beside it.
 
 #include "content/props/lights/OddmereLight.h"
 #include "core/camera/CameraController.h"
@@ -12,7 +11,7 @@ namespace {
 
 class ShopLampsTest : public LocationTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(ShopLampsTest, EachLampIsDrawnWhereATapSwitchesItAndATapBelowItOrASwipeLeavesItBe) {
+TEST_P(ShopLampsTest, EachLampIsDrawnWhereATapSwitchesItAndATapBelowItLeavesItBe) {
     Enter(GetParam());
     const auto lamps = Object::FindAll<OddmereLight>();
     ASSERT_GE(lamps.size(), 3u);
@@ -31,15 +30,6 @@ TEST_P(ShopLampsTest, EachLampIsDrawnWhereATapSwitchesItAndATapBelowItOrASwipeLe
         Up();
         Run(0.5f);
         EXPECT_EQ(lamp->Info().On, wasOn);
-
-        // A swipe that lands on the lamp pans the view and leaves it be.
-        Down(touch.Center());
-        for (int step = 1; step <= 6; ++step) Move({touch.Center().x - 1.5f * float(step), touch.Center().y});
-        Up();
-        Run(0.5f);
-        EXPECT_EQ(lamp->Info().On, wasOn);
-        LookAt(touch.Center());
-        Run(0.5f);
 
         WasHeard("");
         Tap(lamp->Self());

@@ -22,8 +22,7 @@ OddmereLightInfo OddmereLight::Initialize(Callback<OddmereLightInfo> toggled) {
     isClaimed = true;
     ToggleLight(on);
     toggleDelegate = std::move(toggled);
-    // A tap switches it; a swipe that lands on it pans the view and leaves it be.
-    receiver->OnTouchAndRelease.Bind(this, &OddmereLight::OnTouch);
+    receiver->OnTouch.Bind(this, &OddmereLight::OnTouch);
     LocalSceneManager::Instance()->OnSceneInitialized.Bind(this, &OddmereLight::OnSceneInitialized);
     return Info();
 }

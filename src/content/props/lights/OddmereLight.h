@@ -12,7 +12,7 @@ struct OddmereLightInfo {
     float Weight = 1;
 };
 
-/// A lamp that a tap switches. The lighting controller of its room initialises it; a lamp that none claims lights
+/// A lamp that a touch switches. The lighting controller of its room initialises it; a lamp that none claims lights
 /// only itself.
 class OddmereLight : public Component {
 public:
