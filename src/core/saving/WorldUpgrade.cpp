@@ -34,6 +34,8 @@ const std::vector<Step>& Table() {
         KindResized{"ToyStore/Trumpet"},
         // The airship's envelope, drawn bigger, so that it reads as an airship beside the cast.
         KindResized{"Beach/Beach_AirShip"},
+        // The chalk ledge, raised with the blackboard over the teacher's head.
+        PropMoved{"School", "/Ledge"},
     };
     return steps;
 }
@@ -124,6 +126,8 @@ void Take(SaveDatabase& world, const KindReplaced& step) {
 }
 
 void Take(SaveDatabase&, const KindResized&) {}
+
+void Take(SaveDatabase&, const PropMoved&) {}
 
 } // namespace
 

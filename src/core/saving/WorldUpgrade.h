@@ -50,7 +50,14 @@ struct KindResized {
     std::string_view kind;
 };
 
-using Step = std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced, KindResized>;
+/// A prop of a location that stands somewhere else in its scene, by its path below the location's root. No record
+/// changes: what it holds is laid in its areas again as a world is read, so it moves with it.
+struct PropMoved {
+    std::string_view location;
+    std::string_view prop;
+};
+
+using Step = std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced, KindResized, PropMoved>;
 
 /// The steps of this build, oldest first.
 std::span<const Step> Steps();

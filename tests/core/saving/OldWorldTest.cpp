@@ -95,6 +95,15 @@ bool BroughtInFront(const Place& expected, const Place& is, const std::vector<Pl
     });
 }
 
+/// Whether what held it is a prop that the steps say stands somewhere else, so that it moved with it.
+bool MovedWithItsProp(const Place& expected, const Place& is, std::span<const WorldUpgrade::Step> steps) {
+    if (is.owner != expected.owner) return false;
+    return std::ranges::any_of(steps, [&](const WorldUpgrade::Step& step) {
+        const auto* moved = std::get_if<WorldUpgrade::PropMoved>(&step);
+        return moved && moved->location == expected.location && expected.owner == moved->prop;
+    });
+}
+
 /// Each thing of the old world that is not where it was, with the lines that tell of it. Empty when all are.
 std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
                       std::span<const WorldUpgrade::Step> steps = WorldUpgrade::Steps()) {
@@ -123,7 +132,8 @@ std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
             faults += fmt::format("{}, is now {}{}\n", what, HolderOf(is), source);
         } else if (is.kind != expected.kind) {
             faults += fmt::format("{}, is now a {}\n", what, is.kind);
-        } else if (glm::distance(is.at, expected.at) > 0.01f && !BroughtInFront(expected, is, now, steps)) {
+        } else if (glm::distance(is.at, expected.at) > 0.01f && !BroughtInFront(expected, is, now, steps) &&
+                   !MovedWithItsProp(expected, is, steps)) {
             faults += fmt::format("{}, was at ({:.3f}, {:.3f}) and is now at ({:.3f}, {:.3f})\n", what, expected.at.x,
                                   expected.at.y, is.at.x, is.at.y);
         }
