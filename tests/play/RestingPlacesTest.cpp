@@ -381,6 +381,14 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // A flared dress rests on its hem only; a body held up by its head or its tail rests nowhere.
             EXPECT_GE(resting.share, 0.15f) << "only " << resting.share << " of its length rests on what it lies on";
             EXPECT_LE(resting.sunk, 2 * Slack) << "sunk into what it lies on: " << Lowest(sleeper);
+            // Leaning back, each leg lies along the top, its foot on it, not held up in the air from the hip.
+            if (back)
+                for (const std::string_view leg : {"Rig/LeftLeg", "Rig/RightLeg"}) {
+                    const auto pixels = DrawnPixels(*sleeper->Self()->FindChild(leg), 10);
+                    ASSERT_FALSE(pixels.empty());
+                    EXPECT_NEAR(std::ranges::min(pixels, {}, &Vec2::y).y, top, Slack)
+                        << "its " << leg << " does not rest on the top";
+                }
             // The bed's own picture, a raised back included, lies behind the sleeper; only a blanket or a front goes
             // over it.
             for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))
@@ -422,6 +430,12 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             bed->InterruptAction(sleeper);
             Step(2);
             EXPECT_FALSE(cover->IsShown()) << "still covered out of the bed";
+            // Up again, legs laid side by side on a lounger stand apart at the hips again, as the rig has them.
+            const Vec2 leftHip(sleeper->Self()->FindChild("Rig/LeftLeg")->LocalPosition());
+            const Vec2 rightHip(sleeper->Self()->FindChild("Rig/RightLeg")->LocalPosition());
+            EXPECT_TRUE(leftHip.x < 0 && leftHip == Vec2(-rightHip.x, rightHip.y))
+                << "its legs stay where they lay: " << leftHip.x << ", " << leftHip.y << " and " << rightHip.x << ", "
+                << rightHip.y;
             PutAway(sleeper);
         }
     }

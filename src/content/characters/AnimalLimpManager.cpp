@@ -16,6 +16,9 @@ constexpr Vec3 HeadPosition(0, 3.05f, 0);
 constexpr float LyingRoom = 0.25f;
 /// How far in degrees the legs of one leaning back may bend down from the top to reach it.
 constexpr float MostLegDrop = 50;
+/// Leaning back, how far the far leg's hip lies towards the head from the near one's, along the top, so that both
+/// feet show.
+constexpr float LegStagger = 0.4f;
 /// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
 /// as a face where one turned over with the body reads as a blob.
 constexpr float HeadLift = 55;
@@ -50,6 +53,16 @@ void AnimalLimpManager::Describe(Type<AnimalLimpManager>& type) {
 
 void AnimalLimpManager::OnLoaded() {
     if (limps.empty()) limps = GetAllInChildren<AnimalLimpMovement>(Inactive::Include);
+    for (const auto& limb : limps) joints.emplace_back(limb, Vec2(limb->Self()->LocalPosition()));
+}
+
+void AnimalLimpManager::PutLegsBack() {
+    for (const auto& limb : limps) limb->Self()->SetLocalPosition(JointOf(limb));
+}
+
+Vec2 AnimalLimpManager::JointOf(const Ref<AnimalLimpMovement>& limb) const {
+    const auto joint = std::ranges::find(joints, limb, [](const auto& entry) { return entry.first; });
+    return joint != joints.end() ? joint->second : Vec2(limb->Self()->LocalPosition());
 }
 
 void AnimalLimpManager::OnLateFrame() {
@@ -71,6 +84,8 @@ void AnimalLimpManager::Reset() {
 void AnimalLimpManager::SetPose(AnimalPose pose, float angle) {
     if (pose == currentPose) return;
     currentPose = pose;
+    // Out of bed, legs laid side by side on a lounger go back to the hips.
+    if (pose != AnimalPose::Sleep) PutLegsBack();
     const auto eachLimb = [this](void (AnimalLimpMovement::*lock)()) {
         for (const auto& limb : limps) (*limb.*lock)();
     };
@@ -123,13 +138,14 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const 
                     onNeck);
             placed(boxes.crown, DrawnOutlines(*part, part.Get(), IsBodyPart), onNeck);
         } else if (const auto limb = part->Get<AnimalLimpMovement>()) {
-            const Vec2 joint(part->LocalPosition());
+            // Where the rig joins it, not where a lounger's side-by-side legs have moved it.
+            const Vec2 joint = JointOf(limb);
             const Placement lying = Placement::At(joint, 1, limb->SleepAngle());
             add(boxes.limbs, DrawnBounds(*part, part.Get(), IsBodyPart), lying);
             if (IsArm(limb))
                 placed(boxes.arms, DrawnOutlines(*part, part.Get(), IsBodyPart), lying);
             else
-                boxes.legs.push_back({joint, limb->SleepAngle(), DrawnOutlines(*part, part.Get(), IsBodyPart)});
+                boxes.legs.push_back({limb, joint, limb->SleepAngle(), DrawnOutlines(*part, part.Get(), IsBodyPart)});
         } else {
             add(boxes.torso, DrawnBounds(*part, bodyTransform.Get(), IsBodyPart));
             placed(boxes.trunk, DrawnOutlines(*part, bodyTransform.Get(), IsBodyPart), {});
@@ -227,24 +243,37 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     for (const Vec2& point : resting) behind = std::min(behind, glm::dot(outOfBack, point - Vec2(0, low)));
     // A cushioned back gives under it, so that it lies in the cushion, in front of it, rather than on its edge.
     Vec2 shift((-behind - cushion) / outOfBack.x, -low);
-    // The legs go out from the hips along the top, and bend down at the hips until the feet rest on it.
-    const auto legs = [&](float drop) {
+    // Seen from the side, the legs lie side by side: the far hip, which the turn has carried up the back, comes down
+    // beside the near one, a little towards the head, under the clothes.
+    const auto placedJoint = [&](const Lying::Leg& leg) { return place(leg.joint); };
+    const auto near =
+        std::ranges::min_element(boxes.legs, {}, [&](const Lying::Leg& leg) { return placedJoint(leg).y; });
+    const float turnedBy = glm::radians(side * (90 - recline));
+    const Vec2 towardsHead = Vec2(std::cos(turnedBy), -std::sin(turnedBy)) * (-side * LegStagger / StandingScale());
+    const auto hipOf = [&](const Lying::Leg& leg) { return &leg == &*near ? leg.joint : near->joint + towardsHead; };
+    // The legs go out from the hips along the top, and each bends down at its hip until its foot rests on it.
+    const auto legAt = [&](const Lying::Leg& leg, float drop) {
         std::vector<Vec2> corners;
-        for (const Lying::Leg& leg : boxes.legs) {
-            const Placement lying = Placement::At(leg.joint, 1, leg.angle + side * (recline - drop));
-            for (const Vec2& corner : leg.outline) corners.push_back(place(lying.Apply(corner)) + shift);
-        }
+        corners.reserve(leg.outline.size());
+        const Placement lying = Placement::At(hipOf(leg), 1, leg.angle + side * (recline - drop));
+        for (const Vec2& corner : leg.outline) corners.push_back(place(lying.Apply(corner)) + shift);
         return corners;
     };
     const auto lowest = [](const std::vector<Vec2>& points) {
         return points.empty() ? 0.f : std::ranges::min(points, {}, &Vec2::y).y;
     };
-    float drop = 0;
-    while (drop < MostLegDrop && lowest(legs(drop)) > 0) drop += 1;
-    // Legs that would still sink lift the whole body.
-    shift.y -= std::min(0.f, lowest(legs(drop)));
+    // A leg that would sink even along the top lifts the whole body.
+    float sinking = 0;
+    for (const Lying::Leg& leg : boxes.legs) sinking = std::min(sinking, lowest(legAt(leg, 0)));
+    shift.y -= sinking;
     for (Vec2& point : resting) point += shift;
-    std::ranges::copy(legs(drop), std::back_inserter(resting));
+    std::vector<LyingLayout::Leg> legs;
+    for (const Lying::Leg& leg : boxes.legs) {
+        float drop = 0;
+        while (drop < MostLegDrop && lowest(legAt(leg, drop)) > 0) drop += 1;
+        std::ranges::copy(legAt(leg, drop), std::back_inserter(resting));
+        legs.push_back({leg.limb, hipOf(leg), side * (recline - drop)});
+    }
     // What reaches furthest towards the foot end, the arms included, stays short of it, and the crown short of the
     // top of the back; one too long for either is drawn smaller.
     const Vec2 upTheBack(-std::cos(slope), std::sin(slope));
@@ -259,16 +288,18 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
             .fit = fit,
             .headShift = shiftOnNeck,
             .recline = recline,
-            .legTurn = side * (recline - drop)};
+            .legs = std::move(legs)};
 }
 
 void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {
     const float side = direction == AnimalSleepDirection::Left ? 1.f : -1.f;
-    // Leaning back, the legs lie along the top, or bend down at the hips to it.
+    // Leaning back, the legs lie side by side along the top, or bend down at the hips to it.
     for (const auto& limb : limps)
         if (!IsArm(limb)) {
-            if (layout.legTurn != 0)
-                limb->LockToAngle(limb->SleepAngle() + layout.legTurn);
+            const auto leg = std::ranges::find(layout.legs, limb, &LyingLayout::Leg::limb);
+            limb->Self()->SetLocalPosition(leg != layout.legs.end() ? leg->hip : JointOf(limb));
+            if (leg != layout.legs.end())
+                limb->LockToAngle(limb->SleepAngle() + leg->turn);
             else
                 limb->LockToSleep();
         }
@@ -279,6 +310,7 @@ void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const Lyin
 
 void AnimalLimpManager::RotateToNormal() {
     StopParticle();
+    PutLegsBack();
     lyingHeight.reset();
     if (bareBody) bareBody->SetWorldClip(std::nullopt);
     if (cover) cover->SetVisible(false);

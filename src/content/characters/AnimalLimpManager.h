@@ -19,10 +19,17 @@ struct LyingLayout {
     /// on the neck towards upright, so that the face on the pillow still reads as a face.
     float headShift = 0;
     float headTurn = 0;
-    /// How many degrees the body leans up a raised back at the head end, and how far its legs turn from their lying
-    /// angle to lie along the top.
+    /// How many degrees the body leans up a raised back at the head end.
     float recline = 0;
-    float legTurn = 0;
+    /// Leaning back, where each leg's hip goes in the body and how far the leg turns from its lying angle to lie along
+    /// the top. Seen from the side, the legs lie side by side on the top: the far one's hip comes down beside the near
+    /// one's, rather than standing out from the body higher up the back.
+    struct Leg {
+        Ref<AnimalLimpMovement> limb;
+        Vec2 hip{0};
+        float turn = 0;
+    };
+    std::vector<Leg> legs;
 };
 
 /// A character's posture: poses its limbs, lays it down to sleep and makes children small.
@@ -88,6 +95,7 @@ private:
         std::vector<Vec2> trunk, crown, arms;
         /// Each leg's outline in its own space, turned at its joint.
         struct Leg {
+            Ref<AnimalLimpMovement> limb;
             Vec2 joint{0};
             float angle = 0;
             std::vector<Vec2> outline;
@@ -104,6 +112,10 @@ private:
     bool IsArm(const Ref<AnimalLimpMovement>& limb) const { return limb == leftArm || limb == rightArm; }
 
     std::vector<Ref<AnimalLimpMovement>> limps;
+    /// Where each limb joins the body as the rig has it.
+    std::vector<std::pair<Ref<AnimalLimpMovement>, Vec2>> joints;
+    Vec2 JointOf(const Ref<AnimalLimpMovement>& limb) const;
+    void PutLegsBack();
     Ref<AnimalLimpMovement> leftArm, rightArm;
     Ref<Object> bodyTransform, torsoTransform, headTransform;
     /// What the torso wears: its sides are those that the body lies on, where a tail sticks out from the bare body.
