@@ -18,10 +18,7 @@ void WaveBehaviour::SetTransform(Ref<Object> object) {
 void WaveBehaviour::Update() {
     if (!myTransform) return;
     const Vec3 position = myTransform->LocalPosition();
-    // It rides highest where it was put, and the wave draws it down into the water from there: lifted above that, a
-    // float hangs in the air over the drawn surface, and a swimmer stands on it.
-    const float wave = std::sin(position.x / waveLength - Time::Now() / WaveCycle);
-    const Vec3 offset(0, (wave - 1) * waveHeight / 2, 0);
+    const Vec3 offset(0, std::sin(position.x / waveLength - Time::Now() / WaveCycle) * waveHeight, 0);
     myTransform->SetLocalPosition(MoveTowards(position, originalPosition + offset, UnitsPerSecond * Time::Delta()));
 }
 

@@ -12,11 +12,11 @@ public:
     /// Once in a frame.
     virtual void Update() = 0;
     virtual void Reset() = 0;
-    /// How far the wave has sunk it below its place of rest, as a negative height.
+    /// How far the wave has lifted it above its place of rest, or sunk it below.
     virtual float Rise() const = 0;
 };
 
-/// Bobbing on a wave that travels along the water, from its place of rest down by as much as the wave's height.
+/// Bobbing on a wave that travels along the water.
 class WaveBehaviour : public IFloatingBehaviour {
 public:
     void SetTransform(Ref<Object> object) override;
