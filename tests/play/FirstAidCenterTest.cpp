@@ -263,6 +263,17 @@ TEST_F(FirstAidCenterTest, TheFinishedFishBonePuzzleGivesItsPrizeTheFishAreFedAn
     Up();
     Run(0.5f);
     EXPECT_FALSE(food->IsPouring());
+    // Fed, they come up to the surface, and tapped they flee: all of each fish stays in the water, under the rim.
+    const Rect water = Find<BoxCollider>("FishTank/Tank")->Bounds();
+    Tap(Find("FishTank/PinkFish"));
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Step();
+        for (const char* fish : {"FishTank/OrangeFish/Body", "FishTank/PinkFish/Body", "FishTank/PinkFish/Blow"}) {
+            const Rect body = Find<VectorSprite>(fish)->WorldBounds();
+            ASSERT_TRUE(Rect::Around(water.Center(), water.Size() + Vec2(0.05f)).Contains(body))
+                << fish << " at frame " << frame;
+        }
+    }
 
     const Vec2 prizeAt = PlaceOf(prize);
     Relaunch();

@@ -8,6 +8,7 @@
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalVisual.h"
 #include "core/areas/character/ActionAreaAnimalHandSlot.h"
+#include "engine/drawing/LineRenderer.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -52,8 +53,16 @@ TEST_F(FirstAidMachinesTest, ThePulledHeadsMakeAPatientSmileAndSleepAndGoBackToT
     EXPECT_NEAR(glm::distance(listening->LocalPosition(), rest), 0, 0.01f);
     EXPECT_FALSE(Item<FirstAidCenterBreathingMachine>("SoundMachine")->IsScreenOn());
 
+    // The hose hangs slack beside its machine and is pulled straight to a patient across the room.
+    const auto hose = ChildOf("BreathingMachine", "Rope")->Get<LineRenderer>();
+    const auto droop = [&] {
+        const int last = hose->PositionCount() - 1;
+        return glm::mix(hose->Position(0), hose->Position(last), 0.5f).y - hose->Position(last / 2).y;
+    };
+    EXPECT_GT(droop(), 0.5f);
     Pull(ChildOf("BreathingMachine", "Head"), mouth->Position());
     EXPECT_EQ(FaceOf("Hippo"), AnimalFaceType::Sleeping);
+    EXPECT_NEAR(droop(), 0, 0.01f);
     Up();
     Run(2);
     EXPECT_EQ(FaceOf("Hippo"), AnimalFaceType::Normal) << "awake half a second after the mask has gone";

@@ -166,7 +166,9 @@ TEST_F(HouseTest, AFishThatFleesAFingerKeepsOneSwimAndBlowsItsBubblesEveryTime) 
         for (int frame = 0; frame < 5 * 60; ++frame) {
             Step();
             ASSERT_LE(tweens(), 2) << "a swim and its bob, frame " << frame;
-            ASSERT_TRUE(Rect::Around(tank.Center(), tank.Size() + Vec2(0.5f)).Contains(fish->Position()));
+            const Rect body = Find<VectorSprite>("OrangeFish/Body")->WorldBounds();
+            ASSERT_TRUE(Rect::Around(tank.Center(), tank.Size() + Vec2(0.05f)).Contains(body))
+                << "all of it in the water";
         }
         EXPECT_FALSE(isBlowing());
     }

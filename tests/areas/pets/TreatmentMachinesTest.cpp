@@ -132,8 +132,9 @@ TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHom
     Up(1);
     EXPECT_TRUE(head->Get<FirstAidCenterRopeHead>()->IsHeld());
     EXPECT_TRUE(machine->IsScreenOn());
-    ASSERT_EQ(rope->PositionCount(), 2);
-    EXPECT_LT(glm::distance(rope->Position(1), Vec2(head->Position())), 1.f) << "the rope reaches the mask";
+    ASSERT_GE(rope->PositionCount(), 2);
+    EXPECT_LT(glm::distance(rope->Position(rope->PositionCount() - 1), Vec2(head->Position())), 1.f)
+        << "the rope reaches the mask";
 
     // The way home is measured in the world, from where the head is to its place on the machine.
     const Vec2 home = Item("BreathingMachine")->Self()->LocalToWorld(Vec2(rest));

@@ -1,5 +1,7 @@
 #include "areas/street/house/aquarium/StreetHouse1Fish.h"
 
+#include <algorithm>
+
 #include "content/props/PropSound.h"
 #include "content/props/animation/StreetSVGAnimator.h"
 #include "engine/drawing/VectorSprite.h"
@@ -66,11 +68,28 @@ void StreetHouse1Fish::Swim(float delay, float haste) {
         .OnComplete({this, &StreetHouse1Fish::SwimToRandomPosition});
 }
 
-Vec2 StreetHouse1Fish::GetNewTargetPos() const {
+Rect StreetHouse1Fish::SwimRange() const {
     const Rect water = boundaries->Bounds();
-    const float x = Random::Range(water.min.x, water.max.x);
+    const Vec2 at = Self()->Position();
+    Rect body{at, at};
+    for (const Ref<VectorSprite>& picture : swimSVG) body = body.Including(picture->WorldBounds());
+    body = body.Including(tapSVG->WorldBounds());
+    // The fish turns about its origin, so its reach either way is the longer of the two; at the top of the range its
+    // bob lifts it a little higher.
+    const float reach = std::max(at.x - body.min.x, body.max.x - at.x);
+    Rect range{{water.min.x + reach, water.min.y + at.y - body.min.y},
+               {water.max.x - reach, water.max.y - (body.max.y - at.y) - BobHeight}};
+    // Water narrower than the fish keeps it in the middle.
+    if (range.min.x > range.max.x) range.min.x = range.max.x = water.Center().x;
+    if (range.min.y > range.max.y) range.min.y = range.max.y = water.Center().y;
+    return range;
+}
+
+Vec2 StreetHouse1Fish::GetNewTargetPos() const {
+    const Rect range = SwimRange();
+    const float x = Random::Range(range.min.x, range.max.x);
     const bool hasFood = Time::Now() < foodLastsUntil;
-    return {x, hasFood ? water.max.y : Random::Range(water.min.y, water.max.y)};
+    return {x, hasFood ? range.max.y : Random::Range(range.min.y, range.max.y)};
 }
 
 void StreetHouse1Fish::Blink() {

@@ -9,7 +9,7 @@ class StreetSVGAnimator;
 class VectorSprite;
 
 /// A fish of the aquarium: it swims from point to point, blows bubbles when tapped, and comes up for food.
-/// Its pictures face right.
+/// Its pictures face right. `boundaries` is the water: the whole fish keeps inside it.
 class StreetHouse1Fish : public Component, public IInitializeable {
 public:
     static void Describe(Type<StreetHouse1Fish>& type);
@@ -24,6 +24,8 @@ private:
     void SwimToRandomPosition();
     void Flee();
     void Swim(float delay, float haste);
+    /// Where its origin may go so that all of it, turned either way, stays in the water of `boundaries`.
+    Rect SwimRange() const;
     Vec2 GetNewTargetPos() const;
     void Blink();
     void BlowBubbles();
