@@ -109,13 +109,14 @@ TEST_F(PlayGroundTest, AWindUpDinosaurWalksOnTheStageAndStopsWhenPickedUp) {
     Run(1.5f);
     const auto flyer = Item<MallPlayGroundSmallDinosaurItem>("SmallDinosaur03");
     ASSERT_FALSE(flyer->IsWandering());
-    Drag(flyer, Vec2(stage->Position()) + Vec2(2, 0.2f), 0.6f);
+    // Its box is the stage's middle, left of the stage object's own place.
+    const Rect box = stage->Get<Collider>()->Bounds();
+    Drag(flyer, Vec2(box.Center().x + 0.5f, box.min.y + 0.2f), 0.6f);
     ASSERT_EQ(HolderOf(flyer), "Stage/Floor");
     ASSERT_TRUE(flyer->IsWandering());
-    const Rect box = stage->Get<Collider>()->Bounds();
-    for (int second = 0; second < 6; ++second) {
-        Run(1);
-        EXPECT_TRUE(box.Contains(PlaceOf(flyer))) << second;
+    for (int step = 0; step < 30; ++step) {
+        Run(0.2f);
+        EXPECT_TRUE(box.Contains(PlaceOf(flyer))) << step;
     }
 
     Relaunch();
