@@ -8,6 +8,7 @@
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
+#include "core/areas/ActionAreaAttachSlot.h"
 #include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
@@ -549,6 +550,70 @@ TEST_P(RestingPlaces, EveryKindSitsInEverySeatLetGoOnItOrAboveIt) {
             for (const std::string& cover : covering) ADD_FAILURE() << "its head is hidden behind " << cover;
             PutAway(sitter);
         }
+    }
+}
+
+TEST_P(RestingPlaces, WhatLiesOnABenchShowsBesideWhoeverSitsThere) {
+    constexpr float PixelsPerUnit = 4;
+    constexpr float SameHeight = 0.3f;
+    const Ref<Animal> sitter = Cast(AnimalType::Bear);
+    ASSERT_TRUE(sitter);
+    // Hidden: the middle of what it draws lies under what the sitter draws after all of it.
+    const auto isHidden = [&](Ref<ItemDraggable> item) {
+        const auto drawn = DrawnBounds(*item->Self(), nullptr, IsPicture);
+        if (!drawn) return false;
+        std::vector<Ref<Renderer>> all = item->Self()->GetAllInChildren<Renderer>();
+        const std::size_t own = all.size();
+        std::ranges::copy(sitter->Self()->GetAllInChildren<Renderer>(), std::back_inserter(all));
+        const std::vector<Ref<Renderer>> mine(all.begin(), all.begin() + std::ptrdiff_t(own));
+        SortForDrawing(all);
+        const auto last =
+            std::ranges::find_if(all.rbegin(), all.rend(), [&](Ref<Renderer> r) { return Contains(mine, r); });
+        const std::vector<Ref<Renderer>> over(all.rbegin(), last);
+        const auto cell = [&](Vec2 point) {
+            return std::pair{int(std::floor(point.x * PixelsPerUnit)), int(std::floor(point.y * PixelsPerUnit))};
+        };
+        const auto middle = cell(drawn->Center());
+        const auto pixels = DrawnPixels(*sitter->Self(), PixelsPerUnit, [&](const Renderer& renderer) {
+            return IsPicture(renderer) && std::ranges::any_of(over, [&](Ref<Renderer> r) { return &*r == &renderer; });
+        });
+        return std::ranges::any_of(pixels, [&](Vec2 pixel) { return cell(pixel) == middle; });
+    };
+    for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
+        const auto slot = seat.As<ActionAreaAttachSlot>();
+        if (!slot || !seat->Self()->Parent()) continue;
+        // The boards of the same bench, at the seat's height.
+        std::vector<Ref<ActionAreaAttach>> boards;
+        for (const auto& child : seat->Self()->Parent()->Children())
+            if (const auto board = child->Get<ActionAreaAttach>();
+                board && !board.Is<ActionAreaAttachSlot>() &&
+                std::abs(child->Position().y - seat->Self()->Position().y) < SameHeight)
+                boards.push_back(board);
+        std::vector<Ref<ItemDraggable>> things;
+        for (const auto& board : boards)
+            for (const auto& item : board->PossessedItems())
+                if (!item.Is<Animal>()) things.push_back(item);
+        if (things.empty()) continue;
+        Clear(seat);
+        if (!seat->CanItemTriggerArea(sitter, false)) continue;
+        SCOPED_TRACE(fmt::format("{} sat on {} of {}", Name(sitter), PathOf(seat), GetParam()));
+        const Rect box = seat->AreaCollider()->Bounds();
+        ASSERT_EQ(LetGo(sitter, {box.Center().x, box.min.y + 1}), seat);
+        Run(1);
+        for (const auto& thing : things) {
+            ASSERT_TRUE(thing->Self()->IsActiveInScene()) << thing->Self()->Name() << " is gone";
+            EXPECT_FALSE(isHidden(thing)) << thing->Self()->Name() << " is hidden behind the sitter, on "
+                                          << (thing->Holder() ? PathOf(thing->Holder()) : "nothing") << " at "
+                                          << thing->Self()->Position().x << ", " << thing->Self()->Position().y;
+        }
+        // One let go on the sitter's lap comes to rest beside them, or in front.
+        const Ref<ItemDraggable> thing = things.front();
+        if (const auto holder = thing->Holder()) holder->InterruptAction(thing);
+        thing->Self()->SetPosition(Vec3(seat->Self()->Position().x, seat->Self()->Position().y + 0.4f, 0));
+        thing->TryToAttach();
+        Run(1.5f);
+        EXPECT_FALSE(isHidden(thing)) << thing->Self()->Name() << " let go on the lap is hidden behind the sitter";
+        PutAway(sitter);
     }
 }
 

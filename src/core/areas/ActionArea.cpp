@@ -307,6 +307,7 @@ void ActionArea::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optio
 void ActionArea::PlaceItemAt(Ref<ItemDraggable> item, bool useTween, Vec2 target) {
     if (useTween) {
         StartPositionItemSequence(item, target);
+        AddUnique(travellingHere, item);
     } else {
         item->Self()->SetLocalPosition(InParentOf(item, target));
         item->Self()->SetLocalEuler(item->GetRotationByType(itemRotationType));
@@ -314,6 +315,10 @@ void ActionArea::PlaceItemAt(Ref<ItemDraggable> item, bool useTween, Vec2 target
         OnItemPositioned(item);
     }
     SortInArea(item, target);
+}
+
+bool ActionArea::TakeTravelledHere(Ref<ItemDraggable> item) {
+    return std::erase(travellingHere, item) > 0;
 }
 
 bool ActionArea::CanStartPositionSequence(Ref<ItemDraggable> item) const {
@@ -360,6 +365,7 @@ void ActionArea::SetPositionSequence(Ref<ItemDraggable> item, Tween sequence) {
 }
 
 void ActionArea::KillPositionSequence(Ref<ItemDraggable> item) {
+    std::erase(travellingHere, item);
     if (const auto entry = itemDraggableSequences.extract(item)) entry.mapped().Kill();
 }
 

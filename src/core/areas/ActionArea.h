@@ -96,6 +96,9 @@ protected:
     static void ParentItem(Ref<ItemDraggable> item, Ref<Object> parent);
     /// The end of PositionItem: sends or puts the item to the target, and sorts it there.
     void PlaceItemAt(Ref<ItemDraggable> item, bool useTween, Vec2 target);
+    /// Whether the item that has just come into position travelled there, as what is let go does, rather than being
+    /// put there at once, as what a save builds; asked once for each arrival.
+    bool TakeTravelledHere(Ref<ItemDraggable> item);
     /// A point of the world in the space of the item's parent.
     static Vec3 InParentOf(Ref<ItemDraggable> item, Vec2 point);
     /// The sequence, with the item's turn to this area's rotation added.
@@ -171,5 +174,6 @@ private:
     Ref<SaveableObject> owner;
     ObjectState currentState = ObjectState::Active;
     std::map<Ref<ItemDraggable>, Tween> itemDraggableSequences;
+    std::vector<Ref<ItemDraggable>> travellingHere;
     Ref<ItemDraggable> forwardedItem;
 };

@@ -2,6 +2,8 @@
 
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
+#include "content/characters/Animal.h"
+#include "core/areas/ActionAreaAttachSlot.h"
 #include "core/camera/CameraController.h"
 #include "core/items/food/ItemBlot.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -11,6 +13,7 @@
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/SortingGroup.h"
+#include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Physics.h"
 
 void ActionAreaAttach::Describe(Type<ActionAreaAttach>& type) {
@@ -131,12 +134,20 @@ void ActionAreaAttach::OnActionTriggered(Ref<ItemDraggable> item) {
 }
 
 void ActionAreaAttach::OnItemPositioned(Ref<ItemDraggable> item) {
+    const bool travelled = TakeTravelledHere(item);
     ActionArea::OnItemPositioned(item);
     const int depthLeft = MaxStackingDepth() == NoLimit ? NoLimit : MaxStackingDepth() - 1;
     for (const auto& area : item->GetSaveableAreas()) area->SetOverrideMaxStackingDepth(depthLeft);
     if (stateAffectsChildren) item->ToggleObjectChecked(CurrentState(), true);
     OnItemInPosition.Raise(this, item);
     item->OnOnItemPositioned(this);
+    // What is built from a save stays where it was left.
+    if (travelled) {
+        if (Self()->Get<ActionAreaAttachSlot>())
+            MakeRoomFor(item);
+        else
+            KeepClearOfSitters(item);
+    }
 }
 
 void ActionAreaAttach::OnActionInterrupted(Ref<ItemDraggable> item) {
@@ -291,6 +302,94 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
         }
     }
     return target;
+}
+
+namespace {
+
+/// The box of what is drawn of the object now, with all that it carries.
+std::optional<Rect> DrawnBox(Ref<Object> object) {
+    std::optional<Rect> box;
+    for (const Ref<VectorSprite>& part : object->GetAllInChildren<VectorSprite>())
+        if (part->IsShown()) box = box ? box->Including(part->WorldBounds()) : part->WorldBounds();
+    return box;
+}
+
+/// Areas of one prop at one height, as a bench's seats and its boards.
+std::vector<Ref<ActionAreaAttach>> Neighbours(const ActionAreaAttach& area) {
+    constexpr float SameHeight = 0.3f;
+    std::vector<Ref<ActionAreaAttach>> found;
+    const Ref<Object> prop = area.Self()->Parent();
+    if (!prop) return found;
+    for (const Ref<Object>& child : prop->Children())
+        if (const auto other = child->Get<ActionAreaAttach>();
+            other && child != area.Self() && std::abs(child->Position().y - area.Self()->Position().y) < SameHeight)
+            found.push_back(other);
+    return found;
+}
+
+bool IsSitting(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
+    return area.Is<ActionAreaAttachSlot>() && area->GetAnimalPose() == AnimalPose::Sit && item.Is<Animal>();
+}
+
+} // namespace
+
+void ActionAreaAttach::KeepClearOfSitters(Ref<ItemDraggable> item) {
+    constexpr float OnTheLine = 1e-3f;
+    constexpr float Hair = 1e-3f;
+    constexpr float SlideOff = 0.5f;
+    if (item.Is<Animal>() || item->KeepsItsOwnPlace() || PositionSequence(item)) return;
+    const auto drawn = DrawnBox(item->Self());
+    if (!drawn) return;
+    // Half of it should show, across the middle of its height.
+    const Vec2 middle = drawn->Center();
+    const Vec2 half = drawn->Size() / 4.f;
+    std::vector<std::pair<float, float>> covered;
+    float feet = std::numeric_limits<float>::max();
+    for (const Ref<ActionAreaAttach>& seat : Neighbours(*this))
+        for (const Ref<ItemDraggable>& sitter : seat->PossessedItems()) {
+            if (!IsSitting(seat, sitter)) continue;
+            for (const Ref<VectorSprite>& part : sitter->Self()->GetAllInChildren<VectorSprite>()) {
+                const Rect box = part->WorldBounds();
+                if (!part->IsShown()) continue;
+                feet = std::min(feet, box.min.y);
+                if (box.min.y < middle.y + half.y && box.max.y > middle.y - half.y)
+                    covered.emplace_back(box.min.x, box.max.x);
+            }
+        }
+    const auto isClear = [&](float shift) {
+        return std::ranges::none_of(covered, [&](auto span) {
+            return middle.x - half.x + shift < span.second - Hair && middle.x + half.x + shift > span.first + Hair;
+        });
+    };
+    if (isClear(0)) return;
+    // To the nearest place beside them that is still on this area.
+    std::vector<float> shifts;
+    for (const auto& [left, right] : covered) {
+        shifts.push_back(left - middle.x - half.x);
+        shifts.push_back(right - middle.x + half.x);
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    const Vec2 at(item->Self()->Position());
+    for (const float shift : shifts) {
+        const Vec2 place = at + Vec2(shift, 0);
+        if (!isClear(shift) || glm::distance(GetItemTargetPosition(place, place), place) > OnTheLine ||
+            glm::distance(InReach(item, place, Vec2(0)), place) > OnTheLine)
+            continue;
+        PlaceItemAt(item, true, place);
+        return;
+    }
+    // Where there is no room beside them, it slides off to the floor, in front of their feet and of the bench, which
+    // sorts them.
+    if (const Ref<Object> prop = Self()->Parent()) feet = std::min(feet, prop->Position().y);
+    InterruptAction(item);
+    item->TryToAttach({}, Vec2(at.x, std::min(at.y, feet) - SlideOff));
+}
+
+void ActionAreaAttach::MakeRoomFor(Ref<ItemDraggable> sitter) {
+    if (!IsSitting(this, sitter)) return;
+    for (const Ref<ActionAreaAttach>& neighbour : Neighbours(*this))
+        if (!neighbour.Is<ActionAreaAttachSlot>())
+            for (const Ref<ItemDraggable>& item : neighbour->PossessedItems()) neighbour->KeepClearOfSitters(item);
 }
 
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) {

@@ -69,6 +69,11 @@ protected:
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
     /// `offset` as a character sits or lies.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset);
+    /// What rests on the same prop as someone sitting, at the height of their seat, as on a bench's boards beside
+    /// them, is drawn behind them: a thing that the sitter would hide there steps along its area to their side.
+    void KeepClearOfSitters(Ref<ItemDraggable> item);
+    /// The same for all that this area's neighbours at its height hold, once `sitter` has sat down here.
+    void MakeRoomFor(Ref<ItemDraggable> sitter);
     /// How far up or down a thing resting here may move from its place while it rests, relative to what rests
     /// beside it, as things bobbing in water do.
     virtual float RestingSway(Ref<ItemDraggable>) const { return 0; }
