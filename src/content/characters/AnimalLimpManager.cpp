@@ -19,6 +19,8 @@ constexpr float MostLegDrop = 50;
 /// Leaning back, how far the far leg's hip lies towards the head from the near one's, along the top, so that both
 /// feet show.
 constexpr float LegStagger = 0.4f;
+/// Leaning back, how far a leg lying along the top still reaches back under the clothes, in world units.
+constexpr float HemOverlap = 0.3f;
 /// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
 /// as a face where one turned over with the body reads as a blob.
 constexpr float HeadLift = 55;
@@ -250,7 +252,41 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
         std::ranges::min_element(boxes.legs, {}, [&](const Lying::Leg& leg) { return placedJoint(leg).y; });
     const float turnedBy = glm::radians(side * (90 - recline));
     const Vec2 towardsHead = Vec2(std::cos(turnedBy), -std::sin(turnedBy)) * (-side * LegStagger / StandingScale());
-    const auto hipOf = [&](const Lying::Leg& leg) { return &leg == &*near ? leg.joint : near->joint + towardsHead; };
+    // Turned along the top from a hip deep in the clothes, a leg would lie across the body, under them, with only its
+    // foot showing, or stand on its foot from a hip held up off the top. Both hips come forward along the top until
+    // the legs come out from under the clothes, and down until they lie on the top, seen whole.
+    Vec2 outOfClothes(0);
+    if (near != boxes.legs.end()) {
+        const Placement along = Placement::At(near->joint, 1, near->angle + side * recline);
+        float start = std::numeric_limits<float>::max(), bottom = start, high = -start;
+        for (const Vec2& corner : near->outline) {
+            const Vec2 at = place(along.Apply(corner));
+            start = std::min(start, at.x);
+            bottom = std::min(bottom, at.y);
+            high = std::max(high, at.y);
+        }
+        const float down = std::max(0.f, bottom + shift.y);
+        const float middle = (bottom + high) / 2 - down;
+        // How far along the top the clothes reach at the height of the middle of the leg, by what they draw.
+        std::vector<Vec2> clothes;
+        clothes.reserve(boxes.trunk.size());
+        for (const Vec2& corner : boxes.trunk) clothes.push_back(place(corner));
+        float hem = start;
+        for (const Vec2& one : clothes) {
+            if (one.y > middle) continue;
+            hem = std::max(hem, one.x);
+            for (const Vec2& other : clothes)
+                if (other.y > middle)
+                    hem = std::max(hem, one.x + ((other.x - one.x) * (middle - one.y) / (other.y - one.y)));
+        }
+        outOfClothes = {std::max(0.f, hem - HemOverlap - start), -down};
+    }
+    // Back from along the top into the body's own space, where the hips are.
+    const Vec2 hipsMove = Placement::At(Vec2(0), 1 / StandingScale(), -side * (90 - recline))
+                              .Apply(Vec2(side * outOfClothes.x, outOfClothes.y));
+    const auto hipOf = [&](const Lying::Leg& leg) {
+        return (&leg == &*near ? leg.joint : near->joint + towardsHead) + hipsMove;
+    };
     // The legs go out from the hips along the top, and each bends down at its hip until its foot rests on it.
     const auto legAt = [&](const Lying::Leg& leg, float drop) {
         std::vector<Vec2> corners;
