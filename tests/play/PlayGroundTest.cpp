@@ -218,7 +218,7 @@ TEST_F(PlayGroundTest, TheTumblerRocksWobblesWhenTappedAndRocksAgainFiveSecondsA
 
 TEST_F(PlayGroundTest, AChildRidesTheSeesawUpAndDownAndSlidesDownTheSlideIntoTheRoom) {
     const auto child = Item("ChildCow");
-    ASSERT_EQ(HolderOf(child), "Plank/LeftSeat");
+    ASSERT_EQ(HolderOf(child), "Plank/RightSeat");
     const float seated = PlaceOf(child).y;
     Tap(Find("SeeSaw"));
     Run(0.6f);

@@ -36,7 +36,11 @@ void OddmereLight::OnFirstFrame() {
 
 void OddmereLight::ToggleLight(bool lit) {
     on = lit;
-    if (onSVG) onSVG->SetEnabled(on);
+    if (onSVG) {
+        onSVG->SetEnabled(on);
+        // What is drawn with the lit picture, such as the glow it casts by night, goes out with it.
+        if (onSVG->Self() != Self()) onSVG->Self()->SetActive(on);
+    }
     if (offSVG) offSVG->SetEnabled(!on);
     if (effect) {
         if (!on) effect->Stop();
