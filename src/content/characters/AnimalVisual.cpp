@@ -30,6 +30,8 @@ void AnimalVisual::Describe(Type<AnimalVisual>& type) {
         .Required("body", &AnimalVisual::body)
         .Required("leftHand", &AnimalVisual::leftHand)
         .Required("rightHand", &AnimalVisual::rightHand)
+        .Required("leftGrip", &AnimalVisual::leftGrip)
+        .Required("rightGrip", &AnimalVisual::rightGrip)
         .Required("leftLeg", &AnimalVisual::leftLeg)
         .Required("rightLeg", &AnimalVisual::rightLeg)
         .Required("face", &AnimalVisual::face)
@@ -81,6 +83,7 @@ void AnimalVisual::SetBodyParts() {
     head->SetPicture(set->head);
     body->SetPicture(set->body);
     for (const auto& arm : {leftHand, rightHand}) arm->SetPicture(set->arm);
+    for (const auto& grip : {leftGrip, rightGrip}) grip->SetPicture(set->grip);
     for (const auto& leg : {leftLeg, rightLeg}) leg->SetPicture(set->leg);
     SetLocalHeight(glassAttachPointTransform, set->glassesOffset);
     SetLocalHeight(hatAttachPointTransform, set->hatOffset);

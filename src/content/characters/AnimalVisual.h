@@ -78,6 +78,8 @@ private:
     AnimalFaceType faceType = AnimalFaceType::Normal;
 
     Ref<VectorSprite> head, body, leftHand, rightHand, leftLeg, rightLeg, face, frontHair, backHair;
+    /// Each hand again, over what it holds.
+    Ref<VectorSprite> leftGrip, rightGrip;
     Ref<VectorSprite> bodyCloth, leftHandCloth, rightHandCloth, leftLegCloth, rightLegCloth, faceMask, mudMask;
     Ref<Object> glassAttachPointTransform, hatAttachPointTransform, mouthAttachPointTransform;
     Ref<AnimalLimpManager> limpManager;

@@ -36,6 +36,8 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_AirShip"},
         // The chalk ledge, raised with the blackboard over the teacher's head.
         PropMoved{"School", "/Ledge"},
+        // The beach's rowboat, drawn bigger, so that a grown-up fits in it.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }

@@ -59,6 +59,26 @@ TEST_F(AnimalTest, WhatSheIsGivenGoesWhereItBelongsAndIsThereNextTime) {
     EXPECT_LT(apple->Self()->LocalScale().x, 0.7f) << "it is being eaten";
 }
 
+TEST_F(AnimalTest, HerHandIsDrawnAgainOverWhatSheHoldsAndOnlyThen) {
+    const auto grip = [](std::string_view arm) { return Part(arm)->FindChild("Grip")->Get<VectorSprite>(); };
+    for (const std::string_view arm : {"Rig/LeftArm/LeftHandArea", "Rig/RightArm/RightHandArea"}) {
+        ASSERT_TRUE(grip(arm));
+        EXPECT_EQ(grip(arm)->GetPicture(), Picture::Find("cast#Human03-grip"));
+        EXPECT_FALSE(grip(arm)->IsShown()) << arm << " holds nothing";
+    }
+
+    Drag(Item("Apple"), Girl()->RightHandArea()->Self());
+    EXPECT_TRUE(grip("Rig/RightArm/RightHandArea")->IsShown());
+    EXPECT_FALSE(grip("Rig/LeftArm/LeftHandArea")->IsShown());
+    Relaunch();
+    EXPECT_TRUE(grip("Rig/RightArm/RightHandArea")->IsShown()) << "and so she does when she is back";
+
+    const auto apple = Item("Apple");
+    Drag(apple, Part("Rig/Head/Mouth"), 0.8f);
+    EXPECT_NE(apple->Holder(), Girl()->RightHandArea());
+    EXPECT_FALSE(grip("Rig/RightArm/RightHandArea")->IsShown()) << "the apple went to her mouth";
+}
+
 TEST_F(AnimalTest, LimbsTrailWhileCarriedReachForThingsAndHoldStillOnASeat) {
     Vec2 finger = TouchPoint(Girl()->Self());
     Down(finger);

@@ -27,6 +27,7 @@ void AnimalSVGs::FindPictures() {
     head = PictureOf("cast", animalType, "head");
     body = PictureOf("cast", animalType, "body");
     arm = PictureOf("cast", animalType, "arm");
+    grip = PictureOf("cast", animalType, "grip");
     leg = PictureOf("cast", animalType, "leg");
     for (const AnimalFaceType faceType : EnumValues<AnimalFaceType>())
         face[faceType] = PictureOf("cast", animalType, "face-" + EnumName(faceType));

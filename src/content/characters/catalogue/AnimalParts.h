@@ -23,6 +23,8 @@ struct AnimalSVGs {
     float mouthOffset = 0.8f;
     std::map<AnimalFaceType, Picture> face;
     Picture head, arm, leg, body, mud, childMud;
+    /// The hand alone, drawn again over what it holds.
+    Picture grip;
 };
 
 /// A hair style. Its pictures are white, to be tinted.

@@ -2,11 +2,13 @@
 
 #include "core/areas/character/IAnimalCarrier.h"
 #include "core/items/ItemDraggable.h"
+#include "engine/drawing/Renderer.h"
 
 void ActionAreaAnimalHandSlot::Describe(Type<ActionAreaAnimalHandSlot>& type) {
     type.Base<ActionAreaSwap>()
         .Optional("handSide", &ActionAreaAnimalHandSlot::handSide)
-        .Optional("CanBeForceAttachItem", &ActionAreaAnimalHandSlot::CanBeForceAttachItem);
+        .Optional("CanBeForceAttachItem", &ActionAreaAnimalHandSlot::CanBeForceAttachItem)
+        .Optional("grip", &ActionAreaAnimalHandSlot::grip);
 }
 
 void ActionAreaAnimalHandSlot::Initialize() {
@@ -14,6 +16,26 @@ void ActionAreaAnimalHandSlot::Initialize() {
     // A character from the pool is set up again, perhaps with the sizes that some prop gave it.
     ResetAcceptedItemSize();
     originalSizeAccept = acceptedItemSizes;
+    ShowGrip();
+}
+
+void ActionAreaAnimalHandSlot::OnActionTriggered(Ref<ItemDraggable> item) {
+    ActionAreaSwap::OnActionTriggered(item);
+    ShowGrip();
+}
+
+void ActionAreaAnimalHandSlot::OnActionInterrupted(Ref<ItemDraggable> item) {
+    ActionAreaSwap::OnActionInterrupted(item);
+    ShowGrip();
+}
+
+void ActionAreaAnimalHandSlot::RemovePossessedObject(Ref<ItemDraggable> item) {
+    ActionAreaSwap::RemovePossessedObject(item);
+    ShowGrip();
+}
+
+void ActionAreaAnimalHandSlot::ShowGrip() {
+    if (grip) grip->SetVisible(!IsEmpty());
 }
 
 bool ActionAreaAnimalHandSlot::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
@@ -32,4 +54,5 @@ void ActionAreaAnimalHandSlot::PositionItem(Ref<ItemDraggable> item, bool useTwe
     const Vec2 target = item->GetAnimalAttachOffset(handSide);
     object->SetLocalRotation(rotation);
     PlaceItemAt(item, useTween, target);
+    ShowGrip();
 }

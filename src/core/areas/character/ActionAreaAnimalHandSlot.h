@@ -3,6 +3,8 @@
 #include "core/areas/ActionAreaSwap.h"
 #include "core/items/AnimalHandSide.h"
 
+class Renderer;
+
 /// A character's hand, which holds an item by the item's own grip point.
 class ActionAreaAnimalHandSlot : public ActionAreaSwap {
 public:
@@ -23,8 +25,15 @@ public:
 
 protected:
     void PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) override;
+    void OnActionTriggered(Ref<ItemDraggable> item) override;
+    void OnActionInterrupted(Ref<ItemDraggable> item) override;
+    void RemovePossessedObject(Ref<ItemDraggable> item) override;
 
 private:
+    /// The hand is drawn over what it holds, so that it is seen to hold it, and under nothing when it is empty.
+    void ShowGrip();
+
+    Ref<Renderer> grip;
     AnimalHandSide handSide = AnimalHandSide::Left;
     std::optional<ItemDraggableSize> originalSizeAccept;
 };
