@@ -36,6 +36,13 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_AirShip"},
         // The chalk ledge, raised with the blackboard over the teacher's head.
         PropMoved{"School", "/Ledge"},
+        // In the wood, the man's log and the camp table drawn apart, the picnic and the meadow spread out, and the
+        // owl's stump clear of the reeds.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/CampTable"},
+        PropMoved{"Forest", "/Blanket"},
+        PropMoved{"Forest", "/Meadow"},
+        PropMoved{"Forest", "/Stump"},
     };
     return steps;
 }
