@@ -38,6 +38,13 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/Ledge"},
         // The beach's rowboat, drawn bigger, so that a grown-up fits in it.
         PropMoved{"Beach", "/Boat"},
+        // In the wood, the man's log and the camp table drawn apart, the picnic and the meadow spread out, and the
+        // owl's stump clear of the reeds.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/CampTable"},
+        PropMoved{"Forest", "/Blanket"},
+        PropMoved{"Forest", "/Meadow"},
+        PropMoved{"Forest", "/Stump"},
     };
     return steps;
 }

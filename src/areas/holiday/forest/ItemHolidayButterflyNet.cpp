@@ -13,6 +13,10 @@ void ItemHolidayButterflyNet::Describe(Type<ItemHolidayButterflyNet>& type) {
 }
 
 Vec3 ItemHolidayButterflyNet::GetRotationByType(ItemRotationType type) const {
+    // A hand holds it up at the angle of its own side, the hoop beside the holder's head rather than before the face.
+    const auto hand = Holder().As<ActionAreaAnimalHandSlot>();
+    if (hand && type == ItemRotationType::Normal)
+        type = hand->HandSide() == AnimalHandSide::Left ? ItemRotationType::LeftHand : ItemRotationType::RightHand;
     Vec3 rotation = ItemDraggable::GetRotationByType(type);
     if (type == ItemRotationType::LeftHand && !IsWrapped()) rotation.y = 180;
     return rotation;
