@@ -36,6 +36,16 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_AirShip"},
         // The chalk ledge, raised with the blackboard over the teacher's head.
         PropMoved{"School", "/Ledge"},
+        // The teacher's chair behind his desk, child-high chairs behind the lunch table, and the paint table clear of
+        // the beanbag.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
+        PropMoved{"School", "/PaintTable"},
+        // The pencils, drawn to fit a small hand.
+        KindResized{"School/GreenPencil"},
+        KindResized{"School/BluePencil"},
+        KindResized{"School/AutoPencil"},
     };
     return steps;
 }
