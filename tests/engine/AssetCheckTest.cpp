@@ -48,7 +48,7 @@ const Mistake Mistakes[] = {
     // A file that cannot be read, named once for all its templates: where the reader finds the bracket unclosed.
     {"areas/street/Restaurant/props.yaml", "\n", "\nbroken: [1, 2\n", "end of sequence", {}, 3},
     // A door into a location of another app, which this one would load and save under an id that no app knows.
-    {"areas/street/School/scene.yaml", "Door: {from: door, to: Street1,", "Door: {from: door, to: Cinema,",
+    {"areas/street/PoliceStation/scene.yaml", "Door: {from: door, to: Street1,", "Door: {from: door, to: Cinema,",
      "Cinema is a location of Mall; a door leads only to a location of Street"},
     // A sound that the code names in a plain text.
     {"src/areas/holiday/desert/HolidayDesertPotteryPot.cpp", "PlaySound(\"Desert_Pot_Splash\")",

@@ -45,6 +45,16 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/Blanket"},
         PropMoved{"Forest", "/Meadow"},
         PropMoved{"Forest", "/Stump"},
+        // The teacher's chair behind his desk, child-high chairs behind the lunch table, and the paint table clear of
+        // the beanbag.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
+        PropMoved{"School", "/PaintTable"},
+        // The pencils, drawn to fit a small hand.
+        KindResized{"School/GreenPencil"},
+        KindResized{"School/BluePencil"},
+        KindResized{"School/AutoPencil"},
     };
     return steps;
 }
