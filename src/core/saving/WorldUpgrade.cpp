@@ -36,6 +36,8 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_AirShip"},
         // The chalk ledge, raised with the blackboard over the teacher's head.
         PropMoved{"School", "/Ledge"},
+        // The popcorn bucket, drawn smaller, so that it sits in a seated hand beside its seat's neighbours.
+        KindResized{"Cinema/PopCornBox"},
     };
     return steps;
 }
