@@ -55,6 +55,8 @@ const std::vector<Step>& Table() {
         KindResized{"School/GreenPencil"},
         KindResized{"School/BluePencil"},
         KindResized{"School/AutoPencil"},
+        // The popcorn bucket, drawn smaller, so that it sits in a seated hand beside its seat's neighbours.
+        KindResized{"Cinema/PopCornBox"},
     };
     return steps;
 }
