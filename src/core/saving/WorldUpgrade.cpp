@@ -36,6 +36,8 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_AirShip"},
         // The chalk ledge, raised with the blackboard over the teacher's head.
         PropMoved{"School", "/Ledge"},
+        // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
