@@ -57,6 +57,8 @@ const std::vector<Step>& Table() {
         KindResized{"School/AutoPencil"},
         // The popcorn bucket, drawn smaller, so that it sits in a seated hand beside its seat's neighbours.
         KindResized{"Cinema/PopCornBox"},
+        // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
