@@ -612,7 +612,9 @@ TEST_P(RestingPlaces, WhatLiesOnABenchShowsBesideWhoeverSitsThere) {
         thing->Self()->SetPosition(Vec3(seat->Self()->Position().x, seat->Self()->Position().y + 0.4f, 0));
         thing->TryToAttach();
         Run(1.5f);
-        EXPECT_FALSE(isHidden(thing)) << thing->Self()->Name() << " let go on the lap is hidden behind the sitter";
+        EXPECT_FALSE(isHidden(thing)) << thing->Self()->Name() << " let go on the lap is hidden behind the sitter, on "
+                                      << (thing->Holder() ? PathOf(thing->Holder()) : "nothing") << " at "
+                                      << thing->Self()->Position().x << ", " << thing->Self()->Position().y;
         PutAway(sitter);
     }
 }
