@@ -2,7 +2,6 @@
 
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
-#include "content/characters/Animal.h"
 #include "core/areas/ActionAreaAttachSlot.h"
 #include "core/camera/CameraController.h"
 #include "core/items/food/ItemBlot.h"
@@ -328,7 +327,8 @@ std::vector<Ref<ActionAreaAttach>> Neighbours(const ActionAreaAttach& area) {
 }
 
 bool IsSitting(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {
-    return area.Is<ActionAreaAttachSlot>() && area->GetAnimalPose() == AnimalPose::Sit && item.Is<Animal>();
+    const auto seat = area.As<ActionAreaAttachSlot>();
+    return seat && seat->IsSittingDown(item);
 }
 
 } // namespace
@@ -337,7 +337,7 @@ void ActionAreaAttach::KeepClearOfSitters(Ref<ItemDraggable> item) {
     constexpr float OnTheLine = 1e-3f;
     constexpr float Hair = 1e-3f;
     constexpr float SlideOff = 0.5f;
-    if (item.Is<Animal>() || item->KeepsItsOwnPlace() || PositionSequence(item)) return;
+    if (item->Size() == ItemDraggableSize::Animal || item->KeepsItsOwnPlace() || PositionSequence(item)) return;
     const auto drawn = DrawnBox(item->Self());
     if (!drawn) return;
     // Half of it should show, across the middle of its height.

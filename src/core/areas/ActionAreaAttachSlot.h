@@ -15,6 +15,8 @@ public:
     virtual bool IsSlotTaken() const;
     Vec2 LandingPoint(Ref<ItemDraggable> item) override;
 
+    /// A character on a seat, as opposed to a thing on a hook or one lying in a bed.
+    bool IsSittingDown(Ref<ItemDraggable> item) const;
     Ref<Object> SlotAttachPoint() const { return slotAttachPoint ? slotAttachPoint : Self(); }
     Ref<Object> ItemParent() const { return itemParent ? itemParent : Self(); }
 
@@ -31,8 +33,6 @@ protected:
     bool forceTrigger = false;
 
 private:
-    bool IsSittingDown(Ref<ItemDraggable> item) const;
-
     SoundInfo attachSound;
     SoundInfo dettachSound;
 };
