@@ -59,6 +59,11 @@ const std::vector<Step>& Table() {
         KindResized{"Cinema/PopCornBox"},
         // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
         PropMoved{"AmusementPark", "/Bench"},
+        // The teacher's chair pulled out beside his desk, a lunch chair drawn up behind the table, and the music
+        // corner's beanbag in the middle of its rug.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/MusicBeanbag"},
     };
     return steps;
 }
