@@ -59,6 +59,14 @@ const std::vector<Step>& Table() {
         KindResized{"Cinema/PopCornBox"},
         // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
         PropMoved{"AmusementPark", "/Bench"},
+        // In the arcade, the mole machine's stool at its corner, clear of its face, and the mallet hung on its front;
+        // the snack bar's stools drawn up to the bar, and the prize counter forward so that the grown-up shows behind
+        // it.
+        PropMoved{"Arcade", "/MoleStep"},
+        PropMoved{"Arcade", "/MoleMachine"},
+        PropMoved{"Arcade", "/LeftStool"},
+        PropMoved{"Arcade", "/RightStool"},
+        PropMoved{"Arcade", "/PrizeCounter"},
     };
     return steps;
 }
