@@ -64,6 +64,14 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/TeacherChair"},
         PropMoved{"School", "/LunchLeftChair"},
         PropMoved{"School", "/MusicBeanbag"},
+        // In the arcade, the mole machine's stool at its corner, clear of its face, and the mallet hung on its front;
+        // the snack bar's stools drawn up to the bar, and the prize counter forward so that the grown-up shows behind
+        // it.
+        PropMoved{"Arcade", "/MoleStep"},
+        PropMoved{"Arcade", "/MoleMachine"},
+        PropMoved{"Arcade", "/LeftStool"},
+        PropMoved{"Arcade", "/RightStool"},
+        PropMoved{"Arcade", "/PrizeCounter"},
     };
     return steps;
 }
