@@ -59,6 +59,8 @@ const std::vector<Step>& Table() {
         KindResized{"Cinema/PopCornBox"},
         // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
         PropMoved{"AmusementPark", "/Bench"},
+        // The beach's rock pool, drawn bigger and clear of the corner button.
+        PropMoved{"Beach", "/TidePool"},
     };
     return steps;
 }
