@@ -61,7 +61,7 @@ TEST_F(BeachTest, APilotFliesThePlaneUpIsDraggedAboutWithTheCameraAndLandsWhenTa
     EXPECT_GT(PlanePart().y, stop.y + 8);
 
     const float cameraBefore = Manager()->GetCameraController()->GetCameraTarget()->Position().x;
-    ASSERT_TRUE(Pull(Find("FlyPlane/Plane"), {3.4, 1}, {14, -2}));
+    ASSERT_TRUE(Pull(Find("FlyPlane/Plane"), {3.4, 1}, {17, -2}));
     EXPECT_EQ(HolderOf(pig), "Plane/Seat");
     EXPECT_GT(Manager()->GetCameraController()->GetCameraTarget()->Position().x, cameraBefore);
 

@@ -72,6 +72,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Arcade", "/LeftStool"},
         PropMoved{"Arcade", "/RightStool"},
         PropMoved{"Arcade", "/PrizeCounter"},
+        // The beach's rock pool, drawn bigger and clear of the corner button.
+        PropMoved{"Beach", "/TidePool"},
     };
     return steps;
 }
