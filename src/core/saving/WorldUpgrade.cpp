@@ -59,6 +59,14 @@ const std::vector<Step>& Table() {
         KindResized{"Cinema/PopCornBox"},
         // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
         PropMoved{"AmusementPark", "/Bench"},
+        // The pool's water gun drawn to fit a hand, and its flip-flops lying flat.
+        KindResized{"SwimmingPool/SwimmingPoolWaterGun"},
+        KindResized{"SwimmingPool/SwimmingPoolFlipFlops"},
+        // The pool's far snack table a little nearer the shower, so that there is room on the deck in front of the
+        // loungers.
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
+        // The sunbed by the diving board further along, clear of the ladder, which reaches higher now.
+        PropMoved{"SwimmingPool", "/EastLounger"},
     };
     return steps;
 }
