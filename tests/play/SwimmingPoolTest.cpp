@@ -76,8 +76,8 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
     ASSERT_EQ(HolderOf(Item("ChildHippo")), "Pool/Water");
     Drag(Item("Human08"), Find("WestLounger"), 2);
     const auto glasses = Items("ItemGlasses");
-    const auto spare =
-        *std::ranges::find_if(glasses, [](const auto& each) { return HolderOf(each) == "WestRack/Top"; });
+    // The elephant's sunglasses, taken off its face on the sunny side.
+    const auto spare = *std::ranges::find_if(glasses, [](const auto& each) { return PlaceOf(each).x > 20; });
     Drag(spare, Vec2(9.5f, -8.7f), 2);
     ASSERT_EQ(HolderOf(spare), "Pool/Water");
     const auto ring = Item("Beach_SwimRing");
@@ -91,7 +91,9 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
 TEST_F(SwimmingPoolTest, AFloatByTheFarWallUnderTheDivingBoardCanBeTakenOut) {
     // The springboard reaches out over the water there; only its board answers a tap, not the water under it.
     const auto board = Item("SwimmingPoolKickboard");
+    Drag(board, Vec2(11.8f, -8.7f), 2);
     ASSERT_EQ(HolderOf(board), "Pool/Water");
+    ASSERT_GT(PlaceOf(board).x, 9.f);
     const Vec2 middle = board->InputCollider()->Bounds().Center();
     LookAt(middle);
     const auto hit = QZRaycaster::Cast(Manager()->GetCameraController()->MainCamera()->WorldToScreen(middle));

@@ -74,6 +74,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Arcade", "/PrizeCounter"},
         // The beach's rock pool, drawn bigger and clear of the corner button.
         PropMoved{"Beach", "/TidePool"},
+        // The pool's water gun drawn to fit a hand, and its flip-flops lying flat.
+        KindResized{"SwimmingPool/SwimmingPoolWaterGun"},
+        KindResized{"SwimmingPool/SwimmingPoolFlipFlops"},
+        // The pool's far snack table a little nearer the shower, so that there is room on the deck in front of the
+        // loungers.
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
+        // The sunbed by the diving board further along, clear of the ladder, which reaches higher now.
+        PropMoved{"SwimmingPool", "/EastLounger"},
     };
     return steps;
 }
