@@ -59,6 +59,9 @@ const std::vector<Step>& Table() {
         KindResized{"Cinema/PopCornBox"},
         // The bench by the park's gate, forward on the path and clear of the ticket booth's window.
         PropMoved{"AmusementPark", "/Bench"},
+        // In the cinema, the hippo's armchair clear of the lounge's end wall, and the cotton candy clear of the pillar.
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/CandyMachine"},
     };
     return steps;
 }
