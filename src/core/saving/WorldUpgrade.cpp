@@ -82,6 +82,9 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/EastSnackTable"},
         // The sunbed by the diving board further along, clear of the ladder, which reaches higher now.
         PropMoved{"SwimmingPool", "/EastLounger"},
+        // In the cinema, the hippo's armchair clear of the lounge's end wall, and the cotton candy clear of the pillar.
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/CandyMachine"},
     };
     return steps;
 }
