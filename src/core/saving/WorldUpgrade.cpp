@@ -85,6 +85,12 @@ const std::vector<Step>& Table() {
         // In the cinema, the hippo's armchair clear of the lounge's end wall, and the cotton candy clear of the pillar.
         PropMoved{"Cinema", "/LoungeBeanbag"},
         PropMoved{"Cinema", "/CandyMachine"},
+        // The cinema's first row, centred on its screen and clear of the pillar by the projector.
+        PropMoved{"Cinema", "/SeatA"},
+        PropMoved{"Cinema", "/SeatB"},
+        PropMoved{"Cinema", "/SeatC"},
+        PropMoved{"Cinema", "/SeatD"},
+        PropMoved{"Cinema", "/SeatE"},
     };
     return steps;
 }
