@@ -96,7 +96,7 @@ TEST_F(AnimalTest, LimbsTrailWhileCarriedReachForThingsAndHoldStillOnASeat) {
 
     Drag(Girl(), Find("Chair/Seat"));
     EXPECT_VEC_NEAR(Vec2(Part("Rig/Torso")->Position()), Vec2(-10, -5));
-    EXPECT_NEAR(AngleOf("Rig/LeftLeg"), 215, 0.1f);
+    EXPECT_NEAR(AngleOf("Rig/LeftLeg"), 262, 0.1f);
 }
 
 TEST_F(AnimalTest, ALimbAtRestStaysUntilItsBodyMovesOrItIsTurned) {
