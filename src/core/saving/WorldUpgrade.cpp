@@ -85,6 +85,8 @@ const std::vector<Step>& Table() {
         // In the cinema, the hippo's armchair clear of the lounge's end wall, and the cotton candy clear of the pillar.
         PropMoved{"Cinema", "/LoungeBeanbag"},
         PropMoved{"Cinema", "/CandyMachine"},
+        // The beach's rowboat nearer the shore, so that the bather out at sea has water of her own.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
