@@ -91,6 +91,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatC"},
         PropMoved{"Cinema", "/SeatD"},
         PropMoved{"Cinema", "/SeatE"},
+        // The beach's rowboat nearer the shore, so that the bather out at sea has water of her own.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
