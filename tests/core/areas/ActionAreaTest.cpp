@@ -265,7 +265,9 @@ TEST_F(Areas, TwoFoodsMakeADishThatCooksWhileTheGrillIsOn) {
 TEST_F(Areas, WaterHoldsThingsByTheirDensity) {
     Drag(Item("ItemFlower"), Vec2(46, -5.5f), 3);
     EXPECT_EQ(HolderOf(Item("ItemFlower")), "Bath/Water");
-    EXPECT_NEAR(PlaceOf(Item("ItemFlower")).y, -4, 0.51);
+    // It rides a little down in the water, and even at the crest of its wave it is not above it.
+    EXPECT_NEAR(PlaceOf(Item("ItemFlower")).y, -4.75, 0.51);
+    EXPECT_LT(PlaceOf(Item("ItemFlower")).y, -4);
     const float before = PlaceOf(Item("ItemFlower")).y;
     Run(0.5f);
     EXPECT_NE(PlaceOf(Item("ItemFlower")).y, before);

@@ -40,6 +40,9 @@ bool ActionAreaDivingBase::CanItemTriggerArea(Ref<ItemDraggable> item, bool igno
            HasFlag(canAttachDensityType, item->Density());
 }
 
+/// How far below the surface what floats high rests: more than its wave lifts it.
+constexpr float FloatingDraft = DiveBehaviour::Height + 0.25f;
+
 /// How far past its knees a character let go over the water goes in.
 constexpr float WadingMargin = 0.2f;
 
@@ -58,7 +61,9 @@ bool ActionAreaDivingBase::ForceTriggerAction(Ref<ItemDraggable> item, std::opti
 void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     Vec2 target = desiredPosition.value_or(item->Self()->Position());
     const float surface = seaSurface->Position().y;
-    if (item->Density() == ItemDraggableDensity::LowerThanWater) target.y = surface;
+    // What floats high rides a little down in the water, so that even at the crest of its wave it sits in the water,
+    // not on it.
+    if (item->Density() == ItemDraggableDensity::LowerThanWater) target.y = surface - FloatingDraft;
     if (item->Density() == ItemDraggableDensity::Float) target.y = std::min(target.y, surface);
     if (const auto animal = item.As<Animal>()) {
         // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
