@@ -85,6 +85,9 @@ const std::vector<Step>& Table() {
         // In the cinema, the hippo's armchair clear of the lounge's end wall, and the cotton candy clear of the pillar.
         PropMoved{"Cinema", "/LoungeBeanbag"},
         PropMoved{"Cinema", "/CandyMachine"},
+        // Both lunch chairs drawn up behind the table, their seats just under its thinner top.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
     };
     return steps;
 }
