@@ -147,7 +147,9 @@ TEST_F(SchoolTest, LunchIsServedOnTraysTheSoupSteamsAndAPupilSitsDownToEat) {
     EXPECT_TRUE(WasHeard("Eating"));
     EXPECT_EQ(meal->CurrentState(), ObjectState::InActiveAndHiding);
 
-    Drag(Item("HumanChild04"), Find("LunchRightChair/Seat"), 2.5f);
+    // The empty chair stands behind the table, its seat under the top: held with the feet below the seat, in front of
+    // the top, the pupil sits on it.
+    Drag(Item("HumanChild04"), Vec2(Find("LunchRightChair/Seat")->Position()) - Vec2(0, 1), 2.5f);
     EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");
     Relaunch();
     EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");

@@ -93,6 +93,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatE"},
         // The beach's rowboat nearer the shore, so that the bather out at sea has water of her own.
         PropMoved{"Beach", "/Boat"},
+        // Both lunch chairs drawn up behind the table, their seats just under its thinner top.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
     };
     return steps;
 }
