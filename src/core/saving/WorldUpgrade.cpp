@@ -91,6 +91,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatC"},
         PropMoved{"Cinema", "/SeatD"},
         PropMoved{"Cinema", "/SeatE"},
+        // The cinema's snack trolley along the runner by the ticket booth, clear of the corner button.
+        PropMoved{"Cinema", "/SnackTrolley"},
     };
     return steps;
 }
