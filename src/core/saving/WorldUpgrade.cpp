@@ -93,6 +93,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatE"},
         // The cinema's snack trolley along the runner by the ticket booth, clear of the corner button.
         PropMoved{"Cinema", "/SnackTrolley"},
+        // The arcade's tub of play coins between the coin pile and the ticket bin, clear of the corner button.
+        PropMoved{"Arcade", "/TokenTub"},
     };
     return steps;
 }
