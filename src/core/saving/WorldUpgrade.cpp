@@ -96,6 +96,10 @@ const std::vector<Step>& Table() {
         // Both lunch chairs drawn up behind the table, their seats just under its thinner top.
         PropMoved{"School", "/LunchLeftChair"},
         PropMoved{"School", "/LunchRightChair"},
+        // The cinema's snack trolley along the runner by the ticket booth, clear of the corner button.
+        PropMoved{"Cinema", "/SnackTrolley"},
+        // The arcade's tub of play coins between the coin pile and the ticket bin, clear of the corner button.
+        PropMoved{"Arcade", "/TokenTub"},
     };
     return steps;
 }
