@@ -93,6 +93,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatE"},
         // The beach's rowboat nearer the shore, so that the bather out at sea has water of her own.
         PropMoved{"Beach", "/Boat"},
+        // The park's duck rider out of the gateway, before the buffer stop, and the green spring a step along the path.
+        PropMoved{"AmusementPark", "/DuckRider"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
     };
     return steps;
 }
