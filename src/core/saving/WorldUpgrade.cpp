@@ -100,6 +100,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SnackTrolley"},
         // The arcade's tub of play coins between the coin pile and the ticket bin, clear of the corner button.
         PropMoved{"Arcade", "/TokenTub"},
+        // The park's duck rider out of the gateway, before the buffer stop, and the green spring a step along the path.
+        PropMoved{"AmusementPark", "/DuckRider"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
     };
     return steps;
 }
