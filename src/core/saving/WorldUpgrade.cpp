@@ -93,6 +93,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SeatE"},
         // The beach's rowboat nearer the shore, so that the bather out at sea has water of her own.
         PropMoved{"Beach", "/Boat"},
+        // In the wood, the woodpeckers against their trunks, and the spare net clear of the watering can.
+        PropMoved{"Forest", "/WestPerch"},
+        PropMoved{"Forest", "/EastPerch"},
+        PropMoved{"Forest", "/NetRest"},
     };
     return steps;
 }
