@@ -97,6 +97,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/WestPerch"},
         PropMoved{"Forest", "/EastPerch"},
         PropMoved{"Forest", "/NetRest"},
+        // The message in the beach's bottle, drawn bigger, so that it reads as a rolled letter through the glass.
+        KindResized{"Beach/Beach_DriftBottleMap"},
     };
     return steps;
 }
