@@ -103,6 +103,12 @@ const std::vector<Step>& Table() {
         // The park's duck rider out of the gateway, before the buffer stop, and the green spring a step along the path.
         PropMoved{"AmusementPark", "/DuckRider"},
         PropMoved{"AmusementPark", "/GreenSpring"},
+        // In the wood, the woodpeckers against their trunks, and the spare net clear of the watering can.
+        PropMoved{"Forest", "/WestPerch"},
+        PropMoved{"Forest", "/EastPerch"},
+        PropMoved{"Forest", "/NetRest"},
+        // The message in the beach's bottle, drawn bigger, so that it reads as a rolled letter through the glass.
+        KindResized{"Beach/Beach_DriftBottleMap"},
     };
     return steps;
 }
