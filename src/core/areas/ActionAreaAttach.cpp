@@ -187,15 +187,53 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
     return areaSortingGroup;
 }
 
+namespace {
+
+/// The box of what is drawn of the object now, with all that it carries.
+std::optional<Rect> DrawnBox(Ref<Object> object) {
+    std::optional<Rect> box;
+    for (const Ref<VectorSprite>& part : object->GetAllInChildren<VectorSprite>())
+        if (part->IsShown()) box = box ? box->Including(part->WorldBounds()) : part->WorldBounds();
+    return box;
+}
+
+} // namespace
+
+std::function<Vec2(Vec2)> ActionAreaAttach::WhollyOnSurface(Ref<ItemDraggable> item) {
+    const auto asItIs = [](Vec2 place) { return place; };
+    const Ref<Collider> surface = RestingSurface();
+    if (!surface || item->Size() == ItemDraggableSize::Animal || item.Is<ItemBlot>() || item->KeepsItsOwnPlace())
+        return asItIs;
+    // Measured as it will rest: turned as this area turns it, at its own size rather than as big as it is carried.
+    const Ref<Object> moved = item->Self();
+    const Vec3 turn = moved->LocalEuler();
+    const Vec3 scale = moved->LocalScale();
+    moved->SetLocalEuler(item->GetRotationByType(itemRotationType));
+    moved->SetLocalScale(1);
+    const auto drawn = DrawnBox(moved);
+    const float origin = moved->Position().x;
+    moved->SetLocalEuler(turn);
+    moved->SetLocalScale(scale);
+    if (!drawn) return asItIs;
+    const float left = drawn->min.x - origin;
+    const float right = drawn->max.x - origin;
+    const Rect ends = surface->Bounds();
+    return [left, right, ends](Vec2 place) {
+        if (right - left >= ends.Size().x) return Vec2(ends.Center().x - (left + right) / 2, place.y);
+        return Vec2(std::clamp(place.x, ends.min.x - left, ends.max.x - right), place.y);
+    };
+}
+
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     ParentItem(item, Self());
     Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
     if (isFloorArea) target = InFrontOfCovers(item, target);
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again, on a floor
     // as on a seat, a table top behind someone sitting at it, or what a carried thing holds, as the presents under a
-    // tree that something has been put down in front of.
+    // tree that something has been put down in front of. On a shelf or a table it stands there whole, never hanging
+    // past an end.
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
-    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, WhollyOnSurface(item)(target), offset);
     // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
     // back on the board; what a scene puts higher up still lands on it. The search for reach may have stopped it on
     // the very edge of the area, which the save gives back a hair either side.
@@ -305,14 +343,6 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
 
 namespace {
 
-/// The box of what is drawn of the object now, with all that it carries.
-std::optional<Rect> DrawnBox(Ref<Object> object) {
-    std::optional<Rect> box;
-    for (const Ref<VectorSprite>& part : object->GetAllInChildren<VectorSprite>())
-        if (part->IsShown()) box = box ? box->Including(part->WorldBounds()) : part->WorldBounds();
-    return box;
-}
-
 /// Areas of one prop at one height, as a bench's seats and its boards.
 std::vector<Ref<ActionAreaAttach>> Neighbours(const ActionAreaAttach& area) {
     constexpr float SameHeight = 0.3f;
@@ -373,6 +403,7 @@ void ActionAreaAttach::KeepClearOfSitters(Ref<ItemDraggable> item) {
     for (const float shift : shifts) {
         const Vec2 place = at + Vec2(shift, 0);
         if (!isClear(shift) || glm::distance(GetItemTargetPosition(place, place), place) > OnTheLine ||
+            glm::distance(WhollyOnSurface(item)(place), place) > OnTheLine ||
             glm::distance(InReach(item, place, Vec2(0)), place) > OnTheLine)
             continue;
         PlaceItemAt(item, true, place);
@@ -395,13 +426,18 @@ void ActionAreaAttach::MakeRoomFor(Ref<ItemDraggable> sitter) {
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) {
     if (!areaCollider) return target;
     // Sorted as this area will sort it once it rests, which may be among what it holds rather than by the floor.
-    const ReachSearch search{[this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); },
-                             areaCollider->Bounds().min.y,
-                             offset,
-                             RestingSway(item),
-                             item->KeptClear(),
-                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
-                             item->GetRotationByType(itemRotationType)};
+    const auto inArea = [this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); };
+    ReachSearch search{[inArea, whole = WhollyOnSurface(item)](Vec2 place) { return whole(inArea(place)); },
+                       areaCollider->Bounds().min.y,
+                       offset,
+                       RestingSway(item),
+                       item->KeptClear(),
+                       [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
+                       item->GetRotationByType(itemRotationType)};
+    if (const auto found = FindPlaceInReach(item, target, search)) return *found;
+    // Where all of the surface is hidden, by those sitting on a bench and what stands in front of it, a thing that
+    // stands over an end is still better than one that no finger finds.
+    search.clamp = inArea;
     return FindPlaceInReach(item, target, search).value_or(target);
 }
 
