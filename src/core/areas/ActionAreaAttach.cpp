@@ -218,8 +218,11 @@ std::function<Vec2(Vec2)> ActionAreaAttach::WhollyOnSurface(Ref<ItemDraggable> i
     const float left = drawn->min.x - origin;
     const float right = drawn->max.x - origin;
     const Rect ends = surface->Bounds();
-    return [left, right, ends](Vec2 place) {
-        if (right - left >= ends.Size().x) return Vec2(ends.Center().x - (left + right) / 2, place.y);
+    // Over the middle of a case or a tray narrower than itself, it would hide what carries it.
+    const bool wider = right - left >= ends.Size().x;
+    if (wider && Owner().Is<ItemDraggable>()) return asItIs;
+    return [left, right, ends, wider](Vec2 place) {
+        if (wider) return Vec2(ends.Center().x - (left + right) / 2, place.y);
         return Vec2(std::clamp(place.x, ends.min.x - left, ends.max.x - right), place.y);
     };
 }
@@ -283,7 +286,9 @@ bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& searc
         else
             ObjectSorter::SortInArea(item, sortedAt);
         moved->SetPosition(Vec3(at, z));
-        if (!IsReachable(item) || (search.keepClear && !IsReachable(search.keepClear))) return false;
+        if (!IsReachable(item) ||
+            std::ranges::any_of(search.keepClear, [](const auto& other) { return other && !IsReachable(other); }))
+            return false;
     }
     return true;
 }
@@ -431,14 +436,22 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset
                        areaCollider->Bounds().min.y,
                        offset,
                        RestingSway(item),
-                       item->KeptClear(),
+                       {item->KeptClear()},
                        [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
                        item->GetRotationByType(itemRotationType)};
+    // Whole on the surface, it must leave what already rests there and what carries the surface touchable: a case
+    // that a pen fills, or a roll whose end the scissors cover, could not be opened or pulled again.
+    auto plain = search;
+    plain.clamp = inArea;
+    if (RestingSurface()) {
+        if (const auto carrier = Owner().As<ItemDraggable>()) search.keepClear.push_back(carrier);
+        for (const Ref<ItemDraggable>& other : PossessedItems())
+            if (other != item) search.keepClear.push_back(other);
+    }
     if (const auto found = FindPlaceInReach(item, target, search)) return *found;
-    // Where all of the surface is hidden, by those sitting on a bench and what stands in front of it, a thing that
-    // stands over an end is still better than one that no finger finds.
-    search.clamp = inArea;
-    return FindPlaceInReach(item, target, search).value_or(target);
+    // Where that cannot be, as among those sitting on a bench and what stands in front of it, a thing that stands
+    // over an end is still better than one that no finger finds.
+    return FindPlaceInReach(item, target, plain).value_or(target);
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

@@ -73,8 +73,8 @@ protected:
     /// which things stay wherever they are put, for a floor, whose ends are the world's, and for water.
     virtual Ref<Collider> RestingSurface() const { return nullptr; }
     /// Moves a place for `item` along the surface, so that all of the item's drawn width, as it will rest here,
-    /// stands on it where the surface is the wider, and so that it stands in the middle of it where it is not.
-    /// Characters, stains and things that keep their own place are left where they are.
+    /// stands on it where the surface is the wider, and so that it stands in the middle of it where it is not, unless
+    /// it is carried. Characters, stains and things that keep their own place are left where they are.
     std::function<Vec2(Vec2)> WhollyOnSurface(Ref<ItemDraggable> item);
     /// What rests on the same prop as someone sitting, at the height of their seat, as on a bench's boards beside
     /// them, is drawn behind them: a thing that the sitter would hide there steps along its area to their side.
@@ -119,8 +119,8 @@ struct ReachSearch {
     Vec2 offset{0};
     /// It is touchable all the way up and down by this much.
     float sway = 0;
-    /// This must stay touchable too.
-    Ref<ItemDraggable> keepClear;
+    /// These must stay touchable too.
+    std::vector<Ref<ItemDraggable>> keepClear;
     /// How it is sorted at a place, where not by the height on the floor alone.
     std::function<void(Ref<ItemDraggable>, Vec2)> sort;
     /// How it is turned once it rests there, as a long thing lies on a floor.
