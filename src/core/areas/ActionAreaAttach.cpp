@@ -444,9 +444,12 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset
     auto plain = search;
     plain.clamp = inArea;
     if (RestingSurface()) {
-        if (const auto carrier = Owner().As<ItemDraggable>()) search.keepClear.push_back(carrier);
+        if (const auto carrier = Owner().As<ItemDraggable>(); carrier && carrier->InputCollider())
+            search.keepClear.push_back(carrier);
+        // What no finger can take anyway, as a thing without a touch box, has nothing to lose.
         for (const Ref<ItemDraggable>& other : PossessedItems())
-            if (other != item) search.keepClear.push_back(other);
+            if (const auto touch = other->InputCollider(); other != item && touch && touch->IsEnabled())
+                search.keepClear.push_back(other);
     }
     if (const auto found = FindPlaceInReach(item, target, search)) return *found;
     // Where that cannot be, as among those sitting on a bench and what stands in front of it, a thing that stands
