@@ -187,15 +187,56 @@ Ref<SortingGroup> ActionAreaAttach::AreaSortingGroup() {
     return areaSortingGroup;
 }
 
+namespace {
+
+/// The box of what is drawn of the object now, with all that it carries.
+std::optional<Rect> DrawnBox(Ref<Object> object) {
+    std::optional<Rect> box;
+    for (const Ref<VectorSprite>& part : object->GetAllInChildren<VectorSprite>())
+        if (part->IsShown()) box = box ? box->Including(part->WorldBounds()) : part->WorldBounds();
+    return box;
+}
+
+} // namespace
+
+std::function<Vec2(Vec2)> ActionAreaAttach::WhollyOnSurface(Ref<ItemDraggable> item) {
+    const auto asItIs = [](Vec2 place) { return place; };
+    const Ref<Collider> surface = RestingSurface();
+    if (!surface || item->Size() == ItemDraggableSize::Animal || item.Is<ItemBlot>() || item->KeepsItsOwnPlace())
+        return asItIs;
+    // Measured as it will rest: turned as this area turns it, at its own size rather than as big as it is carried.
+    const Ref<Object> moved = item->Self();
+    const Vec3 turn = moved->LocalEuler();
+    const Vec3 scale = moved->LocalScale();
+    moved->SetLocalEuler(item->GetRotationByType(itemRotationType));
+    moved->SetLocalScale(1);
+    const auto drawn = DrawnBox(moved);
+    const float origin = moved->Position().x;
+    moved->SetLocalEuler(turn);
+    moved->SetLocalScale(scale);
+    if (!drawn) return asItIs;
+    const float left = drawn->min.x - origin;
+    const float right = drawn->max.x - origin;
+    const Rect ends = surface->Bounds();
+    // Over the middle of a case or a tray narrower than itself, it would hide what carries it.
+    const bool wider = right - left >= ends.Size().x;
+    if (wider && Owner().Is<ItemDraggable>()) return asItIs;
+    return [left, right, ends, wider](Vec2 place) {
+        if (wider) return Vec2(ends.Center().x - (left + right) / 2, place.y);
+        return Vec2(std::clamp(place.x, ends.min.x - left, ends.max.x - right), place.y);
+    };
+}
+
 void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition) {
     ParentItem(item, Self());
     Vec2 target = GetItemTargetPosition(item->Self()->Position(), desiredPosition);
     if (isFloorArea) target = InFrontOfCovers(item, target);
     // Where it was left before stays so; what is let go now comes to rest where a finger finds it again, on a floor
     // as on a seat, a table top behind someone sitting at it, or what a carried thing holds, as the presents under a
-    // tree that something has been put down in front of.
+    // tree that something has been put down in front of. On a shelf or a table it stands there whole, never hanging
+    // past an end.
     const Vec2 offset = GetAnimalTargetPositionOffset(item);
-    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, target, offset);
+    if (useTween && !item->KeepsItsOwnPlace()) target = InReach(item, WhollyOnSurface(item)(target), offset);
     // A thing moved nearer than a table's board, or past its end, to be in reach is built again where it was, not
     // back on the board; what a scene puts higher up still lands on it. The search for reach may have stopped it on
     // the very edge of the area, which the save gives back a hair either side.
@@ -245,7 +286,9 @@ bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& searc
         else
             ObjectSorter::SortInArea(item, sortedAt);
         moved->SetPosition(Vec3(at, z));
-        if (!IsReachable(item) || (search.keepClear && !IsReachable(search.keepClear))) return false;
+        if (!IsReachable(item) ||
+            std::ranges::any_of(search.keepClear, [](const auto& other) { return other && !IsReachable(other); }))
+            return false;
     }
     return true;
 }
@@ -304,14 +347,6 @@ Vec2 ActionAreaAttach::InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) con
 }
 
 namespace {
-
-/// The box of what is drawn of the object now, with all that it carries.
-std::optional<Rect> DrawnBox(Ref<Object> object) {
-    std::optional<Rect> box;
-    for (const Ref<VectorSprite>& part : object->GetAllInChildren<VectorSprite>())
-        if (part->IsShown()) box = box ? box->Including(part->WorldBounds()) : part->WorldBounds();
-    return box;
-}
 
 /// Areas of one prop at one height, as a bench's seats and its boards.
 std::vector<Ref<ActionAreaAttach>> Neighbours(const ActionAreaAttach& area) {
@@ -373,6 +408,7 @@ void ActionAreaAttach::KeepClearOfSitters(Ref<ItemDraggable> item) {
     for (const float shift : shifts) {
         const Vec2 place = at + Vec2(shift, 0);
         if (!isClear(shift) || glm::distance(GetItemTargetPosition(place, place), place) > OnTheLine ||
+            glm::distance(WhollyOnSurface(item)(place), place) > OnTheLine ||
             glm::distance(InReach(item, place, Vec2(0)), place) > OnTheLine)
             continue;
         PlaceItemAt(item, true, place);
@@ -395,14 +431,30 @@ void ActionAreaAttach::MakeRoomFor(Ref<ItemDraggable> sitter) {
 Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset) {
     if (!areaCollider) return target;
     // Sorted as this area will sort it once it rests, which may be among what it holds rather than by the floor.
-    const ReachSearch search{[this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); },
-                             areaCollider->Bounds().min.y,
-                             offset,
-                             RestingSway(item),
-                             item->KeptClear(),
-                             [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
-                             item->GetRotationByType(itemRotationType)};
-    return FindPlaceInReach(item, target, search).value_or(target);
+    const auto inArea = [this](Vec2 place) { return GetClampPositionInArea(areaCollider, place); };
+    ReachSearch search{[inArea, whole = WhollyOnSurface(item)](Vec2 place) { return whole(inArea(place)); },
+                       areaCollider->Bounds().min.y,
+                       offset,
+                       RestingSway(item),
+                       {item->KeptClear()},
+                       [this](Ref<ItemDraggable> sorted, Vec2 at) { SortInArea(sorted, at); },
+                       item->GetRotationByType(itemRotationType)};
+    // Whole on the surface, it must leave what already rests there and what carries the surface touchable: a case
+    // that a pen fills, or a roll whose end the scissors cover, could not be opened or pulled again.
+    auto plain = search;
+    plain.clamp = inArea;
+    if (RestingSurface()) {
+        if (const auto carrier = Owner().As<ItemDraggable>(); carrier && carrier->InputCollider())
+            search.keepClear.push_back(carrier);
+        // What no finger can take anyway, as a thing without a touch box, has nothing to lose.
+        for (const Ref<ItemDraggable>& other : PossessedItems())
+            if (const auto touch = other->InputCollider(); other != item && touch && touch->IsEnabled())
+                search.keepClear.push_back(other);
+    }
+    if (const auto found = FindPlaceInReach(item, target, search)) return *found;
+    // Where that cannot be, as among those sitting on a bench and what stands in front of it, a thing that stands
+    // over an end is still better than one that no finger finds.
+    return FindPlaceInReach(item, target, plain).value_or(target);
 }
 
 void ActionAreaAttach::SortInArea(Ref<ISortingProxy> sortingProxy, Vec2 position) {

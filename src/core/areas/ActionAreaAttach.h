@@ -67,8 +67,15 @@ protected:
     /// that one instead.
     Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
-    /// `offset` as a character sits or lies.
+    /// `offset` as a character sits or lies. It stays wholly on the surface while it does.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset);
+    /// The line or board on which what comes to rest here stands: a shelf's, a table's, a tray's. None for a zone, in
+    /// which things stay wherever they are put, for a floor, whose ends are the world's, and for water.
+    virtual Ref<Collider> RestingSurface() const { return nullptr; }
+    /// Moves a place for `item` along the surface, so that all of the item's drawn width, as it will rest here,
+    /// stands on it where the surface is the wider, and so that it stands in the middle of it where it is not, unless
+    /// it is carried. Characters, stains and things that keep their own place are left where they are.
+    std::function<Vec2(Vec2)> WhollyOnSurface(Ref<ItemDraggable> item);
     /// What rests on the same prop as someone sitting, at the height of their seat, as on a bench's boards beside
     /// them, is drawn behind them: a thing that the sitter would hide there steps along its area to their side.
     void KeepClearOfSitters(Ref<ItemDraggable> item);
@@ -112,8 +119,8 @@ struct ReachSearch {
     Vec2 offset{0};
     /// It is touchable all the way up and down by this much.
     float sway = 0;
-    /// This must stay touchable too.
-    Ref<ItemDraggable> keepClear;
+    /// These must stay touchable too.
+    std::vector<Ref<ItemDraggable>> keepClear;
     /// How it is sorted at a place, where not by the height on the floor alone.
     std::function<void(Ref<ItemDraggable>, Vec2)> sort;
     /// How it is turned once it rests there, as a long thing lies on a floor.

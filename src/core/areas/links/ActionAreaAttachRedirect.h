@@ -9,6 +9,7 @@ public:
 
 protected:
     Vec2 GetItemTargetPosition(Vec2 itemPosition, std::optional<Vec2> desiredPosition) override;
+    Ref<Collider> RestingSurface() const override { return redirectArea; }
 
 private:
     Ref<Collider> redirectArea;
