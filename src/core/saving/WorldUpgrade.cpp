@@ -103,6 +103,10 @@ const std::vector<Step>& Table() {
         // The park's duck rider out of the gateway, before the buffer stop, and the green spring a step along the path.
         PropMoved{"AmusementPark", "/DuckRider"},
         PropMoved{"AmusementPark", "/GreenSpring"},
+        // The school's teacher's chair lower, so that a grown-up's feet reach down to the floor, and the beanbag before
+        // the cubbies a step back, clear of the corner button.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/Beanbag"},
     };
     return steps;
 }
