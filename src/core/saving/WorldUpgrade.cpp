@@ -109,6 +109,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/NetRest"},
         // The message in the beach's bottle, drawn bigger, so that it reads as a rolled letter through the glass.
         KindResized{"Beach/Beach_DriftBottleMap"},
+        // The school's teacher's chair lower, so that a grown-up's feet reach down to the floor, and the beanbag before
+        // the cubbies a step back, clear of the corner button.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/Beanbag"},
     };
     return steps;
 }
