@@ -67,7 +67,8 @@ protected:
     /// that one instead.
     Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
-    /// `offset` as a character sits or lies.
+    /// `offset` as a character sits or lies. On a floor it also comes out from behind what stands there, as a stall or
+    /// a tall cupboard, where the floor has room in front of it.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset);
     /// What rests on the same prop as someone sitting, at the height of their seat, as on a bench's boards beside
     /// them, is drawn behind them: a thing that the sitter would hide there steps along its area to their side.
@@ -118,6 +119,8 @@ struct ReachSearch {
     std::function<void(Ref<ItemDraggable>, Vec2)> sort;
     /// How it is turned once it rests there, as a long thing lies on a floor.
     std::optional<Vec3> turn;
+    /// Whether it is also seen as it stands there, where that matters.
+    std::function<bool(Ref<ItemDraggable>)> seen;
 };
 /// The first such place, or none. The item is back where it was when this returns.
 std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search);
