@@ -9,8 +9,11 @@
 #include "core/scenes/objects/BaseHooks.h"
 #include "core/sorting/ObjectSortable.h"
 #include "core/sorting/ObjectSorter.h"
+#include "core/sorting/SortedRendererController.h"
 #include "core/sorting/SortedRendererStaticValues.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawOrder.h"
+#include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/SortingGroup.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Physics.h"
@@ -250,6 +253,47 @@ void ActionAreaAttach::PositionItem(Ref<ItemDraggable> item, bool useTween, std:
 
 namespace {
 
+/// The pictures of what stands on the floor, the props and the decor sorted among what it holds, but not of what they
+/// hold in turn.
+std::vector<Ref<VectorSprite>> StandingPictures(const Object& floor) {
+    std::vector<Ref<VectorSprite>> pictures;
+    for (const Ref<Object>& child : floor.Children()) {
+        if (child->Get<ItemDraggable>() || !child->Get<SortedRendererController>()) continue;
+        for (const Ref<VectorSprite>& picture : child->GetAllInChildren<VectorSprite>())
+            if (!picture->GetInParents<ItemDraggable>()) pictures.push_back(picture);
+    }
+    return pictures;
+}
+
+/// Whether the item, as it stands and sorts now, is seen past those pictures drawn after it: its middle, and more than
+/// three quarters of its box.
+bool IsSeenPast(Ref<ItemDraggable> item, const std::vector<Ref<VectorSprite>>& pictures) {
+    const auto drawn = DrawnBox(item->Self());
+    if (!drawn) return true;
+    std::vector<Ref<Renderer>> all = item->Self()->GetAllInChildren<Renderer>();
+    const std::size_t own = all.size();
+    for (const Ref<VectorSprite>& picture : pictures)
+        if (picture->IsShown() && picture->WorldBounds().Overlaps(*drawn)) all.push_back(picture);
+    if (all.size() == own) return true;
+    const std::vector<Ref<Renderer>> mine(all.begin(), all.begin() + std::ptrdiff_t(own));
+    SortForDrawing(all);
+    const auto last =
+        std::ranges::find_if(all.rbegin(), all.rend(), [&](Ref<Renderer> part) { return Contains(mine, part); });
+    const std::vector<Ref<Renderer>> over(all.rbegin(), last);
+    const auto isCovered = [&](Vec2 share) {
+        const Vec2 point = drawn->min + drawn->Size() * share;
+        return std::ranges::any_of(over, [&](Ref<Renderer> part) { return Covers(*part, point); });
+    };
+    if (isCovered(Vec2(0.5f))) return false;
+    // Looked at in a grid of points, as what is see-through, as a net, may show it between its strings.
+    constexpr int Steps = 5;
+    int covered = 0;
+    for (int row = 0; row < Steps; ++row)
+        for (int column = 0; column < Steps; ++column)
+            covered += isCovered(Vec2(float(column) + 0.5f, float(row) + 0.5f) / float(Steps)) ? 1 : 0;
+    return covered * 4 < Steps * Steps;
+}
+
 /// Whether a finger meets the item itself at one of a few points of its touch box that the view shows, as it stands
 /// and sorts now.
 bool IsReachable(Ref<ItemDraggable> item) {
@@ -287,7 +331,8 @@ bool IsReachableAt(Ref<ItemDraggable> item, Vec2 place, const ReachSearch& searc
             ObjectSorter::SortInArea(item, sortedAt);
         moved->SetPosition(Vec3(at, z));
         if (!IsReachable(item) ||
-            std::ranges::any_of(search.keepClear, [](const auto& other) { return other && !IsReachable(other); }))
+            std::ranges::any_of(search.keepClear, [](const auto& other) { return other && !IsReachable(other); }) ||
+            (search.seen && !search.seen(item)))
             return false;
     }
     return true;
@@ -450,6 +495,15 @@ Vec2 ActionAreaAttach::InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset
         for (const Ref<ItemDraggable>& other : PossessedItems())
             if (const auto touch = other->InputCollider(); other != item && touch && touch->IsEnabled())
                 search.keepClear.push_back(other);
+    }
+    // What stands on a floor is drawn in front of all that rests further back, and a tall stall or cupboard hides a
+    // thing that fell behind it, however a finger might still find it there. Where the floor has no room in front,
+    // reach alone decides.
+    if (isFloorArea) {
+        const auto pictures = StandingPictures(*Self());
+        search.seen = [pictures](Ref<ItemDraggable> seen) { return IsSeenPast(seen, pictures); };
+        if (const auto found = FindPlaceInReach(item, target, search)) return *found;
+        search.seen = nullptr;
     }
     if (const auto found = FindPlaceInReach(item, target, search)) return *found;
     // Where that cannot be, as among those sitting on a bench and what stands in front of it, a thing that stands

@@ -67,7 +67,8 @@ protected:
     /// that one instead.
     Vec2 InFrontOfCovers(Ref<ItemDraggable> item, Vec2 target) const;
     /// A thing let go here moves nearer, then to either side, until a finger meets it there, at its place shifted by
-    /// `offset` as a character sits or lies. It stays wholly on the surface while it does.
+    /// `offset` as a character sits or lies. It stays wholly on the surface while it does. On a floor it also comes out
+    /// from behind what stands there, as a stall or a tall cupboard, where the floor has room in front of it.
     Vec2 InReach(Ref<ItemDraggable> item, Vec2 target, Vec2 offset);
     /// The line or board on which what comes to rest here stands: a shelf's, a table's, a tray's. None for a zone, in
     /// which things stay wherever they are put, for a floor, whose ends are the world's, and for water.
@@ -125,6 +126,8 @@ struct ReachSearch {
     std::function<void(Ref<ItemDraggable>, Vec2)> sort;
     /// How it is turned once it rests there, as a long thing lies on a floor.
     std::optional<Vec3> turn;
+    /// Whether it is also seen as it stands there, where that matters.
+    std::function<bool(Ref<ItemDraggable>)> seen;
 };
 /// The first such place, or none. The item is back where it was when this returns.
 std::optional<Vec2> FindPlaceInReach(Ref<ItemDraggable> item, Vec2 target, const ReachSearch& search);
