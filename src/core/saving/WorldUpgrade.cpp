@@ -103,10 +103,12 @@ const std::vector<Step>& Table() {
         // The park's duck rider out of the gateway, before the buffer stop, and the green spring a step along the path.
         PropMoved{"AmusementPark", "/DuckRider"},
         PropMoved{"AmusementPark", "/GreenSpring"},
-        // The cinema's lounge spread out: the hippo's armchair clear of the drinks fountain, the teal armchair and
-        // its table clear of the bench's seat; the snack trolley clear of the ticket booth, and the whale poster
-        // clear of the corner button.
+        // The cinema's lounge spread out: the hippo's armchair and the drinks fountain and counter clear of each
+        // other, the teal armchair and its table clear of the bench's seat; the snack trolley clear of the ticket
+        // booth, and the whale poster clear of the corner button.
         PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/SodaMachine"},
+        PropMoved{"Cinema", "/DrinksCounter"},
         PropMoved{"Cinema", "/LoungeTable"},
         PropMoved{"Cinema", "/LoungeTealBeanbag"},
         PropMoved{"Cinema", "/ArmchairTable"},
