@@ -113,6 +113,17 @@ const std::vector<Step>& Table() {
         // the cubbies a step back, clear of the corner button.
         PropMoved{"School", "/TeacherChair"},
         PropMoved{"School", "/Beanbag"},
+        // The cinema's lounge spread out: the hippo's armchair and the drinks fountain and counter clear of each
+        // other, the teal armchair and its table clear of the bench's seat; the snack trolley clear of the ticket
+        // booth, and the whale poster clear of the corner button.
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/SodaMachine"},
+        PropMoved{"Cinema", "/DrinksCounter"},
+        PropMoved{"Cinema", "/LoungeTable"},
+        PropMoved{"Cinema", "/LoungeTealBeanbag"},
+        PropMoved{"Cinema", "/ArmchairTable"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/WhalePoster"},
     };
     return steps;
 }
