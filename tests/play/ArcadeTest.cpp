@@ -176,7 +176,7 @@ TEST_F(ArcadeTest, AChildSitsAtTheSnackBarEatsThereAndStaysAndTheTeddyLeavesTheC
 
     Relaunch();
     EXPECT_EQ(HolderOf(Item("HumanChild02")), "LeftStool/Seat");
-    EXPECT_EQ(HolderOf(Item("HumanChild03")), "RightStool/Seat");
+    EXPECT_EQ(HolderOf(Item("HumanChild03")), "Bench/LeftSeat");
 }
 
 } // namespace
