@@ -109,6 +109,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/NetRest"},
         // The message in the beach's bottle, drawn bigger, so that it reads as a rolled letter through the glass.
         KindResized{"Beach/Beach_DriftBottleMap"},
+        // In the toy shop, the rocking horse drawn big enough to ride, and the pull toys' shelf clear of the chest.
+        PropMoved{"ToyStore", "/RockingHorse"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
     };
     return steps;
 }
