@@ -124,6 +124,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/ArmchairTable"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/WhalePoster"},
+        // In the toy shop, the rocking horse drawn big enough to ride, and the pull toys' shelf clear of the chest.
+        PropMoved{"ToyStore", "/RockingHorse"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
+        // The baby's rattle drawn lying on its side, so that it does not stand balanced on its ring.
+        KindResized{"ToyStore/BabyRattle"},
     };
     return steps;
 }
