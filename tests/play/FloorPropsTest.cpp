@@ -13,15 +13,12 @@
 #include "engine/drawing/Renderer.h"
 #include "support/LocationTest.h"
 #include "support/Locations.h"
+#include "support/Pictures.h"
 
 #include <map>
 #include <set>
 
 namespace {
-
-bool IsPicture(const Renderer& renderer) {
-    return !dynamic_cast<const ParticleSystem*>(&renderer);
-}
 
 /// What stands on the floor itself: the props and the decor, not the things.
 std::vector<Ref<Object>> StandingOn(Ref<ActionAreaAttach> floor) {

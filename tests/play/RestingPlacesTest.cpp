@@ -22,6 +22,7 @@
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 #include "support/Locations.h"
+#include "support/Pictures.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -39,10 +40,6 @@ constexpr float SettleSeconds = 0.8f;
 /// A child, two grown-ups and the two biggest; each place gets some of them in turn, and the biggest lies in each bed.
 const std::vector<AnimalType> Kinds{AnimalType::HumanChild02, AnimalType::Human05, AnimalType::Cat,
                                     AnimalType::Elephant, AnimalType::Bear};
-
-bool IsPicture(const Renderer& renderer) {
-    return !dynamic_cast<const ParticleSystem*>(&renderer);
-}
 
 std::string Describe(const Rect& box) {
     return fmt::format("[{:.2f}, {:.2f}, {:.2f}, {:.2f}]", box.min.x, box.min.y, box.max.x, box.max.y);
@@ -281,13 +278,8 @@ protected:
     /// eye reads as round it.
     static std::vector<std::string> Covering(Ref<Object> part, Ref<Animal> character, Ref<Object> furniture,
                                              bool overMiddle) {
-        std::vector<Ref<Renderer>> all;
-        for (const auto& renderer : furniture->GetAllInChildren<Renderer>())
-            if (renderer->IsShown() && IsPicture(*renderer) && !renderer->GetInParents<Animal>())
-                all.push_back(renderer);
+        const auto all = InDrawingOrder(part, furniture);
         const auto own = part->GetAllInChildren<Renderer>();
-        std::ranges::copy(own, std::back_inserter(all));
-        SortForDrawing(all);
         std::vector<std::string> covering;
         const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) { return Contains(own, r); });
         const auto box = DrawnBounds(*part, nullptr, IsPicture);

@@ -9,16 +9,13 @@
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/Renderer.h"
 #include "support/LocationTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
 /// How far what is drawn may stand past where it should be, in world units: the width of a line.
 constexpr float Slack = 0.35f;
 constexpr float PixelsPerUnit = 10;
-
-bool IsPicture(const Renderer& renderer) {
-    return !dynamic_cast<const ParticleSystem*>(&renderer);
-}
 
 class SittingTest : public LocationTest {
 protected:
@@ -48,13 +45,8 @@ start:
 
     /// Whether every picture of the furniture that the part overlaps is drawn before it.
     static bool DrawnInFrontOf(Ref<Object> part, Ref<Object> furniture) {
-        std::vector<Ref<Renderer>> all;
-        for (const auto& renderer : furniture->GetAllInChildren<Renderer>())
-            if (renderer->IsShown() && IsPicture(*renderer) && !renderer->GetInParents<Animal>())
-                all.push_back(renderer);
+        const auto all = InDrawingOrder(part, furniture);
         const auto own = part->GetAllInChildren<Renderer>();
-        std::ranges::copy(own, std::back_inserter(all));
-        SortForDrawing(all);
         const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) { return Contains(own, r); });
         const auto box = DrawnBounds(*part, nullptr, IsPicture);
         return box && std::none_of(first, all.end(), [&](Ref<Renderer> r) {
