@@ -124,6 +124,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/ArmchairTable"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/WhalePoster"},
+        // The wood's two logs drawn fatter, their seats higher, so that a sitter's legs hang down the bark.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/FireLog"},
     };
     return steps;
 }
