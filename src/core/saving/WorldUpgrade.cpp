@@ -129,6 +129,9 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/PullToyShelf"},
         // The baby's rattle drawn lying on its side, so that it does not stand balanced on its ring.
         KindResized{"ToyStore/BabyRattle"},
+        // The wood's two logs drawn fatter, their seats higher, so that a sitter's legs hang down the bark.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/FireLog"},
     };
     return steps;
 }
