@@ -129,6 +129,13 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/PullToyShelf"},
         // The baby's rattle drawn lying on its side, so that it does not stand balanced on its ring.
         KindResized{"ToyStore/BabyRattle"},
+        // At the pool, the towel cubby smaller, clear of the pennants' post and the lamp, the snack table by the deck's
+        // end clear of the corner button, the shower a step in from the end, and the potted palm out from behind the
+        // lounger to the open deck behind the pool.
+        PropMoved{"SwimmingPool", "/EastRack"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
+        PropMoved{"SwimmingPool", "/EastPalm"},
+        PropMoved{"SwimmingPool", "/Shower"},
     };
     return steps;
 }
