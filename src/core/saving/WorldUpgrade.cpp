@@ -132,6 +132,13 @@ const std::vector<Step>& Table() {
         // The wood's two logs drawn fatter, their seats higher, so that a sitter's legs hang down the bark.
         PropMoved{"Forest", "/Log"},
         PropMoved{"Forest", "/FireLog"},
+        // At the pool, the towel cubby smaller, clear of the pennants' post and the lamp, the snack table by the deck's
+        // end clear of the corner button, the shower a step in from the end, and the potted palm out from behind the
+        // lounger to the open deck behind the pool.
+        PropMoved{"SwimmingPool", "/EastRack"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
+        PropMoved{"SwimmingPool", "/EastPalm"},
+        PropMoved{"SwimmingPool", "/Shower"},
     };
     return steps;
 }
