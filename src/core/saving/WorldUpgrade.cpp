@@ -129,6 +129,12 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/PullToyShelf"},
         // The baby's rattle drawn lying on its side, so that it does not stand balanced on its ring.
         KindResized{"ToyStore/BabyRattle"},
+        // On the beach, the crab a step out in front of the lifeguard chair, and the towel and the bar table spaced out
+        // from the characters that stand between them.
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Towel"},
+        PropMoved{"Beach", "/BarTable"},
+        PropMoved{"Beach", "/Umbrella"},
     };
     return steps;
 }
