@@ -139,6 +139,12 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/EastSnackTable"},
         PropMoved{"SwimmingPool", "/EastPalm"},
         PropMoved{"SwimmingPool", "/Shower"},
+        // On the beach, the crab a step out in front of the lifeguard chair, and the towel and the bar table spaced out
+        // from the characters that stand between them.
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Towel"},
+        PropMoved{"Beach", "/BarTable"},
+        PropMoved{"Beach", "/Umbrella"},
     };
     return steps;
 }
