@@ -132,6 +132,8 @@ const std::vector<Step>& Table() {
         // The wood's two logs drawn fatter, their seats higher, so that a sitter's legs hang down the bark.
         PropMoved{"Forest", "/Log"},
         PropMoved{"Forest", "/FireLog"},
+        // The toy shop's right little chair drawn up to the tea table, so that the cow sits at it.
+        PropMoved{"ToyStore", "/RightKidChair"},
     };
     return steps;
 }
