@@ -134,6 +134,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/FireLog"},
         // The toy shop's right little chair drawn up to the tea table, so that the cow sits at it.
         PropMoved{"ToyStore", "/RightKidChair"},
+        // Its dress-up bench drawn lower, so that the fox sits on it with its legs hanging down.
+        PropMoved{"ToyStore", "/DressUpBench"},
     };
     return steps;
 }
