@@ -136,6 +136,8 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/RightKidChair"},
         // Its dress-up bench drawn lower, so that the fox sits on it with its legs hanging down.
         PropMoved{"ToyStore", "/DressUpBench"},
+        // Its rocking horse stands further forward, its head clear of the shelf over it and its tail of the pull toys'.
+        PropMoved{"ToyStore", "/RockingHorse"},
     };
     return steps;
 }
