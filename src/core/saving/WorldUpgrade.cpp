@@ -145,6 +145,12 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Towel"},
         PropMoved{"Beach", "/BarTable"},
         PropMoved{"Beach", "/Umbrella"},
+        // The toy shop's right little chair drawn up to the tea table, so that the cow sits at it.
+        PropMoved{"ToyStore", "/RightKidChair"},
+        // Its dress-up bench drawn lower, so that the fox sits on it with its legs hanging down.
+        PropMoved{"ToyStore", "/DressUpBench"},
+        // Its rocking horse stands further forward, its head clear of the shelf over it and its tail of the pull toys'.
+        PropMoved{"ToyStore", "/RockingHorse"},
     };
     return steps;
 }
