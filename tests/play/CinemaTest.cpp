@@ -114,7 +114,7 @@ TEST_F(CinemaTest, TheLeverPopsABatchIntoTheCaseAndABucketInTheTrayScoopsItUpAnd
     EXPECT_EQ(Case()->PossessedCount(), inCase - std::min(inCase, 5));
     EXPECT_TRUE(WasHeard("Theater_Bucket_Fill"));
 
-    const Vec2 seat = Vec2(8, -11.6f);
+    const Vec2 seat = Vec2(16.5f, -11.6f);
     Drag(bucket, seat);
     const int scooped = PopcornIn(bucket);
     Relaunch();

@@ -151,6 +151,16 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/DressUpBench"},
         // Its rocking horse stands further forward, its head clear of the shelf over it and its tail of the pull toys'.
         PropMoved{"ToyStore", "/RockingHorse"},
+        // The cinema's two screens one size: the little ones' hall wider, its seats moved with its screen, and the two
+        // lamps that stood beside the projector hung beside the big screen. The hippo's armchair and its table a step
+        // away from the lounge's end.
+        PropMoved{"Cinema", "/SeatF"},
+        PropMoved{"Cinema", "/SeatG"},
+        PropMoved{"Cinema", "/SeatH"},
+        PropRenamed{"Cinema", "/ProjectorLamp", "/ScreenLampLeft"},
+        PropRenamed{"Cinema", "/KidsLamp", "/ScreenLampRight"},
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/LoungeTable"},
     };
     return steps;
 }
