@@ -139,6 +139,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/EastSnackTable"},
         PropMoved{"SwimmingPool", "/EastPalm"},
         PropMoved{"SwimmingPool", "/Shower"},
+        // At the first-aid centre, the operating lamp over the bed's pillow, and the scanner's bed laid so that its
+        // patient lies on the mattress, not sunk behind it.
+        PropMoved{"FirstAidCenter", "/SwivelLamp"},
+        PropMoved{"FirstAidCenter", "/Scanner"},
     };
     return steps;
 }
