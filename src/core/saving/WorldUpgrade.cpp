@@ -161,6 +161,10 @@ const std::vector<Step>& Table() {
         PropRenamed{"Cinema", "/KidsLamp", "/ScreenLampRight"},
         PropMoved{"Cinema", "/LoungeBeanbag"},
         PropMoved{"Cinema", "/LoungeTable"},
+        // At the first-aid centre, the operating lamp over the bed's pillow, and the scanner's bed laid so that its
+        // patient lies on the mattress, not sunk behind it.
+        PropMoved{"FirstAidCenter", "/SwivelLamp"},
+        PropMoved{"FirstAidCenter", "/Scanner"},
     };
     return steps;
 }
