@@ -139,6 +139,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/EastSnackTable"},
         PropMoved{"SwimmingPool", "/EastPalm"},
         PropMoved{"SwimmingPool", "/Shower"},
+        // In the park, the duck rider a step along the path, so that the train's buffer stop shows beside it.
+        PropMoved{"AmusementPark", "/DuckRider"},
     };
     return steps;
 }
