@@ -165,6 +165,11 @@ const std::vector<Step>& Table() {
         // patient lies on the mattress, not sunk behind it.
         PropMoved{"FirstAidCenter", "/SwivelLamp"},
         PropMoved{"FirstAidCenter", "/Scanner"},
+        // In the park, the duck rider a step along the path, so that the train's buffer stop shows beside it.
+        PropMoved{"AmusementPark", "/DuckRider"},
+        // The park's creeper tree a step along, so that its creeper climbs beside the bench's sitter, not out of their
+        // head.
+        PropMoved{"AmusementPark", "/RattanTree"},
     };
     return steps;
 }
