@@ -145,6 +145,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Towel"},
         PropMoved{"Beach", "/BarTable"},
         PropMoved{"Beach", "/Umbrella"},
+        // At school, the music corner's beanbag seat sunk into the bag, so that the yeti sits in it with its feet on
+        // the rug; the lunch counter's pot and juice tank clear of the hutch's posts and of the food between them.
+        PropMoved{"School", "/MusicBeanbag"},
+        PropMoved{"School", "/SoupPot"},
+        PropMoved{"School", "/JuiceTap"},
     };
     return steps;
 }
