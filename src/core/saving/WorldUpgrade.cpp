@@ -170,6 +170,11 @@ const std::vector<Step>& Table() {
         // The park's creeper tree a step along, so that its creeper climbs beside the bench's sitter, not out of their
         // head.
         PropMoved{"AmusementPark", "/RattanTree"},
+        // At school, the music corner's beanbag seat sunk into the bag, so that the yeti sits in it with its feet on
+        // the rug; the lunch counter's pot and juice tank clear of the hutch's posts and of the food between them.
+        PropMoved{"School", "/MusicBeanbag"},
+        PropMoved{"School", "/SoupPot"},
+        PropMoved{"School", "/JuiceTap"},
     };
     return steps;
 }
