@@ -151,6 +151,10 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/DressUpBench"},
         // Its rocking horse stands further forward, its head clear of the shelf over it and its tail of the pull toys'.
         PropMoved{"ToyStore", "/RockingHorse"},
+        // Its shower stands in from the deck's end, before the whole hedge there.
+        PropMoved{"SwimmingPool", "/Shower"},
+        // Its diving board is lower, its board out over the water, and sorts before the pool.
+        PropMoved{"SwimmingPool", "/DivingBoard"},
     };
     return steps;
 }
