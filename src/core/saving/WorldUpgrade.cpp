@@ -175,6 +175,10 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/MusicBeanbag"},
         PropMoved{"School", "/SoupPot"},
         PropMoved{"School", "/JuiceTap"},
+        // Its shower stands in from the deck's end, before the whole hedge there.
+        PropMoved{"SwimmingPool", "/Shower"},
+        // Its diving board is lower, its board out over the water, and sorts before the pool.
+        PropMoved{"SwimmingPool", "/DivingBoard"},
     };
     return steps;
 }
