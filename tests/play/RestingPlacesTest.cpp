@@ -554,14 +554,8 @@ TEST_P(RestingPlaces, WhatLiesOnABenchShowsBesideWhoeverSitsThere) {
     const auto isHidden = [&](Ref<ItemDraggable> item) {
         const auto drawn = DrawnBounds(*item->Self(), nullptr, IsPicture);
         if (!drawn) return false;
-        std::vector<Ref<Renderer>> all = item->Self()->GetAllInChildren<Renderer>();
-        const std::size_t own = all.size();
-        std::ranges::copy(sitter->Self()->GetAllInChildren<Renderer>(), std::back_inserter(all));
-        const std::vector<Ref<Renderer>> mine(all.begin(), all.begin() + std::ptrdiff_t(own));
-        SortForDrawing(all);
-        const auto last =
-            std::ranges::find_if(all.rbegin(), all.rend(), [&](Ref<Renderer> r) { return Contains(mine, r); });
-        const std::vector<Ref<Renderer>> over(all.rbegin(), last);
+        const std::vector<Ref<Renderer>> over =
+            DrawnOver(item->Self()->GetAllInChildren<Renderer>(), sitter->Self()->GetAllInChildren<Renderer>());
         const auto cell = [&](Vec2 point) {
             return std::pair{int(std::floor(point.x * PixelsPerUnit)), int(std::floor(point.y * PixelsPerUnit))};
         };

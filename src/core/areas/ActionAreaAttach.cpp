@@ -270,16 +270,11 @@ std::vector<Ref<VectorSprite>> StandingPictures(const Object& floor) {
 bool IsSeenPast(Ref<ItemDraggable> item, const std::vector<Ref<VectorSprite>>& pictures) {
     const auto drawn = DrawnBox(item->Self());
     if (!drawn) return true;
-    std::vector<Ref<Renderer>> all = item->Self()->GetAllInChildren<Renderer>();
-    const std::size_t own = all.size();
+    std::vector<Ref<Renderer>> near;
     for (const Ref<VectorSprite>& picture : pictures)
-        if (picture->IsShown() && picture->WorldBounds().Overlaps(*drawn)) all.push_back(picture);
-    if (all.size() == own) return true;
-    const std::vector<Ref<Renderer>> mine(all.begin(), all.begin() + std::ptrdiff_t(own));
-    SortForDrawing(all);
-    const auto last =
-        std::ranges::find_if(all.rbegin(), all.rend(), [&](Ref<Renderer> part) { return Contains(mine, part); });
-    const std::vector<Ref<Renderer>> over(all.rbegin(), last);
+        if (picture->IsShown() && picture->WorldBounds().Overlaps(*drawn)) near.push_back(picture);
+    if (near.empty()) return true;
+    const std::vector<Ref<Renderer>> over = DrawnOver(item->Self()->GetAllInChildren<Renderer>(), near);
     const auto isCovered = [&](Vec2 share) {
         const Vec2 point = drawn->min + drawn->Size() * share;
         return std::ranges::any_of(over, [&](Ref<Renderer> part) { return Covers(*part, point); });

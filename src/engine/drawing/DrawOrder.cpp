@@ -2,6 +2,7 @@
 
 #include "engine/drawing/SortingGroup.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -47,4 +48,13 @@ void SortForDrawing(std::vector<Ref<Renderer>>& renderers) {
     const auto ranksOf = [&](const Entry& entry) { return std::span(ranks).subspan(entry.firstRank, entry.rankCount); };
     std::ranges::sort(entries, std::ranges::lexicographical_compare, ranksOf);
     std::ranges::transform(entries, renderers.begin(), &Entry::renderer);
+}
+
+std::vector<Ref<Renderer>> DrawnOver(const std::vector<Ref<Renderer>>& own, const std::vector<Ref<Renderer>>& others) {
+    std::vector<Ref<Renderer>> all = own;
+    all.insert(all.end(), others.begin(), others.end());
+    SortForDrawing(all);
+    const auto isOwn = [&](const Ref<Renderer>& part) { return std::ranges::find(own, part) != own.end(); };
+    const auto last = std::ranges::find_if(all.rbegin(), all.rend(), isOwn);
+    return {all.rbegin(), last};
 }
