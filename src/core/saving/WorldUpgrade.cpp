@@ -179,6 +179,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // The first-aid centre's drip stand a step from the lift bed, so that their wheels do not tangle.
+        PropMoved{"FirstAidCenter", "/DripStand"},
     };
     return steps;
 }
