@@ -179,6 +179,9 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // The wood's two logs drawn lower, so that a grown-up sitting on one has its feet on the grass before it.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/FireLog"},
     };
     return steps;
 }
