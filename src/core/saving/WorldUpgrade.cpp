@@ -182,6 +182,8 @@ const std::vector<Step>& Table() {
         // The wood's two logs drawn lower, so that a grown-up sitting on one has its feet on the grass before it.
         PropMoved{"Forest", "/Log"},
         PropMoved{"Forest", "/FireLog"},
+        // On the beach, the airship's mooring lower and nearer the palm, clear of the map button.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
