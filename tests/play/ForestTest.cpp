@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(ForestTest, TheNetSweptPastCreaturesCatchesThemIntoItsBagAndTheyAreThereNextTime) {
-    const auto net = Item<ItemHolidayButterflyNet>("ButterflyNet", 1);
-    ASSERT_EQ(HolderOf(net), "NetRest/Rest");
+    const auto net = Item<ItemHolidayButterflyNet>("ButterflyNet", 0);
+    ASSERT_EQ(HolderOf(net), "RightArm/RightHandArea");
     const auto bee = Creature(WildAnimalTypes::Bee);
     SweepPast(net, bee);
     ASSERT_EQ(HolderOf(bee), "ButterflyNet/Bag");
@@ -74,12 +74,14 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
     ASSERT_EQ(HolderOf(pot), "Campfire/Hook");
     ASSERT_TRUE(Fire()->IsBurning());
     EXPECT_TRUE(pot->IsCooking());
-    const Color clear = pot->GetWaterColor();
+    // It starts with a soup of a potato and a carrot, so its water is already coloured.
+    const auto water = pot->Self()->FindChild("Water")->Get<VectorSprite>();
+    const Color soup = water->Tint();
 
-    Drag(Item("ItemFood"), PartOf(pot, "Inside"));
-    ASSERT_EQ(HolderOf(Item("ItemFood")), "Pot/Inside");
-    const Color tinted = pot->Self()->FindChild("Water")->Get<VectorSprite>()->Tint();
-    EXPECT_NE(tinted, clear);
+    Drag(Item("Tomato"), PartOf(pot, "Inside"));
+    ASSERT_EQ(HolderOf(Item("Tomato")), "Pot/Inside");
+    const Color tinted = water->Tint();
+    EXPECT_NE(tinted, soup);
     // A bubble rises within two seconds, whenever the drop happened to leave it.
     const auto bubbling = [&] {
         return pot->PendingBubbles() > 0 || pot->Self()->FindChild("BubbleLeft")->IsActiveInScene() ||
@@ -99,7 +101,7 @@ TEST_F(ForestTest, APotOverTheFireTakesTheTomatosColourAndBubblesUntilTheExtingu
     EXPECT_TRUE(WasHeard("Woods_Fire_Out"));
     EXPECT_FALSE(pot->IsCooking());
     EXPECT_EQ(pot->PendingBubbles(), 0);
-    EXPECT_EQ(pot->Self()->FindChild("Water")->Get<VectorSprite>()->Tint(), tinted);
+    EXPECT_EQ(water->Tint(), tinted);
 
     Relaunch();
     EXPECT_FALSE(Fire()->IsBurning());

@@ -181,6 +181,11 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/DivingBoard"},
         // The first-aid centre's drip stand a step from the lift bed, so that their wheels do not tangle.
         PropMoved{"FirstAidCenter", "/DripStand"},
+        // The wood's two logs drawn lower, so that a grown-up sitting on one has its feet on the grass before it.
+        PropMoved{"Forest", "/Log"},
+        PropMoved{"Forest", "/FireLog"},
+        // On the beach, the airship's mooring lower and nearer the palm, clear of the map button.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
