@@ -179,6 +179,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // At school, the music shelf lower on the wall, under the children's paintings on their line; the yeti's
+        // beanbag seat raised, so that he sits in the bag and does not stand before it.
+        PropMoved{"School", "/MusicShelf"},
+        PropMoved{"School", "/MusicBeanbag"},
     };
     return steps;
 }
