@@ -183,6 +183,10 @@ const std::vector<Step>& Table() {
         // beanbag seat raised, so that he sits in the bag and does not stand before it.
         PropMoved{"School", "/MusicShelf"},
         PropMoved{"School", "/MusicBeanbag"},
+        // In the playroom, the seesaw out on the floor before the slide's tower, clear of its ladder, and the stage a
+        // step along, clear of the seesaw's rider.
+        PropMoved{"PlayGround", "/SeeSaw"},
+        PropMoved{"PlayGround", "/Stage"},
     };
     return steps;
 }
