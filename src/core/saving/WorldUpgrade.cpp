@@ -187,6 +187,8 @@ const std::vector<Step>& Table() {
         // step along, clear of the seesaw's rider.
         PropMoved{"PlayGround", "/SeeSaw"},
         PropMoved{"PlayGround", "/Stage"},
+        // Its toy shelf higher over the ball pit.
+        PropMoved{"PlayGround", "/ToyShelf"},
     };
     return steps;
 }
