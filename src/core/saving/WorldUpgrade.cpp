@@ -186,6 +186,16 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/FireLog"},
         // On the beach, the airship's mooring lower and nearer the palm, clear of the map button.
         PropMoved{"Beach", "/Mooring"},
+        // At school, the music shelf lower on the wall, under the children's paintings on their line; the yeti's
+        // beanbag seat raised, so that he sits in the bag and does not stand before it.
+        PropMoved{"School", "/MusicShelf"},
+        PropMoved{"School", "/MusicBeanbag"},
+        // In the playroom, the seesaw out on the floor before the slide's tower, clear of its ladder, and the stage a
+        // step along, clear of the seesaw's rider.
+        PropMoved{"PlayGround", "/SeeSaw"},
+        PropMoved{"PlayGround", "/Stage"},
+        // Its toy shelf higher over the ball pit.
+        PropMoved{"PlayGround", "/ToyShelf"},
     };
     return steps;
 }
