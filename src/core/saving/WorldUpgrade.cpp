@@ -179,6 +179,14 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // In the park, the station and the train a step apart, and the duck rider forward on the path, with the lamp
+        // beside its rider's head, not behind it.
+        PropMoved{"AmusementPark", "/Station"},
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/PicnicTable"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
+        PropMoved{"AmusementPark", "/DuckRider"},
+        PropMoved{"AmusementPark", "/StationLamp"},
     };
     return steps;
 }
