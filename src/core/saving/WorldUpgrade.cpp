@@ -196,6 +196,14 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Stage"},
         // Its toy shelf higher over the ball pit.
         PropMoved{"PlayGround", "/ToyShelf"},
+        // In the park, the station and the train a step apart, and the duck rider forward on the path, with the lamp
+        // beside its rider's head, not behind it.
+        PropMoved{"AmusementPark", "/Station"},
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/PicnicTable"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
+        PropMoved{"AmusementPark", "/DuckRider"},
+        PropMoved{"AmusementPark", "/StationLamp"},
     };
     return steps;
 }
