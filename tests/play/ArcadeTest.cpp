@@ -82,7 +82,7 @@ TEST_F(ArcadeTest, ACoinPlaysAWholeRoundOfTheMoleMachineAndTheTicketsAreTakenHom
     EXPECT_TRUE(WasHeard("Arcade_GameTicket_Give"));
 
     // The child tears the strip off and puts it on the counter, clear of the tickets there, where it folds up.
-    Drag(head, Vec2(Find("PrizeCounter")->Position()) + Vec2(-3, 2.9f), 1);
+    Drag(head, Vec2(Find("PrizeCounter")->Position()) + Vec2(-4.1f, 2.9f), 1);
     EXPECT_FALSE(Printer()->Head());
     EXPECT_EQ(HolderOf(head), "PrizeCounter/Top");
     EXPECT_TRUE(head->IsFolded());
