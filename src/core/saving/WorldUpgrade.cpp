@@ -179,6 +179,12 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // In the mall, the gift seller and her counter out in front of her shop, as the juice bar's are, and the kennel
+        // and the palm at the hall's end further in from its edge.
+        PropMoved{"ShoppingMall", "/GiftStep"},
+        PropMoved{"ShoppingMall", "/GiftCounter"},
+        PropMoved{"ShoppingMall", "/PetsPlant"},
+        PropMoved{"ShoppingMall", "/PetsKennel"},
     };
     return steps;
 }
