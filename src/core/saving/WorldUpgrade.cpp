@@ -185,6 +185,8 @@ const std::vector<Step>& Table() {
         PropMoved{"ShoppingMall", "/GiftCounter"},
         PropMoved{"ShoppingMall", "/PetsPlant"},
         PropMoved{"ShoppingMall", "/PetsKennel"},
+        // The toy duck in the middle of the hall a step nearer the fountain, clear of the corner button.
+        PropMoved{"ShoppingMall", "/FloorDuck"},
     };
     return steps;
 }
