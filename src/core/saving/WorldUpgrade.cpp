@@ -204,6 +204,14 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/GreenSpring"},
         PropMoved{"AmusementPark", "/DuckRider"},
         PropMoved{"AmusementPark", "/StationLamp"},
+        // In the mall, the gift seller and her counter out in front of her shop, as the juice bar's are, and the kennel
+        // and the palm at the hall's end further in from its edge.
+        PropMoved{"ShoppingMall", "/GiftStep"},
+        PropMoved{"ShoppingMall", "/GiftCounter"},
+        PropMoved{"ShoppingMall", "/PetsPlant"},
+        PropMoved{"ShoppingMall", "/PetsKennel"},
+        // The toy duck in the middle of the hall a step nearer the fountain, clear of the corner button.
+        PropMoved{"ShoppingMall", "/FloorDuck"},
     };
     return steps;
 }
