@@ -179,6 +179,13 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Shower"},
         // Its diving board is lower, its board out over the water, and sorts before the pool.
         PropMoved{"SwimmingPool", "/DivingBoard"},
+        // The second house's sofa seats sunk into its cushions, its pouf along by the bookcase, its ceiling lamps hung
+        // lower and two of them along, and its bath shelf over the bather's head.
+        PropMoved{"House2", "/Sofa"},
+        PropMoved{"House2", "/Pouf"},
+        PropMoved{"House2", "/LivingLamp"},
+        PropMoved{"House2", "/BathroomLamp"},
+        PropMoved{"House2", "/BathShelf"},
     };
     return steps;
 }
