@@ -212,6 +212,13 @@ const std::vector<Step>& Table() {
         PropMoved{"ShoppingMall", "/PetsKennel"},
         // The toy duck in the middle of the hall a step nearer the fountain, clear of the corner button.
         PropMoved{"ShoppingMall", "/FloorDuck"},
+        // The second house's sofa seats sunk into its cushions, its pouf along by the bookcase, its ceiling lamps hung
+        // lower and two of them along, and its bath shelf over the bather's head.
+        PropMoved{"House2", "/Sofa"},
+        PropMoved{"House2", "/Pouf"},
+        PropMoved{"House2", "/LivingLamp"},
+        PropMoved{"House2", "/BathroomLamp"},
+        PropMoved{"House2", "/BathShelf"},
     };
     return steps;
 }
