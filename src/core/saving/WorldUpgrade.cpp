@@ -219,6 +219,10 @@ const std::vector<Step>& Table() {
         PropMoved{"House2", "/LivingLamp"},
         PropMoved{"House2", "/BathroomLamp"},
         PropMoved{"House2", "/BathShelf"},
+        // The school's lunch chairs, now a pair of stools, drawn up a little higher behind the table, so that a
+        // sitter's hands show over its top.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
     };
     return steps;
 }
