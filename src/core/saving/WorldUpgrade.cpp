@@ -219,6 +219,11 @@ const std::vector<Step>& Table() {
         PropMoved{"House2", "/LivingLamp"},
         PropMoved{"House2", "/BathroomLamp"},
         PropMoved{"House2", "/BathShelf"},
+        // In the arcade, the prize shelf and the hoop game drawn apart, and the mallet's head down in its tray.
+        PropMoved{"Arcade", "/PrizeShelf"},
+        PropMoved{"Arcade", "/HoopGame"},
+        PropMoved{"Arcade", "/ScoreBoard"},
+        PropMoved{"Arcade", "/MoleMachine"},
     };
     return steps;
 }
