@@ -223,6 +223,11 @@ const std::vector<Step>& Table() {
         // sitter's hands show over its top.
         PropMoved{"School", "/LunchLeftChair"},
         PropMoved{"School", "/LunchRightChair"},
+        // In the arcade, the prize shelf and the hoop game drawn apart, and the mallet's head down in its tray.
+        PropMoved{"Arcade", "/PrizeShelf"},
+        PropMoved{"Arcade", "/HoopGame"},
+        PropMoved{"Arcade", "/ScoreBoard"},
+        PropMoved{"Arcade", "/MoleMachine"},
     };
     return steps;
 }
