@@ -228,6 +228,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Arcade", "/HoopGame"},
         PropMoved{"Arcade", "/ScoreBoard"},
         PropMoved{"Arcade", "/MoleMachine"},
+        // In the cinema's lobby, the bean bag sofa before the popcorn machine, and the bin and the snack trolley along
+        // the runner, clear of the snack table.
+        PropMoved{"Cinema", "/RightBeanbag"},
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
     };
     return steps;
 }
