@@ -75,9 +75,10 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
     Drag(Item("ChildHippo"), Vec2(9.5f, -9.25f), 2);
     ASSERT_EQ(HolderOf(Item("ChildHippo")), "Pool/Water");
     Drag(Item("Human08"), Find("WestLounger"), 2);
+    // The swimmer's own glasses, taken off its face.
     const auto glasses = Items("ItemGlasses");
-    // The elephant's sunglasses, taken off its face on the sunny side.
-    const auto spare = *std::ranges::find_if(glasses, [](const auto& each) { return PlaceOf(each).x > 20; });
+    const auto spare = *std::ranges::find_if(
+        glasses, [](const auto& each) { return each->Self()->Path().find("/Pool/Water/") != std::string::npos; });
     Drag(spare, Vec2(9.5f, -8.7f), 2);
     ASSERT_EQ(HolderOf(spare), "Pool/Water");
     const auto ring = Item("Beach_SwimRing");

@@ -233,6 +233,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/RightBeanbag"},
         PropMoved{"Cinema", "/Bin"},
         PropMoved{"Cinema", "/SnackTrolley"},
+        // At the pool, the stool between the loungers drawn up off the deck's front edge, the towel cubby a step from
+        // the hedge, and the diving board's stand beside the pool's front rim, its board level over the water.
+        PropMoved{"SwimmingPool", "/SideTable"},
+        PropMoved{"SwimmingPool", "/EastRack"},
+        PropMoved{"SwimmingPool", "/DivingStand"},
     };
     return steps;
 }
