@@ -219,6 +219,14 @@ const std::vector<Step>& Table() {
         PropMoved{"House2", "/LivingLamp"},
         PropMoved{"House2", "/BathroomLamp"},
         PropMoved{"House2", "/BathShelf"},
+        // Books, papers and menus held open by the outer edge of a page, across the reader, not by the middle.
+        KindRegripped{"Shared/ItemBook"},
+        KindRegripped{"House1/Book"},
+        KindRegripped{"House2/Book"},
+        KindRegripped{"Park/Book"},
+        KindRegripped{"Postoffice/Book"},
+        KindRegripped{"Restaurant/Book"},
+        KindRegripped{"ChineseNewYear/Menu"},
     };
     return steps;
 }
@@ -311,6 +319,8 @@ void Take(SaveDatabase& world, const KindReplaced& step) {
 void Take(SaveDatabase&, const KindResized&) {}
 
 void Take(SaveDatabase&, const PropMoved&) {}
+
+void Take(SaveDatabase&, const KindRegripped&) {}
 
 } // namespace
 
