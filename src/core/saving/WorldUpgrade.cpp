@@ -238,6 +238,14 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         PropMoved{"SwimmingPool", "/EastRack"},
         PropMoved{"SwimmingPool", "/DivingStand"},
+        // Books, papers and menus held open by the outer edge of a page, across the reader, not by the middle.
+        KindRegripped{"Shared/ItemBook"},
+        KindRegripped{"House1/Book"},
+        KindRegripped{"House2/Book"},
+        KindRegripped{"Park/Book"},
+        KindRegripped{"Postoffice/Book"},
+        KindRegripped{"Restaurant/Book"},
+        KindRegripped{"ChineseNewYear/Menu"},
     };
     return steps;
 }
@@ -330,6 +338,8 @@ void Take(SaveDatabase& world, const KindReplaced& step) {
 void Take(SaveDatabase&, const KindResized&) {}
 
 void Take(SaveDatabase&, const PropMoved&) {}
+
+void Take(SaveDatabase&, const KindRegripped&) {}
 
 } // namespace
 

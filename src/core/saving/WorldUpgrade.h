@@ -57,7 +57,14 @@ struct PropMoved {
     std::string_view prop;
 };
 
-using Step = std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced, KindResized, PropMoved>;
+/// A kind of item that a hand now holds by another point, by its template's name. No record changes: what a character
+/// holds is put in its hand again as a world is read, so it sits by its new grip.
+struct KindRegripped {
+    std::string_view kind;
+};
+
+using Step =
+    std::variant<PropRenamed, PropAreasMoved, KindAreasMoved, KindReplaced, KindResized, PropMoved, KindRegripped>;
 
 /// The steps of this build, oldest first.
 std::span<const Step> Steps();

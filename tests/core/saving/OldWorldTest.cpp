@@ -104,6 +104,15 @@ bool MovedWithItsProp(const Place& expected, const Place& is, std::span<const Wo
     });
 }
 
+/// Whether it is in a hand, and of a kind that the steps say a hand now holds by another point.
+bool Regripped(const Place& expected, const Place& is, std::span<const WorldUpgrade::Step> steps) {
+    if (is.owner != expected.owner || !is.area.ends_with("HandArea")) return false;
+    return std::ranges::any_of(steps, [&](const WorldUpgrade::Step& step) {
+        const auto* regripped = std::get_if<WorldUpgrade::KindRegripped>(&step);
+        return regripped && regripped->kind == is.kind;
+    });
+}
+
 /// Each thing of the old world that is not where it was, with the lines that tell of it. Empty when all are.
 std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
                       std::span<const WorldUpgrade::Step> steps = WorldUpgrade::Steps()) {
@@ -133,7 +142,7 @@ std::string Misplaced(const OldWorld& old, const std::vector<Place>& now,
         } else if (is.kind != expected.kind) {
             faults += fmt::format("{}, is now a {}\n", what, is.kind);
         } else if (glm::distance(is.at, expected.at) > 0.01f && !BroughtInFront(expected, is, now, steps) &&
-                   !MovedWithItsProp(expected, is, steps)) {
+                   !MovedWithItsProp(expected, is, steps) && !Regripped(expected, is, steps)) {
             faults += fmt::format("{}, was at ({:.3f}, {:.3f}) and is now at ({:.3f}, {:.3f})\n", what, expected.at.x,
                                   expected.at.y, is.at.x, is.at.y);
         }
