@@ -220,8 +220,9 @@ const std::vector<Step>& Table() {
         PropMoved{"House2", "/BathroomLamp"},
         PropMoved{"House2", "/BathShelf"},
         // In the park, the high striker beside the prize stand and clear of the engine, the row along the path spread
-        // out after it, and the duck's rider up on its back.
+        // out after it, the train a step along from the station, and the duck's rider up on its back.
         PropMoved{"AmusementPark", "/StationBench"},
+        PropMoved{"AmusementPark", "/Train"},
         PropMoved{"AmusementPark", "/PicnicTable"},
         PropMoved{"AmusementPark", "/GreenSpring"},
         PropMoved{"AmusementPark", "/DuckRider"},
