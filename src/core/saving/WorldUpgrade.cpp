@@ -246,6 +246,13 @@ const std::vector<Step>& Table() {
         KindRegripped{"Postoffice/Book"},
         KindRegripped{"Restaurant/Book"},
         KindRegripped{"ChineseNewYear/Menu"},
+        // In the park, the high striker beside the prize stand and clear of the engine, the row along the path spread
+        // out after it, the train a step along from the station, and the duck's rider up on its back.
+        PropMoved{"AmusementPark", "/StationBench"},
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/PicnicTable"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
+        PropMoved{"AmusementPark", "/DuckRider"},
     };
     return steps;
 }
