@@ -228,6 +228,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Arcade", "/HoopGame"},
         PropMoved{"Arcade", "/ScoreBoard"},
         PropMoved{"Arcade", "/MoleMachine"},
+        // The beach's clam a little up the sand, clear of the bottom of the screen.
+        PropMoved{"Beach", "/Clam"},
     };
     return steps;
 }
