@@ -230,6 +230,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Arcade", "/MoleMachine"},
         // The beach's clam a little up the sand, clear of the bottom of the screen.
         PropMoved{"Beach", "/Clam"},
+        // The beach's airship moored further out, clear of the sun.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
