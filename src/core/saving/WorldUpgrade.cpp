@@ -186,6 +186,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/FireLog"},
         // On the beach, the airship's mooring lower and nearer the palm, clear of the map button.
         PropMoved{"Beach", "/Mooring"},
+        // The beach's sea ending at the land end of the pier, short of the torch and the lighthouse's rocks.
+        PropMoved{"Beach", "/Sea"},
         // At school, the music shelf lower on the wall, under the children's paintings on their line; the yeti's
         // beanbag seat raised, so that he sits in the bag and does not stand before it.
         PropMoved{"School", "/MusicShelf"},
@@ -253,6 +255,12 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/PicnicTable"},
         PropMoved{"AmusementPark", "/GreenSpring"},
         PropMoved{"AmusementPark", "/DuckRider"},
+        // The beach's clam a little up the sand, clear of the bottom of the screen.
+        PropMoved{"Beach", "/Clam"},
+        // The beach's airship moored further out, clear of the sun.
+        PropMoved{"Beach", "/Mooring"},
+        // The beach's sea ending at the land end of the pier, short of the torch and the lighthouse's rocks.
+        PropMoved{"Beach", "/Sea"},
     };
     return steps;
 }
