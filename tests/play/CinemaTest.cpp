@@ -46,11 +46,15 @@ protected:
     static Ref<ActionAreaAttachSlot> StickSlot(Ref<ItemDraggable> stick) {
         return stick->GetInChildren<ActionAreaAttachSlot>();
     }
-    /// The first stick with nothing on it.
-    static Ref<ItemDraggable> BareStick() {
+    /// The first stick with nothing on it; if every stick has candy, one is pulled off, as a child would.
+    Ref<ItemDraggable> BareStick() {
         for (const auto& name : {"CotonCandyStick1", "CotonCandyStick2"})
             for (const auto& stick : Items(name))
                 if (StickSlot(stick)->IsEmpty()) return stick;
+        for (const auto& stick : Items("CotonCandyStick1")) {
+            Drag(StickSlot(stick)->FirstItem().As<ItemDraggable>(), Vec2(-20, -11.8f));
+            if (StickSlot(stick)->IsEmpty()) return stick;
+        }
         return nullptr;
     }
     /// Empties the machine's hidden store onto the floor.

@@ -261,6 +261,13 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Mooring"},
         // The beach's sea ending at the land end of the pier, short of the torch and the lighthouse's rocks.
         PropMoved{"Beach", "/Sea"},
+        // In the cinema, the snack corner spread out so that the bin, the trolley and the rope each stand on their
+        // own floor, and the toys' rug moved to the lounge, out from before the first row of seats.
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/Rope"},
+        PropRenamed{"Cinema", "/HallRug", "/ToyRug"},
+        PropMoved{"Cinema", "/ToyRug"},
     };
     return steps;
 }
