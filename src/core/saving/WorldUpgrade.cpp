@@ -246,6 +246,9 @@ const std::vector<Step>& Table() {
         KindRegripped{"Postoffice/Book"},
         KindRegripped{"Restaurant/Book"},
         KindRegripped{"ChineseNewYear/Menu"},
+        // The school's lunch stools drawn in towards the middle of the table and down, their seats under its top.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
     };
     return steps;
 }
