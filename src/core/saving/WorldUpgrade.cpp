@@ -249,6 +249,9 @@ const std::vector<Step>& Table() {
         // The school's lunch stools drawn in towards the middle of the table and down, their seats under its top.
         PropMoved{"School", "/LunchLeftChair"},
         PropMoved{"School", "/LunchRightChair"},
+        // The school's piano and the music shelf over it along to the left, clear of the art room's end.
+        PropMoved{"School", "/Piano"},
+        PropMoved{"School", "/MusicShelf"},
     };
     return steps;
 }
