@@ -252,6 +252,8 @@ const std::vector<Step>& Table() {
         // The school's piano and the music shelf over it along to the left, clear of the art room's end.
         PropMoved{"School", "/Piano"},
         PropMoved{"School", "/MusicShelf"},
+        // The top of the school teacher's desk ends short of its lamp.
+        PropMoved{"School", "/Desk"},
     };
     return steps;
 }
