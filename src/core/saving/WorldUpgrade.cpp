@@ -268,6 +268,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/Rope"},
         PropRenamed{"Cinema", "/HallRug", "/ToyRug"},
         PropMoved{"Cinema", "/ToyRug"},
+        // The school's lunch stools drawn in towards the middle of the table and down, their seats under its top.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
+        // The school's piano and the music shelf over it along to the left, clear of the art room's end.
+        PropMoved{"School", "/Piano"},
+        PropMoved{"School", "/MusicShelf"},
+        // The top of the school teacher's desk ends short of its lamp.
+        PropMoved{"School", "/Desk"},
     };
     return steps;
 }
