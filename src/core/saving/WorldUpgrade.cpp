@@ -246,6 +246,8 @@ const std::vector<Step>& Table() {
         KindRegripped{"Postoffice/Book"},
         KindRegripped{"Restaurant/Book"},
         KindRegripped{"ChineseNewYear/Menu"},
+        // The first-aid centre's weighing scale a step along, to make room for its door set whole into the end wall.
+        PropMoved{"FirstAidCenter", "/Scale"},
     };
     return steps;
 }
