@@ -276,6 +276,8 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/MusicShelf"},
         // The top of the school teacher's desk ends short of its lamp.
         PropMoved{"School", "/Desk"},
+        // The first-aid centre's weighing scale a step along, to make room for its door set whole into the end wall.
+        PropMoved{"FirstAidCenter", "/Scale"},
     };
     return steps;
 }
