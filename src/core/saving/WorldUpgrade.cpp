@@ -238,6 +238,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         PropMoved{"SwimmingPool", "/EastRack"},
         PropMoved{"SwimmingPool", "/DivingStand"},
+        // The second house's pouf drawn a step in from the living room's end, clear of the corner button.
+        PropMoved{"House2", "/Pouf"},
     };
     return steps;
 }
