@@ -278,6 +278,8 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/Desk"},
         // The first-aid centre's weighing scale a step along, to make room for its door set whole into the end wall.
         PropMoved{"FirstAidCenter", "/Scale"},
+        // The second house's pouf drawn a step in from the living room's end, clear of the corner button.
+        PropMoved{"House2", "/Pouf"},
     };
     return steps;
 }
