@@ -246,6 +246,26 @@ const std::vector<Step>& Table() {
         KindRegripped{"Postoffice/Book"},
         KindRegripped{"Restaurant/Book"},
         KindRegripped{"ChineseNewYear/Menu"},
+        // In the toy shop, the wall shelves hung in two rows clear of the rail, the train and the pull toys on low
+        // shelves under it, and the cane hung by its crook over the hat stand's arm.
+        PropMoved{"ToyStore", "/GuitarShelf"},
+        PropMoved{"ToyStore", "/BrickShelf"},
+        PropMoved{"ToyStore", "/BlockShelf"},
+        PropMoved{"ToyStore", "/BouquetVase"},
+        PropMoved{"ToyStore", "/MatShelf"},
+        PropMoved{"ToyStore", "/WallTrain"},
+        PropMoved{"ToyStore", "/LowRightShelf"},
+        PropMoved{"ToyStore", "/ViolinShelf"},
+        PropMoved{"ToyStore", "/BoxShelf"},
+        PropMoved{"ToyStore", "/TownShelf"},
+        PropMoved{"ToyStore", "/PlushShelf"},
+        PropMoved{"ToyStore", "/LowPlushShelf"},
+        PropMoved{"ToyStore", "/MusicShelf"},
+        PropMoved{"ToyStore", "/HouseShelf"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
+        PropMoved{"ToyStore", "/DressUpShelf"},
+        PropMoved{"ToyStore", "/ScepterPot"},
+        PropMoved{"ToyStore", "/HatStand"},
     };
     return steps;
 }
