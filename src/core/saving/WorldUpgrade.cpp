@@ -280,6 +280,26 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/Scale"},
         // The second house's pouf drawn a step in from the living room's end, clear of the corner button.
         PropMoved{"House2", "/Pouf"},
+        // In the toy shop, the wall shelves hung in two rows clear of the rail, the train and the pull toys on low
+        // shelves under it, and the cane hung by its crook over the hat stand's arm.
+        PropMoved{"ToyStore", "/GuitarShelf"},
+        PropMoved{"ToyStore", "/BrickShelf"},
+        PropMoved{"ToyStore", "/BlockShelf"},
+        PropMoved{"ToyStore", "/BouquetVase"},
+        PropMoved{"ToyStore", "/MatShelf"},
+        PropMoved{"ToyStore", "/WallTrain"},
+        PropMoved{"ToyStore", "/LowRightShelf"},
+        PropMoved{"ToyStore", "/ViolinShelf"},
+        PropMoved{"ToyStore", "/BoxShelf"},
+        PropMoved{"ToyStore", "/TownShelf"},
+        PropMoved{"ToyStore", "/PlushShelf"},
+        PropMoved{"ToyStore", "/LowPlushShelf"},
+        PropMoved{"ToyStore", "/MusicShelf"},
+        PropMoved{"ToyStore", "/HouseShelf"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
+        PropMoved{"ToyStore", "/DressUpShelf"},
+        PropMoved{"ToyStore", "/ScepterPot"},
+        PropMoved{"ToyStore", "/HatStand"},
     };
     return steps;
 }
