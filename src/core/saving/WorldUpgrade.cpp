@@ -246,6 +246,9 @@ const std::vector<Step>& Table() {
         KindRegripped{"Postoffice/Book"},
         KindRegripped{"Restaurant/Book"},
         KindRegripped{"ChineseNewYear/Menu"},
+        // In the arcade, the mallet raised over its tray, and the stool by the mole machine a step clear of its corner.
+        PropMoved{"Arcade", "/MoleMachine"},
+        PropMoved{"Arcade", "/MoleStep"},
     };
     return steps;
 }
