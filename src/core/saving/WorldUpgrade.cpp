@@ -300,6 +300,9 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/DressUpShelf"},
         PropMoved{"ToyStore", "/ScepterPot"},
         PropMoved{"ToyStore", "/HatStand"},
+        // In the arcade, the mallet raised over its tray, and the stool by the mole machine a step clear of its corner.
+        PropMoved{"Arcade", "/MoleMachine"},
+        PropMoved{"Arcade", "/MoleStep"},
     };
     return steps;
 }
