@@ -303,6 +303,16 @@ const std::vector<Step>& Table() {
         // In the arcade, the mallet raised over its tray, and the stool by the mole machine a step clear of its corner.
         PropMoved{"Arcade", "/MoleMachine"},
         PropMoved{"Arcade", "/MoleStep"},
+        // In the park, the station a step along so that its door clears the prize stand, the striker smaller and under
+        // its window, the lamp and the duck a step clear of the gate, and the bench by the gate seating a little lower.
+        PropMoved{"AmusementPark", "/Station"},
+        PropMoved{"AmusementPark", "/StationBird"},
+        PropMoved{"AmusementPark", "/Prizes"},
+        PropMoved{"AmusementPark", "/BalloonPost"},
+        PropMoved{"AmusementPark", "/HighStriker"},
+        PropMoved{"AmusementPark", "/StationLamp"},
+        PropMoved{"AmusementPark", "/DuckRider"},
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
