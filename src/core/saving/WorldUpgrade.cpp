@@ -303,6 +303,13 @@ const std::vector<Step>& Table() {
         // In the arcade, the mallet raised over its tray, and the stool by the mole machine a step clear of its corner.
         PropMoved{"Arcade", "/MoleMachine"},
         PropMoved{"Arcade", "/MoleStep"},
+        // In the cinema, the candy stand and the glass counter set back on their feet, the bin under the stand between
+        // its legs and the trolley clear of them.
+        PropMoved{"Cinema", "/SnackCounter"},
+        PropMoved{"Cinema", "/DrinksCounter"},
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/Rope"},
     };
     return steps;
 }
