@@ -313,6 +313,13 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/StationLamp"},
         PropMoved{"AmusementPark", "/DuckRider"},
         PropMoved{"AmusementPark", "/Bench"},
+        // In the cinema, the candy stand and the glass counter set back on their feet, the bin under the stand between
+        // its legs and the trolley clear of them.
+        PropMoved{"Cinema", "/SnackCounter"},
+        PropMoved{"Cinema", "/DrinksCounter"},
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/Rope"},
     };
     return steps;
 }
