@@ -320,6 +320,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/Bin"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/Rope"},
+        // The second house's wardrobe shelf raised to the board across its inside.
+        PropMoved{"House2", "/Wardrobe"},
+        // The school teacher's chair, a grown-up's, drawn up behind his desk, and the desk's top a little lower.
+        PropMoved{"School", "/TeacherChair"},
+        PropMoved{"School", "/Desk"},
+        PropMoved{"School", "/DeskLamp"},
+        // The school's music beanbag and its rug a step to the left, clear of the piano.
+        PropMoved{"School", "/MusicBeanbag"},
     };
     return steps;
 }
