@@ -320,6 +320,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/Bin"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/Rope"},
+        // In the cinema's lounge, the beanbag and its little table a little along, so that the hippo's cup clears the
+        // soda machine.
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/LoungeTable"},
     };
     return steps;
 }
