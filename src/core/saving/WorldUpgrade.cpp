@@ -328,6 +328,10 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/DeskLamp"},
         // The school's music beanbag and its rug a step to the left, clear of the piano.
         PropMoved{"School", "/MusicBeanbag"},
+        // In the cinema's lounge, the beanbag and its little table a little along, so that the hippo's cup clears the
+        // soda machine.
+        PropMoved{"Cinema", "/LoungeBeanbag"},
+        PropMoved{"Cinema", "/LoungeTable"},
     };
     return steps;
 }
