@@ -320,6 +320,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/Bin"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/Rope"},
+        // In the first-aid centre, the tooth's poster by the dentist's chair and the paw's in the scanning room.
+        PropMoved{"FirstAidCenter", "/XrayPicture"},
+        PropMoved{"FirstAidCenter", "/PawPicture"},
     };
     return steps;
 }
