@@ -332,6 +332,9 @@ const std::vector<Step>& Table() {
         // soda machine.
         PropMoved{"Cinema", "/LoungeBeanbag"},
         PropMoved{"Cinema", "/LoungeTable"},
+        // In the first-aid centre, the tooth's poster by the dentist's chair and the paw's in the scanning room.
+        PropMoved{"FirstAidCenter", "/XrayPicture"},
+        PropMoved{"FirstAidCenter", "/PawPicture"},
     };
     return steps;
 }
