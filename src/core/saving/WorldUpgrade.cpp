@@ -320,6 +320,12 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/Bin"},
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/Rope"},
+        // In the toy shop, a short shelf for the guitar between the tea corner and the door, the clown's box a little
+        // smaller under his shelf, and the chest, the pull toys' shelf and the rocking horse drawn apart.
+        PropMoved{"ToyStore", "/GuitarShelf"},
+        PropMoved{"ToyStore", "/Chest"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
+        PropMoved{"ToyStore", "/RockingHorse"},
     };
     return steps;
 }
