@@ -326,6 +326,9 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/Chest"},
         PropMoved{"ToyStore", "/PullToyShelf"},
         PropMoved{"ToyStore", "/RockingHorse"},
+        // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
+        PropMoved{"PlayGround", "/SeeSaw"},
+        PropMoved{"PlayGround", "/Trampoline"},
     };
     return steps;
 }
