@@ -335,6 +335,15 @@ const std::vector<Step>& Table() {
         // In the first-aid centre, the tooth's poster by the dentist's chair and the paw's in the scanning room.
         PropMoved{"FirstAidCenter", "/XrayPicture"},
         PropMoved{"FirstAidCenter", "/PawPicture"},
+        // In the toy shop, a short shelf for the guitar between the tea corner and the door, the clown's box a little
+        // smaller under his shelf, and the chest, the pull toys' shelf and the rocking horse drawn apart.
+        PropMoved{"ToyStore", "/GuitarShelf"},
+        PropMoved{"ToyStore", "/Chest"},
+        PropMoved{"ToyStore", "/PullToyShelf"},
+        PropMoved{"ToyStore", "/RockingHorse"},
+        // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
+        PropMoved{"PlayGround", "/SeeSaw"},
+        PropMoved{"PlayGround", "/Trampoline"},
     };
     return steps;
 }
