@@ -14,6 +14,7 @@
 #include "content/props/helpers/DoorMechanism.h"
 #include "core/areas/ActionAreaRandomFiller.h"
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
+#include "core/areas/links/ActionAreaRedirect.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/CameraFloorLevel.h"
 #include "core/items/ItemDraggablePoolManager.h"
@@ -286,6 +287,9 @@ protected:
             const auto attach = area.As<ActionAreaAttach>();
             // A way to another location is walked by the door test.
             if (!collider || !collider->IsEnabled() || (attach && attach->IsFloorArea()) || LeadsAway(area)) continue;
+            // What goes by the feet, as a table's legs, is the floor in front of it at its middle: the table test lets
+            // things go low over it.
+            if (const auto redirect = area.As<ActionAreaRedirect>(); redirect && redirect->IsByFeet()) continue;
             const Rect box = collider->Bounds();
             if (isOnFloor(box.Center())) points.push_back(box.Center());
         }

@@ -12,6 +12,9 @@ public:
     /// The area it passes things to decides about wrapped ones.
     ActionAreaRedirect() { allowWrappedItem = true; }
 
+    /// It takes only what is let go with its feet over it.
+    bool IsByFeet() const { return byFeet; }
+
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 
