@@ -14,6 +14,7 @@
 #include "content/props/helpers/DoorMechanism.h"
 #include "core/areas/ActionAreaRandomFiller.h"
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
+#include "core/areas/links/ActionAreaRedirect.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/CameraFloorLevel.h"
 #include "core/items/ItemDraggablePoolManager.h"
@@ -286,6 +287,9 @@ protected:
             const auto attach = area.As<ActionAreaAttach>();
             // A way to another location is walked by the door test.
             if (!collider || !collider->IsEnabled() || (attach && attach->IsFloorArea()) || LeadsAway(area)) continue;
+            // What goes by the feet, as a table's legs, is the floor in front of it at its middle: the table test lets
+            // things go low over it.
+            if (const auto redirect = area.As<ActionAreaRedirect>(); redirect && redirect->IsByFeet()) continue;
             const Rect box = collider->Bounds();
             if (isOnFloor(box.Center())) points.push_back(box.Center());
         }
@@ -339,6 +343,50 @@ protected:
             fault = "no finger reaches " + Whereabouts(item) + CoveredBy(item);
         ItemDraggablePoolManager::Instance().ReturnItem(item);
         return fault;
+    }
+
+    /// Where a new thing of that kind comes to rest when let go at a point.
+    struct Rest {
+        /// What holds it, if anything does.
+        Ref<Object> holder;
+        Vec2 place;
+        bool isFloor = false;
+        bool isReached = false;
+    };
+
+    Rest LetGo(int kind, Vec2 point) {
+        Manager()->GetCameraController()->SetCameraPosition(point);
+        const Ref<ItemDraggable> item = ItemFactory::InstantiateItem(kind);
+        item->Initialize();
+        item->Self()->SetPosition(point);
+        item->TryToAttach();
+        Run(1.5f);
+        ComeToRest(item);
+        const auto floor = item->Holder().As<ActionAreaAttach>();
+        // A bin may swallow a thing, and a finger need not find it there.
+        const bool isSwallowed = !item->Self()->IsActiveInScene() || item->CurrentState() != ObjectState::Active;
+        Rest rest{item->Holder() ? item->Holder()->Self() : nullptr, PlaceOf(item),
+                  !isSwallowed && (!item->Holder() || (floor && floor->IsFloorArea())),
+                  isSwallowed || Reach(item).has_value()};
+        if (isSwallowed && item->CanDestroy()) Manager()->NotifyCancelledOrphanItem(item);
+        ItemDraggablePoolManager::Instance().ReturnItem(item);
+        return rest;
+    }
+
+    /// The tables standing on a floor: each a prop with a raised `Top` that characters may stand on too.
+    static std::vector<Ref<Object>> Tables() {
+        constexpr float LeastHeight = 1;
+        std::vector<Ref<Object>> tables;
+        for (const auto& area : Object::FindAll<ActionAreaAttach>()) {
+            const Ref<Object> prop = area->Self()->Parent();
+            if (area->Self()->Name() != "Top" || !area->Self()->FindChild("Line") || !prop || !prop->Parent() ||
+                !area->IsItemSizeAccepted(ItemDraggableSize::Animal) ||
+                area->Self()->Position().y < prop->Position().y + LeastHeight)
+                continue;
+            const auto floor = prop->Parent()->Get<ActionAreaAttach>();
+            if (floor && floor->IsFloorArea()) tables.push_back(prop);
+        }
+        return tables;
     }
 };
 
@@ -400,6 +448,49 @@ TEST_P(EveryLocation, WhatIsLetGoAnywhereLandsWithinReach) {
                                                  ItemTypeHelper::GetItemName(kind), points[at].x, points[at].y, fault);
             }
         }
+    }
+}
+
+TEST_P(EveryLocation, WhatIsLetGoLowOverATablesFrontGoesOnItsTopAndBelowItsFeetStaysInFront) {
+    Enter(GetParam());
+    int small = int(SharedType::ItemBook);
+    std::optional<int> big;
+    for (const auto& item : Playthings()) {
+        // A float or a board stays wherever it is let go.
+        if (item.Is<BeachOnSeaItem>() || item.Is<BeachSurfboard>()) continue;
+        if (item->Size() == ItemDraggableSize::ItemSmall) small = item->ItemId();
+        if (item->Size() == ItemDraggableSize::ItemBig && !big) big = item->ItemId();
+    }
+    std::vector<int> kinds{small, int(SharedType::Animal)};
+    if (big) kinds.push_back(*big);
+    for (const Ref<Object>& table : Tables()) {
+        const Vec2 feet = table->Position();
+        const Ref<Object> top = table->FindChild("Top");
+        const Rect board = top->FindChild("Line")->Get<Collider>()->Bounds();
+        for (const int kind : kinds)
+            for (const float x : {board.min.x + 0.4f, board.Center().x, board.max.x - 0.4f}) {
+                const auto at = [&](float y) {
+                    return fmt::format("{}: {} let go at ({:.1f}, {:.1f}) over {}", GetParam(),
+                                       ItemTypeHelper::GetItemName(kind), x, y, table->Path());
+                };
+                // Just above the floor, in front of its legs: on the table, or at least not lost behind it on the
+                // floor. A chair drawn behind it may seat a character, and one at the table may take a thing.
+                const float low = feet.y + 0.3f;
+                const Rest rest = LetGo(kind, {x, low});
+                const bool isBehind = rest.isFloor && !(rest.holder && rest.holder->IsInside(table)) &&
+                                      rest.place.y > feet.y + 0.1f && rest.place.x > board.min.x &&
+                                      rest.place.x < board.max.x;
+                if (isBehind || (!rest.isReached && !(rest.holder && rest.holder->IsInside(table))))
+                    ADD_FAILURE() << at(low)
+                                  << fmt::format(": rests {} at ({:.1f}, {:.1f}), held by {}",
+                                                 isBehind ? "behind it" : "out of reach", rest.place.x, rest.place.y,
+                                                 rest.holder ? rest.holder->Path() : "nothing");
+                // Clearly in front of it, below its feet: on the floor in front, not lifted onto it. A big thing may
+                // reach over a low top with its middle, and goes on it as over any top.
+                const float before = feet.y - 0.8f;
+                if (kind != big && LetGo(kind, {x, before}).holder == top)
+                    ADD_FAILURE() << at(before) << ": lifted onto its top";
+            }
     }
 }
 

@@ -117,9 +117,11 @@ TEST_F(ToyStoreTest, RingsGoOntoTheOpenedStickAreDrawnWithItAndStayThere) {
     // A boxed stick takes no ring.
     Drag(Item(rings[0]), PlaceOf(stick) + Vec2(0, 0.2));
     EXPECT_FALSE(HolderOf(Item(rings[0])).starts_with("Places/"));
-    // Let go over the middle of the box, it comes to rest in front of it, where a finger still reaches it.
+    // Let go over the middle of the box, it comes to rest in front of it, or up on the counter when it is let go low
+    // over the counter's front, where a finger still reaches it.
     Drag(Item(rings[0]), stick->InputCollider()->Bounds().Center());
-    EXPECT_LT(PlaceOf(Item(rings[0])).y, PlaceOf(stick).y);
+    EXPECT_TRUE(PlaceOf(Item(rings[0])).y < PlaceOf(stick).y || HolderOf(Item(rings[0])) == "Counter/Top")
+        << HolderOf(Item(rings[0]));
     EXPECT_NO_THROW(TouchPoint(Item(rings[0])->Self()));
 
     Tap(stick->Self());

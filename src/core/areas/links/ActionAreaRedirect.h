@@ -12,6 +12,10 @@ public:
     /// The area it passes things to decides about wrapped ones.
     ActionAreaRedirect() { allowWrappedItem = true; }
 
+    /// It takes only what is let go with its feet over it.
+    bool IsByFeet() const { return byFeet; }
+
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 
 private:
@@ -19,4 +23,7 @@ private:
 
     Ref<Object> redirectPoint;
     Mode mode = Mode::ToPoint;
+    /// Takes only what is let go with its feet over it, not what merely reaches over it with its middle, as a thing
+    /// let go on the floor just in front of a table's legs.
+    bool byFeet = false;
 };
