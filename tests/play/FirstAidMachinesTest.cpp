@@ -68,7 +68,7 @@ TEST_F(FirstAidMachinesTest, ThePulledHeadsMakeAPatientSmileAndSleepAndGoBackToT
     EXPECT_EQ(FaceOf("Hippo"), AnimalFaceType::Normal) << "awake half a second after the mask has gone";
 }
 
-TEST_F(FirstAidMachinesTest, TheArmLampSwingsAfterTheFingerAndATapLightsTheLampOverTheBed) {
+TEST_F(FirstAidMachinesTest, TheArmLampSwingsAfterTheFingerAndATapSwitchesTheLampOverTheBed) {
     EnterWard({54, 0});
     const Ref<Object> arm = Find("ArmLamp/Arm");
     const float before = arm->LocalEuler().z;
@@ -81,7 +81,9 @@ TEST_F(FirstAidMachinesTest, TheArmLampSwingsAfterTheFingerAndATapLightsTheLampO
 
     LookAt({40, 0});
     const auto lamp = Find<FirstAidCenterAstralLampLightToggle>("SwivelLamp");
-    ASSERT_FALSE(lamp->IsOn());
+    ASSERT_TRUE(lamp->IsOn()) << "the lamp over the bed shines when the ward is first seen";
+    Tap(Find("SwivelLamp/Swivel/Touch"));
+    EXPECT_FALSE(lamp->IsOn());
     Tap(Find("SwivelLamp/Swivel/Touch"));
     EXPECT_TRUE(lamp->IsOn());
     EXPECT_TRUE(WasHeard("General_Light_On"));
