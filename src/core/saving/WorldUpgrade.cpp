@@ -344,6 +344,15 @@ const std::vector<Step>& Table() {
         // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
         PropMoved{"PlayGround", "/SeeSaw"},
         PropMoved{"PlayGround", "/Trampoline"},
+        // In the school's art corner, the piano clear of the end pillar and the beanbag along, with its seat lower so
+        // that a sitter's feet reach its front.
+        PropMoved{"School", "/Piano"},
+        PropMoved{"School", "/MusicBeanbag"},
+        // In the second house, the cooker up against the counter, the sofa's seats a little deeper and the top of
+        // the wardrobe down onto its board.
+        PropMoved{"House2", "/Cooker"},
+        PropMoved{"House2", "/Sofa"},
+        PropMoved{"House2", "/Wardrobe"},
     };
     return steps;
 }
