@@ -344,6 +344,12 @@ const std::vector<Step>& Table() {
         // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
         PropMoved{"PlayGround", "/SeeSaw"},
         PropMoved{"PlayGround", "/Trampoline"},
+        // In the cinema's lobby, the sofa forward on the carpet, clear of the popcorn machine, with the bin and the
+        // trolley spread out between it and the rope; the lounge's bench a little along, clear of the plant.
+        PropMoved{"Cinema", "/RightBeanbag"},
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/LoungeBench"},
     };
     return steps;
 }
