@@ -199,7 +199,7 @@ TEST_F(CinemaTest, AStickOverTheSpinningBowlGathersCandyThatGrowsAndIsKept) {
     Run(0.6f);
     EXPECT_EQ(Head(candy)->LocalScale(), Vec3(1));
 
-    const Vec2 away(-14, -11.8f);
+    const Vec2 away(-6.2f, -11.8f);
     Drag(stick, away);
     Tap(Find("CandyMachine/Button"));
     Run(0.2f);

@@ -353,6 +353,14 @@ const std::vector<Step>& Table() {
         PropMoved{"House2", "/Cooker"},
         PropMoved{"House2", "/Sofa"},
         PropMoved{"House2", "/Wardrobe"},
+        // In the cinema's lobby, the sofa forward on the carpet, clear of the popcorn machine, with the bin and the
+        // trolley spread out between it and the rope; the lounge's bench and drinks counter a little along, clear of
+        // the plant and of each other.
+        PropMoved{"Cinema", "/RightBeanbag"},
+        PropMoved{"Cinema", "/Bin"},
+        PropMoved{"Cinema", "/SnackTrolley"},
+        PropMoved{"Cinema", "/LoungeBench"},
+        PropMoved{"Cinema", "/DrinksCounter"},
     };
     return steps;
 }
