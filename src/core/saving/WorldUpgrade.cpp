@@ -344,6 +344,16 @@ const std::vector<Step>& Table() {
         // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
         PropMoved{"PlayGround", "/SeeSaw"},
         PropMoved{"PlayGround", "/Trampoline"},
+        // At the pool, the springboard's stand on the deck beside the pool's end, its board out over the water.
+        PropMoved{"SwimmingPool", "/DivingBoard"},
+        PropMoved{"SwimmingPool", "/DivingStand"},
+        // The pool's teal chair and the stool before it a little along, so the sleeper's snores clear the towel cubby,
+        // and its drinks cups a little smaller, beside the juice box.
+        PropMoved{"SwimmingPool", "/FarLounger"},
+        PropMoved{"SwimmingPool", "/SideTable"},
+        KindResized{"SwimmingPool/ShakeCup_01"},
+        KindResized{"SwimmingPool/ShakeCup_02"},
+        KindResized{"SwimmingPool/ShakeCup_03"},
     };
     return steps;
 }
