@@ -354,6 +354,10 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/ShakeCup_01"},
         KindResized{"SwimmingPool/ShakeCup_02"},
         KindResized{"SwimmingPool/ShakeCup_03"},
+        // The beach's clam a little further up the sand, clear of the corner button, and the torch at the end of the
+        // beach down the sand from the lighthouse's rocks.
+        PropMoved{"Beach", "/Clam"},
+        PropMoved{"Beach", "/SandTorch"},
     };
     return steps;
 }
