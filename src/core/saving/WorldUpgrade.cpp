@@ -361,6 +361,20 @@ const std::vector<Step>& Table() {
         PropMoved{"Cinema", "/SnackTrolley"},
         PropMoved{"Cinema", "/LoungeBench"},
         PropMoved{"Cinema", "/DrinksCounter"},
+        // At the pool, the springboard's stand on the deck beside the pool's end, its board out over the water.
+        PropMoved{"SwimmingPool", "/DivingBoard"},
+        PropMoved{"SwimmingPool", "/DivingStand"},
+        // The pool's teal chair and the stool before it a little along, so the sleeper's snores clear the towel cubby,
+        // and its drinks cups a little smaller, beside the juice box.
+        PropMoved{"SwimmingPool", "/FarLounger"},
+        PropMoved{"SwimmingPool", "/SideTable"},
+        KindResized{"SwimmingPool/ShakeCup_01"},
+        KindResized{"SwimmingPool/ShakeCup_02"},
+        KindResized{"SwimmingPool/ShakeCup_03"},
+        // The beach's clam a little further up the sand, clear of the corner button, and the torch at the end of the
+        // beach down the sand from the lighthouse's rocks.
+        PropMoved{"Beach", "/Clam"},
+        PropMoved{"Beach", "/SandTorch"},
     };
     return steps;
 }
