@@ -67,11 +67,14 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
-    // The wagon starts with FRI and END in reach; with its D taken off, the rest of a stack rides on its bottom cube.
+    // The wagon starts with FR, IE and ND in reach; a stack rides on its bottom cube, and with the D taken off
+    // the rest still falls one short of the name.
     EXPECT_NO_THROW(TouchPoint(Cube(LetterID::F)->Self()));
-    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRI");
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FR");
     Drag(Cube(LetterID::D), Vec2(-20, -11.6), 0.5f);
-    Drag(Cube(LetterID::E), PartOf(Cube(LetterID::I), "Top"), 0.5f);
+    Drag(Cube(LetterID::I), PartOf(Cube(LetterID::R), "Top"), 0.5f);
+    EXPECT_EQ(Cube(LetterID::E)->ReadStack(), "FRIE");
+    Drag(Cube(LetterID::N), PartOf(Cube(LetterID::E), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), 0);
