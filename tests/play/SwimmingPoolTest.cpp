@@ -5,7 +5,9 @@
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
 #include "core/camera/CameraController.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -102,6 +104,26 @@ TEST_F(SwimmingPoolTest, AFloatByTheFarWallUnderTheDivingBoardCanBeTakenOut) {
     EXPECT_EQ(hit->raycastReceiver->GetInParents<ItemDraggable>(), board);
     Drag(board, Find("SideTable"), 2);
     EXPECT_EQ(HolderOf(board), "SideTable/Top");
+}
+
+TEST_F(SwimmingPoolTest, TheKickboardBobsOnTheWaterWithItsTopAlwaysOverTheSurface) {
+    // Let go anywhere over the water, it rides the wave; even at the bottom of its bob it is not a ghost under it.
+    const auto board = Item("SwimmingPoolKickboard");
+    const float surface = Find("Pool/Water")->Position().y;
+    Drag(board, Vec2(-8, surface - 1.5f), 2);
+    ASSERT_EQ(HolderOf(board), "Pool/Water");
+    float lowest = surface + 10;
+    float highest = surface - 10;
+    for (int step = 0; step < 40; ++step) {
+        Run(0.25f);
+        const auto drawn = DrawnBounds(*board->Self());
+        ASSERT_TRUE(drawn);
+        lowest = std::min(lowest, drawn->max.y);
+        highest = std::max(highest, drawn->max.y);
+        EXPECT_LT(drawn->min.y, surface) << "it floats over the water, not in it, after " << 0.25f * float(step + 1);
+    }
+    EXPECT_GT(highest - lowest, DiveBehaviour::Height) << "it does not bob";
+    EXPECT_GT(lowest, surface + 0.1f) << "its top goes under the water";
 }
 
 TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIsNotHiddenBehindIt) {

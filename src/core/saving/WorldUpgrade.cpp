@@ -375,6 +375,10 @@ const std::vector<Step>& Table() {
         // beach down the sand from the lighthouse's rocks.
         PropMoved{"Beach", "/Clam"},
         PropMoved{"Beach", "/SandTorch"},
+        // The pool's kickboard drawn deeper, so that it rides over the water all through its bob, and its potted palm
+        // out of the strip behind the pool, in the gap before the red sunshade.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/EastPalm"},
     };
     return steps;
 }
