@@ -149,10 +149,10 @@ TEST_F(SchoolTest, LunchIsServedOnTraysTheSoupSteamsAndAPupilSitsDownToEat) {
 
     // The empty chair stands behind the table, its seat under the top: held with the feet below the seat, in front of
     // the top, the pupil sits on it.
-    Drag(Item("HumanChild04"), Vec2(Find("LunchRightChair/Seat")->Position()) - Vec2(0, 1), 2.5f);
-    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");
+    Drag(Item("HumanChild04"), Vec2(Find("LunchLeftChair/Seat")->Position()) - Vec2(0, 1), 2.5f);
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
     Relaunch();
-    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchRightChair/Seat");
+    EXPECT_EQ(HolderOf(Item("HumanChild04")), "LunchLeftChair/Seat");
 }
 
 TEST_F(SchoolTest, TheEaselShowsAnotherPaintingAndTheTeacherTakesATrumpet) {
