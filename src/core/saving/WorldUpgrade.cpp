@@ -375,6 +375,13 @@ const std::vector<Step>& Table() {
         // beach down the sand from the lighthouse's rocks.
         PropMoved{"Beach", "/Clam"},
         PropMoved{"Beach", "/SandTorch"},
+        // In the playroom, the duck's rider sits down in its back, the tunnel is big enough to crawl through, the toy
+        // box stands clear of the door with the rocket past it, and the xylophone waits by the armchair.
+        PropMoved{"PlayGround", "/SpringDuck"},
+        PropMoved{"PlayGround", "/Tunnel"},
+        PropMoved{"PlayGround", "/ToyChest"},
+        PropMoved{"PlayGround", "/SpringRocket"},
+        PropMoved{"PlayGround", "/Xylophone"},
     };
     return steps;
 }
