@@ -379,6 +379,13 @@ const std::vector<Step>& Table() {
         // out of the strip behind the pool, in the gap before the red sunshade.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         PropMoved{"SwimmingPool", "/EastPalm"},
+        // In the playroom, the duck's rider sits down in its back, the tunnel is big enough to crawl through, the toy
+        // box stands clear of the door with the rocket past it, and the xylophone waits by the armchair.
+        PropMoved{"PlayGround", "/SpringDuck"},
+        PropMoved{"PlayGround", "/Tunnel"},
+        PropMoved{"PlayGround", "/ToyChest"},
+        PropMoved{"PlayGround", "/SpringRocket"},
+        PropMoved{"PlayGround", "/Xylophone"},
     };
     return steps;
 }
