@@ -6,6 +6,7 @@
 #include "core/scenes/LocalSceneManager.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
+#include "engine/drawing/VectorSprite.h"
 #include "shell/game/services/OddmereMusicPlayer.h"
 
 namespace {
@@ -32,6 +33,19 @@ void NamedForTheNight(Object& object, const Object& skip, std::vector<Ref<Object
         else
             NamedForTheNight(*child, skip, found);
     }
+}
+
+/// The day picture that `night` is drawn over, at its place and of its shape: hidden once night has come, so that
+/// its soft edge does not show round the night one's as a light hairline.
+Ref<Renderer> CoveredBy(const Ref<Renderer>& night) {
+    const auto twin = night.As<VectorSprite>();
+    const auto parent = twin ? twin->Self()->Parent() : nullptr;
+    const auto day = parent ? parent->Get<VectorSprite>() : nullptr;
+    if (!day || day->GetPicture().IsEmpty() || day->GetPicture() != twin->GetPicture()) return nullptr;
+    const Object& object = *twin->Self();
+    if (object.LocalPosition() != Vec3() || object.LocalScale() != Vec3(1, 1, 1) || object.LocalEuler() != Vec3())
+        return nullptr;
+    return day;
 }
 
 } // namespace
@@ -107,9 +121,11 @@ void DayNightController::ToggleAlpha(bool withTween) {
     const float endBlend = isDay ? 0 : 1;
     const auto finish = [this] {
         ShowSide(!isDay, false);
+        if (!isDay) HideCoveredDay();
         PlayBGM();
     };
     ShowSide(isDay, true);
+    ShowCoveredDay();
     if (withTween) {
         const auto blendTo = [this](float blend) { UpdateAlpha(blend); };
         changeAlphaTween = Tweens::Value(this, 1 - endBlend, endBlend, TransitionSeconds, blendTo)
@@ -135,6 +151,22 @@ void DayNightController::ShowSide(bool daySide, bool on) {
         if (artwork) artwork->SetEnabled(on);
     for (const auto& object : daySide ? dayShowGameobject : nightShowGameobject)
         if (object) object->SetActive(on);
+}
+
+void DayNightController::HideCoveredDay() {
+    for (const auto& artwork : nightArtwork) {
+        if (!artwork || !artwork->IsShown() || artwork->Alpha() < 1) continue;
+        const auto day = CoveredBy(artwork);
+        if (!day || !day->IsVisible() || day->Alpha() < 1) continue;
+        day->SetVisible(false);
+        coveredDay.push_back(day);
+    }
+}
+
+void DayNightController::ShowCoveredDay() {
+    for (const auto& day : coveredDay)
+        if (day) day->SetVisible(true);
+    coveredDay.clear();
 }
 
 void DayNightController::PlayBGM() {

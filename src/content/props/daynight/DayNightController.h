@@ -35,6 +35,9 @@ private:
     /// 0 is day and 1 is night.
     void UpdateAlpha(float blend);
     void ShowSide(bool daySide, bool on);
+    /// By night, the day pictures that the night ones lie exactly over are not drawn under them.
+    void HideCoveredDay();
+    void ShowCoveredDay();
     void PlayBGM();
     void UpdateSunPosition();
 
@@ -57,6 +60,8 @@ private:
 
     Ref<CameraController> cameraController;
     std::vector<Ref<Renderer>> dayArtwork, nightArtwork;
+    /// Those hidden by night.
+    std::vector<Ref<Renderer>> coveredDay;
     PropSound ambience;
     Tween changeAlphaTween, rotateTween;
     float lastCameraPositionX = 0;
