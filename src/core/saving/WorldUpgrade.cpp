@@ -386,6 +386,8 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/ToyChest"},
         PropMoved{"PlayGround", "/SpringRocket"},
         PropMoved{"PlayGround", "/Xylophone"},
+        // The first-aid centre's sleeping basket in front of the drawers, so that the vet stands clear of them.
+        PropMoved{"FirstAidCenter", "/RecoveryBed"},
     };
     return steps;
 }
