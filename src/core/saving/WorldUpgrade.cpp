@@ -388,6 +388,8 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Xylophone"},
         // The first-aid centre's sleeping basket in front of the drawers, so that the vet stands clear of them.
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
+        // Its bird swing a little further from the pool, clear of the shower's foot.
+        PropMoved{"FirstAidCenter", "/Swing"},
     };
     return steps;
 }
