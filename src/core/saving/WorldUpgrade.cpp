@@ -390,6 +390,13 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
         // Its bird swing a little further from the pool, clear of the shower's foot.
         PropMoved{"FirstAidCenter", "/Swing"},
+        // The pool's two chairs spread apart, the little table out from their legs beside the far lamp, the snack
+        // table past the teal chair, and the flip-flops drawn bigger.
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
+        PropMoved{"SwimmingPool", "/SideTable"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
+        KindResized{"SwimmingPool/SwimmingPoolFlipFlops"},
     };
     return steps;
 }
