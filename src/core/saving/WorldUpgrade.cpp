@@ -397,6 +397,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         PropMoved{"SwimmingPool", "/EastSnackTable"},
         KindResized{"SwimmingPool/SwimmingPoolFlipFlops"},
+        // The little table under the yellow sunshade out on the deck, clear of the bar's corner.
+        PropMoved{"SwimmingPool", "/ParasolTable"},
     };
     return steps;
 }
