@@ -390,6 +390,10 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
         // Its bird swing a little further from the pool, clear of the shower's foot.
         PropMoved{"FirstAidCenter", "/Swing"},
+        // The school's lunch stools drawn up nearer the table, their seats well under its top, so that a sitter sits
+        // at it.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
     };
     return steps;
 }
