@@ -394,6 +394,9 @@ const std::vector<Step>& Table() {
         // at it.
         PropMoved{"School", "/LunchLeftChair"},
         PropMoved{"School", "/LunchRightChair"},
+        // The school's story beanbag and its rug a step further along before the cubbies, clear of the corner button
+        // at the widest screen.
+        PropMoved{"School", "/Beanbag"},
     };
     return steps;
 }
