@@ -397,6 +397,8 @@ const std::vector<Step>& Table() {
         // The school's story beanbag and its rug a step further along before the cubbies, clear of the corner button
         // at the widest screen.
         PropMoved{"School", "/Beanbag"},
+        // The music corner's beanbag a step forward, so that both the piano's feet show.
+        PropMoved{"School", "/MusicBeanbag"},
     };
     return steps;
 }
