@@ -399,6 +399,15 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolFlipFlops"},
         // The little table under the yellow sunshade out on the deck, clear of the bar's corner.
         PropMoved{"SwimmingPool", "/ParasolTable"},
+        // The school's lunch stools drawn up nearer the table, their seats well under its top, so that a sitter sits
+        // at it.
+        PropMoved{"School", "/LunchLeftChair"},
+        PropMoved{"School", "/LunchRightChair"},
+        // The school's story beanbag and its rug a step further along before the cubbies, clear of the corner button
+        // at the widest screen.
+        PropMoved{"School", "/Beanbag"},
+        // The music corner's beanbag a step forward, so that both the piano's feet show.
+        PropMoved{"School", "/MusicBeanbag"},
     };
     return steps;
 }
