@@ -390,6 +390,11 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
         // Its bird swing a little further from the pool, clear of the shower's foot.
         PropMoved{"FirstAidCenter", "/Swing"},
+        // The playroom's trampoline clear of the drums, and its shape sorter and soft blocks clear of the corner's
+        // button.
+        PropMoved{"PlayGround", "/Trampoline"},
+        PropMoved{"PlayGround", "/CardBox"},
+        PropMoved{"PlayGround", "/SoftBlocks"},
     };
     return steps;
 }
