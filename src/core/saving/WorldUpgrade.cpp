@@ -408,6 +408,11 @@ const std::vector<Step>& Table() {
         PropMoved{"School", "/Beanbag"},
         // The music corner's beanbag a step forward, so that both the piano's feet show.
         PropMoved{"School", "/MusicBeanbag"},
+        // The playroom's trampoline clear of the drums, and its shape sorter and soft blocks clear of the corner's
+        // button.
+        PropMoved{"PlayGround", "/Trampoline"},
+        PropMoved{"PlayGround", "/CardBox"},
+        PropMoved{"PlayGround", "/SoftBlocks"},
     };
     return steps;
 }
