@@ -390,6 +390,8 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
         // Its bird swing a little further from the pool, clear of the shower's foot.
         PropMoved{"FirstAidCenter", "/Swing"},
+        // The dentist's lamp hangs to the left of the chair, clear of the curtain rod, its head over the patient.
+        PropMoved{"FirstAidCenter", "/ArmLamp"},
     };
     return steps;
 }
