@@ -72,11 +72,9 @@ protected:
 TEST_F(FirstAidCenterTest, ACharacterAndAPetAreScannedTheirFilmsPrintAndAnEmptyTrayFlashesItsNotice) {
     EnterCentre();
     const auto scanner = Scanner();
-    // The crab starts on the stand with the screen on; lifted off, the stand is empty.
+    // The crab starts on the floor by the scanner, whose stand is empty and its screen off.
     const auto crab = PetOfKind(ItemPetType::Crab);
-    ASSERT_EQ(HolderOf(crab), "Scanner/Stand");
-    EXPECT_TRUE(scanner->IsScreenOn());
-    Drag(crab, Vec2(-47.5, -10.8));
+    ASSERT_EQ(HolderOf(crab), "SceneRoot");
     ASSERT_FALSE(scanner->IsScreenOn());
     // With nobody on the stand, the button does nothing.
     Tap(Find("Scanner/Printer/Button"));

@@ -413,6 +413,8 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Trampoline"},
         PropMoved{"PlayGround", "/CardBox"},
         PropMoved{"PlayGround", "/SoftBlocks"},
+        // The dentist's lamp hangs to the left of the chair, clear of the curtain rod, its head over the patient.
+        PropMoved{"FirstAidCenter", "/ArmLamp"},
     };
     return steps;
 }
