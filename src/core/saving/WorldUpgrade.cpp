@@ -390,6 +390,8 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/RecoveryBed"},
         // Its bird swing a little further from the pool, clear of the shower's foot.
         PropMoved{"FirstAidCenter", "/Swing"},
+        // The beach's cable car waits on the sand at its tower, its cabin as tall as a house door.
+        PropMoved{"Beach", "/CableCar"},
     };
     return steps;
 }
