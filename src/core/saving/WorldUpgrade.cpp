@@ -392,6 +392,12 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/Swing"},
         // The beach's cable car waits on the sand at its tower, its cabin as tall as a house door.
         PropMoved{"Beach", "/CableCar"},
+        // Its seaplane floats on the sea at the shore, past the lifeguard's tower, and the volleyball net stands taller
+        // and wider.
+        PropMoved{"Beach", "/FlyPlane"},
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Gull"},
+        PropMoved{"Beach", "/Net"},
     };
     return steps;
 }
