@@ -398,6 +398,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Tower"},
         PropMoved{"Beach", "/Gull"},
         PropMoved{"Beach", "/Net"},
+        // The lighthouse's rocks in full sight at the end of the beach, the submarine a little further from them.
+        PropMoved{"Beach", "/Lighthouse"},
+        PropMoved{"Beach", "/LighthouseGlint"},
+        PropMoved{"Beach", "/Submarine"},
     };
     return steps;
 }
