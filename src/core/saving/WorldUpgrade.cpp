@@ -402,6 +402,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Lighthouse"},
         PropMoved{"Beach", "/LighthouseGlint"},
         PropMoved{"Beach", "/Submarine"},
+        // Its rock pool a little further along the beach, clear of the corner button.
+        PropMoved{"Beach", "/TidePool"},
     };
     return steps;
 }
