@@ -335,18 +335,17 @@ TEST_F(BeachAndDeepSeaTest, ACharacterDivesThroughTheSubmarinesHatchAndComesBack
 }
 
 TEST_F(BeachAndDeepSeaTest, ACharacterPutInTheOpenCableCarRidesUpTheMountainAndBackDown) {
-    // A child holds her by the body and lets go with the finger anywhere in the drawn doorway, which is shorter than
-    // she is: her feet may hang below the cabin's floor. Let go well under the cabin, she stays on the sand.
-    for (const float up : {-2.5f, 0.3f, 1.2f, 2.5f, 3.8f, 4.8f}) {
-        SCOPED_TRACE(fmt::format("let go with the finger {} over the cabin's floor", up));
+    // The cabin waits on the sand with a door as tall as a house door: let go standing anywhere in the doorway, she
+    // goes in; let go on the sand well in front of the cabin, she stays on the beach.
+    for (const float up : {-4.f, 0.f, 1.5f, 3.f}) {
+        SCOPED_TRACE(fmt::format("let go with her feet {} over the cabin's floor", up));
         Enter("Beach", {"Mountain"});
         const auto door = Find<SceneDoorBase>("CableCar");
         LookAt(door->Self()->Position());
         if (!door->IsOpen()) Tap(Find("CableCar/ShutLeaf"));
         Run(1);
         const Ref<ItemDraggable> pig = Item("Pig");
-        const Vec2 grip = TouchPoint(pig->Self()) - PlaceOf(pig);
-        Carry(pig, Vec2(door->Self()->Position()) + Vec2(0, up) - grip);
+        Carry(pig, Vec2(door->Self()->Position()) + Vec2(0, up));
         Up();
         Run(1);
         if (up < 0) {

@@ -415,6 +415,20 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/SoftBlocks"},
         // The dentist's lamp hangs to the left of the chair, clear of the curtain rod, its head over the patient.
         PropMoved{"FirstAidCenter", "/ArmLamp"},
+        // The beach's cable car waits on the sand at its tower, its cabin as tall as a house door.
+        PropMoved{"Beach", "/CableCar"},
+        // Its seaplane floats on the sea at the shore, past the lifeguard's tower, and the volleyball net stands taller
+        // and wider.
+        PropMoved{"Beach", "/FlyPlane"},
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Gull"},
+        PropMoved{"Beach", "/Net"},
+        // The lighthouse's rocks in full sight at the end of the beach, the submarine a little further from them.
+        PropMoved{"Beach", "/Lighthouse"},
+        PropMoved{"Beach", "/LighthouseGlint"},
+        PropMoved{"Beach", "/Submarine"},
+        // Its rock pool a little further along the beach, clear of the corner button.
+        PropMoved{"Beach", "/TidePool"},
     };
     return steps;
 }
