@@ -207,10 +207,10 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     Drag(cow, Find("RightKidChair/Seat"), 2);
     EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
     // The teapot waits on the little table beside a cup; the pot held over the cup pours.
-    const auto pot = Item("TeaPot");
+    const auto pot = Item("ToyTeaPot");
     EXPECT_EQ(HolderOf(pot), "KidTable/Top");
     Ref<ItemDrinkable> cup;
-    for (const Ref<ItemDraggable>& item : Items("TeaGlass"))
+    for (const Ref<ItemDraggable>& item : Items("ToyTeaCup"))
         if (HolderOf(item) == "KidTable/Top") cup = item.Cast<ItemDrinkable>();
     ASSERT_TRUE(cup);
     ASSERT_TRUE(cup->IsEmpty());
