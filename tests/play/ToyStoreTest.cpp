@@ -67,13 +67,20 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
-    // The wagon starts with FR, IE and ND in reach; a stack rides on its bottom cube, and with the D taken off
-    // the rest still falls one short of the name.
+    // The box keeps stacks of three and the wagon stacks of two, D to H and I to L on top; a stack reads from its
+    // bottom cube up. The cubes of the name are gathered from them, and with the D still on the floor they fall one
+    // short of it.
     EXPECT_NO_THROW(TouchPoint(Cube(LetterID::F)->Self()));
-    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FR");
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "UVF");
+    EXPECT_EQ(Cube(LetterID::J)->ReadStack(), "NJ");
     Drag(Cube(LetterID::D), Vec2(-20, -11.6), 0.5f);
+    Drag(Cube(LetterID::F), Vec2(-34, -11.4), 0.5f);
+    Drag(Cube(LetterID::R), PartOf(Cube(LetterID::F), "Top"), 0.5f);
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FR");
     Drag(Cube(LetterID::I), PartOf(Cube(LetterID::R), "Top"), 0.5f);
+    Drag(Cube(LetterID::E), PartOf(Cube(LetterID::I), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::E)->ReadStack(), "FRIE");
+    Drag(Cube(LetterID::J), PartOf(Cube(LetterID::Q), "Top"), 0.5f);
     Drag(Cube(LetterID::N), PartOf(Cube(LetterID::E), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));
@@ -88,6 +95,7 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
     EXPECT_EQ(Smiling(), 0);
 
     // One more letter makes the longer word; taking it off again leaves the shorter, which is a word too.
+    Drag(Cube(LetterID::T), PartOf(Cube(LetterID::M), "Top"), 0.5f);
     Drag(Cube(LetterID::S), PartOf(Cube(LetterID::D), "Top"), 0.5f);
     EXPECT_EQ(Smiling(), Characters());
     Run(2.5f);
@@ -104,6 +112,8 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
 }
 
 TEST_F(ToyStoreTest, AWordSpelledBackwardsCountsToo) {
+    // The J comes off the N first, so that the N is carried alone.
+    Drag(Cube(LetterID::J), PartOf(Cube(LetterID::H), "Top"), 0.5f);
     Stack("DNEIRF");
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), Characters());
