@@ -38,6 +38,10 @@ protected:
             below = cube;
         }
     }
+    /// Whether the cube casts its shade on what it stands on: only the bottom cube of a stack does.
+    static bool Shaded(LetterID letter) {
+        return Cube(letter)->Self()->FindChild("Shadow")->Get<VectorSprite>()->IsEnabled();
+    }
     static Ref<ToyStoreLetterCube> CubeWithId(const std::string& id) {
         for (const Ref<ItemDraggable>& item : Items("LetterBox"))
             if (item->UniqueDataID() == id) return item.Cast<ToyStoreLetterCube>();
@@ -90,6 +94,9 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), Characters());
     EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
+    EXPECT_TRUE(Shaded(LetterID::F));
+    for (const LetterID letter : {LetterID::R, LetterID::I, LetterID::E, LetterID::N, LetterID::D})
+        EXPECT_FALSE(Shaded(letter)) << EnumName(letter);
     // The smiles last two seconds.
     Run(2.5f);
     EXPECT_EQ(Smiling(), 0);
@@ -103,12 +110,15 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
     EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
     EXPECT_EQ(Smiling(), Characters());
     EXPECT_EQ(Cube(LetterID::S)->ReadStack(), "S");
+    EXPECT_TRUE(Shaded(LetterID::S));
 
     Relaunch();
     EXPECT_EQ(Cube(LetterID::R)->ReadStack(), "FRIEND");
     // A word that is put back together from the file is celebrated again.
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(HolderOf(Cube(LetterID::D)), "LetterBox/Top");
+    EXPECT_TRUE(Shaded(LetterID::F));
+    EXPECT_FALSE(Shaded(LetterID::D));
 }
 
 TEST_F(ToyStoreTest, AWordSpelledBackwardsCountsToo) {
