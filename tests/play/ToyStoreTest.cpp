@@ -38,6 +38,10 @@ protected:
             below = cube;
         }
     }
+    /// Whether the cube casts its shade on what it stands on: only the bottom cube of a stack does.
+    static bool Shaded(LetterID letter) {
+        return Cube(letter)->Self()->FindChild("Shadow")->Get<VectorSprite>()->IsEnabled();
+    }
     static Ref<ToyStoreLetterCube> CubeWithId(const std::string& id) {
         for (const Ref<ItemDraggable>& item : Items("LetterBox"))
             if (item->UniqueDataID() == id) return item.Cast<ToyStoreLetterCube>();
@@ -67,13 +71,20 @@ TEST_F(ToyStoreTest, TheWordListTakesNamesBothWaysAndNothingElse) {
 TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAgain) {
     ASSERT_EQ(Items("LetterBox").size(), 26u);
     ASSERT_GE(Characters(), 2);
-    // The wagon starts with FR, IE and ND in reach; a stack rides on its bottom cube, and with the D taken off
-    // the rest still falls one short of the name.
+    // The box keeps stacks of three and the wagon stacks of two, D to H and I to L on top; a stack reads from its
+    // bottom cube up. The cubes of the name are gathered from them, and with the D still on the floor they fall one
+    // short of it.
     EXPECT_NO_THROW(TouchPoint(Cube(LetterID::F)->Self()));
-    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FR");
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "UVF");
+    EXPECT_EQ(Cube(LetterID::J)->ReadStack(), "NJ");
     Drag(Cube(LetterID::D), Vec2(-20, -11.6), 0.5f);
+    Drag(Cube(LetterID::F), Vec2(-34, -11.4), 0.5f);
+    Drag(Cube(LetterID::R), PartOf(Cube(LetterID::F), "Top"), 0.5f);
+    EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FR");
     Drag(Cube(LetterID::I), PartOf(Cube(LetterID::R), "Top"), 0.5f);
+    Drag(Cube(LetterID::E), PartOf(Cube(LetterID::I), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::E)->ReadStack(), "FRIE");
+    Drag(Cube(LetterID::J), PartOf(Cube(LetterID::Q), "Top"), 0.5f);
     Drag(Cube(LetterID::N), PartOf(Cube(LetterID::E), "Top"), 0.5f);
     EXPECT_EQ(Cube(LetterID::N)->ReadStack(), "FRIEN");
     EXPECT_FALSE(WasHeard("Fame"));
@@ -83,11 +94,15 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), Characters());
     EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
+    EXPECT_TRUE(Shaded(LetterID::F));
+    for (const LetterID letter : {LetterID::R, LetterID::I, LetterID::E, LetterID::N, LetterID::D})
+        EXPECT_FALSE(Shaded(letter)) << EnumName(letter);
     // The smiles last two seconds.
     Run(2.5f);
     EXPECT_EQ(Smiling(), 0);
 
     // One more letter makes the longer word; taking it off again leaves the shorter, which is a word too.
+    Drag(Cube(LetterID::T), PartOf(Cube(LetterID::M), "Top"), 0.5f);
     Drag(Cube(LetterID::S), PartOf(Cube(LetterID::D), "Top"), 0.5f);
     EXPECT_EQ(Smiling(), Characters());
     Run(2.5f);
@@ -95,15 +110,20 @@ TEST_F(ToyStoreTest, CubesThatSpellAFriendMakeEveryoneSmileAndTheStackIsFoundAga
     EXPECT_EQ(Cube(LetterID::F)->ReadStack(), "FRIEND");
     EXPECT_EQ(Smiling(), Characters());
     EXPECT_EQ(Cube(LetterID::S)->ReadStack(), "S");
+    EXPECT_TRUE(Shaded(LetterID::S));
 
     Relaunch();
     EXPECT_EQ(Cube(LetterID::R)->ReadStack(), "FRIEND");
     // A word that is put back together from the file is celebrated again.
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(HolderOf(Cube(LetterID::D)), "LetterBox/Top");
+    EXPECT_TRUE(Shaded(LetterID::F));
+    EXPECT_FALSE(Shaded(LetterID::D));
 }
 
 TEST_F(ToyStoreTest, AWordSpelledBackwardsCountsToo) {
+    // The J comes off the N first, so that the N is carried alone.
+    Drag(Cube(LetterID::J), PartOf(Cube(LetterID::H), "Top"), 0.5f);
     Stack("DNEIRF");
     EXPECT_TRUE(WasHeard("Fame"));
     EXPECT_EQ(Smiling(), Characters());
@@ -207,10 +227,10 @@ TEST_F(ToyStoreTest, TheCowSitsAtTheLittleTableDrinksFromTheToyTeaSetAndTriesOnA
     Drag(cow, Find("RightKidChair/Seat"), 2);
     EXPECT_EQ(HolderOf(cow), "RightKidChair/Seat");
     // The teapot waits on the little table beside a cup; the pot held over the cup pours.
-    const auto pot = Item("TeaPot");
+    const auto pot = Item("ToyTeaPot");
     EXPECT_EQ(HolderOf(pot), "KidTable/Top");
     Ref<ItemDrinkable> cup;
-    for (const Ref<ItemDraggable>& item : Items("TeaGlass"))
+    for (const Ref<ItemDraggable>& item : Items("ToyTeaCup"))
         if (HolderOf(item) == "KidTable/Top") cup = item.Cast<ItemDrinkable>();
     ASSERT_TRUE(cup);
     ASSERT_TRUE(cup->IsEmpty());

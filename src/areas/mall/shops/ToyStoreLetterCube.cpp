@@ -38,17 +38,20 @@ void ToyStoreLetterCube::Describe(Type<ToyStoreLetterCube>& type) {
         .Optional("Letter", &ToyStoreLetterCube::letter)
         .Optional("letterID", &ToyStoreLetterCube::letterID)
         .Required("svgRenderer", &ToyStoreLetterCube::svgRenderer)
+        .Optional("shadow", &ToyStoreLetterCube::shadow)
         .Raises("OnWordSpelled", &ToyStoreLetterCube::OnWordSpelled);
 }
 
 void ToyStoreLetterCube::Initialize() {
     ItemDraggable::Initialize();
     ShowLetter();
+    ShowShadow();
 }
 
 void ToyStoreLetterCube::ApplySaveData(std::shared_ptr<SaveData> data) {
     ItemDraggable::ApplySaveData(std::move(data));
     ShowLetter();
+    ShowShadow();
 }
 
 void ToyStoreLetterCube::ShowLetter() {
@@ -59,9 +62,19 @@ void ToyStoreLetterCube::ShowLetter() {
     svgRenderer->SetPicture(LetterBoxManager::GetVisual(letterID));
 }
 
+void ToyStoreLetterCube::ShowShadow() {
+    if (shadow) shadow->SetEnabled(!Parent().As<ToyStoreLetterCube>());
+}
+
 void ToyStoreLetterCube::OnAttachedToArea(Ref<ActionArea> area) {
     ItemDraggable::OnAttachedToArea(area);
+    ShowShadow();
     CheckStack();
+}
+
+void ToyStoreLetterCube::OnDetachedFromArea(Ref<ActionArea> area) {
+    ItemDraggable::OnDetachedFromArea(area);
+    ShowShadow();
 }
 
 void ToyStoreLetterCube::OnItemDetachedFromOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {

@@ -25,6 +25,7 @@ public:
     void Initialize() override;
     void ApplySaveData(std::shared_ptr<SaveData> data) override;
     void OnAttachedToArea(Ref<ActionArea> area) override;
+    void OnDetachedFromArea(Ref<ActionArea> area) override;
     void OnItemDetachedFromOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) override;
 
     LetterID Letter() const { return letter; }
@@ -38,11 +39,14 @@ public:
 
 private:
     void ShowLetter();
+    /// A stack has one shade on the floor, under its bottom cube: one standing on another casts none.
+    void ShowShadow();
     void CheckStack();
     /// The cube standing on this one, if any.
     Ref<ToyStoreLetterCube> CubeOnTop() const;
 
     Ref<VectorSprite> svgRenderer;
+    Ref<VectorSprite> shadow;
     LetterID letter = LetterID::A;
     /// The saved letter; one that names no letter is ignored and the cube keeps its own.
     int letterID = -1;

@@ -16,7 +16,8 @@ NAMED_ENUM(MallToyStoreItems, ToyStoreBasket = 1, Ship, BabyPacifier, BabyRattle
            ToyCarBlue, ToyCarRed, ToyEggBall, StackingTubeRed, StackingTubeBlue, StackingTubeGreen, StackingTubeYellow,
            Tennis, ToyStoreBoxRosy, ToyStoreBoxPink, ToyStoreBoxGreen, SmallHouse_01, SmallHouse_02, SmallHouse_03,
            SmallHouse_04, SmallHouse_05, SmallHouse_06, SmallTree, BigToyBear, ToySoldier, ToyUFO, LetterBox, Cane,
-           Bouquet, Scepter, ToySnail, ToyDog, ToyTurtle, ToyCaterpillar, ToyLadybird, ToyDino, ToyGiraffe, ToyDrum);
+           Bouquet, Scepter, ToySnail, ToyDog, ToyTurtle, ToyCaterpillar, ToyLadybird, ToyDino, ToyGiraffe, ToyDrum,
+           ToyTeaPot, ToyTeaCup);
 
 NAMED_ENUM(MallHairSalonItems, HairSpray = 1, HairScissors, Towel, BottleSpray, HairComb, ElectricShaver, HairDryer,
            Scissors, PottedPlant, PottedPlant2);
