@@ -91,12 +91,15 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
     }
 }
 
-TEST_F(SwimmingPoolTest, AFloatByTheFarWallUnderTheDivingBoardCanBeTakenOut) {
-    // The springboard reaches out over the water there; only its board answers a tap, not the water under it.
+TEST_F(SwimmingPoolTest, AFloatLetGoUnderTheDivingBoardComesUpPastItsTipInReach) {
+    // The springboard reaches out low over the water there; what is let go under it floats up just past its tip, not
+    // hidden behind the board, and only its board's ladder answers a tap, not the water.
     const auto board = Item("SwimmingPoolKickboard");
     Drag(board, Vec2(11.8f, -8.7f), 2);
     ASSERT_EQ(HolderOf(board), "Pool/Water");
-    ASSERT_GT(PlaceOf(board).x, 9.f);
+    const auto drawn = DrawnBounds(*Find("DivingBoard"));
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(board->InputCollider()->Bounds().max.x, drawn->min.x) << "it floats under the board";
     const Vec2 middle = board->InputCollider()->Bounds().Center();
     LookAt(middle);
     const auto hit = QZRaycaster::Cast(Manager()->GetCameraController()->MainCamera()->WorldToScreen(middle));
