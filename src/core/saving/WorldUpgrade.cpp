@@ -429,6 +429,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // Its rock pool a little further along the beach, clear of the corner button.
         PropMoved{"Beach", "/TidePool"},
+        // The beach's bar torch a little along, clear of the cable car's station.
+        PropMoved{"Beach", "/BarTorch"},
     };
     return steps;
 }
