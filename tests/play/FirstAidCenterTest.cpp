@@ -297,7 +297,7 @@ TEST_F(FirstAidCenterTest, AClosedDrawerHidesItsThingsAndALowerOneTakesNothingWh
     Tap(Find("Cabinet/Top/Front/Handle"));
     EXPECT_TRUE(top->IsOpen()) << "a touch during the slide does nothing";
     Run(0.6f);
-    EXPECT_FALSE(middle->CanItemTriggerArea(Item("Cerebrum"), true));
+    EXPECT_FALSE(middle->CanItemTriggerArea(Item("PetToyThermometer"), true));
     Tap(Find("Cabinet/Top/Front/Handle"));
     Run(0.6f);
     EXPECT_FALSE(top->IsOpen());

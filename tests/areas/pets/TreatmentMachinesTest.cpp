@@ -191,12 +191,12 @@ TEST_F(TreatmentMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAnd
     const auto hook = [](std::string_view name) {
         return Vec2(Find("DripStand/Hooks/" + std::string(name))->Position());
     };
-    ASSERT_EQ(stand->PositionIndex(), 0);
+    ASSERT_EQ(stand->PositionIndex(), 1) << "it starts on the middle hook";
 
     const Vec2 grip = TouchPoint(bottle);
     const Vec2 between = (hook("Middle") + hook("Right")) / 2.f;
     Down(grip);
-    for (int step = 1; step <= 20; ++step) Move(glm::mix(grip, grip + between - hook("Left"), float(step) / 20));
+    for (int step = 1; step <= 20; ++step) Move(glm::mix(grip, grip + between - hook("Middle"), float(step) / 20));
     Run(0.5f);
     // Where the finger left it, it may not lie exactly between the two: put it there.
     bottle->SetPosition(between);
@@ -215,15 +215,15 @@ TEST_F(TreatmentMachinesTest, TheBottleSnapsToTheNearestHookTheLaterOneOnATieAnd
     ASSERT_TRUE(Manager()->SaveSceneData());
     const std::string good = SavedText();
     ASSERT_TRUE(ContainsText(good, R"("positionIndex":2)"));
-    // A hook beyond the list, or the record of another class, leaves the bottle on the first hook.
+    // A hook beyond the list, or the record of another class, leaves the bottle on the hook it starts on.
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
              {R"("positionIndex":2)", R"("positionIndex":7)"}, {"Pets.TransfuseBottleData", "Pets.CTFilmSaveData"}}) {
         SCOPED_TRACE(to);
         ASSERT_TRUE(ContainsText(good, from));
         Relaunch([&] { folder.Write(SaveFile, ReplaceAll(good, from, to)); });
         Run(1);
-        EXPECT_EQ(Find<FirstAidCenterTransfuseBottle>("DripStand")->PositionIndex(), 0);
-        EXPECT_NEAR(glm::distance(Vec2(Find("DripStand/Bottle")->Position()), hook("Left")), 0, 0.01f);
+        EXPECT_EQ(Find<FirstAidCenterTransfuseBottle>("DripStand")->PositionIndex(), 1);
+        EXPECT_NEAR(glm::distance(Vec2(Find("DripStand/Bottle")->Position()), hook("Middle")), 0, 0.01f);
     }
 }
 

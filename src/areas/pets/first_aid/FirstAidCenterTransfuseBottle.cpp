@@ -18,6 +18,7 @@ void FirstAidCenterTransfuseBottle::Describe(Type<FirstAidCenterTransfuseBottle>
 
 void FirstAidCenterTransfuseBottle::Initialize() {
     SaveableObjectStatic::Initialize();
+    startIndex = positionIndex;
     drag->OnDragStart.Bind(this, &FirstAidCenterTransfuseBottle::HandleOnDragStart);
     drag->OnDragEnd.Bind(this, &FirstAidCenterTransfuseBottle::HandleOnDragEnd);
 }
@@ -45,7 +46,8 @@ void FirstAidCenterTransfuseBottle::HandleOnDragEnd() {
 }
 
 void FirstAidCenterTransfuseBottle::KeepIndexInRange() {
-    if (positionIndex < 0 || positionIndex >= Count(pointList)) positionIndex = 0;
+    if (positionIndex >= 0 && positionIndex < Count(pointList)) return;
+    positionIndex = startIndex >= 0 && startIndex < Count(pointList) ? startIndex : 0;
 }
 
 void FirstAidCenterTransfuseBottle::UpdatePosition(bool immediately) {

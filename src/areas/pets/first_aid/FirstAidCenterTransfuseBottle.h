@@ -27,11 +27,13 @@ protected:
 private:
     void HandleOnDragStart();
     void HandleOnDragEnd();
-    /// An index that fits no hook, as a damaged save may hold, falls back to the first hook.
+    /// An index that fits no hook, as a damaged save may hold, falls back to the hook it starts on.
     void KeepIndexInRange();
 
     std::vector<Ref<Object>> pointList;
     Ref<QZDrag2D> drag;
     int positionIndex = 0;
+    /// The hook it hangs on in a new world.
+    int startIndex = 0;
     Tween moveTween;
 };
