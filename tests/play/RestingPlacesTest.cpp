@@ -217,11 +217,17 @@ protected:
         }
     }
 
+    /// Takes the character out of its place as a finger does: one that lies asleep gets up as it is lifted.
+    static void PickUp(Ref<Animal> animal) {
+        if (animal->IsAsleep()) animal->GetAnimalLimpManager()->RotateToNormal();
+        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+    }
+
     /// Takes the character out of the dock or wherever it is, and lets go of it with its feet at `feet`: the path of
     /// a real release.
     /// Returns the area that took it.
     Ref<ActionArea> LetGo(Ref<Animal> animal, Vec2 feet) {
-        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        PickUp(animal);
         animal->Self()->SetParent(Manager()->Self());
         animal->Self()->SetActive(true);
         animal->Self()->SetPosition(Vec3(feet, 0));
@@ -234,7 +240,7 @@ protected:
 
     /// The box round what the character draws of its own as it stands, from its feet.
     Rect StandingBox(Ref<Animal> animal) {
-        if (const auto holder = animal->Holder()) holder->InterruptAction(animal);
+        PickUp(animal);
         animal->Self()->SetParent(Manager()->Self());
         animal->Self()->SetActive(true);
         Step(1);

@@ -431,6 +431,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/TidePool"},
         // The beach's bar torch a little along, clear of the cable car's station.
         PropMoved{"Beach", "/BarTorch"},
+        // The pool's loungers stand beside their sunshades' feet, and a shorter seat under whoever lies on them.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
     };
     return steps;
 }
