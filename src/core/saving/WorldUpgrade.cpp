@@ -431,6 +431,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/TidePool"},
         // The beach's bar torch a little along, clear of the cable car's station.
         PropMoved{"Beach", "/BarTorch"},
+        // Its seaplane drawn bigger, a little nearer the cable car's station, and the clam nearer the shallows, clear
+        // of the corner button.
+        PropMoved{"Beach", "/FlyPlane"},
+        PropMoved{"Beach", "/Clam"},
     };
     return steps;
 }
