@@ -435,6 +435,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/WestLounger"},
         PropMoved{"SwimmingPool", "/EastLounger"},
         PropMoved{"SwimmingPool", "/FarLounger"},
+        // Its seaplane drawn bigger, a little nearer the cable car's station, and the clam nearer the shallows, clear
+        // of the corner button.
+        PropMoved{"Beach", "/FlyPlane"},
+        PropMoved{"Beach", "/Clam"},
     };
     return steps;
 }
