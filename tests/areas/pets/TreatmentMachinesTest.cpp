@@ -133,8 +133,12 @@ TEST_F(TreatmentMachinesTest, TheMaskPutsAPetToSleepWhileTheScreenRunsAndGoesHom
     EXPECT_TRUE(head->Get<FirstAidCenterRopeHead>()->IsHeld());
     EXPECT_TRUE(machine->IsScreenOn());
     ASSERT_GE(rope->PositionCount(), 2);
-    EXPECT_LT(glm::distance(rope->Position(rope->PositionCount() - 1), Vec2(head->Position())), 1.f)
+    // The tube joins the mask where the mask's picture shows its tip.
+    const Ref<Object> ropeEnd = head->FindChild("RopeEnd");
+    ASSERT_TRUE(ropeEnd);
+    EXPECT_LT(glm::distance(rope->Position(rope->PositionCount() - 1), Vec2(ropeEnd->Position())), 0.1f)
         << "the rope reaches the mask";
+    EXPECT_LT(glm::distance(Vec2(ropeEnd->Position()), Vec2(head->Position())), 1.5f) << "at the mask's own tip";
 
     // The way home is measured in the world, from where the head is to its place on the machine.
     const Vec2 home = Item("BreathingMachine")->Self()->LocalToWorld(Vec2(rest));
