@@ -435,6 +435,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/WestLounger"},
         PropMoved{"SwimmingPool", "/EastLounger"},
         PropMoved{"SwimmingPool", "/FarLounger"},
+        // The playroom's ball table a little shorter and along, both its legs in sight beside the minder.
+        PropMoved{"PlayGround", "/PuzzleTable"},
     };
     return steps;
 }
