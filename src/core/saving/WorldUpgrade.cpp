@@ -437,6 +437,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/FarLounger"},
         // The playroom's ball table a little shorter and along, both its legs in sight beside the minder.
         PropMoved{"PlayGround", "/PuzzleTable"},
+        // Its trampoline a step along, with room on both sides of it.
+        PropMoved{"PlayGround", "/Trampoline"},
     };
     return steps;
 }
