@@ -439,6 +439,10 @@ const std::vector<Step>& Table() {
         // of the corner button.
         PropMoved{"Beach", "/FlyPlane"},
         PropMoved{"Beach", "/Clam"},
+        // The playroom's ball table a little shorter and along, both its legs in sight beside the minder.
+        PropMoved{"PlayGround", "/PuzzleTable"},
+        // Its trampoline a step along, with room on both sides of it.
+        PropMoved{"PlayGround", "/Trampoline"},
     };
     return steps;
 }
