@@ -439,6 +439,8 @@ const std::vector<Step>& Table() {
         // of the corner button.
         PropMoved{"Beach", "/FlyPlane"},
         PropMoved{"Beach", "/Clam"},
+        // The pool's little table by the far lamp a step along, clear of the springboard's ladder.
+        PropMoved{"SwimmingPool", "/SideTable"},
     };
     return steps;
 }
