@@ -443,6 +443,8 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/PuzzleTable"},
         // Its trampoline a step along, with room on both sides of it.
         PropMoved{"PlayGround", "/Trampoline"},
+        // The pool's little table by the far lamp a step along, clear of the springboard's ladder.
+        PropMoved{"SwimmingPool", "/SideTable"},
     };
     return steps;
 }
