@@ -445,6 +445,9 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Trampoline"},
         // The pool's little table by the far lamp a step along, clear of the springboard's ladder.
         PropMoved{"SwimmingPool", "/SideTable"},
+        // The pool's stool under the yellow sunshade a longer top, and its shower a step in from the deck's end.
+        PropMoved{"SwimmingPool", "/ParasolTable"},
+        PropMoved{"SwimmingPool", "/Shower"},
     };
     return steps;
 }
