@@ -445,6 +445,17 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Trampoline"},
         // The pool's little table by the far lamp a step along, clear of the springboard's ladder.
         PropMoved{"SwimmingPool", "/SideTable"},
+        // The first-aid centre's waiting bench a little shorter and along, clear of the glass doors, and its desk a
+        // little along with it.
+        PropMoved{"FirstAidCenter", "/WaitingBench"},
+        PropMoved{"FirstAidCenter", "/Desk"},
+        // Its lamps a little along, clear of the corner buttons as the view pans.
+        PropMoved{"FirstAidCenter", "/ScanLamp"},
+        PropMoved{"FirstAidCenter", "/TreatLamp"},
+        PropMoved{"FirstAidCenter", "/PlayLamp"},
+        PropMoved{"FirstAidCenter", "/WardLamp2"},
+        PropMoved{"FirstAidCenter", "/WardLamp3"},
+        PropMoved{"FirstAidCenter", "/SwivelLamp"},
     };
     return steps;
 }
