@@ -454,7 +454,6 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/TreatLamp"},
         PropMoved{"FirstAidCenter", "/PlayLamp"},
         PropMoved{"FirstAidCenter", "/WardLamp2"},
-        PropMoved{"FirstAidCenter", "/WardLamp3"},
         PropMoved{"FirstAidCenter", "/SwivelLamp"},
     };
     return steps;
