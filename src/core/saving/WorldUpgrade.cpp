@@ -448,6 +448,16 @@ const std::vector<Step>& Table() {
         // The pool's stool under the yellow sunshade a longer top, and its shower a step in from the deck's end.
         PropMoved{"SwimmingPool", "/ParasolTable"},
         PropMoved{"SwimmingPool", "/Shower"},
+        // The first-aid centre's waiting bench a little shorter and along, clear of the glass doors, and its desk a
+        // little along with it.
+        PropMoved{"FirstAidCenter", "/WaitingBench"},
+        PropMoved{"FirstAidCenter", "/Desk"},
+        // Its lamps a little along, clear of the corner buttons as the view pans.
+        PropMoved{"FirstAidCenter", "/ScanLamp"},
+        PropMoved{"FirstAidCenter", "/TreatLamp"},
+        PropMoved{"FirstAidCenter", "/PlayLamp"},
+        PropMoved{"FirstAidCenter", "/WardLamp2"},
+        PropMoved{"FirstAidCenter", "/SwivelLamp"},
     };
     return steps;
 }
