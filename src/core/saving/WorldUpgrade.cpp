@@ -445,6 +445,13 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/Trampoline"},
         // The pool's little table by the far lamp a step along, clear of the springboard's ladder.
         PropMoved{"SwimmingPool", "/SideTable"},
+        // The beach a little wider: its hut, lifeguard chair and turtle further along to the left, and its seaplane on
+        // open water of its own between the chair and the cable car's station.
+        PropMoved{"Beach", "/ShipGate"},
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Gull"},
+        PropMoved{"Beach", "/Turtle"},
+        PropMoved{"Beach", "/FlyPlane"},
     };
     return steps;
 }
