@@ -452,6 +452,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Gull"},
         PropMoved{"Beach", "/Turtle"},
         PropMoved{"Beach", "/FlyPlane"},
+        // The monkey's deck chair a step along from the volleyball net's post.
+        PropMoved{"Beach", "/Hammock"},
     };
     return steps;
 }
