@@ -458,6 +458,15 @@ const std::vector<Step>& Table() {
         PropMoved{"FirstAidCenter", "/PlayLamp"},
         PropMoved{"FirstAidCenter", "/WardLamp2"},
         PropMoved{"FirstAidCenter", "/SwivelLamp"},
+        // The beach a little wider: its hut, lifeguard chair and turtle further along to the left, and its seaplane on
+        // open water of its own between the chair and the cable car's station.
+        PropMoved{"Beach", "/ShipGate"},
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Gull"},
+        PropMoved{"Beach", "/Turtle"},
+        PropMoved{"Beach", "/FlyPlane"},
+        // The monkey's deck chair a step along from the volleyball net's post.
+        PropMoved{"Beach", "/Hammock"},
     };
     return steps;
 }
