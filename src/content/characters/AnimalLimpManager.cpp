@@ -368,16 +368,21 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
         for (const Vec2& corner : arm.outline) resting.push_back(place(lying.Apply(corner)) + shift);
     }
     // What reaches furthest towards the foot end, the arms included, stays short of it, and the middle of the head
-    // short of the top of the back, so that the head rests against its top; one too long for either is drawn
+    // short of the top of the back, so that the head rests against its top; nothing lies further behind the corner
+    // than the back is long, so that a big head does not hang out past the back. One too long for any is drawn
     // smaller. Held to the crown, every character would lie back drawn much smaller than it stands, its body a
     // block under a big head.
     const Vec2 upTheBack(-std::cos(slope), std::sin(slope));
-    float reach = 0.01f;
-    for (const Vec2& point : resting) reach = std::max(reach, point.x);
+    float reach = 0.01f, behindCorner = 0.01f;
+    for (const Vec2& point : resting) {
+        reach = std::max(reach, point.x);
+        behindCorner = std::max(behindCorner, -point.x);
+    }
     const Vec2 headMiddle = place(boxes.head.Center() + Vec2(shiftOnNeck, 0)) + shift;
     float up = std::max(0.01f, glm::dot(upTheBack, headMiddle));
     for (const Vec2& corner : boxes.trunk) up = std::max(up, glm::dot(upTheBack, place(corner) + shift));
-    const float fit = std::clamp(std::min((length - LyingRoom) / reach, (backLength - LyingRoom) / up), 0.1f, 1.f);
+    const float fit = std::clamp(
+        std::min({(length - LyingRoom) / reach, (backLength - LyingRoom) / up, backLength / behindCorner}), 0.1f, 1.f);
     return {.offset = {side * (shift.x * fit - length / 2), shift.y * fit},
             .fit = fit,
             .headShift = shiftOnNeck,
