@@ -5,6 +5,7 @@
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
+#include "content/characters/AnimalLimpMovement.h"
 #include "content/characters/AnimalVisual.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
@@ -298,6 +299,25 @@ protected:
         return covering;
     }
 
+    /// The share of what the limb draws, by its pixels, that the character's torso and head drawn after it leave
+    /// showing. Limbs that lie side by side may cover each other.
+    static float ShownShare(Ref<Animal> character, Ref<Object> part) {
+        const auto own = part->GetAllInChildren<Renderer>();
+        int order = std::numeric_limits<int>::max();
+        for (const auto& renderer : own) order = std::min(order, renderer->Order());
+        std::vector<Ref<Renderer>> over;
+        for (const auto& renderer : character->Self()->GetAllInChildren<Renderer>())
+            if (!Contains(own, renderer) && renderer->IsShown() && IsPicture(*renderer) &&
+                renderer->GetInParents<ItemDraggable>() == character && !renderer->GetInParents<AnimalLimpMovement>() &&
+                renderer->Order() > order)
+                over.push_back(renderer);
+        const auto pixels = DrawnPixels(*part, 10);
+        const auto shown = std::ranges::count_if(pixels, [&](Vec2 pixel) {
+            return std::ranges::none_of(over, [&](const Ref<Renderer>& renderer) { return Covers(*renderer, pixel); });
+        });
+        return pixels.empty() ? 0 : float(shown) / float(pixels.size());
+    }
+
     /// The other characters of the location whose faces and the character's are drawn over each other, by a quarter
     /// of the smaller or more: one of them hides the other.
     static std::vector<std::string> FacesOverlapping(Ref<Animal> character) {
@@ -388,6 +408,33 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                     EXPECT_NEAR(std::ranges::min(pixels, {}, &Vec2::y).y, top, Slack)
                         << "its " << leg << " does not rest on the top";
                 }
+            // Leaning back, it is a whole body at rest: drawn about as big as it stands, not shrunk to a block under
+            // its head, with its legs along the top at their full length, inside the seat, and its arms at its sides,
+            // each showing beside the clothes rather than under them.
+            if (back) {
+                EXPECT_GE(sleeper->GetAnimalLimpManager()->LayIn(*bed).fit, 0.85f)
+                    << "drawn much smaller than it stands";
+                const float seatLow = std::min(surface.head, surface.foot),
+                            seatHigh = std::max(surface.head, surface.foot);
+                for (const std::string_view limb : {"Rig/LeftLeg", "Rig/RightLeg", "Rig/LeftArm", "Rig/RightArm"}) {
+                    const Ref<Object> part = sleeper->Self()->FindChild(limb);
+                    const bool isLeg = limb.ends_with("Leg");
+                    const float shown = ShownShare(sleeper, part);
+                    EXPECT_GE(shown, isLeg ? 0.7f : 0.45f) << "only " << shown << " of its " << limb << " shows";
+                    if (!isLeg) continue;
+                    const auto pixels = DrawnPixels(*part, 10);
+                    const auto [least, most] = std::ranges::minmax(pixels, {}, &Vec2::x);
+                    const auto drawn = DrawnBounds(*part, part.Get(), IsPicture);
+                    ASSERT_TRUE(drawn);
+                    const float length = drawn->Size().x * part->WorldScale().x;
+                    EXPECT_GE(most.x - least.x, 0.9f * length) << "its " << limb << " is folded or foreshortened";
+                    // From under the torso in the corner to its foot, short of the foot end.
+                    const float foot = surface.toHead < 0 ? most.x : least.x;
+                    EXPECT_TRUE(foot >= seatLow - Slack && foot <= seatHigh + Slack)
+                        << "its " << limb << " hangs off the seat at " << foot << ", the seat " << seatLow << " to "
+                        << seatHigh;
+                }
+            }
             // The bed's own picture, a raised back included, lies behind the sleeper; only a blanket or a front goes
             // over it.
             for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))

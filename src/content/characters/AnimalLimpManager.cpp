@@ -24,11 +24,29 @@ constexpr float HemOverlap = 0.3f;
 /// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
 /// as a face where one turned over with the body reads as a blob.
 constexpr float HeadLift = 55;
+/// Leaning back, how far in degrees an arm may turn out from its lying angle to lie beside the clothes.
+constexpr float MostArmSpread = 40;
 /// Whatever is below the top that it lies on, and not below a tucked tail.
 constexpr float Everything = 1e5f;
 
 bool IsBodyPart(const Renderer& renderer) {
     return !dynamic_cast<const ParticleSystem*>(&renderer);
+}
+
+/// How far towards `outwards` (+1 right, -1 left) the outline's corners reach between `height` - `band` and `height`
+/// + `band`, where its sides cross that band; none where it does not reach that height.
+std::optional<float> FurthestAt(const std::vector<Vec2>& outline, float height, float band, float outwards) {
+    std::optional<float> furthest;
+    const auto take = [&](float x) {
+        furthest = furthest ? outwards * std::max(outwards * *furthest, outwards * x) : x;
+    };
+    for (const Vec2& one : outline) {
+        if (std::abs(one.y - height) <= band) take(one.x);
+        if (one.y >= height) continue;
+        for (const Vec2& other : outline)
+            if (other.y > height) take(one.x + ((other.x - one.x) * (height - one.y) / (other.y - one.y)));
+    }
+    return furthest;
 }
 
 } // namespace
@@ -144,10 +162,13 @@ AnimalLimpManager::Lying AnimalLimpManager::SleepingBoxes(float headTurn) const 
             const Vec2 joint = JointOf(limb);
             const Placement lying = Placement::At(joint, 1, limb->SleepAngle());
             add(boxes.limbs, DrawnBounds(*part, part.Get(), IsBodyPart), lying);
-            if (IsArm(limb))
-                placed(boxes.arms, DrawnOutlines(*part, part.Get(), IsBodyPart), lying);
-            else
-                boxes.legs.push_back({limb, joint, limb->SleepAngle(), DrawnOutlines(*part, part.Get(), IsBodyPart)});
+            Lying::Limb measured{limb, joint, limb->SleepAngle(), DrawnOutlines(*part, part.Get(), IsBodyPart)};
+            if (IsArm(limb)) {
+                placed(boxes.arms, measured.outline, lying);
+                boxes.sideArms.push_back(std::move(measured));
+            } else {
+                boxes.legs.push_back(std::move(measured));
+            }
         } else {
             add(boxes.torso, DrawnBounds(*part, bodyTransform.Get(), IsBodyPart));
             placed(boxes.trunk, DrawnOutlines(*part, bodyTransform.Get(), IsBodyPart), {});
@@ -247,9 +268,9 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     Vec2 shift((-behind - cushion) / outOfBack.x, -low);
     // Seen from the side, the legs lie side by side: the far hip, which the turn has carried up the back, comes down
     // beside the near one, a little towards the head, under the clothes.
-    const auto placedJoint = [&](const Lying::Leg& leg) { return place(leg.joint); };
+    const auto placedJoint = [&](const Lying::Limb& leg) { return place(leg.joint); };
     const auto near =
-        std::ranges::min_element(boxes.legs, {}, [&](const Lying::Leg& leg) { return placedJoint(leg).y; });
+        std::ranges::min_element(boxes.legs, {}, [&](const Lying::Limb& leg) { return placedJoint(leg).y; });
     const float turnedBy = glm::radians(side * (90 - recline));
     const Vec2 towardsHead = Vec2(std::cos(turnedBy), -std::sin(turnedBy)) * (-side * LegStagger / StandingScale());
     // Turned along the top from a hip deep in the clothes, a leg would lie across the body, under them, with only its
@@ -266,8 +287,10 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
             high = std::max(high, at.y);
         }
         const float down = std::max(0.f, bottom + shift.y);
-        const float middle = (bottom + high) / 2 - down;
-        // How far along the top the clothes reach at the height of the middle of the leg, by what they draw.
+        // The hem slants up from the corner: at the height of the top of the leg, where it reaches furthest along the
+        // top, by what the clothes draw. Measured lower, the upper half of the leg and most of its length would stay
+        // under them.
+        const float middle = high - down;
         std::vector<Vec2> clothes;
         clothes.reserve(boxes.trunk.size());
         for (const Vec2& corner : boxes.trunk) clothes.push_back(place(corner));
@@ -284,11 +307,11 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     // Back from along the top into the body's own space, where the hips are.
     const Vec2 hipsMove = Placement::At(Vec2(0), 1 / StandingScale(), -side * (90 - recline))
                               .Apply(Vec2(side * outOfClothes.x, outOfClothes.y));
-    const auto hipOf = [&](const Lying::Leg& leg) {
+    const auto hipOf = [&](const Lying::Limb& leg) {
         return (&leg == &*near ? leg.joint : near->joint + towardsHead) + hipsMove;
     };
     // The legs go out from the hips along the top, and each bends down at its hip until its foot rests on it.
-    const auto legAt = [&](const Lying::Leg& leg, float drop) {
+    const auto legAt = [&](const Lying::Limb& leg, float drop) {
         std::vector<Vec2> corners;
         corners.reserve(leg.outline.size());
         const Placement lying = Placement::At(hipOf(leg), 1, leg.angle + side * (recline - drop));
@@ -300,31 +323,72 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     };
     // A leg that would sink even along the top lifts the whole body.
     float sinking = 0;
-    for (const Lying::Leg& leg : boxes.legs) sinking = std::min(sinking, lowest(legAt(leg, 0)));
+    for (const Lying::Limb& leg : boxes.legs) sinking = std::min(sinking, lowest(legAt(leg, 0)));
     shift.y -= sinking;
     for (Vec2& point : resting) point += shift;
     std::vector<LyingLayout::Leg> legs;
-    for (const Lying::Leg& leg : boxes.legs) {
+    for (const Lying::Limb& leg : boxes.legs) {
         float drop = 0;
         while (drop < MostLegDrop && lowest(legAt(leg, drop)) > 0) drop += 1;
         std::ranges::copy(legAt(leg, drop), std::back_inserter(resting));
         legs.push_back({leg.limb, hipOf(leg), side * (recline - drop)});
     }
-    // What reaches furthest towards the foot end, the arms included, stays short of it, and the crown short of the
-    // top of the back; one too long for either is drawn smaller.
+    // The arms lie at its sides, each turned out from under the clothes until it shows beside them, as the legs show
+    // beyond the hem.
+    std::vector<LyingLayout::Arm> arms;
+    for (const Lying::Limb& arm : boxes.sideArms) {
+        const float outwards = arm.joint.x < 0 ? -1.f : 1.f;
+        // By its hand, the far end of what it draws: clear of the clothes beside it, at its own height, by its width.
+        float length = 0, least = Everything, most = -Everything;
+        for (const Vec2& corner : arm.outline) {
+            length = std::max(length, corner.x);
+            least = std::min(least, corner.y);
+            most = std::max(most, corner.y);
+        }
+        const float width = std::max(0.f, most - least);
+        const auto isClear = [&](float angle) {
+            const Placement lying = Placement::At(arm.joint, 1, angle);
+            Vec2 hand(0);
+            int corners = 0;
+            for (const Vec2& corner : arm.outline)
+                if (corner.x >= length - width) {
+                    hand += lying.Apply(corner);
+                    ++corners;
+                }
+            if (corners == 0) return true;
+            hand /= float(corners);
+            const auto clothes = FurthestAt(boxes.trunk, hand.y, width / 2, outwards);
+            return !clothes || outwards * (hand.x - *clothes) >= width;
+        };
+        float spread = 0;
+        while (spread < MostArmSpread && !isClear(arm.angle + outwards * spread)) spread += 1;
+        const float angle = arm.angle + outwards * spread;
+        arms.push_back({arm.limb, angle});
+        const Placement lying = Placement::At(arm.joint, 1, angle);
+        for (const Vec2& corner : arm.outline) resting.push_back(place(lying.Apply(corner)) + shift);
+    }
+    // What reaches furthest towards the foot end, the arms included, stays short of it, and the middle of the head
+    // short of the top of the back, so that the head rests against its top; nothing lies further behind the corner
+    // than the back is long, so that a big head does not hang out past the back. One too long for any is drawn
+    // smaller. Held to the crown, every character would lie back drawn much smaller than it stands, its body a
+    // block under a big head.
     const Vec2 upTheBack(-std::cos(slope), std::sin(slope));
-    float reach = 0.01f, up = 0.01f;
+    float reach = 0.01f, behindCorner = 0.01f;
     for (const Vec2& point : resting) {
         reach = std::max(reach, point.x);
-        up = std::max(up, glm::dot(upTheBack, point));
+        behindCorner = std::max(behindCorner, -point.x);
     }
-    for (const Vec2& corner : boxes.arms) reach = std::max(reach, place(corner).x + shift.x);
-    const float fit = std::clamp(std::min((length - LyingRoom) / reach, (backLength - LyingRoom) / up), 0.1f, 1.f);
+    const Vec2 headMiddle = place(boxes.head.Center() + Vec2(shiftOnNeck, 0)) + shift;
+    float up = std::max(0.01f, glm::dot(upTheBack, headMiddle));
+    for (const Vec2& corner : boxes.trunk) up = std::max(up, glm::dot(upTheBack, place(corner) + shift));
+    const float fit = std::clamp(
+        std::min({(length - LyingRoom) / reach, (backLength - LyingRoom) / up, backLength / behindCorner}), 0.1f, 1.f);
     return {.offset = {side * (shift.x * fit - length / 2), shift.y * fit},
             .fit = fit,
             .headShift = shiftOnNeck,
             .recline = recline,
-            .legs = std::move(legs)};
+            .legs = std::move(legs),
+            .arms = std::move(arms)};
 }
 
 void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {
@@ -339,6 +403,14 @@ void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const Lyin
             else
                 limb->LockToSleep();
         }
+    // Leaning back, the arms lie at its sides; lying flat, as the rig has them.
+    for (const Ref<AnimalLimpMovement>& limb : {leftArm, rightArm}) {
+        const auto arm = std::ranges::find(layout.arms, limb, &LyingLayout::Arm::limb);
+        if (arm != layout.arms.end())
+            limb->LockToAngle(arm->angle);
+        else
+            limb->LockToSleep();
+    }
     lyingHeight = layout.offset.y;
     TurnBody(side * (90 - layout.recline), StandingScale() * layout.fit, layout.headShift, layout.headTurn)
         .OnComplete({this, [this, direction] { PlayAnimalSleepParticle(direction); }});

@@ -30,6 +30,13 @@ struct LyingLayout {
         float turn = 0;
     };
     std::vector<Leg> legs;
+    /// Leaning back, the angle at which each arm lies at its side, just clear of the clothes, where the arms of one
+    /// lying flat would lie under them.
+    struct Arm {
+        Ref<AnimalLimpMovement> limb;
+        float angle = 0;
+    };
+    std::vector<Arm> arms;
 };
 
 /// A character's posture: poses its limbs, lays it down to sleep and makes children small.
@@ -50,7 +57,7 @@ public:
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
     /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
     /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
-    /// the top and its crown short of the back's top, sunk `cushion` into the back.
+    /// the top, its arms at its sides and its head against the back's top, sunk `cushion` into the back.
     LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0,
                       float cushion = 0) const;
     /// In that bed, on its back where it has one.
@@ -93,14 +100,14 @@ private:
         /// The corners of the outlines round the torso, round the head with what it wears and round the arms as they
         /// lie, in the same space.
         std::vector<Vec2> trunk, crown, arms;
-        /// Each leg's outline in its own space, turned at its joint.
-        struct Leg {
+        /// Each leg's and each arm's outline in its own space, turned at its joint.
+        struct Limb {
             Ref<AnimalLimpMovement> limb;
             Vec2 joint{0};
             float angle = 0;
             std::vector<Vec2> outline;
         };
-        std::vector<Leg> legs;
+        std::vector<Limb> legs, sideArms;
     };
 
     Tween TurnBody(float degrees, float scale, float headShift, float headTurn = 0);
