@@ -409,8 +409,9 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                         << "its " << leg << " does not rest on the top";
                 }
             // Leaning back, it is a whole body at rest: drawn about as big as it stands, not shrunk to a block under
-            // its head, with its legs along the top at their full length, inside the seat, and its arms at its sides,
-            // each showing beside the clothes rather than under them.
+            // its head, with its legs along the top at their full length, inside the seat, and its arms at rest: the
+            // near one showing beside the clothes rather than under them, each hand below its shoulder and on the body
+            // or on the seat, not held out into the air, and no arm hanging below the top like a leg.
             if (back) {
                 EXPECT_GE(sleeper->GetAnimalLimpManager()->LayIn(*bed).fit, 0.85f)
                     << "drawn much smaller than it stands";
@@ -420,9 +421,33 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                     const Ref<Object> part = sleeper->Self()->FindChild(limb);
                     const bool isLeg = limb.ends_with("Leg");
                     const float shown = ShownShare(sleeper, part);
-                    EXPECT_GE(shown, isLeg ? 0.7f : 0.45f) << "only " << shown << " of its " << limb << " shows";
-                    if (!isLeg) continue;
+                    const Vec2 shoulder(part->Position());
                     const auto pixels = DrawnPixels(*part, 10);
+                    ASSERT_FALSE(pixels.empty());
+                    if (!isLeg) {
+                        // The near arm is the one whose shoulder lies higher, away from the back.
+                        const std::string_view other = limb == "Rig/LeftArm" ? "Rig/RightArm" : "Rig/LeftArm";
+                        if (shoulder.y > sleeper->Self()->FindChild(other)->Position().y) {
+                            EXPECT_GE(shown, 0.1f) << "only " << shown << " of its near arm " << limb << " shows";
+                        }
+                        EXPECT_GE(std::ranges::min(pixels, {}, &Vec2::y).y, top - Slack)
+                            << "its " << limb << " hangs below the top: " << Lowest(sleeper);
+                        const Vec2 hand =
+                            std::ranges::max(pixels, {}, [&](Vec2 pixel) { return glm::distance(pixel, shoulder); });
+                        const float reach = glm::distance(hand, shoulder);
+                        EXPECT_LE(hand.y, shoulder.y - 0.35f * reach)
+                            << "its " << limb << " is held out into the air, its hand at " << hand.y
+                            << ", its shoulder at " << shoulder.y;
+                        const auto covered = sleeper->GetAnimalLimpManager()->CoveredBounds();
+                        ASSERT_TRUE(covered);
+                        const bool onBody = Rect{covered->min - Vec2(Slack), covered->max + Vec2(Slack)}.Contains(hand);
+                        const bool onSeat = hand.x >= seatLow && hand.x <= seatHigh && std::abs(hand.y - top) <= Slack;
+                        EXPECT_TRUE(onBody || onSeat)
+                            << "the hand of its " << limb << " rests on nothing, at " << hand.x << ", " << hand.y
+                            << "; its body " << Describe(*covered);
+                        continue;
+                    }
+                    EXPECT_GE(shown, 0.7f) << "only " << shown << " of its " << limb << " shows";
                     const auto [least, most] = std::ranges::minmax(pixels, {}, &Vec2::x);
                     const auto drawn = DrawnBounds(*part, part.Get(), IsPicture);
                     ASSERT_TRUE(drawn);

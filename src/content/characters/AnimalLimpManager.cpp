@@ -24,8 +24,12 @@ constexpr float HemOverlap = 0.3f;
 /// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
 /// as a face where one turned over with the body reads as a blob.
 constexpr float HeadLift = 55;
-/// Leaning back, how far in degrees an arm may turn out from its lying angle to lie beside the clothes.
+/// Leaning back, how far in degrees an arm may turn out from its lying angle, and in towards the body, to rest.
 constexpr float MostArmSpread = 40;
+constexpr float MostArmTuck = 60;
+/// Leaning back, how far the near arm's hand lies below its shoulder at least, for the arm's length, so that it
+/// rests rather than reaches.
+constexpr float LeastArmFall = 0.5f;
 /// Whatever is below the top that it lies on, and not below a tucked tail.
 constexpr float Everything = 1e5f;
 
@@ -327,18 +331,25 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     shift.y -= sinking;
     for (Vec2& point : resting) point += shift;
     std::vector<LyingLayout::Leg> legs;
+    // The top of the legs along the top: the lap.
+    float lap = 0;
     for (const Lying::Limb& leg : boxes.legs) {
         float drop = 0;
         while (drop < MostLegDrop && lowest(legAt(leg, drop)) > 0) drop += 1;
-        std::ranges::copy(legAt(leg, drop), std::back_inserter(resting));
+        const std::vector<Vec2> placedLeg = legAt(leg, drop);
+        for (const Vec2& corner : placedLeg) lap = std::max(lap, corner.y);
+        std::ranges::copy(placedLeg, std::back_inserter(resting));
         legs.push_back({leg.limb, hipOf(leg), side * (recline - drop)});
     }
-    // The arms lie at its sides, each turned out from under the clothes until it shows beside them, as the legs show
-    // beyond the hem.
+    // The arms rest as a sleeper's do. The near one, on the side away from the back, lies down along the body with
+    // its hand in the lap, never raised towards level. The far one, on the side against the back, tucks in behind the
+    // body with its hand within the clothes, where turned out it would hang below the body like a leg. Neither
+    // reaches below the top.
     std::vector<LyingLayout::Arm> arms;
     for (const Lying::Limb& arm : boxes.sideArms) {
         const float outwards = arm.joint.x < 0 ? -1.f : 1.f;
-        // By its hand, the far end of what it draws: clear of the clothes beside it, at its own height, by its width.
+        const bool isNear = outwards == side;
+        // By its hand, the far end of what it draws, at its own height, by its width.
         float length = 0, least = Everything, most = -Everything;
         for (const Vec2& corner : arm.outline) {
             length = std::max(length, corner.x);
@@ -346,7 +357,7 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
             most = std::max(most, corner.y);
         }
         const float width = std::max(0.f, most - least);
-        const auto isClear = [&](float angle) {
+        const auto handAt = [&](float angle) -> std::optional<Vec2> {
             const Placement lying = Placement::At(arm.joint, 1, angle);
             Vec2 hand(0);
             int corners = 0;
@@ -355,17 +366,58 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
                     hand += lying.Apply(corner);
                     ++corners;
                 }
-            if (corners == 0) return true;
-            hand /= float(corners);
-            const auto clothes = FurthestAt(boxes.trunk, hand.y, width / 2, outwards);
-            return !clothes || outwards * (hand.x - *clothes) >= width;
+            if (corners == 0) return std::nullopt;
+            return hand / float(corners);
         };
-        float spread = 0;
-        while (spread < MostArmSpread && !isClear(arm.angle + outwards * spread)) spread += 1;
-        const float angle = arm.angle + outwards * spread;
+        // How far the hand lies beyond the clothes beside it, at its height: below naught, within them.
+        const auto beyondClothes = [&](float angle) {
+            const auto hand = handAt(angle);
+            if (!hand) return Everything;
+            const auto clothes = FurthestAt(boxes.trunk, hand->y, width / 2, outwards);
+            return clothes ? outwards * (hand->x - *clothes) : Everything;
+        };
+        const auto placedAt = [&](float angle) {
+            std::vector<Vec2> corners;
+            corners.reserve(arm.outline.size());
+            const Placement lying = Placement::At(arm.joint, 1, angle);
+            for (const Vec2& corner : arm.outline) corners.push_back(place(lying.Apply(corner)) + shift);
+            return corners;
+        };
+        const auto isOnTop = [&](float angle) { return lowest(placedAt(angle)) >= 0; };
+        // Along the top, how far the hand lies below the shoulder, for its length.
+        const auto fall = [&](float angle) {
+            const auto hand = handAt(angle);
+            if (!hand || length <= 0) return 1.f;
+            return (place(arm.joint).y - place(*hand).y) / (length * StandingScale());
+        };
+        float angle = arm.angle;
+        if (isNear) {
+            // The hand as near the lap, the top of the legs, as it comes while it still shows beside the clothes and
+            // lies well below the shoulder: down along the body, neither out into the air nor lost behind it.
+            const auto handLow = [&](float turned) {
+                const auto hand = handAt(turned);
+                return hand ? place(*hand).y + shift.y - width * StandingScale() / 2 : 0.f;
+            };
+            float best = Everything;
+            for (float turn = -MostArmTuck; turn <= MostArmSpread; turn += 1) {
+                const float turned = arm.angle + outwards * turn;
+                const bool rests = fall(turned) >= LeastArmFall && isOnTop(turned);
+                const float hidden = std::max(0.f, -beyondClothes(turned) - width / 4);
+                const float score = std::abs(handLow(turned) - lap) + 4 * hidden + (rests ? 0 : Everything);
+                if (score < best) {
+                    best = score;
+                    angle = turned;
+                }
+            }
+        } else {
+            float tuck = 0;
+            while (tuck < MostArmTuck && (beyondClothes(angle) > -width / 2 || !isOnTop(angle))) {
+                tuck += 1;
+                angle = arm.angle - outwards * tuck;
+            }
+        }
         arms.push_back({arm.limb, angle});
-        const Placement lying = Placement::At(arm.joint, 1, angle);
-        for (const Vec2& corner : arm.outline) resting.push_back(place(lying.Apply(corner)) + shift);
+        std::ranges::copy(placedAt(angle), std::back_inserter(resting));
     }
     // What reaches furthest towards the foot end, the arms included, stays short of it, and the middle of the head
     // short of the top of the back, so that the head rests against its top; nothing lies further behind the corner

@@ -30,8 +30,8 @@ struct LyingLayout {
         float turn = 0;
     };
     std::vector<Leg> legs;
-    /// Leaning back, the angle at which each arm lies at its side, just clear of the clothes, where the arms of one
-    /// lying flat would lie under them.
+    /// Leaning back, the angle at which each arm rests: the near one down along the body with its hand in the lap,
+    /// the far one tucked in behind the body, where the arms of one lying flat would lie under it.
     struct Arm {
         Ref<AnimalLimpMovement> limb;
         float angle = 0;
@@ -57,7 +57,7 @@ public:
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
     /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
     /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
-    /// the top, its arms at its sides and its head against the back's top, sunk `cushion` into the back.
+    /// the top, its arms at rest and its head against the back's top, sunk `cushion` into the back.
     LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0,
                       float cushion = 0) const;
     /// In that bed, on its back where it has one.
