@@ -164,6 +164,9 @@ const std::vector<Step>& Table() {
         // At the first-aid centre, the operating lamp over the bed's pillow, and the scanner's bed laid so that its
         // patient lies on the mattress, not sunk behind it.
         PropMoved{"FirstAidCenter", "/SwivelLamp"},
+        // The bone lightbox and its ledge a little higher, with room under them for the puppy on the play table.
+        PropMoved{"FirstAidCenter", "/FishBones"},
+        PropMoved{"FirstAidCenter", "/ToyShelf"},
         PropMoved{"FirstAidCenter", "/Scanner"},
         // In the park, the duck rider a step along the path, so that the train's buffer stop shows beside it.
         PropMoved{"AmusementPark", "/DuckRider"},
