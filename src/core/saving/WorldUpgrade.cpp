@@ -470,6 +470,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/FlyPlane"},
         // The monkey's deck chair a step along from the volleyball net's post.
         PropMoved{"Beach", "/Hammock"},
+        // The pool's slide a step along, so that its ladder's foot shows past the grandpa's chair, and the chair and
+        // the little table under the yellow sunshade a little back from it.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/ParasolTable"},
     };
     return steps;
 }
