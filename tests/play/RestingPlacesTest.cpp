@@ -435,7 +435,8 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                         const Vec2 hand =
                             std::ranges::max(pixels, {}, [&](Vec2 pixel) { return glm::distance(pixel, shoulder); });
                         const float reach = glm::distance(hand, shoulder);
-                        EXPECT_LE(hand.y, shoulder.y - 0.35f * reach)
+                        // Below it by at least half as much as an arm along the back, which falls less on a low one.
+                        EXPECT_LE(hand.y, shoulder.y - 0.5f * std::sin(glm::radians(surface.recline)) * reach)
                             << "its " << limb << " is held out into the air, its hand at " << hand.y
                             << ", its shoulder at " << shoulder.y;
                         const auto covered = sleeper->GetAnimalLimpManager()->CoveredBounds();

@@ -74,17 +74,17 @@ TEST_F(SwimmingPoolTest, AnEmptyCupIsFilledUnderAShakeMachineWhippedIntoAShakeAn
 TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBothBob) {
     // A swimmer, a pair of glasses floating on the water in front of it, and a ring let go just behind them, seen from
     // the lounger's end of the pool.
-    Drag(Item("ChildHippo"), Vec2(9.5f, -9.25f), 2);
+    Drag(Item("ChildHippo"), Vec2(6.5f, -9.25f), 2);
     ASSERT_EQ(HolderOf(Item("ChildHippo")), "Pool/Water");
     Drag(Item("Human08"), Find("WestLounger"), 2);
     // The swimmer's own glasses, taken off its face.
     const auto glasses = Items("ItemGlasses");
     const auto spare = *std::ranges::find_if(
         glasses, [](const auto& each) { return each->Self()->Path().find("/Pool/Water/") != std::string::npos; });
-    Drag(spare, Vec2(9.5f, -8.7f), 2);
+    Drag(spare, Vec2(6.5f, -8.7f), 2);
     ASSERT_EQ(HolderOf(spare), "Pool/Water");
     const auto ring = Item("Beach_SwimRing");
-    Drag(ring, Vec2(9.5f, -6.7f), 2);
+    Drag(ring, Vec2(6.5f, -6.7f), 2);
     for (int quarter = 0; quarter < 12; ++quarter) {
         Run(0.25f);
         EXPECT_NO_THROW(TouchPoint(ring->Self())) << "after " << 0.25f * float(quarter + 1) << " s";
@@ -132,7 +132,9 @@ TEST_F(SwimmingPoolTest, TheKickboardBobsOnTheWaterWithItsTopAlwaysOverTheSurfac
 TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIsNotHiddenBehindIt) {
     const auto child = Item("HumanChild05");
     const Vec2 board(Find("DivingBoard")->Position());
-    for (const Vec2& over : {Vec2(-4.2f, 1.3f), Vec2(-2, 1), Vec2(0.5f, 2.5f), Vec2(2.5f, 4)}) {
+    // Over the board, over the water just under it, over the stand and over the ladder; its stand's foot is 2.8 above
+    // where it is placed.
+    for (const Vec2& over : {Vec2(-4.2f, 4.3f), Vec2(-2, 3.2f), Vec2(0.5f, 3.4f), Vec2(2.2f, 5.5f)}) {
         Drag(child, board + over, 2);
         EXPECT_EQ(HolderOf(child), "Pool/Water") << "let go at " << over.x << ", " << over.y;
     }

@@ -20,16 +20,17 @@ constexpr float MostLegDrop = 50;
 /// feet show.
 constexpr float LegStagger = 0.4f;
 /// Leaning back, how far a leg lying along the top still reaches back under the clothes, in world units.
-constexpr float HemOverlap = 0.3f;
+constexpr float HemOverlap = 0.1f;
 /// How far in degrees a head lying flat turns back on its neck towards upright: tilted on the pillow, a face reads
 /// as a face where one turned over with the body reads as a blob.
 constexpr float HeadLift = 55;
 /// Leaning back, how far in degrees an arm may turn out from its lying angle, and in towards the body, to rest.
 constexpr float MostArmSpread = 40;
 constexpr float MostArmTuck = 60;
-/// Leaning back, how far the near arm's hand lies below its shoulder at least, for the arm's length, so that it
-/// rests rather than reaches.
-constexpr float LeastArmFall = 0.5f;
+/// Leaning back, how far the near arm's hand lies below its shoulder at least, for the arm's length, as a share of
+/// how far an arm lying along the back falls, so that it rests rather than reaches. On a low back the body falls
+/// little from the shoulders to the seat, and an arm down along it no more.
+constexpr float LeastArmFall = 0.6f;
 /// Whatever is below the top that it lies on, and not below a tucked tail.
 constexpr float Everything = 1e5f;
 
@@ -346,6 +347,7 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
     // body with its hand within the clothes, where turned out it would hang below the body like a leg. Neither
     // reaches below the top.
     std::vector<LyingLayout::Arm> arms;
+    const float leastFall = LeastArmFall * std::sin(slope);
     for (const Lying::Limb& arm : boxes.sideArms) {
         const float outwards = arm.joint.x < 0 ? -1.f : 1.f;
         const bool isNear = outwards == side;
@@ -401,9 +403,12 @@ LyingLayout AnimalLimpManager::LeanOn(const Lying& boxes, float side, float leng
             float best = Everything;
             for (float turn = -MostArmTuck; turn <= MostArmSpread; turn += 1) {
                 const float turned = arm.angle + outwards * turn;
-                const bool rests = fall(turned) >= LeastArmFall && isOnTop(turned);
+                const bool rests = fall(turned) >= leastFall && isOnTop(turned);
+                // Lying back on a low back, the body covers most of what lies along it: a hand lost behind the
+                // clothes counts as much against the arm as one that does not rest.
                 const float hidden = std::max(0.f, -beyondClothes(turned) - width / 4);
-                const float score = std::abs(handLow(turned) - lap) + 4 * hidden + (rests ? 0 : Everything);
+                const float score = std::abs(handLow(turned) - lap) + (hidden > 0 ? Everything / 2 + hidden : 0) +
+                                    (rests ? 0 : Everything);
                 if (score < best) {
                     best = score;
                     angle = turned;

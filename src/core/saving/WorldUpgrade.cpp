@@ -474,6 +474,13 @@ const std::vector<Step>& Table() {
         // the little table under the yellow sunshade a little back from it.
         PropMoved{"SwimmingPool", "/WestLounger"},
         PropMoved{"SwimmingPool", "/ParasolTable"},
+        // The pool's loungers with low backs and short seats, the teal one a little along from the pink one, and the
+        // springboard on a short stand beside the pool, as far back as the middle of the water.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
+        PropMoved{"SwimmingPool", "/DivingBoard"},
+        PropMoved{"SwimmingPool", "/DivingStand"},
     };
     return steps;
 }
