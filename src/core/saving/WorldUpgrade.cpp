@@ -481,6 +481,12 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/FarLounger"},
         PropMoved{"SwimmingPool", "/DivingBoard"},
         PropMoved{"SwimmingPool", "/DivingStand"},
+        // The beach bar spread out: its torch, sunshade, table and deck chair each a little apart, so that nothing
+        // stands behind a character's head.
+        PropMoved{"Beach", "/BarTorch"},
+        PropMoved{"Beach", "/Umbrella"},
+        PropMoved{"Beach", "/BarTable"},
+        PropMoved{"Beach", "/Hammock"},
     };
     return steps;
 }
