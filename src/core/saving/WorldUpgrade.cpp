@@ -487,6 +487,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Umbrella"},
         PropMoved{"Beach", "/BarTable"},
         PropMoved{"Beach", "/Hammock"},
+        // The playroom's landing mat a little narrower and along, clear of the sofa's back.
+        PropMoved{"PlayGround", "/FloorMat"},
     };
     return steps;
 }
