@@ -157,17 +157,17 @@ TEST_F(BeachTest, TheMapComesOutOfTheBottleOpensOnATapAndGoesBackOnlyRolledUp) {
     EXPECT_NEAR(map->Self()->LocalScale().x, 1, 0.01f);
 
     // Anything else shrinks to fit, and grows again outside: a pearl out of the open clam, say.
-    Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"), 0.2f);
+    Drag(Item("Beach_Pearls_01"), PartOf(bottle, "Inside"), 0.2f);
     Drag(map, Vec2(11, -12.2f));
-    Drag(Item("Beach_Pearls_03"), PartOf(bottle, "Inside"));
-    EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 0.45f, 0.01f);
-    Drag(Item("Beach_Pearls_03"), Vec2(1.5f, -11));
-    EXPECT_NEAR(Item("Beach_Pearls_03")->Self()->LocalScale().x, 1, 0.01f);
+    Drag(Item("Beach_Pearls_01"), PartOf(bottle, "Inside"));
+    EXPECT_NEAR(Item("Beach_Pearls_01")->Self()->LocalScale().x, 0.45f, 0.01f);
+    Drag(Item("Beach_Pearls_01"), Vec2(1.5f, -11));
+    EXPECT_NEAR(Item("Beach_Pearls_01")->Self()->LocalScale().x, 1, 0.01f);
 }
 
-TEST_F(BeachTest, TheClamLiesOpenWithItsPearlsHidesThemWhenShutAndOpensToATapOnEitherSide) {
+TEST_F(BeachTest, TheClamLiesOpenWithItsPearlHidesItWhenShutAndOpensToATapOnEitherSide) {
     const auto clam = Find<DoorMechanism>("Clam/Lid");
-    const auto pearl = Item("Beach_Pearls_02");
+    const auto pearl = Item("Beach_Pearls_01");
     ASSERT_EQ(HolderOf(pearl), "Clam/Inside");
     EXPECT_TRUE(clam->IsOpen());
     EXPECT_EQ(pearl->CurrentState(), ObjectState::Active);
