@@ -489,6 +489,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Hammock"},
         // The playroom's landing mat a little narrower and along, clear of the sofa's back.
         PropMoved{"PlayGround", "/FloorMat"},
+        // The beach towel with its pillow and lantern under the sunshade, where the cow stood.
+        PropMoved{"Beach", "/Towel"},
         // The little table under the pool's yellow sunshade a step along, clear of the towel rack in front of it.
         PropMoved{"SwimmingPool", "/ParasolTable"},
         // The pool's water gun drawn as a toy gun with a tank on top, and its kickboard as a plain board.
