@@ -487,6 +487,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Umbrella"},
         PropMoved{"Beach", "/BarTable"},
         PropMoved{"Beach", "/Hammock"},
+        // The pool's loungers, their backs steeper and their seats longer, so that a sunbather lies back in a deck
+        // chair with its legs along the seat; the grandpa's a little further from the slide.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
     };
     return steps;
 }
