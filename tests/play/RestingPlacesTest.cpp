@@ -459,6 +459,13 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
                     EXPECT_TRUE(foot >= seatLow - Slack && foot <= seatHigh + Slack)
                         << "its " << limb << " hangs off the seat at " << foot << ", the seat " << seatLow << " to "
                         << seatHigh;
+                    // A grown-up's out along the seat, not a stub ending beside the corner; a child's legs are
+                    // shorter than a grown-up's chair.
+                    const float seatMiddle = (seatLow + seatHigh) / 2;
+                    if (!sleeper->GetAnimalLimpManager()->IsChild()) {
+                        EXPECT_LT((foot - seatMiddle) * surface.toHead, 0)
+                            << "its " << limb << " ends at " << foot << ", short of the seat's middle " << seatMiddle;
+                    }
                 }
             }
             // The bed's own picture, a raised back included, lies behind the sleeper; only a blanket or a front goes

@@ -496,6 +496,11 @@ const std::vector<Step>& Table() {
         // The pool's water gun drawn as a toy gun with a tank on top, and its kickboard as a plain board.
         KindResized{"SwimmingPool/SwimmingPoolWaterGun"},
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        // The pool's loungers, their backs steeper and their seats longer, so that a sunbather lies back in a deck
+        // chair with its legs along the seat; the grandpa's a little further from the slide.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
     };
     return steps;
 }
