@@ -501,6 +501,9 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/WestLounger"},
         PropMoved{"SwimmingPool", "/EastLounger"},
         PropMoved{"SwimmingPool", "/FarLounger"},
+        // The pool's two sunshades stand at the back of the deck, behind the loungers they shade.
+        PropMoved{"SwimmingPool", "/BarParasol"},
+        PropMoved{"SwimmingPool", "/EastParasol"},
     };
     return steps;
 }
