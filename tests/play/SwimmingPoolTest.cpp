@@ -92,7 +92,7 @@ TEST_F(SwimmingPoolTest, AFloatLetGoOverWhatBobsInThePoolIsStillInReachWhileBoth
 }
 
 TEST_F(SwimmingPoolTest, AFloatLetGoUnderTheDivingBoardComesUpPastItsTipInReach) {
-    // The springboard reaches out low over the water there; what is let go under it floats up just past its tip, not
+    // The springboard reaches out over the water there; what is let go under it floats up just past its tip, not
     // hidden behind the board, and only its board's ladder answers a tap, not the water.
     const auto board = Item("SwimmingPoolKickboard");
     Drag(board, Vec2(11.8f, -8.7f), 2);
