@@ -10,7 +10,6 @@
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
 #include "core/areas/ActionAreaAttachSlot.h"
-#include "core/areas/RaisedBack.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
@@ -52,21 +51,16 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.min.y >= outer.min.y - Slack;
 }
 
-/// What a sleeper rests on, as seen from the front: the top of the mattress and, where there is one, the back that
-/// rises from its head end.
+/// What a sleeper rests on, as seen from the front: the top of the mattress.
 struct Surface {
     float top = 0, head = 0, foot = 0;
-    /// Towards the head, the way the back climbs.
+    /// Towards the head.
     float toHead = 1;
-    float recline = 0, backLength = 0;
 
     /// Its height at `x`, if it lies under `x`.
     std::optional<float> At(float x) const {
-        const float fromCorner = (x - head) * toHead;
-        if (fromCorner <= 0) return (x - foot) * toHead >= 0 ? std::optional(top) : std::nullopt;
-        const float slope = glm::radians(recline);
-        if (recline <= 0 || fromCorner > backLength * std::cos(slope)) return std::nullopt;
-        return top + fromCorner * std::tan(slope);
+        if ((x - head) * toHead > 0 || (x - foot) * toHead < 0) return std::nullopt;
+        return top;
     }
 };
 
@@ -288,7 +282,11 @@ protected:
         const auto all = InDrawingOrder(part, furniture);
         const auto own = part->GetAllInChildren<Renderer>();
         std::vector<std::string> covering;
-        const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) { return Contains(own, r); });
+        // From the first of its own that draws anything: an empty wrapping picture on what it wears comes first of
+        // all, and would count the whole furniture as in front of it.
+        const auto first = std::ranges::find_if(all, [&](Ref<Renderer> r) {
+            return Contains(own, r) && r->IsShown() && IsPicture(*r) && r->WorldBounds().Size().x > 0;
+        });
         const auto box = DrawnBounds(*part, nullptr, IsPicture);
         const auto whole = DrawnBounds(*character->Self(), nullptr, IsPicture);
         for (auto it = first; box && it != all.end(); ++it) {
@@ -297,25 +295,6 @@ protected:
             if (!Contains(own, *it) && isOver && !cover.Contains(*whole)) covering.push_back((*it)->Self()->Name());
         }
         return covering;
-    }
-
-    /// The share of what the limb draws, by its pixels, that the character's torso and head drawn after it leave
-    /// showing. Limbs that lie side by side may cover each other.
-    static float ShownShare(Ref<Animal> character, Ref<Object> part) {
-        const auto own = part->GetAllInChildren<Renderer>();
-        int order = std::numeric_limits<int>::max();
-        for (const auto& renderer : own) order = std::min(order, renderer->Order());
-        std::vector<Ref<Renderer>> over;
-        for (const auto& renderer : character->Self()->GetAllInChildren<Renderer>())
-            if (!Contains(own, renderer) && renderer->IsShown() && IsPicture(*renderer) &&
-                renderer->GetInParents<ItemDraggable>() == character && !renderer->GetInParents<AnimalLimpMovement>() &&
-                renderer->Order() > order)
-                over.push_back(renderer);
-        const auto pixels = DrawnPixels(*part, 10);
-        const auto shown = std::ranges::count_if(pixels, [&](Vec2 pixel) {
-            return std::ranges::none_of(over, [&](const Ref<Renderer>& renderer) { return Covers(*renderer, pixel); });
-        });
-        return pixels.empty() ? 0 : float(shown) / float(pixels.size());
     }
 
     /// The other characters of the location whose faces and the character's are drawn over each other, by a quarter
@@ -348,10 +327,9 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
         Clear(bed);
         if (!bed->CanItemTriggerArea(Cast(AnimalType::Elephant), false)) continue;
         const Ref<Object> furniture = FurnitureOf(bed);
-        // Each bed takes one of the others in turn and the biggest; a lounger takes every size, as it leans them back.
+        // Each bed takes one of the others in turn and the biggest.
         constexpr std::array Others{AnimalType::HumanChild02, AnimalType::Human05, AnimalType::Cat, AnimalType::Bear};
-        std::vector<AnimalType> kinds{Others[std::size_t(index++) % Others.size()], AnimalType::Elephant};
-        if (bed->Self()->Get<RaisedBack>()) kinds = Kinds;
+        const std::array kinds{Others[std::size_t(index++) % Others.size()], AnimalType::Elephant};
         for (const AnimalType kind : kinds) {
             const Ref<Animal> sleeper = Cast(kind);
             ASSERT_TRUE(sleeper);
@@ -367,8 +345,7 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             ASSERT_TRUE(body && frame);
             EXPECT_TRUE(Inside(*body, *frame))
                 << "drawn " << Describe(*body) << " past the furniture's " << Describe(*frame);
-            // Its back on the top of the mattress, neither sunk into it nor above it; leaning on a raised back, its
-            // seat.
+            // Its back on the top of the mattress, neither sunk into it nor above it.
             const Vec2 middle = bed->LandingPoint(sleeper) - sleeper->GetAnimalLimpManager()->LayIn(*bed).offset;
             const float top = middle.y;
             // What it wears on its torso, or the bare body: a tail may lie lower.
@@ -389,87 +366,15 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // Along its length, not at one point only: a big head on the pillow or a tail may not hold the body up in
             // the air.
             const float toHead = bed->SleepDirection() == AnimalSleepDirection::Left ? -1.f : 1.f;
-            const auto back = bed->Self()->Get<RaisedBack>();
             const Surface surface{.top = top,
                                   .head = middle.x + toHead * bed->LyingLength() / 2,
                                   .foot = middle.x - toHead * bed->LyingLength() / 2,
-                                  .toHead = toHead,
-                                  .recline = back ? back->Recline() : 0,
-                                  .backLength = back ? back->Length() : 0};
+                                  .toHead = toHead};
             const Resting resting = RestingOn(torso, surface);
             // A flared dress rests on its hem only; a body held up by its head or its tail rests nowhere.
             EXPECT_GE(resting.share, 0.15f) << "only " << resting.share << " of its length rests on what it lies on";
             EXPECT_LE(resting.sunk, 2 * Slack) << "sunk into what it lies on: " << Lowest(sleeper);
-            // Leaning back, each leg lies along the top, its foot on it, not held up in the air from the hip.
-            if (back)
-                for (const std::string_view leg : {"Rig/LeftLeg", "Rig/RightLeg"}) {
-                    const auto pixels = DrawnPixels(*sleeper->Self()->FindChild(leg), 10);
-                    ASSERT_FALSE(pixels.empty());
-                    EXPECT_NEAR(std::ranges::min(pixels, {}, &Vec2::y).y, top, Slack)
-                        << "its " << leg << " does not rest on the top";
-                }
-            // Leaning back, it is a whole body at rest: drawn about as big as it stands, not shrunk to a block under
-            // its head, with its legs along the top at their full length, inside the seat, and its arms at rest: the
-            // near one showing beside the clothes rather than under them, each hand below its shoulder and on the body
-            // or on the seat, not held out into the air, and no arm hanging below the top like a leg.
-            if (back) {
-                EXPECT_GE(sleeper->GetAnimalLimpManager()->LayIn(*bed).fit, 0.85f)
-                    << "drawn much smaller than it stands";
-                const float seatLow = std::min(surface.head, surface.foot),
-                            seatHigh = std::max(surface.head, surface.foot);
-                for (const std::string_view limb : {"Rig/LeftLeg", "Rig/RightLeg", "Rig/LeftArm", "Rig/RightArm"}) {
-                    const Ref<Object> part = sleeper->Self()->FindChild(limb);
-                    const bool isLeg = limb.ends_with("Leg");
-                    const float shown = ShownShare(sleeper, part);
-                    const Vec2 shoulder(part->Position());
-                    const auto pixels = DrawnPixels(*part, 10);
-                    ASSERT_FALSE(pixels.empty());
-                    if (!isLeg) {
-                        // The near arm is the one whose shoulder lies higher, away from the back.
-                        const std::string_view other = limb == "Rig/LeftArm" ? "Rig/RightArm" : "Rig/LeftArm";
-                        if (shoulder.y > sleeper->Self()->FindChild(other)->Position().y) {
-                            EXPECT_GE(shown, 0.1f) << "only " << shown << " of its near arm " << limb << " shows";
-                        }
-                        EXPECT_GE(std::ranges::min(pixels, {}, &Vec2::y).y, top - Slack)
-                            << "its " << limb << " hangs below the top: " << Lowest(sleeper);
-                        const Vec2 hand =
-                            std::ranges::max(pixels, {}, [&](Vec2 pixel) { return glm::distance(pixel, shoulder); });
-                        const float reach = glm::distance(hand, shoulder);
-                        // Below it by at least half as much as an arm along the back, which falls less on a low one.
-                        EXPECT_LE(hand.y, shoulder.y - 0.5f * std::sin(glm::radians(surface.recline)) * reach)
-                            << "its " << limb << " is held out into the air, its hand at " << hand.y
-                            << ", its shoulder at " << shoulder.y;
-                        const auto covered = sleeper->GetAnimalLimpManager()->CoveredBounds();
-                        ASSERT_TRUE(covered);
-                        const bool onBody = Rect{covered->min - Vec2(Slack), covered->max + Vec2(Slack)}.Contains(hand);
-                        const bool onSeat = hand.x >= seatLow && hand.x <= seatHigh && std::abs(hand.y - top) <= Slack;
-                        EXPECT_TRUE(onBody || onSeat)
-                            << "the hand of its " << limb << " rests on nothing, at " << hand.x << ", " << hand.y
-                            << "; its body " << Describe(*covered);
-                        continue;
-                    }
-                    EXPECT_GE(shown, 0.7f) << "only " << shown << " of its " << limb << " shows";
-                    const auto [least, most] = std::ranges::minmax(pixels, {}, &Vec2::x);
-                    const auto drawn = DrawnBounds(*part, part.Get(), IsPicture);
-                    ASSERT_TRUE(drawn);
-                    const float length = drawn->Size().x * part->WorldScale().x;
-                    EXPECT_GE(most.x - least.x, 0.9f * length) << "its " << limb << " is folded or foreshortened";
-                    // From under the torso in the corner to its foot, short of the foot end.
-                    const float foot = surface.toHead < 0 ? most.x : least.x;
-                    EXPECT_TRUE(foot >= seatLow - Slack && foot <= seatHigh + Slack)
-                        << "its " << limb << " hangs off the seat at " << foot << ", the seat " << seatLow << " to "
-                        << seatHigh;
-                    // A grown-up's out along the seat, not a stub ending beside the corner; a child's legs are
-                    // shorter than a grown-up's chair.
-                    const float seatMiddle = (seatLow + seatHigh) / 2;
-                    if (!sleeper->GetAnimalLimpManager()->IsChild()) {
-                        EXPECT_LT((foot - seatMiddle) * surface.toHead, 0)
-                            << "its " << limb << " ends at " << foot << ", short of the seat's middle " << seatMiddle;
-                    }
-                }
-            }
-            // The bed's own picture, a raised back included, lies behind the sleeper; only a blanket or a front goes
-            // over it.
+            // The bed's own picture lies behind the sleeper; only a blanket or a front goes over it.
             for (const std::string& cover : Covering(sleeper->Self()->FindChild("Rig/Body"), sleeper, furniture, true))
                 EXPECT_NE(cover, furniture->Name()) << "its body is hidden behind the bed's own picture";
             // Nobody of those there from the start stands in front of it or behind it.

@@ -19,24 +19,6 @@ struct LyingLayout {
     /// on the neck towards upright, so that the face on the pillow still reads as a face.
     float headShift = 0;
     float headTurn = 0;
-    /// How many degrees the body leans up a raised back at the head end.
-    float recline = 0;
-    /// Leaning back, where each leg's hip goes in the body and how far the leg turns from its lying angle to lie along
-    /// the top. Seen from the side, the legs lie side by side on the top: the far one's hip comes down beside the near
-    /// one's, rather than standing out from the body higher up the back.
-    struct Leg {
-        Ref<AnimalLimpMovement> limb;
-        Vec2 hip{0};
-        float turn = 0;
-    };
-    std::vector<Leg> legs;
-    /// Leaning back, the angle at which each arm rests: the near one down along the body with its hand in the lap,
-    /// the far one tucked in behind the body, where the arms of one lying flat would lie under it.
-    struct Arm {
-        Ref<AnimalLimpMovement> limb;
-        float angle = 0;
-    };
-    std::vector<Arm> arms;
 };
 
 /// A character's posture: poses its limbs, lays it down to sleep and makes children small.
@@ -55,12 +37,9 @@ public:
     AnimalPose CurrentPose() const { return currentPose; }
 
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
-    /// feet short of the other end; whatever it wears or holds included. Where a back `backLength` long rises `recline`
-    /// degrees from the head end, as on a lounger, it leans on that back with its seat in the corner, its legs along
-    /// the top, its arms at rest and its head against the back's top, sunk `cushion` into the back.
-    LyingLayout LayOn(AnimalSleepDirection direction, float length, float recline = 0, float backLength = 0,
-                      float cushion = 0) const;
-    /// In that bed, on its back where it has one.
+    /// feet short of the other end; whatever it wears or holds included.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length) const;
+    /// In that bed.
     LyingLayout LayIn(const ActionArea& bed) const;
     /// Turns the body over into the layout.
     void RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout = {});
@@ -97,32 +76,17 @@ private:
         Rect torso, limbs, head;
         /// The torso's own sides, without what sticks out of it.
         Rect sides;
-        /// The corners of the outlines round the torso, round the head with what it wears and round the arms as they
-        /// lie, in the same space.
-        std::vector<Vec2> trunk, crown, arms;
-        /// Each leg's and each arm's outline in its own space, turned at its joint.
-        struct Limb {
-            Ref<AnimalLimpMovement> limb;
-            Vec2 joint{0};
-            float angle = 0;
-            std::vector<Vec2> outline;
-        };
-        std::vector<Limb> legs, sideArms;
+        /// The corners of the outlines round the head with what it wears, in the same space.
+        std::vector<Vec2> crown;
     };
 
     Tween TurnBody(float degrees, float scale, float headShift, float headTurn = 0);
     float StandingScale() const { return isChild ? childBodyScale : normalBodyScale; }
     /// With the head turned `headTurn` degrees on its neck.
     Lying SleepingBoxes(float headTurn = 0) const;
-    LyingLayout LeanOn(const Lying& boxes, float side, float length, float recline, float backLength,
-                       float cushion) const;
     bool IsArm(const Ref<AnimalLimpMovement>& limb) const { return limb == leftArm || limb == rightArm; }
 
     std::vector<Ref<AnimalLimpMovement>> limps;
-    /// Where each limb joins the body as the rig has it.
-    std::vector<std::pair<Ref<AnimalLimpMovement>, Vec2>> joints;
-    Vec2 JointOf(const Ref<AnimalLimpMovement>& limb) const;
-    void PutLegsBack();
     Ref<AnimalLimpMovement> leftArm, rightArm;
     Ref<Object> bodyTransform, torsoTransform, headTransform;
     /// What the torso wears: its sides are those that the body lies on, where a tail sticks out from the bare body.

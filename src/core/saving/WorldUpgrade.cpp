@@ -504,6 +504,14 @@ const std::vector<Step>& Table() {
         // The pool's two sunshades stand at the back of the deck, behind the loungers they shade.
         PropMoved{"SwimmingPool", "/BarParasol"},
         PropMoved{"SwimmingPool", "/EastParasol"},
+        // The pool's loungers now deck chairs that one sits in: the mattress that a sunbather lay on is the chair's
+        // seat, its one holding area as the mattress was, and the two by the pennants stand between the sunshade's pole
+        // and the posts, the red sunshade and the lamp beside it a step along. Whoever lay on one sits in it.
+        PropMoved{"SwimmingPool", "/WestLounger"},
+        PropMoved{"SwimmingPool", "/EastLounger"},
+        PropMoved{"SwimmingPool", "/FarLounger"},
+        PropMoved{"SwimmingPool", "/EastParasol"},
+        PropMoved{"SwimmingPool", "/MidLamp"},
     };
     return steps;
 }
