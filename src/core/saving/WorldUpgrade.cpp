@@ -512,6 +512,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/FarLounger"},
         PropMoved{"SwimmingPool", "/EastParasol"},
         PropMoved{"SwimmingPool", "/MidLamp"},
+        // The beach's sea with its surface lower, so that a swimmer's head stays clear of the airship, and its rowing
+        // boat a step further out, wholly afloat.
+        PropMoved{"Beach", "/Sea"},
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
