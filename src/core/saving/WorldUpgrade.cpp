@@ -516,6 +516,8 @@ const std::vector<Step>& Table() {
         // boat a step further out, wholly afloat.
         PropMoved{"Beach", "/Sea"},
         PropMoved{"Beach", "/Boat"},
+        // The pool's kickboard a thick foam board seen a little from above, that rides on the water.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
 }
