@@ -120,7 +120,8 @@ TEST_F(BeachTest, ASurfboardSpraysWhileItIsDraggedAndStaysWhereItIsLetGoWithItsR
     Drag(Item("Monkey"), PartOf(board, "Seat"));
     ASSERT_EQ(HolderOf(Item("Monkey")), "SurfBoard/Seat");
     const auto spray = board->Self()->FindChild("Spray")->Get<EffectController>();
-    const Vec2 out = PlaceOf(board) + Vec2(9, 1.5f);
+    // Out on open water, short of the bather.
+    const Vec2 out = PlaceOf(board) + Vec2(6.5f, 1.5f);
     Carry(board, out);
     EXPECT_TRUE(spray->IsEmitting());
     EXPECT_TRUE(WasHeard("Beach_Surfboard"));
