@@ -81,6 +81,10 @@ TEST_F(BeachTest, TwoCharactersRowOutInTheBoatAndItWaitsWhenOneGetsOut) {
     const auto boat = Find("Boat");
     const Vec2 moored = boat->Position();
     const auto cow = Item("Cow");
+    // She starts out in it; on the sand, she leaves it empty, and an empty boat stays put.
+    ASSERT_EQ(HolderOf(cow), "Boat/Bench");
+    Drag(cow, Vec2(-26, -11));
+    EXPECT_EQ(HolderOf(cow), "SceneRoot");
     EXPECT_FALSE(Pull(Find("Boat"), {4.2, 0.4}, {8, 0}));
     Drag(cow, Find("Boat/Bench"));
     ASSERT_EQ(HolderOf(cow), "Boat/Bench");
