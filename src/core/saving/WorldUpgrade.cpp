@@ -518,6 +518,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Boat"},
         // The pool's kickboard a thick foam board seen a little from above, that rides on the water.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        // The pool's kickboard a flat foam board, and its far snack table a step in from the deck's end.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
     };
     return steps;
 }
