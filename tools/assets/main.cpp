@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
         if (words.size() >= 2 && words[0] == "cast") return DrawCast(words[1], {words.begin() + 2, words.end()});
         if (words.size() >= 2 && words[0] == "icons") return WriteIcons(words[1], {words.begin() + 2, words.end()});
         if (words.size() != 3 || words[0] != "sheet")
-            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER [ASSETS] | shape OUT.txt | sheet PATH OUT.png | "
-                 "cast FOLDER [NAME...] | icons FOLDER SVG...");
+            Fail("usage: oddmere-assets check [ASSETS] | defaults FOLDER [ASSETS] | shape OUT.txt | "
+                 "sheet PATH OUT.png | cast FOLDER [NAME...] | icons FOLDER SVG...");
         WriteContactSheet(words[1], words[2]);
         return 0;
     });
