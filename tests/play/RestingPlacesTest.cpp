@@ -442,6 +442,35 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoOverATakenSeatAndWhoSatThereBothComeToRest) {
+    int index = 0;
+    for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
+        if (seat.Is<ActionAreaDivingBase>() || seat->Owner().Is<ScenePortal>()) continue;
+        Clear(seat);
+        const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
+        const Ref<Animal> visitor = Cast(Kinds[index % Kinds.size()]);
+        ASSERT_TRUE(sitter && visitor);
+        if (!seat->CanItemTriggerArea(sitter, false)) continue;
+        const Rect box = seat->AreaCollider()->Bounds();
+        const Vec2 feet(box.Center().x, box.min.y + 1);
+        // A ride may set off with its rider; only a seat that someone stays in is taken.
+        if (LetGo(sitter, feet) != seat || sitter->Holder() != seat) {
+            PutAway(sitter);
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("{} let go over {} of {}, where {} sits", Name(visitor), PathOf(seat), GetParam(),
+                                 Name(sitter)));
+        // A car's seat puts out whoever sat there to make room, a bench makes room beside them, any other seat keeps
+        // its sitter and turns the newcomer away.
+        LetGo(visitor, feet);
+        Run(SettleSeconds);
+        EXPECT_TRUE(visitor->Holder()) << "it is held by nothing";
+        EXPECT_TRUE(sitter->Holder()) << "the sitter is held by nothing";
+        PutAway(visitor);
+        PutAway(sitter);
+    }
+}
+
 TEST_P(RestingPlaces, WhoIsLetGoOverAFridgeStandsInFrontOfIt) {
     if (const Ref<Object> furniture = Manager()->Self()->FindChild("Fridge")) {
         const auto frame = FrameOf(furniture);

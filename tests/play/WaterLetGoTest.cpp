@@ -1,4 +1,4 @@
-// A character let go anywhere over drawn water swims in it, however low over it the finger lets go.
+// A character let go anywhere over drawn water swims in it, however low or high over it the finger lets go.
 
 #include "content/characters/Animal.h"
 #include "engine/physics/Collider.h"
@@ -14,7 +14,8 @@ struct Water {
     std::string swimmer;
     /// Along the water from its area's middle, clear of what floats on it.
     float along;
-    /// Below the surface, down to past the bottom of the screen where the water is drawn that far.
+    /// Below the surface, down to past the bottom of the screen where the water is drawn that far; above it, as a
+    /// negative depth, where the water is drawn on behind it up to the horizon.
     std::vector<float> depths;
 
     friend void PrintTo(const Water& water, std::ostream* out) { *out << water.area << " in the " << water.location; }
@@ -37,12 +38,14 @@ TEST_P(WaterLetGoTest, ACharacterLetGoAtAnyDepthOverTheWaterSwimsInIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Waters, WaterLetGoTest,
-                         testing::Values(
-                             // The sea runs down to the floor's bottom and is drawn on down to the screen's: let go
-                             // below the floor, the character still swims.
-                             Water{"Beach", "Sea/SeaWaterArea", "Human05", 13.5f, {0.2f, 2, 4, 6, 6.5f, 7.5f}},
-                             Water{"SwimmingPool", "Pool/Water", "Human08", -6, {0, 1.5f, 3}}),
-                         [](const testing::TestParamInfo<Water>& info) { return info.param.location; });
+INSTANTIATE_TEST_SUITE_P(
+    Waters, WaterLetGoTest,
+    testing::Values(
+        // The sea runs down to the floor's bottom and is drawn on down to the screen's: let go
+        // below the floor, the character still swims. It runs up to the horizon too, behind the
+        // back of the floor: let go over that, or in the sky above, it swims, not stands on it.
+        Water{"Beach", "Sea/SeaWaterArea", "Human05", 13.5f, {-4.5f, -3, -2, -1, 0.2f, 2, 4, 6, 6.5f, 7.5f}},
+        Water{"SwimmingPool", "Pool/Water", "Human08", -6, {0, 1.5f, 3}}),
+    [](const testing::TestParamInfo<Water>& info) { return info.param.location; });
 
 } // namespace
