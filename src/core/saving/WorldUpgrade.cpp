@@ -521,6 +521,10 @@ const std::vector<Step>& Table() {
         // The pool's kickboard a flat foam board, and its far snack table a step in from the deck's end.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         PropMoved{"SwimmingPool", "/EastSnackTable"},
+        // The pool's kickboard a larger board, and its sunshades each beside the deck chair it shades.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/BarParasol"},
+        PropMoved{"SwimmingPool", "/EastParasol"},
     };
     return steps;
 }
