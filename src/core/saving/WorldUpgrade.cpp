@@ -521,6 +521,18 @@ const std::vector<Step>& Table() {
         // The pool's kickboard a flat foam board, and its far snack table a step in from the deck's end.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         PropMoved{"SwimmingPool", "/EastSnackTable"},
+        // On the beach, the tiki torch and the sunshade's pole each on sand of their own beside the towel, the crab
+        // below the lifeguard chair's legs, the starfish a little up from the front edge, the bell buoy and the
+        // dolphin apart, and the open clam wholly on the sand.
+        PropMoved{"Beach", "/BarTorch"},
+        PropMoved{"Beach", "/Umbrella"},
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Starfish"},
+        PropMoved{"Beach", "/SeaBuoy"},
+        PropMoved{"Beach", "/BuoyGlint"},
+        PropMoved{"Beach", "/Dolphin"},
+        PropMoved{"Beach", "/Ripple"},
+        PropMoved{"Beach", "/Clam"},
     };
     return steps;
 }
