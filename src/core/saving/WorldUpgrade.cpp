@@ -533,6 +533,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Dolphin"},
         PropMoved{"Beach", "/Ripple"},
         PropMoved{"Beach", "/Clam"},
+        // The beach's palm by the bar a little along, so that the sunshade clears its coconuts.
+        PropMoved{"Beach", "/WestPalm"},
     };
     return steps;
 }
