@@ -525,6 +525,20 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         PropMoved{"SwimmingPool", "/BarParasol"},
         PropMoved{"SwimmingPool", "/EastParasol"},
+        // On the beach, the tiki torch and the sunshade's pole each on sand of their own beside the towel, the crab
+        // below the lifeguard chair's legs, the starfish a little up from the front edge, the bell buoy and the
+        // dolphin apart, and the open clam wholly on the sand.
+        PropMoved{"Beach", "/BarTorch"},
+        PropMoved{"Beach", "/Umbrella"},
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Starfish"},
+        PropMoved{"Beach", "/SeaBuoy"},
+        PropMoved{"Beach", "/BuoyGlint"},
+        PropMoved{"Beach", "/Dolphin"},
+        PropMoved{"Beach", "/Ripple"},
+        PropMoved{"Beach", "/Clam"},
+        // The beach's palm by the bar a little along, so that the sunshade clears its coconuts.
+        PropMoved{"Beach", "/WestPalm"},
     };
     return steps;
 }
