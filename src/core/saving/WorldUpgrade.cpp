@@ -539,6 +539,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Clam"},
         // The beach's palm by the bar a little along, so that the sunshade clears its coconuts.
         PropMoved{"Beach", "/WestPalm"},
+        // The rowing boat drawn bigger, its crew sitting down in it; the palm by the water up on the dry sand.
+        PropMoved{"Beach", "/Boat"},
+        PropMoved{"Beach", "/EastPalm"},
+        // The sun hat, wide enough to sit down over the ears of whoever wears it.
+        KindResized{"Shared/ItemHat"},
     };
     return steps;
 }
