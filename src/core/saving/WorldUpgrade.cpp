@@ -544,6 +544,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/EastPalm"},
         // The sun hat, wide enough to sit down over the ears of whoever wears it.
         KindResized{"Shared/ItemHat"},
+        // The pier's lantern, drawn bigger, so that it reads as a lantern beside the rod.
+        KindResized{"Beach/PurpleCandle_02"},
     };
     return steps;
 }
