@@ -546,6 +546,8 @@ const std::vector<Step>& Table() {
         KindResized{"Shared/ItemHat"},
         // The pier's lantern, drawn bigger, so that it reads as a lantern beside the rod.
         KindResized{"Beach/PurpleCandle_02"},
+        // The rock pool a little up the sand, clear of the corner button.
+        PropMoved{"Beach", "/TidePool"},
     };
     return steps;
 }
