@@ -539,6 +539,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Clam"},
         // The beach's palm by the bar a little along, so that the sunshade clears its coconuts.
         PropMoved{"Beach", "/WestPalm"},
+        // The pool's kickboard a flat board with a rounded front and two hand-holes, and its far snack table a step
+        // along, clear of the blue deck chair's legs.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
     };
     return steps;
 }
