@@ -48,7 +48,7 @@ constexpr float WadingMargin = 0.2f;
 
 /// In see-through water a swimmer may go in up to its neck, so that its body shows under the surface drawn over it
 /// rather than over it, with its chin this much out, so that even at the bottom of its bob its face stays out.
-constexpr float ChinOutOfClearWater = 0.15f;
+constexpr float ChinOutOfClearWater = 0.05f;
 
 void WadeIn(Ref<Animal> animal, float feet, float surface, bool clear) {
     animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt, clear);
