@@ -80,6 +80,8 @@ public:
     /// How deep it may stand in water with its head and shoulders out, and how deep before the water cuts it.
     float DeepestWading() const;
     float KneeHeight() const;
+    /// How high its neck is over its feet.
+    float NeckHeight() const { return heightHead; }
     /// Drawn only above the water's surface at that height, with ripples round it there; whole again with none.
     /// In see-through water it stays whole, and the water's own surface, drawn over it, tints what is under it.
     void SetWaterline(std::optional<float> surface, bool seeThrough = false);

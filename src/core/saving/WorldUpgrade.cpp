@@ -548,6 +548,10 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/PurpleCandle_02"},
         // The rock pool a little up the sand, clear of the corner button.
         PropMoved{"Beach", "/TidePool"},
+        // The pool's kickboard a flat board with a rounded front and two hand-holes, and its far snack table a step
+        // along, clear of the blue deck chair's legs.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/EastSnackTable"},
     };
     return steps;
 }

@@ -46,6 +46,10 @@ constexpr float FloatingDraft = DiveBehaviour::Height + 0.25f;
 /// How far past its knees a character let go over the water goes in.
 constexpr float WadingMargin = 0.2f;
 
+/// In see-through water a swimmer may go in up to its neck, so that its body shows under the surface drawn over it
+/// rather than over it, with its chin this much out, so that even at the bottom of its bob its face stays out.
+constexpr float ChinOutOfClearWater = 0.05f;
+
 void WadeIn(Ref<Animal> animal, float feet, float surface, bool clear) {
     animal->SetWaterline(surface - feet > animal->KneeHeight() ? std::optional(surface) : std::nullopt, clear);
 }
@@ -69,7 +73,12 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         // It stands on the bottom, or floats with its head out, and the water cuts it once it is in past its knees.
         // Let go over the surface it still goes in, to the bottom or past its knees: it never stands on the water.
         const float bottom = areaCollider ? areaCollider->Bounds().min.y : target.y;
-        const float lowest = std::max(surface - animal->DeepestWading(), std::min(bottom, surface));
+        // In see-through water it goes in deeper, up to its neck, but no deeper than its bob keeps it off the bottom.
+        const float deepest =
+            clear ? std::max(animal->DeepestWading(), std::min(animal->NeckHeight() - ChinOutOfClearWater,
+                                                               surface - bottom - DiveBehaviour::Height))
+                  : animal->DeepestWading();
+        const float lowest = std::max(surface - deepest, std::min(bottom, surface));
         const float wading = surface - animal->KneeHeight() - WadingMargin;
         const float highest = std::max(lowest, std::min(surface, std::max(bottom, wading)));
         target.y = std::clamp(target.y, lowest, highest);
@@ -134,8 +143,9 @@ void ActionAreaDivingBase::OnFrame() {
         if (!item) continue;
         behaviour->Update();
         // The wave lifts the water round a swimmer with it, so as much of it shows at its crest as in its trough.
+        // See-through water has its own surface drawn over the swimmer, which stays level: the ripples stay on it.
         if (const auto animal = item.As<Animal>(); animal && animal->Waterline())
-            animal->SetWaterline(surface + behaviour->Rise(), clear);
+            animal->SetWaterline(clear ? surface : surface + behaviour->Rise(), clear);
     }
 }
 
