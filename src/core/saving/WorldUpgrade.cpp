@@ -552,6 +552,15 @@ const std::vector<Step>& Table() {
         // along, clear of the blue deck chair's legs.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         PropMoved{"SwimmingPool", "/EastSnackTable"},
+        // On the beach, clear water between the rowing boat, the swimmer and the submarine, which is drawn a little
+        // smaller; the turtle on sand of its own in front of the seaplane.
+        PropMoved{"Beach", "/Boat"},
+        PropMoved{"Beach", "/Submarine"},
+        PropMoved{"Beach", "/Turtle"},
+        // The cable car's station a step down the sand, so that its cable climbs to the station on the hill.
+        PropMoved{"Beach", "/CableCar"},
+        // The sun hat a little narrower, still over the ears.
+        KindResized{"Shared/ItemHat"},
     };
     return steps;
 }
