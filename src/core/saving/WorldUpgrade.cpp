@@ -561,6 +561,11 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/CableCar"},
         // The sun hat a little narrower, still over the ears.
         KindResized{"Shared/ItemHat"},
+        // On the beach, the rowing boat's crew sits higher, behind the whole of its near side; the lifeguard's chair
+        // and the seaplane a step along, clear of the hut's eave.
+        PropMoved{"Beach", "/Boat"},
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/FlyPlane"},
     };
     return steps;
 }
