@@ -569,6 +569,8 @@ const std::vector<Step>& Table() {
         // the sitters' heads, and the little tables beside them a little along.
         PropMoved{"SwimmingPool", "/ParasolTable"},
         PropMoved{"SwimmingPool", "/SideTable"},
+        // The pool's rolled towel lies on its side, lower than it stood.
+        KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
     };
     return steps;
 }
