@@ -566,6 +566,16 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Boat"},
         PropMoved{"Beach", "/Tower"},
         PropMoved{"Beach", "/FlyPlane"},
+        // The pool's kickboard drawn higher over its foot, so that its top rides out of the water all through its bob,
+        // and its towel cubby a little along, with a gap to the pennants' post.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        PropMoved{"SwimmingPool", "/EastRack"},
+        // The pool's sunshades hold their shades out over the deck chairs on arms, their poles a little further from
+        // the sitters' heads, and the little tables beside them a little along.
+        PropMoved{"SwimmingPool", "/ParasolTable"},
+        PropMoved{"SwimmingPool", "/SideTable"},
+        // The pool's rolled towel lies on its side, lower than it stood.
+        KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
     };
     return steps;
 }
