@@ -576,6 +576,8 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         // The pool's rolled towel lies on its side, lower than it stood.
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
+        // On the beach, the airship's mooring higher in the sky, out of reach of whoever sits in the rowing boat.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
