@@ -133,9 +133,9 @@ TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIs
     const auto child = Item("HumanChild05");
     const Vec2 board(Find("DivingBoard")->Position());
     // On the board, near its tip and by the pedestal, over the water under it, over the pedestal and over the ladder;
-    // the pedestal's foot is 2.4 above where it is placed, and the board's top 7.2.
-    for (const Vec2& over : {Vec2(-4.6f, 7.6f), Vec2(-0.4f, 7.6f), Vec2(-4.2f, 4.3f), Vec2(-2, 3.2f), Vec2(0.2f, 3.4f),
-                             Vec2(1.4f, 4.6f)}) {
+    // the pedestal's foot is 1.2 above where it is placed, and the board's top 6.
+    for (const Vec2& over :
+         {Vec2(-4.6f, 6.4f), Vec2(-0.4f, 6.4f), Vec2(-4.2f, 3.1f), Vec2(-2, 2), Vec2(0.2f, 2.2f), Vec2(1.4f, 3.4f)}) {
         Drag(child, board + over, 2);
         EXPECT_EQ(HolderOf(child), "Pool/Water") << "let go at " << over.x << ", " << over.y;
     }
