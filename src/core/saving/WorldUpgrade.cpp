@@ -578,6 +578,12 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
         // On the beach, the airship's mooring higher in the sky, out of reach of whoever sits in the rowing boat.
         PropMoved{"Beach", "/Mooring"},
+        // At the pool, the lifeguard's chair taller and a step along, the little table by the red sunshade a step
+        // along, the springboard lower beside the pool's right rim; the rack's rolled towel a blue roll, narrower.
+        PropMoved{"SwimmingPool", "/LifeguardChair"},
+        PropMoved{"SwimmingPool", "/SideTable"},
+        PropMoved{"SwimmingPool", "/DivingBoard"},
+        KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
     };
     return steps;
 }
