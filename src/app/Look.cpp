@@ -115,6 +115,7 @@ Data DescribeThing(const Object& object) {
          {"at", pixel ? Data::List({int(pixel->x), int(pixel->y)}) : Data()},
          {"place", item ? Data::List({RoundedPlace(object.Position().x), RoundedPlace(object.Position().y)}) : Data()},
          {"scale", std::round(object.LocalScale().y * 1e4f) / 1e4f},
+         {"worldScale", std::round(object.WorldScale().y * 1e4f) / 1e4f},
          {"layer", nullptr},
          {"order", nullptr}});
     if (const auto depth = object.Get<IQZRaycastReceiverSortingProxy>()) {
