@@ -578,6 +578,15 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
         // On the beach, the airship's mooring higher in the sky, out of reach of whoever sits in the rowing boat.
         PropMoved{"Beach", "/Mooring"},
+        // On the beach, the bell buoy clear of the palm by the water, the dolphin leaping in water of its own between
+        // the rowing boat and the submarine, the submarine clear of the lighthouse's rocks, and the seaplane drawn a
+        // little smaller, with air between it and both the lifeguard's chair and the cable car's post.
+        PropMoved{"Beach", "/SeaBuoy"},
+        PropMoved{"Beach", "/BuoyGlint"},
+        PropMoved{"Beach", "/Dolphin"},
+        PropMoved{"Beach", "/Ripple"},
+        PropMoved{"Beach", "/Submarine"},
+        PropMoved{"Beach", "/FlyPlane"},
     };
     return steps;
 }
