@@ -587,6 +587,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Ripple"},
         PropMoved{"Beach", "/Submarine"},
         PropMoved{"Beach", "/FlyPlane"},
+        // The beach's palm by the bar stands on the sand between the table and the deck chair, and the sunshade's
+        // pole reaches the sand behind the towel.
+        PropMoved{"Beach", "/WestPalm"},
+        PropMoved{"Beach", "/Umbrella"},
     };
     return steps;
 }
