@@ -591,6 +591,9 @@ const std::vector<Step>& Table() {
         // pole reaches the sand behind the towel.
         PropMoved{"Beach", "/WestPalm"},
         PropMoved{"Beach", "/Umbrella"},
+        // The beach's crab and turtle drawn bigger than the shells and the bottle beside them.
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Turtle"},
     };
     return steps;
 }
