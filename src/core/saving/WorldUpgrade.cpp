@@ -584,6 +584,24 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         PropMoved{"SwimmingPool", "/DivingBoard"},
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
+        // On the beach, the bell buoy clear of the palm by the water, the dolphin leaping in water of its own between
+        // the rowing boat and the submarine, the submarine clear of the lighthouse's rocks, and the seaplane drawn a
+        // little smaller, with air between it and both the lifeguard's chair and the cable car's post.
+        PropMoved{"Beach", "/SeaBuoy"},
+        PropMoved{"Beach", "/BuoyGlint"},
+        PropMoved{"Beach", "/Dolphin"},
+        PropMoved{"Beach", "/Ripple"},
+        PropMoved{"Beach", "/Submarine"},
+        PropMoved{"Beach", "/FlyPlane"},
+        // The beach's palm by the bar stands on the sand between the table and the deck chair, and the sunshade's
+        // pole reaches the sand behind the towel.
+        PropMoved{"Beach", "/WestPalm"},
+        PropMoved{"Beach", "/Umbrella"},
+        // The beach's crab and turtle drawn bigger than the shells and the bottle beside them.
+        PropMoved{"Beach", "/Crab"},
+        PropMoved{"Beach", "/Turtle"},
+        // The beach's star cushion plumped out at its corners.
+        KindResized{"Beach/BeachPillow"},
     };
     return steps;
 }
