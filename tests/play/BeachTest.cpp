@@ -81,8 +81,10 @@ TEST_F(BeachTest, TwoCharactersRowOutInTheBoatAndItWaitsWhenOneGetsOut) {
     const auto boat = Find("Boat");
     const Vec2 moored = boat->Position();
     const auto cow = Item("Cow");
-    // She starts out in it; on the sand, she leaves it empty, and an empty boat stays put.
+    // She starts out in it; on the sand, she leaves it empty, and an empty boat stays put. The hull is drawn bigger
+    // than it is made, but she is as big in it as on the sand.
     ASSERT_EQ(HolderOf(cow), "Boat/Bench");
+    EXPECT_NEAR(cow->Self()->WorldScale().y, 1, 1e-3f);
     Drag(cow, Vec2(-26, -11));
     EXPECT_EQ(HolderOf(cow), "SceneRoot");
     EXPECT_FALSE(Pull(Find("Boat"), {4.2, 0.4}, {8, 0}));
@@ -92,6 +94,7 @@ TEST_F(BeachTest, TwoCharactersRowOutInTheBoatAndItWaitsWhenOneGetsOut) {
 
     Drag(Item("Monkey"), Find("Boat/Bench"));
     ASSERT_EQ(HolderOf(Item("Monkey")), "Boat/Bench");
+    for (const auto& crew : {cow, Item("Monkey")}) EXPECT_NEAR(crew->Self()->WorldScale().y, 1, 1e-3f);
     EXPECT_GT(glm::distance(PlaceOf(cow), PlaceOf(Item("Monkey"))), 3);
     ASSERT_TRUE(Pull(Find("Boat"), {4.2, 0.4}, {8, 3}));
     EXPECT_NEAR(boat->Position().x, moored.x + 8, 0.5f);

@@ -602,6 +602,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Turtle"},
         // The beach's star cushion plumped out at its corners.
         KindResized{"Beach/BeachPillow"},
+        // The rowing boat's crew keep their own size, not the bigger hull's, and sit higher in it.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
