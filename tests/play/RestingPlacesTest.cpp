@@ -2,14 +2,17 @@
 // what is drawn.
 
 #include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
+#include "areas/pets/fairytale_ride/MonsterHideArea.h"
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
 #include "content/characters/AnimalLimpMovement.h"
 #include "content/characters/AnimalVisual.h"
+#include "content/characters/SecretAnimalHolder.h"
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
 #include "core/areas/ActionAreaAttachSlot.h"
+#include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
@@ -689,6 +692,47 @@ TEST_P(RestingPlaces, WhoIsLetGoJustOverTheWaterGoesIntoIt) {
             << "stands on the water with its feet at " << feet << ", the surface at " << surface;
         water->InterruptAction(swimmer);
         PutAway(swimmer);
+    }
+}
+
+TEST_P(RestingPlaces, WhoeverSitsLiesRidesOrSwimsAnywhereIsDrawnAtTheirOwnSize) {
+    int index = 0;
+    for (const auto& place : Object::FindAll<ActionArea>()) {
+        // Not a doorway out of the location, nor the floor, nor what a character holds or the dock.
+        const auto attach = place.As<ActionAreaAttach>();
+        if ((attach && attach->IsFloorArea()) || place.Is<ActionAreaDoorPortal>() || place->GetInParents<AnimalDock>() ||
+            place->GetInParents<Animal>())
+            continue;
+        // A hiding place shrinks whoever hides there, so that they fit inside.
+        if (place.Is<MonsterHideArea>() ||
+            (place->Self()->Parent() && place->Self()->Parent()->Get<SecretAnimalHolder>()))
+            continue;
+        Clear(place);
+        const Ref<Animal> character = Cast(Kinds[index % Kinds.size()]);
+        ASSERT_TRUE(character);
+        // High chairs take only children; counters and shelves take only things.
+        if (!place->CanItemTriggerArea(character, false)) continue;
+        ++index;
+        SCOPED_TRACE(fmt::format("{} in {} of {}", Name(character), PathOf(place), GetParam()));
+        PickUp(character);
+        character->Self()->SetParent(Manager()->Self());
+        character->Self()->SetActive(true);
+        if (!place->TriggerAction(character, false, place->AreaCollider()->Bounds().Center())) {
+            PutAway(character);
+            continue;
+        }
+        // As it is laid there, before a ride that sets off with it carries it away into the distance or a spring
+        // squashes under it.
+        const auto isIn = [&](Ref<Object> object) {
+            for (; object; object = object->Parent())
+                if (object == place->Self()) return true;
+            return false;
+        };
+        if (character->Holder() && isIn(character->Holder()->Self())) {
+            EXPECT_NEAR(character->Self()->WorldScale().y, 1, 1e-3f)
+                << "drawn at " << character->Self()->WorldScale().y << " of its size";
+        }
+        PutAway(character);
     }
 }
 
