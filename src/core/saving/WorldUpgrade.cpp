@@ -604,6 +604,11 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/BeachPillow"},
         // The rowing boat's crew keep their own size, not the bigger hull's, and sit higher in it.
         PropMoved{"Beach", "/Boat"},
+        // Whoever sits on the playroom's sofa, seesaw and rocket or plays in its ball pit keeps their own size.
+        PropMoved{"PlayGround", "/CornerSofa"},
+        PropMoved{"PlayGround", "/BallPit"},
+        PropMoved{"PlayGround", "/SeeSaw"},
+        PropMoved{"PlayGround", "/SpringRocket"},
     };
     return steps;
 }
