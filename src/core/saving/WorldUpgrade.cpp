@@ -609,6 +609,12 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/BallPit"},
         PropMoved{"PlayGround", "/SeeSaw"},
         PropMoved{"PlayGround", "/SpringRocket"},
+        // Whoever sleeps in the wood's tent, swims in its pond, paddles in the beach's tide pool or sits on the
+        // fairy-tale throne keeps their own size.
+        PropMoved{"Forest", "/Tent"},
+        PropMoved{"Forest", "/Stream"},
+        PropMoved{"Beach", "/TidePool"},
+        PropMoved{"FairytaleRide", "/Throne"},
     };
     return steps;
 }
