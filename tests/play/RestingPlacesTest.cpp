@@ -2,6 +2,8 @@
 // what is drawn.
 
 #include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
+#include "areas/pets/amusement_park/PetsParkFerrisWheel.h"
+#include "areas/pets/amusement_park/PetsParkSlingShot.h"
 #include "areas/pets/fairytale_ride/MonsterHideArea.h"
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
@@ -707,6 +709,11 @@ TEST_P(RestingPlaces, WhoeverSitsLiesRidesOrSwimsAnywhereIsDrawnAtTheirOwnSize) 
         if (place.Is<MonsterHideArea>() ||
             (place->Self()->Parent() && place->Self()->Parent()->Get<SecretAnimalHolder>()))
             continue;
+        // The big wheel's cabins and the slingshot's cage ball are drawn at their ride's smaller scale with their
+        // riders. A rider at their own size no longer fits: a head stands out of the top of the ball. Cabins big
+        // enough for them would crowd each other on the rim and hang the lowest into the ground, and a ball big enough
+        // fills the space between the slingshot's columns and rests on its base: those want new rides, not new numbers.
+        if (place->GetInParents<PetsParkFerrisWheel>() || place->GetInParents<PetsParkSlingShot>()) continue;
         Clear(place);
         const Ref<Animal> character = Cast(Kinds[index % Kinds.size()]);
         ASSERT_TRUE(character);

@@ -615,6 +615,12 @@ const std::vector<Step>& Table() {
         PropMoved{"Forest", "/Stream"},
         PropMoved{"Beach", "/TidePool"},
         PropMoved{"FairytaleRide", "/Throne"},
+        // The amusement park's riders keep their own size in the train, on the spring and in the ship, and so does
+        // whoever sells the tickets.
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
+        PropMoved{"AmusementPark", "/Gate"},
+        PropMoved{"AmusementPark", "/RockingShip"},
     };
     return steps;
 }
