@@ -1,10 +1,10 @@
 // Every bed, seat and water of every location, with a child, a grown-up and the biggest of the cast in it, judged by
 // what is drawn.
 
-#include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
 #include "areas/pets/amusement_park/PetsParkFerrisWheel.h"
 #include "areas/pets/amusement_park/PetsParkSlingShot.h"
 #include "areas/pets/fairytale_ride/MonsterHideArea.h"
+#include "areas/pets/first_aid/FirstAidCenterLiftBed.h"
 #include "areas/pets/first_aid/FirstAidCenterSwimmingPoolArea.h"
 #include "content/characters/Animal.h"
 #include "content/characters/AnimalLimpManager.h"
@@ -702,8 +702,8 @@ TEST_P(RestingPlaces, WhoeverSitsLiesRidesOrSwimsAnywhereIsDrawnAtTheirOwnSize) 
     for (const auto& place : Object::FindAll<ActionArea>()) {
         // Not a doorway out of the location, nor the floor, nor what a character holds or the dock.
         const auto attach = place.As<ActionAreaAttach>();
-        if ((attach && attach->IsFloorArea()) || place.Is<ActionAreaDoorPortal>() || place->GetInParents<AnimalDock>() ||
-            place->GetInParents<Animal>())
+        if ((attach && attach->IsFloorArea()) || place.Is<ActionAreaDoorPortal>() ||
+            place->GetInParents<AnimalDock>() || place->GetInParents<Animal>())
             continue;
         // A hiding place shrinks whoever hides there, so that they fit inside.
         if (place.Is<MonsterHideArea>() ||
