@@ -584,6 +584,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/SideTable"},
         PropMoved{"SwimmingPool", "/DivingBoard"},
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
+        // At the pool's far end, the shower a little smaller and a step in, and the potted palm smaller in the corner
+        // past it, clear of its tray.
+        PropMoved{"SwimmingPool", "/Shower"},
+        PropMoved{"SwimmingPool", "/EastPalm"},
     };
     return steps;
 }
