@@ -621,6 +621,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/GreenSpring"},
         PropMoved{"AmusementPark", "/Gate"},
         PropMoved{"AmusementPark", "/RockingShip"},
+        // At the pool's far end, the shower a little smaller and a step in, and the potted palm smaller in the corner
+        // past it, clear of its tray.
+        PropMoved{"SwimmingPool", "/Shower"},
+        PropMoved{"SwimmingPool", "/EastPalm"},
     };
     return steps;
 }
