@@ -625,6 +625,9 @@ const std::vector<Step>& Table() {
         // past it, clear of its tray.
         PropMoved{"SwimmingPool", "/Shower"},
         PropMoved{"SwimmingPool", "/EastPalm"},
+        // The pool's kickboard a foam board with rounded ends, and its rolled towel softer.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
     };
     return steps;
 }
