@@ -604,6 +604,10 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/BeachPillow"},
         // The rowing boat's crew keep their own size, not the bigger hull's, and sit higher in it.
         PropMoved{"Beach", "/Boat"},
+        // The beach's airship a little smaller and lower, under the sun and the moon and the corner buttons, still
+        // above whoever sits in the rowing boat.
+        KindResized{"Beach/Beach_AirShip"},
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
