@@ -608,6 +608,9 @@ const std::vector<Step>& Table() {
         // above whoever sits in the rowing boat.
         KindResized{"Beach/Beach_AirShip"},
         PropMoved{"Beach", "/Mooring"},
+        // Its lighthouse a little smaller and along, its rocks whole short of the world's end.
+        PropMoved{"Beach", "/Lighthouse"},
+        PropMoved{"Beach", "/LighthouseGlint"},
     };
     return steps;
 }
