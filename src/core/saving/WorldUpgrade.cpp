@@ -611,6 +611,8 @@ const std::vector<Step>& Table() {
         // Its lighthouse a little smaller and along, its rocks whole short of the world's end.
         PropMoved{"Beach", "/Lighthouse"},
         PropMoved{"Beach", "/LighthouseGlint"},
+        // Its starfish lies a little along and nearer, among the shells.
+        PropMoved{"Beach", "/Starfish"},
     };
     return steps;
 }
