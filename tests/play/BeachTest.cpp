@@ -5,12 +5,14 @@
 #include "areas/holiday/sea/BeachFlyPlane.h"
 #include "areas/holiday/sea/BeachSandBucketItem.h"
 #include "common/drag/QZDrag2D.h"
+#include "common/drag/QZPlane.h"
 #include "content/characters/Animal.h"
 #include "content/items/effects/EffectController.h"
 #include "content/props/helpers/DoorMechanism.h"
 #include "content/props/portals/SceneDoorBase.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/drawing/Bitmap.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/objects/Scenes.h"
 #include "engine/physics/Collider.h"
@@ -103,6 +105,50 @@ TEST_F(BeachTest, TwoCharactersRowOutInTheBoatAndItWaitsWhenOneGetsOut) {
 
     Drag(Item("Monkey"), Vec2(0, -9));
     EXPECT_FALSE(Pull(Find("Boat"), {4.2, 0.4}, {-6, 0}));
+}
+
+TEST_F(BeachTest, TheAirshipWaitsWellAboveWhoeverSitsInTheBoatWhereverItIsRowed) {
+    // From the lowest to the highest point at which a thing's pictures are drawn opaque, and from its left to its
+    // right end, in the world, by their pixels: a picture's box leaves room round what it draws.
+    const auto drawn = [](Ref<Object> thing) {
+        constexpr float PixelsPerUnit = 5;
+        std::optional<Rect> box;
+        for (const auto& sprite : Object::FindAll<VectorSprite>()) {
+            if (!sprite->Self()->IsInside(thing) || !sprite->IsShown() || sprite->Alpha() <= 0) continue;
+            const Picture picture = sprite->GetPicture();
+            if (!picture) continue;
+            const Rect bounds = picture.Bounds();
+            const Bitmap bitmap = picture.ToBitmap(PixelsPerUnit);
+            for (int row = 0; row < bitmap.Height(); ++row)
+                for (int column = 0; column < bitmap.Width(); ++column) {
+                    if (bitmap.ColorAt(column, row).a < 0.5f) continue;
+                    const Vec2 at =
+                        sprite->WorldPlacement().Apply({bounds.min.x + (float(column) + 0.5f) / PixelsPerUnit,
+                                                        bounds.max.y - (float(row) + 0.5f) / PixelsPerUnit});
+                    box = box ? box->Including(Rect{at, at}) : Rect{at, at};
+                }
+        }
+        return box.value_or(Rect{});
+    };
+    const auto airship = Item("Beach_AirShip");
+    ASSERT_EQ(HolderOf(airship), "Mooring/Air");
+    Drag(Item("Human05"), Find("Boat/Bench"));
+    ASSERT_EQ(HolderOf(Item("Human05")), "Boat/Bench");
+    const Rect ship = drawn(airship->Self());
+    const auto boat = Find("Boat");
+    const auto lane = Find<QZPlane>("SeaLane");
+    const float middle = lane->Self()->Position().x;
+    for (float x = middle - lane->width / 2; x <= middle + lane->width / 2; x += 0.5f) {
+        boat->SetPosition({x, boat->Position().y});
+        Step();
+        for (const auto& crew : {Item("Cow"), Item("Human05")}) {
+            const Rect sitter = drawn(crew->Self());
+            if (sitter.max.x < ship.min.x || sitter.min.x > ship.max.x) continue;
+            EXPECT_LT(sitter.max.y, ship.min.y - 0.5f)
+                << (crew == Item("Cow") ? "the cow" : "the grandma") << " with the boat at x " << x << ": "
+                << sitter.max.y << " against " << ship.min.y;
+        }
+    }
 }
 
 TEST_F(BeachTest, ACoconutFromThePalmOpensOnATapAndIsDrunkAndAJugCannotFillAClosedOne) {

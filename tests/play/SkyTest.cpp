@@ -1,10 +1,10 @@
 // The sun and the moon keep to the open sky: in every location, at every pan position of every floor, by day and by
 // night, in windows of 4:3, 16:9 and 21:9, nothing but the sky is drawn where they are drawn, in front or behind.
 
+#include "content/characters/Animal.h"
 #include "content/props/daynight/DayNightController.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/CameraFloorLevel.h"
-#include "core/items/ItemBase.h"
 #include "engine/drawing/Bitmap.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
@@ -182,8 +182,9 @@ TEST_P(Sky, TheSunAndTheMoonNeverMeetTheSceneryAtAnyPanInAnyWindow) {
                                                                          window.x, window.y, at, floor));
                         for (const auto& renderer : shot.renderers) {
                             const Ref<Object> thing = renderer->Self();
-                            // What a finger carries and the buttons on the view are not scenery.
-                            if (thing->IsInside(body.object) || IsSky(thing) || renderer->GetInParents<ItemBase>() ||
+                            // The characters, whom a finger is always taking about, and the buttons on the view
+                            // are not scenery; the things to carry, where they lie or wait in the scene, are.
+                            if (thing->IsInside(body.object) || IsSky(thing) || renderer->GetInParents<Animal>() ||
                                 renderer->GetInParents<CameraController>())
                                 continue;
                             const float area = Meets(body, *renderer, view);

@@ -628,6 +628,15 @@ const std::vector<Step>& Table() {
         // The pool's kickboard a foam board with rounded ends, and its rolled towel softer.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
+        // The beach's airship a little smaller and lower, under the sun and the moon and the corner buttons, still
+        // above whoever sits in the rowing boat.
+        KindResized{"Beach/Beach_AirShip"},
+        PropMoved{"Beach", "/Mooring"},
+        // Its lighthouse a little smaller and along, its rocks whole short of the world's end.
+        PropMoved{"Beach", "/Lighthouse"},
+        PropMoved{"Beach", "/LighthouseGlint"},
+        // Its starfish lies a little along and nearer, among the shells.
+        PropMoved{"Beach", "/Starfish"},
     };
     return steps;
 }
