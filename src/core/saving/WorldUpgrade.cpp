@@ -637,6 +637,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/LighthouseGlint"},
         // Its starfish lies a little along and nearer, among the shells.
         PropMoved{"Beach", "/Starfish"},
+        // The pool's kickboard flat and wide, with its grips.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
 }
