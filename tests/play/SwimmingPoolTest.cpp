@@ -4,9 +4,12 @@
 #include "common/input/QZRaycastReceiver.h"
 #include "common/input/QZRaycaster.h"
 #include "content/characters/Animal.h"
+#include "content/characters/AnimalLimpManager.h"
 #include "core/camera/CameraController.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
+#include "engine/base/Lists.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/DrawOrder.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
@@ -139,6 +142,28 @@ TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIs
         Drag(child, board + over, 2);
         EXPECT_EQ(HolderOf(child), "Pool/Water") << "let go at " << over.x << ", " << over.y;
     }
+}
+
+TEST_F(SwimmingPoolTest, WhoSwimsBeforeTheChutesEndIsDrawnOverItByDayAndByNight) {
+    // The chute's end lies at the back of the water; a grown-up let go just in front of it swims over both of its
+    // pictures, the day's and the night's.
+    const auto swimmer = Item("Human08");
+    const Ref<Object> lip = Find("Pool/SlideLip");
+    Drag(swimmer, Vec2(lip->Position().x + 1, Find("Pool/Water")->Position().y), 2);
+    ASSERT_EQ(HolderOf(swimmer), "Pool/Water");
+    std::vector<Ref<Renderer>> all = lip->GetAllInChildren<Renderer>();
+    const auto lips = all.size();
+    ASSERT_GE(lips, 2u);
+    std::ranges::copy(swimmer.As<Animal>()->GetAnimalLimpManager()->HeadTransform()->GetAllInChildren<Renderer>(),
+                      std::back_inserter(all));
+    const std::vector<Ref<Renderer>> ofLip(all.begin(), all.begin() + std::ptrdiff_t(lips));
+    SortForDrawing(all);
+    for (std::size_t at = 0; at < all.size(); ++at)
+        if (!Contains(ofLip, all[at])) {
+            for (std::size_t later = at; later < all.size(); ++later)
+                EXPECT_FALSE(Contains(ofLip, all[later])) << all[later]->Self()->Path() << " is drawn over the swimmer";
+            break;
+        }
 }
 
 TEST_F(SwimmingPoolTest, TheIceCreamConeGoesBackIntoItsCupOnTheBar) {
