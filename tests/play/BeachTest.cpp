@@ -389,10 +389,10 @@ TEST_F(BeachAndDeepSeaTest, ACharacterDivesThroughTheSubmarinesHatchAndComesBack
 }
 
 TEST_F(BeachAndDeepSeaTest, ACharacterPutInTheOpenCableCarRidesUpTheMountainAndBackDown) {
-    // The cabin waits on the sand with a door as tall as a house door: let go standing anywhere in the doorway, she
-    // goes in; let go on the sand well in front of the cabin, she stays on the beach.
-    for (const float up : {-4.f, 0.f, 1.5f, 3.f}) {
-        SCOPED_TRACE(fmt::format("let go with her feet {} over the cabin's floor", up));
+    // The cabin hangs from the cable over its deck: let go on the deck under it, or held up against its door, she
+    // goes in; let go on the sand well in front of the deck, she stays on the beach.
+    for (const float up : {-4.f, 0.f, 1.5f, 3.f, 5.f}) {
+        SCOPED_TRACE(fmt::format("let go with her feet {} over the deck", up));
         Enter("Beach", {"Mountain"});
         const auto door = Find<SceneDoorBase>("CableCar");
         LookAt(door->Self()->Position());
