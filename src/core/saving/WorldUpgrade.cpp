@@ -639,6 +639,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Starfish"},
         // The pool's kickboard flat and wide, with its grips.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        // The beach's loose shells drawn smaller than its bucket.
+        KindResized{"Beach/Beach_Conch_01"},
+        KindResized{"Beach/Beach_Conch_02"},
+        KindResized{"Beach/Beach_Conch_03"},
+        KindResized{"Beach/Beach_Conch_04"},
+        KindResized{"Beach/Beach_Conch_05"},
+        KindResized{"Beach/Beach_Conch_06"},
+        KindResized{"Beach/Beach_Conch_07"},
     };
     return steps;
 }
