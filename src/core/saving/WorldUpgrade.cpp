@@ -647,6 +647,8 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_Conch_05"},
         KindResized{"Beach/Beach_Conch_06"},
         KindResized{"Beach/Beach_Conch_07"},
+        // The beach's seaplane a step along, its propeller short of the cable car station's post.
+        PropMoved{"Beach", "/FlyPlane"},
     };
     return steps;
 }
