@@ -649,6 +649,8 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_Conch_07"},
         // The beach's seaplane a step along, its propeller short of the cable car station's post.
         PropMoved{"Beach", "/FlyPlane"},
+        // Its submarine a little back along, its propeller and its wash short of the lighthouse's rock.
+        PropMoved{"Beach", "/Submarine"},
     };
     return steps;
 }
