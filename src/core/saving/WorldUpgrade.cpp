@@ -651,6 +651,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/FlyPlane"},
         // Its submarine a little back along, its propeller and its wash short of the lighthouse's rock.
         PropMoved{"Beach", "/Submarine"},
+        // The amusement park's ticket seller sits lower behind the booth's counter.
+        PropMoved{"AmusementPark", "/Gate"},
     };
     return steps;
 }
