@@ -653,6 +653,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // The amusement park's ticket seller sits lower behind the booth's counter.
         PropMoved{"AmusementPark", "/Gate"},
+        // The playground's seesaw drawn bigger, a step along, its riders' seats further out on its plank.
+        PropMoved{"PlayGround", "/SeeSaw"},
     };
     return steps;
 }
