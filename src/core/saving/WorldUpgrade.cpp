@@ -198,9 +198,6 @@ const std::vector<Step>& Table() {
         // In the playroom, the seesaw out on the floor before the slide's tower, clear of its ladder, and the stage a
         // step along, clear of the seesaw's rider.
         PropMoved{"PlayGround", "/SeeSaw"},
-        // Its drums drawn as drums: the tall one wider and lower, the little one wider.
-        KindResized{"PlayGround/AfricanDrum01"},
-        KindResized{"PlayGround/AfricanDrum02"},
         PropMoved{"PlayGround", "/Stage"},
         // Its toy shelf higher over the ball pit.
         PropMoved{"PlayGround", "/ToyShelf"},
@@ -349,9 +346,6 @@ const std::vector<Step>& Table() {
         PropMoved{"ToyStore", "/RockingHorse"},
         // In the playroom, the seesaw and the trampoline clear of the slide's ladder.
         PropMoved{"PlayGround", "/SeeSaw"},
-        // Its drums drawn as drums: the tall one wider and lower, the little one wider.
-        KindResized{"PlayGround/AfricanDrum01"},
-        KindResized{"PlayGround/AfricanDrum02"},
         PropMoved{"PlayGround", "/Trampoline"},
         // In the school's art corner, the piano clear of the end pillar and the beanbag along, with its seat lower so
         // that a sitter's feet reach its front.
@@ -614,9 +608,6 @@ const std::vector<Step>& Table() {
         PropMoved{"PlayGround", "/CornerSofa"},
         PropMoved{"PlayGround", "/BallPit"},
         PropMoved{"PlayGround", "/SeeSaw"},
-        // Its drums drawn as drums: the tall one wider and lower, the little one wider.
-        KindResized{"PlayGround/AfricanDrum01"},
-        KindResized{"PlayGround/AfricanDrum02"},
         PropMoved{"PlayGround", "/SpringRocket"},
         // Whoever sleeps in the wood's tent, swims in its pond, paddles in the beach's tide pool or sits on the
         // fairy-tale throne keeps their own size.
