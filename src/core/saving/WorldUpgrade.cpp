@@ -653,6 +653,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // The amusement park's ticket seller sits lower behind the booth's counter.
         PropMoved{"AmusementPark", "/Gate"},
+        // The beach's lifeguard chair a step along, clear of the seaplane's tail, and the airship's mooring out over
+        // the submarine, in the open sky.
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
