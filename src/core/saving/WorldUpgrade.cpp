@@ -658,6 +658,10 @@ const std::vector<Step>& Table() {
         // Its drums drawn as drums: the tall one wider and lower, the little one wider.
         KindResized{"PlayGround/AfricanDrum01"},
         KindResized{"PlayGround/AfricanDrum02"},
+        // The beach's lifeguard chair a step along, clear of the seaplane's tail, and the airship's mooring out over
+        // the submarine, in the open sky.
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
