@@ -653,6 +653,13 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // The amusement park's ticket seller sits lower behind the booth's counter.
         PropMoved{"AmusementPark", "/Gate"},
+        // In the amusement park, the station's bench and the train drawn apart, the popcorn cart before the ship's leg,
+        // and the fruit table and the basket along to make room for the swing's button.
+        PropMoved{"AmusementPark", "/StationBench"},
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/FruitTable"},
+        PropMoved{"AmusementPark", "/Basket"},
     };
     return steps;
 }
