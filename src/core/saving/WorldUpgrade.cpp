@@ -662,6 +662,13 @@ const std::vector<Step>& Table() {
         // the submarine, in the open sky.
         PropMoved{"Beach", "/Tower"},
         PropMoved{"Beach", "/Mooring"},
+        // In the amusement park, the station's bench and the train drawn apart, the popcorn cart before the ship's leg,
+        // and the fruit table and the basket along to make room for the swing's button.
+        PropMoved{"AmusementPark", "/StationBench"},
+        PropMoved{"AmusementPark", "/Train"},
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/FruitTable"},
+        PropMoved{"AmusementPark", "/Basket"},
     };
     return steps;
 }
