@@ -653,6 +653,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // The amusement park's ticket seller sits lower behind the booth's counter.
         PropMoved{"AmusementPark", "/Gate"},
+        // The pool's kickboard drawn as a striped lilo with a pillow at its head, lying on the water.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
 }
