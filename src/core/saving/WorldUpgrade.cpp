@@ -669,6 +669,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/PopcornCart"},
         PropMoved{"AmusementPark", "/FruitTable"},
         PropMoved{"AmusementPark", "/Basket"},
+        // The pool's kickboard drawn as a striped lilo with a pillow at its head, lying on the water.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        // The pool's rolled towel fringed at its edges, its loose end longer.
+        KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
     };
     return steps;
 }
