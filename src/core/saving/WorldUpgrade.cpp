@@ -673,6 +673,12 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
         // The pool's rolled towel fringed at its edges, its loose end longer.
         KindResized{"SwimmingPool/SwimmingPoolTowel_03"},
+        // In the amusement park, the ship's button under its hull and the popcorn cart along before the ship's leg,
+        // and the fruit table, the basket and the sweet stall moved to give the bubble machine grass of its own.
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/FruitTable"},
+        PropMoved{"AmusementPark", "/Basket"},
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
