@@ -679,6 +679,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/FruitTable"},
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
+        // The amusement park's teal bench sunk lower, so that whoever sits on it sits on its seat.
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
