@@ -690,6 +690,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Hammock"},
         PropMoved{"Beach", "/Net"},
         PropMoved{"Beach", "/Towel"},
+        // Its station on the hill a step along with the cable car, drawn bigger, the cables going round its wheel.
+        PropMoved{"Beach", "/HillStation"},
     };
     return steps;
 }
