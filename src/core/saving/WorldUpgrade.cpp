@@ -681,6 +681,19 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/SweetStall"},
         // The amusement park's teal bench sunk lower, so that whoever sits on it sits on its seat.
         PropMoved{"AmusementPark", "/Bench"},
+        // The beach's picnic corner laid out: the sunshade over the bar table, the torch and the palm each on sand of
+        // their own, the deck chair under the palm, the towel out on the open sand before the cable car's deck, and
+        // the cable car a step along, clear of the seaplane's propeller.
+        PropMoved{"Beach", "/CableCar"},
+        PropMoved{"Beach", "/Umbrella"},
+        PropMoved{"Beach", "/BarTable"},
+        PropMoved{"Beach", "/BarTorch"},
+        PropMoved{"Beach", "/WestPalm"},
+        PropMoved{"Beach", "/Hammock"},
+        PropMoved{"Beach", "/Net"},
+        PropMoved{"Beach", "/Towel"},
+        // Its station on the hill a step along with the cable car, drawn bigger, the cables going round its wheel.
+        PropMoved{"Beach", "/HillStation"},
     };
     return steps;
 }
