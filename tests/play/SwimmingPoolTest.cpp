@@ -135,10 +135,16 @@ TEST_F(SwimmingPoolTest, TheKickboardBobsOnTheWaterWithItsTopAlwaysOverTheSurfac
 TEST_F(SwimmingPoolTest, WhoIsLetGoOverTheDivingBoardsStandJumpsIntoThePoolAndIsNotHiddenBehindIt) {
     const auto child = Item("HumanChild05");
     const Vec2 board(Find("DivingBoard")->Position());
+    // The board reaches well out over the water from the deck beside the pool's right end.
+    const auto drawn = DrawnBounds(*Find("DivingBoard"));
+    ASSERT_TRUE(drawn);
+    const Vec2 water(Find("Pool/Water")->Position());
+    EXPECT_LT(drawn->min.x, water.x + 12.7f - 3);
+    EXPECT_GT(board.x - 1, water.x + 12.7f) << "its pedestal stands on the deck, not in the water";
     // On the board, near its tip and by the pedestal, over the water under it, over the pedestal and over the ladder;
-    // the pedestal's foot is 1.2 above where it is placed, and the board's top 6.
+    // the pedestal's foot is 1.2 above where it is placed, and the board's top 5.6.
     for (const Vec2& over :
-         {Vec2(-4.6f, 6.4f), Vec2(-0.4f, 6.4f), Vec2(-4.2f, 3.1f), Vec2(-2, 2), Vec2(0.2f, 2.2f), Vec2(1.4f, 3.4f)}) {
+         {Vec2(-5.6f, 6.0f), Vec2(-0.4f, 6.0f), Vec2(-4.6f, 3.4f), Vec2(-2, 2), Vec2(0.2f, 2.6f), Vec2(1.8f, 3.4f)}) {
         Drag(child, board + over, 2);
         EXPECT_EQ(HolderOf(child), "Pool/Water") << "let go at " << over.x << ", " << over.y;
     }
