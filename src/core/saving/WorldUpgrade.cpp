@@ -694,6 +694,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Towel"},
         // Its station on the hill a step along with the cable car, drawn bigger, the cables going round its wheel.
         PropMoved{"Beach", "/HillStation"},
+        // In the amusement park, the ship smaller and a step along, clear of the wheel, and the front row from the
+        // popcorn cart to the far bench spread out, each on grass of its own.
+        PropMoved{"AmusementPark", "/RockingShip"},
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/FruitTable"},
+        PropMoved{"AmusementPark", "/Basket"},
+        PropMoved{"AmusementPark", "/SweetStall"},
+        PropMoved{"AmusementPark", "/EastBench"},
     };
     return steps;
 }
