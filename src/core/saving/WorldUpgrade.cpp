@@ -702,6 +702,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
+        // In the amusement park, the popcorn cart a step clear of the swing's button, and the sweet stall smaller and
+        // forward, clear of the hut's stage.
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
