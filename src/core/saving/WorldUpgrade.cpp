@@ -702,10 +702,11 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
-        // In the amusement park, the popcorn cart a step clear of the swing's button, and the sweet stall smaller and
-        // forward, clear of the hut's stage.
+        // In the amusement park, the popcorn cart a step clear of the swing's button, the sweet stall smaller and
+        // forward, clear of the hut's stage, and the teal bench's seat raised back, so that the one on it sits on it.
         PropMoved{"AmusementPark", "/PopcornCart"},
         PropMoved{"AmusementPark", "/SweetStall"},
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
