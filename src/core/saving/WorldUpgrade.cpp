@@ -702,6 +702,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
+        // At the pool, the sun cream a smaller bottle that stands inside the towel cubby, and the lifeguard's chair a
+        // little further back, both its feet on the deck.
+        KindResized{"SwimmingPool/SwimmingPoolSunblock"},
+        PropMoved{"SwimmingPool", "/LifeguardChair"},
     };
     return steps;
 }
