@@ -705,6 +705,8 @@ const std::vector<Step>& Table() {
         // At the pool, the sun cream a smaller bottle that stands inside the towel cubby, and the lifeguard's chair a
         // little further back, both its feet on the deck.
         KindResized{"SwimmingPool/SwimmingPoolSunblock"},
+        // The ice lolly laid flat on the pool's snack table smaller, no longer as long as the banana beside it.
+        KindResized{"Shared/ItemFood"},
         PropMoved{"SwimmingPool", "/LifeguardChair"},
     };
     return steps;
