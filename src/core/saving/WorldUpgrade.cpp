@@ -702,12 +702,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
-        // At the pool, the sun cream a smaller bottle that stands inside the towel cubby, and the lifeguard's chair a
-        // little further back, both its feet on the deck.
+        // At the pool, the sun cream a smaller bottle that stands inside the towel cubby.
         KindResized{"SwimmingPool/SwimmingPoolSunblock"},
         // The ice lolly laid flat on the pool's snack table smaller, no longer as long as the banana beside it.
         KindResized{"Shared/ItemFood"},
-        PropMoved{"SwimmingPool", "/LifeguardChair"},
     };
     return steps;
 }
