@@ -707,6 +707,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/PopcornCart"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/Bench"},
+        // At the pool, the sun cream a smaller bottle that stands inside the towel cubby.
+        KindResized{"SwimmingPool/SwimmingPoolSunblock"},
+        // The ice lolly laid flat on the pool's snack table smaller, no longer as long as the banana beside it.
+        KindResized{"Shared/ItemFood"},
     };
     return steps;
 }
