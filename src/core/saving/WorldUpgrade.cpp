@@ -711,6 +711,8 @@ const std::vector<Step>& Table() {
         KindResized{"SwimmingPool/SwimmingPoolSunblock"},
         // The ice lolly laid flat on the pool's snack table smaller, no longer as long as the banana beside it.
         KindResized{"Shared/ItemFood"},
+        // The pool's slide a step forward, its feet on the deck before the railing.
+        PropMoved{"SwimmingPool", "/Slide"},
     };
     return steps;
 }
