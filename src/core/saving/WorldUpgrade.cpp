@@ -702,6 +702,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
+        // On the beach, who swims in the sea is a little smaller, and who rows sits higher in the boat, shoulders
+        // over its rim.
+        PropMoved{"Beach", "/Sea"},
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
