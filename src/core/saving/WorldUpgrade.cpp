@@ -702,9 +702,7 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Basket"},
         PropMoved{"AmusementPark", "/SweetStall"},
         PropMoved{"AmusementPark", "/EastBench"},
-        // On the beach, who swims in the sea is a little smaller, and who rows sits higher in the boat, shoulders
-        // over its rim.
-        PropMoved{"Beach", "/Sea"},
+        // On the beach, who rows sits higher in the boat, shoulders over its rim.
         PropMoved{"Beach", "/Boat"},
     };
     return steps;
