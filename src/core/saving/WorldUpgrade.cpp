@@ -713,6 +713,8 @@ const std::vector<Step>& Table() {
         KindResized{"Shared/ItemFood"},
         // The pool's slide a step forward, its feet on the deck before the railing.
         PropMoved{"SwimmingPool", "/Slide"},
+        // On the beach, who rows sits higher in the boat, shoulders over its rim.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
