@@ -715,6 +715,13 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Slide"},
         // On the beach, who rows sits higher in the boat, shoulders over its rim.
         PropMoved{"Beach", "/Boat"},
+        // In the amusement park, the popcorn cart under the ship's stern, clear of the foot of the ship's leg, the
+        // lamp by the gate a step clear of its post, the ticket seller a step along from the counter's ticket, and the
+        // teal bench's sitters deeper on its seat, their legs hanging down its front.
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        PropMoved{"AmusementPark", "/StationLamp"},
+        PropMoved{"AmusementPark", "/Gate"},
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
