@@ -715,6 +715,10 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Slide"},
         // On the beach, who rows sits higher in the boat, shoulders over its rim.
         PropMoved{"Beach", "/Boat"},
+        // At the pool, the little table in the yellow sunshade's shade a step forward and the towel rack beside it
+        // smaller, both clear of the counter's foot.
+        PropMoved{"SwimmingPool", "/ParasolTable"},
+        PropMoved{"SwimmingPool", "/WestRack"},
     };
     return steps;
 }
