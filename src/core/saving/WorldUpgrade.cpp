@@ -719,6 +719,8 @@ const std::vector<Step>& Table() {
         // smaller, both clear of the counter's foot.
         PropMoved{"SwimmingPool", "/ParasolTable"},
         PropMoved{"SwimmingPool", "/WestRack"},
+        // The pool's air mattress drawn lower, so that afloat it lies in the water.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
 }
