@@ -719,7 +719,8 @@ const std::vector<Step>& Table() {
         // smaller, both clear of the counter's foot.
         PropMoved{"SwimmingPool", "/ParasolTable"},
         PropMoved{"SwimmingPool", "/WestRack"},
-        // The pool's air mattress drawn lower, so that afloat it lies in the water.
+        // The pool's air mattress drawn lower and a little shorter, so that afloat it lies in the water, clear of the
+        // slide.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
