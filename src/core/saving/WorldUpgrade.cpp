@@ -722,6 +722,13 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/StationLamp"},
         PropMoved{"AmusementPark", "/Gate"},
         PropMoved{"AmusementPark", "/Bench"},
+        // At the pool, the little table in the yellow sunshade's shade a step forward and the towel rack beside it
+        // smaller, both clear of the counter's foot.
+        PropMoved{"SwimmingPool", "/ParasolTable"},
+        PropMoved{"SwimmingPool", "/WestRack"},
+        // The pool's air mattress drawn lower and a little shorter, so that afloat it lies in the water, clear of the
+        // slide.
+        KindResized{"SwimmingPool/SwimmingPoolKickboard"},
     };
     return steps;
 }
