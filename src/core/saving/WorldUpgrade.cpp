@@ -715,6 +715,9 @@ const std::vector<Step>& Table() {
         PropMoved{"SwimmingPool", "/Slide"},
         // On the beach, who rows sits higher in the boat, shoulders over its rim.
         PropMoved{"Beach", "/Boat"},
+        // The rowing boat a little nearer the shore, so that the swimmer has open sea past its stern, and who rows
+        // sits a touch lower, the rim over the legs.
+        PropMoved{"Beach", "/Boat"},
     };
     return steps;
 }
