@@ -729,9 +729,10 @@ const std::vector<Step>& Table() {
         // The pool's air mattress drawn lower and a little shorter, so that afloat it lies in the water, clear of the
         // slide.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
-        // The rowing boat a little nearer the shore, so that the swimmer has open sea past its stern, and who rows
-        // sits a touch lower, the rim over the legs.
+        // The rowing boat a little nearer the shore and the submarine a little farther out, so that the swimmer has
+        // open sea past the boat's stern, and who rows sits a touch lower, the rim over the legs.
         PropMoved{"Beach", "/Boat"},
+        PropMoved{"Beach", "/Submarine"},
     };
     return steps;
 }
