@@ -729,6 +729,10 @@ const std::vector<Step>& Table() {
         // The pool's air mattress drawn lower and a little shorter, so that afloat it lies in the water, clear of the
         // slide.
         KindResized{"SwimmingPool/SwimmingPoolKickboard"},
+        // In the amusement park, the horse a step back from the ship's button and the popcorn cart smaller, each on
+        // grass of its own under the ship.
+        PropMoved{"AmusementPark", "/HorseRider"},
+        PropMoved{"AmusementPark", "/PopcornCart"},
     };
     return steps;
 }
