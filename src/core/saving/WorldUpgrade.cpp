@@ -733,6 +733,9 @@ const std::vector<Step>& Table() {
         // grass of its own under the ship.
         PropMoved{"AmusementPark", "/HorseRider"},
         PropMoved{"AmusementPark", "/PopcornCart"},
+        // The ticket booth's counter longer, its seller and its bell a step to the right, so that its ticket lies on it
+        // clear of the seller's face.
+        PropMoved{"AmusementPark", "/Gate"},
     };
     return steps;
 }
