@@ -736,6 +736,8 @@ const std::vector<Step>& Table() {
         // The ticket booth's counter longer, its seller and its bell a step to the right, so that its ticket lies on it
         // clear of the seller's face.
         PropMoved{"AmusementPark", "/Gate"},
+        // The sweet stall a touch higher, off the bottom of the view.
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
