@@ -733,6 +733,15 @@ const std::vector<Step>& Table() {
         // open sea past the boat's stern, and who rows sits a touch lower, the rim over the legs.
         PropMoved{"Beach", "/Boat"},
         PropMoved{"Beach", "/Submarine"},
+        // In the amusement park, the horse a step back from the ship's button and the popcorn cart smaller, each on
+        // grass of its own under the ship.
+        PropMoved{"AmusementPark", "/HorseRider"},
+        PropMoved{"AmusementPark", "/PopcornCart"},
+        // The ticket booth's counter longer, its seller and its bell a step to the right, so that its ticket lies on it
+        // clear of the seller's face.
+        PropMoved{"AmusementPark", "/Gate"},
+        // The sweet stall a touch higher, off the bottom of the view.
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
