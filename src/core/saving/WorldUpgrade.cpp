@@ -733,6 +733,9 @@ const std::vector<Step>& Table() {
         // open sea past the boat's stern, and who rows sits a touch lower, the rim over the legs.
         PropMoved{"Beach", "/Boat"},
         PropMoved{"Beach", "/Submarine"},
+        // The ice lolly laid flat on the pool's snack table a little bigger again, so that it is not lost beside the
+        // banana and the grapes.
+        KindResized{"Shared/ItemFood"},
     };
     return steps;
 }
