@@ -742,6 +742,9 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Gate"},
         // The sweet stall a touch higher, off the bottom of the view.
         PropMoved{"AmusementPark", "/SweetStall"},
+        // The ice lolly laid flat on the pool's snack table a little bigger again, so that it is not lost beside the
+        // banana and the grapes.
+        KindResized{"Shared/ItemFood"},
     };
     return steps;
 }
