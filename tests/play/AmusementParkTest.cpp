@@ -287,7 +287,12 @@ TEST_F(AmusementParkTest, TheFanSpinsUpAndDownTheMapOpensInAHandAndTheCreeperRol
     EXPECT_FALSE(fan->IsOn());
     EXPECT_EQ(fan->CurrentSpeed(), 0);
 
+    // The traveller reads the map open in her hand; laid down, it folds, and it opens again in another hand.
     const auto map = Item<ParkMap>("ParkMap");
+    ASSERT_TRUE(map->IsInHand());
+    EXPECT_FALSE(map->IsFolded());
+    Drag(map, Vec2(PlaceOf(Item("HumanChild02"))) + Vec2(4, -1), 1);
+    ASSERT_FALSE(map->IsInHand());
     EXPECT_TRUE(map->IsFolded());
     Drag(map, PartOf(Item("HumanChild02"), "RightHandArea"), 1);
     ASSERT_TRUE(map->IsInHand());
