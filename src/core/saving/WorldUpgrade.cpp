@@ -745,6 +745,8 @@ const std::vector<Step>& Table() {
         // The ice lolly laid flat on the pool's snack table a little bigger again, so that it is not lost beside the
         // banana and the grapes.
         KindResized{"Shared/ItemFood"},
+        // The beach's swim ring floats in a ripple ring of its own, as the other floats do.
+        KindResized{"Beach/Beach_SwimRing"},
     };
     return steps;
 }
