@@ -747,6 +747,10 @@ const std::vector<Step>& Table() {
         KindResized{"Shared/ItemFood"},
         // The beach's swim ring floats in a ripple ring of its own, as the other floats do.
         KindResized{"Beach/Beach_SwimRing"},
+        // The palm behind the deck chair stands on the sand beside it, its trunk bending over to its crown, and the
+        // torch a step nearer the bar's table.
+        PropMoved{"Beach", "/WestPalm"},
+        PropMoved{"Beach", "/BarTorch"},
     };
     return steps;
 }
