@@ -751,6 +751,8 @@ const std::vector<Step>& Table() {
         // torch a step nearer the bar's table.
         PropMoved{"Beach", "/WestPalm"},
         PropMoved{"Beach", "/BarTorch"},
+        // The submarine drawn a little bigger, still clear of the swimmer and the lighthouse's rock.
+        PropMoved{"Beach", "/Submarine"},
     };
     return steps;
 }
