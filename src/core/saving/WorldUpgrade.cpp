@@ -745,6 +745,14 @@ const std::vector<Step>& Table() {
         // The ice lolly laid flat on the pool's snack table a little bigger again, so that it is not lost beside the
         // banana and the grapes.
         KindResized{"Shared/ItemFood"},
+        // The beach's swim ring floats in a ripple ring of its own, as the other floats do.
+        KindResized{"Beach/Beach_SwimRing"},
+        // The palm behind the deck chair stands on the sand beside it, its trunk bending over to its crown, and the
+        // torch a step nearer the bar's table.
+        PropMoved{"Beach", "/WestPalm"},
+        PropMoved{"Beach", "/BarTorch"},
+        // The submarine drawn a little bigger, still clear of the swimmer and the lighthouse's rock.
+        PropMoved{"Beach", "/Submarine"},
     };
     return steps;
 }
