@@ -753,6 +753,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/BarTorch"},
         // The submarine drawn a little bigger, still clear of the swimmer and the lighthouse's rock.
         PropMoved{"Beach", "/Submarine"},
+        // The pool's potted palm at the end of the deck a touch smaller and a step in, clear of the railing's end post.
+        PropMoved{"SwimmingPool", "/EastPalm"},
     };
     return steps;
 }
