@@ -753,6 +753,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/BarTorch"},
         // The submarine drawn a little bigger, still clear of the swimmer and the lighthouse's rock.
         PropMoved{"Beach", "/Submarine"},
+        // The floats' ripple rings drawn apart from them, under them, so that only one on water shows its ring.
+        KindResized{"Beach/Beach_FloatingBoard"},
+        KindResized{"Beach/Beach_SwimRing"},
+        KindResized{"Beach/SurfBoard"},
     };
     return steps;
 }

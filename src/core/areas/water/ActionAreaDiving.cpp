@@ -24,6 +24,14 @@ void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
         .Optional("linkArea", &ActionAreaDivingBase::linkArea);
 }
 
+std::optional<float> ActionAreaDivingBase::SurfaceAt(Vec2 point, Ref<Scene> scene) {
+    for (const Ref<ActionAreaDivingBase>& water : Object::FindAll<ActionAreaDivingBase>())
+        if (water->HoldsWater() && water->Self()->GetScene() == scene && water->areaCollider &&
+            water->areaCollider->Contains(point) && water->seaSurface)
+            return water->seaSurface->Position().y;
+    return std::nullopt;
+}
+
 void ActionAreaDivingBase::Initialize() {
     ActionAreaAttach::Initialize();
     if (const auto manager = LocalSceneManager::Find())
