@@ -42,8 +42,12 @@ void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item, bool isLetGoNow) {
         if (const auto place = FindPlaceInReach(item, at, search))
             object->SetPosition(Vec3(*place, object->Position().z));
     }
-    // No area sorts it, and it must not stay in front of whatever is dragged next.
-    ObjectSorter::SortInArea(item, object->Position());
+    // It joins no area, and it must not stay in front of whatever is dragged next. On water it sorts as what floats
+    // there does, over the water and not behind the pool or the sea that holds it.
+    if (const auto water = ActionAreaDivingBase::At(object->Position(), object->GetScene()))
+        water->SortResting(item);
+    else
+        ObjectSorter::SortInArea(item, object->Position());
     RippleWhereItRests(item);
 }
 
