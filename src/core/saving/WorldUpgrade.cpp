@@ -755,6 +755,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Submarine"},
         // The pool's potted palm at the end of the deck a touch smaller and a step in, clear of the railing's end post.
         PropMoved{"SwimmingPool", "/EastPalm"},
+        // The floats' ripple rings drawn apart from them, under them, so that only one on water shows its ring.
+        KindResized{"Beach/Beach_FloatingBoard"},
+        KindResized{"Beach/Beach_SwimRing"},
+        KindResized{"Beach/SurfBoard"},
     };
     return steps;
 }

@@ -5,6 +5,7 @@
 #include "common/sound/SoundPlayer.h"
 #include "content/characters/Animal.h"
 #include "core/areas/ActionAreaAttach.h"
+#include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -14,6 +15,12 @@
 #include "engine/tweens/Tweens.h"
 
 namespace {
+
+void RippleWhereItRests(Ref<ItemDraggable> item) {
+    const Ref<Object> object = item->Self();
+    BeachFloating::ShowRipple(item,
+                              ActionAreaDivingBase::SurfaceAt(object->Position(), object->GetScene()).has_value());
+}
 
 constexpr float DipDepth = 0.3f;
 constexpr float DipSeconds = 0.3f;
@@ -35,8 +42,24 @@ void BeachFloating::StayWhereLetGo(Ref<ItemDraggable> item, bool isLetGoNow) {
         if (const auto place = FindPlaceInReach(item, at, search))
             object->SetPosition(Vec3(*place, object->Position().z));
     }
-    // No area sorts it, and it must not stay in front of whatever is dragged next.
-    ObjectSorter::SortInArea(item, object->Position());
+    // It joins no area, and it must not stay in front of whatever is dragged next. On water it sorts as what floats
+    // there does, over the water and not behind the pool or the sea that holds it.
+    if (const auto water = ActionAreaDivingBase::At(object->Position(), object->GetScene()))
+        water->SortResting(item);
+    else
+        ObjectSorter::SortInArea(item, object->Position());
+    RippleWhereItRests(item);
+}
+
+void BeachFloating::RippleOnceBuilt(Ref<ItemDraggable> item) {
+    const auto scene = LocalSceneManager::Find();
+    if (!scene || scene->IsInitialized()) return;
+    scene->OnSceneInitialized.RemoveAll(item);
+    scene->OnSceneInitialized.Add(item, [item] { RippleWhereItRests(item); });
+}
+
+void BeachFloating::ShowRipple(Ref<ItemDraggable> item, bool shown) {
+    if (const auto ripple = item->Self()->FindChild("Ripple")) ripple->SetActive(shown);
 }
 
 void BeachFloating::ResetSeats(Ref<ItemDraggable> item) {
@@ -49,8 +72,18 @@ void BeachOnSeaItem::Describe(Type<BeachOnSeaItem>& type) {
     type.Base<ItemDraggable>().Action("PlayShakeEffect", &BeachOnSeaItem::PlayShakeEffect);
 }
 
+void BeachOnSeaItem::Initialize() {
+    ItemDraggable::Initialize();
+    BeachFloating::RippleOnceBuilt(this);
+}
+
 void BeachOnSeaItem::TryToAttach(const AreaTypes&, std::optional<Vec2>, bool useTween) {
     BeachFloating::StayWhereLetGo(this, useTween);
+}
+
+void BeachOnSeaItem::HandleOnDragStartSpecificActions() {
+    ItemDraggable::HandleOnDragStartSpecificActions();
+    BeachFloating::ShowRipple(this, false);
 }
 
 void BeachOnSeaItem::OnItemInPositionInOwnedArea(Ref<ActionAreaAttach> area, Ref<ItemDraggable> item) {

@@ -12,11 +12,13 @@ void BeachSurfboard::Describe(Type<BeachSurfboard>& type) {
 
 void BeachSurfboard::Initialize() {
     ItemDraggable::Initialize();
+    BeachFloating::RippleOnceBuilt(this);
     StopEffect();
 }
 
 void BeachSurfboard::HandleOnDragStartSpecificActions() {
     ItemDraggable::HandleOnDragStartSpecificActions();
+    BeachFloating::ShowRipple(this, false);
     PlayEffect();
     PlaySound(boardSoundName);
 }

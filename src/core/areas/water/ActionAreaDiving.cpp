@@ -24,6 +24,24 @@ void ActionAreaDivingBase::Describe(Type<ActionAreaDivingBase>& type) {
         .Optional("linkArea", &ActionAreaDivingBase::linkArea);
 }
 
+Ref<ActionAreaDivingBase> ActionAreaDivingBase::At(Vec2 point, Ref<Scene> scene) {
+    for (const Ref<ActionAreaDivingBase>& water : Object::FindAll<ActionAreaDivingBase>())
+        if (water->HoldsWater() && water->Self()->GetScene() == scene && water->areaCollider &&
+            water->areaCollider->Contains(point) && water->seaSurface)
+            return water;
+    return nullptr;
+}
+
+std::optional<float> ActionAreaDivingBase::SurfaceAt(Vec2 point, Ref<Scene> scene) {
+    const auto water = At(point, scene);
+    return water ? std::optional(water->seaSurface->Position().y) : std::nullopt;
+}
+
+void ActionAreaDivingBase::SortResting(Ref<ItemDraggable> item) {
+    ActionArea::SortInArea(item, item->Self()->Position());
+    SortOnSurface(item);
+}
+
 void ActionAreaDivingBase::Initialize() {
     ActionAreaAttach::Initialize();
     if (const auto manager = LocalSceneManager::Find())

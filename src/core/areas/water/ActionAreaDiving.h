@@ -7,6 +7,7 @@
 class ActionAreaLinkDeepSea;
 class Animal;
 class IFloatingBehaviour;
+class Scene;
 
 /// A character with its feet at `feet` in water whose surface is at `surface` is cut at the surface once it is in past
 /// its knees, and whole while it only paddles. In `clear` water it shows whole under the surface.
@@ -17,6 +18,17 @@ class ActionAreaDivingBase : public ActionAreaAttach {
 public:
     static void Describe(Type<ActionAreaDivingBase>& type);
 
+    /// The water that lies at `point` in `scene`, whichever is switched on there (a sea, a pool, a bath; not the sky),
+    /// or none where it is dry.
+    static Ref<ActionAreaDivingBase> At(Vec2 point, Ref<Scene> scene);
+    /// The height of the surface of the water that lies at `point`, or none where it is dry.
+    static std::optional<float> SurfaceAt(Vec2 point, Ref<Scene> scene);
+    /// Sorts one that rests on this water without joining it as what floats in it is sorted, so that it shows over
+    /// the water rather than behind whatever holds it.
+    void SortResting(Ref<ItemDraggable> item);
+
+    /// Water that a float rests on; the sky is not.
+    virtual bool HoldsWater() const { return true; }
     bool IsClear() const { return clear; }
     void Initialize() override;
     void ToggleArea(ObjectState state, bool withChildren) override;

@@ -16,6 +16,7 @@ public:
 
     ActionAreaFloatInSky() { allowWrappedItem = false; }
 
+    bool HoldsWater() const override { return false; }
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
 protected:
