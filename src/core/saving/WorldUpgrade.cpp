@@ -753,6 +753,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/BarTorch"},
         // The submarine drawn a little bigger, still clear of the swimmer and the lighthouse's rock.
         PropMoved{"Beach", "/Submarine"},
+        // In the amusement park, the ticket seller a little to the left, so that her tail ends behind the window's
+        // post.
+        PropMoved{"AmusementPark", "/Gate"},
     };
     return steps;
 }
