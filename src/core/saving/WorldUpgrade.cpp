@@ -756,6 +756,8 @@ const std::vector<Step>& Table() {
         // In the amusement park, the ticket seller a little to the left, so that her tail ends behind the window's
         // post.
         PropMoved{"AmusementPark", "/Gate"},
+        // The wheel's riders lower in their cabins, their heads whole under the roofs.
+        PropMoved{"AmusementPark", "/FerrisWheel"},
     };
     return steps;
 }
