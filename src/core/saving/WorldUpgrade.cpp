@@ -758,6 +758,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Gate"},
         // The wheel's riders lower in their cabins, their heads whole under the roofs.
         PropMoved{"AmusementPark", "/FerrisWheel"},
+        // The train's coach coupled a step behind the engine.
+        PropMoved{"AmusementPark", "/Train"},
     };
     return steps;
 }
