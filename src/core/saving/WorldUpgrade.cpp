@@ -760,6 +760,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/FerrisWheel"},
         // The train's coach coupled a step behind the engine.
         PropMoved{"AmusementPark", "/Train"},
+        // The bench by the gate seating its sitters as the other benches do.
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
