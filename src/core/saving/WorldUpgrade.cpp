@@ -762,6 +762,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Train"},
         // The bench by the gate seating its sitters as the other benches do.
         PropMoved{"AmusementPark", "/Bench"},
+        // The sweet stall drawn a little bigger, so that the sweets in its jars read.
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
