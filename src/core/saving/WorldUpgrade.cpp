@@ -759,6 +759,17 @@ const std::vector<Step>& Table() {
         KindResized{"Beach/Beach_FloatingBoard"},
         KindResized{"Beach/Beach_SwimRing"},
         KindResized{"Beach/SurfBoard"},
+        // In the amusement park, the ticket seller a little to the left, so that her tail ends behind the window's
+        // post.
+        PropMoved{"AmusementPark", "/Gate"},
+        // The wheel's riders lower in their cabins, their heads whole under the roofs.
+        PropMoved{"AmusementPark", "/FerrisWheel"},
+        // The train's coach coupled a step behind the engine.
+        PropMoved{"AmusementPark", "/Train"},
+        // The bench by the gate seating its sitters as the other benches do.
+        PropMoved{"AmusementPark", "/Bench"},
+        // The sweet stall drawn a little bigger, so that the sweets in its jars read.
+        PropMoved{"AmusementPark", "/SweetStall"},
     };
     return steps;
 }
