@@ -12,7 +12,7 @@ NAMED_ENUM(HolidaySpaItems, SpaBrush = 1, FacialMaskBowl, FacialMaskStick, SpaSp
 
 NAMED_ENUM(HolidaySwimmingPoolItems, ShakeCup_01 = 1, ShakeCup_02, ShakeCup_03, SwimmingPoolSunblock,
            SwimmingPoolWaterGun, SwimmingPoolTowel_01, SwimmingPoolTowel_02, SwimmingPoolTowel_03,
-           SwimmingPoolFlipFlops, SwimmingPoolKickboard, SwimmingPoolWaterWings);
+           SwimmingPoolFlipFlops, SwimmingPoolKickboard, SwimmingPoolSwimFins);
 
 NAMED_ENUM(HolidayForestItems, Pot = 1, SwimRing, Extinguisher, WildAnimal, ButterflyNet, Boat);
 
