@@ -770,6 +770,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Bench"},
         // The sweet stall drawn a little bigger, so that the sweets in its jars read.
         PropMoved{"AmusementPark", "/SweetStall"},
+        // The beach's seaplane a step further from the lifeguard's chair, its tail clear of it.
+        PropMoved{"Beach", "/FlyPlane"},
     };
     return steps;
 }
