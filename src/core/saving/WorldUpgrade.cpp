@@ -772,6 +772,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/SweetStall"},
         // The beach's seaplane a step further from the lifeguard's chair, its tail clear of it.
         PropMoved{"Beach", "/FlyPlane"},
+        // The castle heap a step further along the sand, clear of the sandcastle's tower.
+        PropMoved{"Beach", "/CastleSpot"},
     };
     return steps;
 }
