@@ -770,6 +770,10 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Bench"},
         // The sweet stall drawn a little bigger, so that the sweets in its jars read.
         PropMoved{"AmusementPark", "/SweetStall"},
+        // The beach's seaplane a step further from the lifeguard's chair, its tail clear of it.
+        PropMoved{"Beach", "/FlyPlane"},
+        // The castle heap a step further along the sand, clear of the sandcastle's tower.
+        PropMoved{"Beach", "/CastleSpot"},
     };
     return steps;
 }
