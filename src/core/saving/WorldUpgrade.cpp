@@ -774,6 +774,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/FlyPlane"},
         // The castle heap a step further along the sand, clear of the sandcastle's tower.
         PropMoved{"Beach", "/CastleSpot"},
+        // The sun hat's brim a deeper straw and a little narrower, so that it shows on the sand.
+        KindResized{"Shared/ItemHat"},
     };
     return steps;
 }
