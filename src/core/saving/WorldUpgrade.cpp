@@ -770,6 +770,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Bench"},
         // The sweet stall drawn a little bigger, so that the sweets in its jars read.
         PropMoved{"AmusementPark", "/SweetStall"},
+        // The bench by the gate seating its sitters down in its seat, their feet dangling under its front plank.
+        PropMoved{"AmusementPark", "/Bench"},
     };
     return steps;
 }
