@@ -772,6 +772,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/SweetStall"},
         // The bench by the gate seating its sitters down in its seat, their feet dangling under its front plank.
         PropMoved{"AmusementPark", "/Bench"},
+        // The train a touch along towards the station, clear of the lamp by the gate.
+        PropMoved{"AmusementPark", "/Train"},
     };
     return steps;
 }
