@@ -776,6 +776,10 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/CastleSpot"},
         // The sun hat's brim a deeper straw and a little narrower, so that it shows on the sand.
         KindResized{"Shared/ItemHat"},
+        // The bench by the gate seating its sitters down in its seat, their feet dangling under its front plank.
+        PropMoved{"AmusementPark", "/Bench"},
+        // The train a touch along towards the station, clear of the lamp by the gate.
+        PropMoved{"AmusementPark", "/Train"},
     };
     return steps;
 }
