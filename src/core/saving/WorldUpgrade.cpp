@@ -776,6 +776,8 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/CastleSpot"},
         // The sun hat's brim a deeper straw and a little narrower, so that it shows on the sand.
         KindResized{"Shared/ItemHat"},
+        // The beach's airship moored a little along and higher, its cabin over open sea clear of the periscope.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
