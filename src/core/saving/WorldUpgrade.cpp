@@ -780,6 +780,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Bench"},
         // The train a touch along towards the station, clear of the lamp by the gate.
         PropMoved{"AmusementPark", "/Train"},
+        // The beach's airship moored a little along and higher, its cabin over open sea clear of the periscope.
+        PropMoved{"Beach", "/Mooring"},
     };
     return steps;
 }
