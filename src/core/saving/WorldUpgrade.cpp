@@ -780,6 +780,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Bench"},
         // The train a touch along towards the station, clear of the lamp by the gate.
         PropMoved{"AmusementPark", "/Train"},
+        // The park map held up by its middle, so that it opens under the holder's face.
+        KindRegripped{"AmusementPark/ParkMap"},
     };
     return steps;
 }
