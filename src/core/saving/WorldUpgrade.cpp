@@ -782,6 +782,8 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/Train"},
         // The beach's airship moored a little along and higher, its cabin over open sea clear of the periscope.
         PropMoved{"Beach", "/Mooring"},
+        // The park map held up by its middle, so that it opens under the holder's face.
+        KindRegripped{"AmusementPark/ParkMap"},
     };
     return steps;
 }
