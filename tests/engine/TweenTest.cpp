@@ -138,4 +138,27 @@ children: {Leg: {}})")
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(TweenTest, OffsetTracksHopFromWhereTheThingStandsAndLandBackThereWhenPlayedAgainMidway) {
+    const auto player = Make(R"(
+ClipPlayer:
+  clips:
+    Hop: {tracks: [{of: Frog, dx: [[0, 0], [1, 2], [2, 0]], dy: [[0, 0], [1, 3], [2, 0]]}]}
+children: {Frog: {at: [5, -4]}})")
+                            ->Get<ClipPlayer>();
+    object = player->Self()->Child(0);
+    player->Play();
+    Run(1);
+    EXPECT_NEAR(X(), 7, 1e-2);
+    EXPECT_NEAR(object->Position().y, -1, 1e-2);
+    // As a second tap does, up in the air.
+    player->Stop();
+    player->Play();
+    Run(2.5f);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_NEAR(X(), 5, 1e-3);
+    EXPECT_NEAR(object->Position().y, -4, 1e-3);
+
+    EXPECT_THROW(Make("{ClipPlayer: {clips: {Hop: {tracks: [{of: ., y: [[0, 1]], dy: [[0, 0], [1, 1]]}]}}}}"), Failure);
+}
+
 } // namespace

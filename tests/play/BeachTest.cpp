@@ -10,7 +10,6 @@
 #include "content/items/effects/EffectController.h"
 #include "content/props/helpers/DoorMechanism.h"
 #include "content/props/portals/SceneDoorBase.h"
-#include "content/props/taps/OddmereTapPlayAnimation.h"
 #include "core/camera/CameraController.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
 #include "engine/drawing/Bitmap.h"
@@ -262,18 +261,6 @@ TEST_F(BeachTest, TheBucketIsFilledAtTheSandPileAndTippedOutIntoACastleThatIsThe
 } // namespace
 
 namespace {
-
-TEST_F(BeachTest, WhatHopsOrWobblesToATapIsBackWhereItStoodOnceItHasPlayed) {
-    const auto players = Object::FindAll<OddmereTapPlayAnimation>();
-    ASSERT_FALSE(players.empty());
-    for (const auto& player : players) {
-        const Ref<Object> prop = player->Self();
-        const Vec3 before = prop->Position();
-        Tap(prop);
-        Run(1.5f);
-        EXPECT_LT(glm::distance(prop->Position(), before), 0.05f) << prop->Path();
-    }
-}
 
 TEST_F(BeachTest, ATapPutsATorchOutAndLightsItAgainAndByNightTheBeachDarkensRoundItsGlow) {
     ExpectSwitchesOffAndOn("SandTorch/Switch", "SandTorch/Flame", "Woods_Fire_Out", "Woods_Fire_Light");

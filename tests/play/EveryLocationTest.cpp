@@ -12,6 +12,7 @@
 #include "content/items/ItemFactory.h"
 #include "content/props/helpers/ActionAreaFoundBox.h"
 #include "content/props/helpers/DoorMechanism.h"
+#include "content/props/taps/OddmereTapPlayAnimation.h"
 #include "core/areas/ActionAreaRandomFiller.h"
 #include "core/areas/kitchen/ActionAreaCombineFood.h"
 #include "core/areas/links/ActionAreaRedirect.h"
@@ -21,6 +22,7 @@
 #include "core/items/kinds/ItemCase.h"
 #include "core/scenes/ids/ItemTypeHelper.h"
 #include "core/scenes/ids/LocationTypeHelper.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderer.h"
@@ -491,6 +493,26 @@ TEST_P(EveryLocation, WhatIsLetGoLowOverATablesFrontGoesOnItsTopAndBelowItsFeetS
                 if (kind != big && LetGo(kind, {x, before}).holder == top)
                     ADD_FAILURE() << at(before) << ": lifted onto its top";
             }
+    }
+}
+
+TEST_P(EveryLocation, WhatHopsOrWobblesToATapIsBackWhereItStoodOnceItHasPlayed) {
+    Enter(GetParam());
+    for (const auto& answer : Object::FindAll<OddmereTapPlayAnimation>()) {
+        const auto player = answer->Get<ClipPlayer>();
+        if (!player) continue;
+        std::vector<std::pair<Ref<Object>, Vec3>> moved;
+        float longest = 0;
+        for (auto& [name, clip] : player->Clips()) {
+            longest = std::max(longest, clip.length);
+            for (const ClipTrack& track : clip.tracks)
+                if (track.of) moved.emplace_back(track.of, track.of->LocalPosition());
+        }
+        // As a finger does, wherever the prop stands in the view.
+        answer->Get<QZRaycastReceiver>()->OnReceiverTouchAndRelease({});
+        Run(longest + 0.2f);
+        for (const auto& [object, before] : moved)
+            EXPECT_LT(glm::distance(object->LocalPosition(), before), 0.01f) << object->Path();
     }
 }
 

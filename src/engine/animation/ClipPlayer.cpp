@@ -20,7 +20,7 @@ const ArgumentCheck clipNames(TypeOf<ClipPlayer>(), "Play", [](Component& player
     static_cast<ClipPlayer&>(player).GetClip(DecodeStrictly<std::string>(name));
 });
 
-void ShowTrack(const ClipTrack& track, float time, float weight) {
+void ShowTrack(ClipTrack& track, float time, float weight) {
     Object& object = *track.of;
     const auto blend = [&](const std::optional<Curve>& curve, float& value) {
         if (curve) value = LerpUnclamped(value, curve->Evaluate(time), weight);
@@ -28,6 +28,12 @@ void ShowTrack(const ClipTrack& track, float time, float weight) {
     Vec3 position = object.LocalPosition(), scale = object.LocalScale();
     blend(track.x, position.x);
     blend(track.y, position.y);
+    // Only the change of the offset is added, so that what else moves the object meanwhile is kept.
+    const Vec2 offset = track.offset;
+    blend(track.dx, track.offset.x);
+    blend(track.dy, track.offset.y);
+    position.x += track.offset.x - offset.x;
+    position.y += track.offset.y - offset.y;
     blend(track.scaleX ? track.scaleX : track.scale, scale.x);
     blend(track.scaleY ? track.scaleY : track.scale, scale.y);
     object.SetLocalPosition(position);
@@ -50,7 +56,7 @@ float LastTime(const Clip& clip) {
     float last = 0;
     for (const ClipEvent& event : clip.events) last = std::max(last, event.time);
     for (const ClipTrack& t : clip.tracks) {
-        for (const auto& curve : {t.x, t.y, t.rotate, t.scale, t.scaleX, t.scaleY, t.alpha})
+        for (const auto& curve : {t.x, t.y, t.dx, t.dy, t.rotate, t.scale, t.scaleX, t.scaleY, t.alpha})
             if (curve) last = std::max(last, curve->Length());
         if (!t.active.empty()) last = std::max(last, t.active.back().x);
     }
@@ -63,6 +69,8 @@ void ClipTrack::Describe(Type<ClipTrack>& type) {
     type.Derived("of", &ClipTrack::of)
         .Optional("x", &ClipTrack::x)
         .Optional("y", &ClipTrack::y)
+        .Optional("dx", &ClipTrack::dx)
+        .Optional("dy", &ClipTrack::dy)
         .Optional("rotate", &ClipTrack::rotate)
         .Optional("scale", &ClipTrack::scale)
         .Optional("scaleX", &ClipTrack::scaleX)
@@ -96,6 +104,9 @@ void ClipPlayer::OnLoaded() {
     Named(play);
     for (auto& [name, clip] : clips) {
         if (clip.length <= 0) clip.length = LastTime(clip);
+        for (const ClipTrack& track : clip.tracks)
+            if ((track.x && track.dx) || (track.y && track.dy))
+                Fail("clip '{}' sets a place and an offset on one axis: give `x` or `dx`, `y` or `dy`", name);
         for (const ClipEvent& event : clip.events) [[maybe_unused]] const ActionCall checked(event.call, *Self());
     }
 }
@@ -131,8 +142,8 @@ void ClipPlayer::Stop() {
         if (!name->empty()) GetClip(std::exchange(*name, {})).time = 0;
 }
 
-void ClipPlayer::Show(const Clip& clip, float weight) {
-    for (const ClipTrack& track : clip.tracks)
+void ClipPlayer::Show(Clip& clip, float weight) {
+    for (ClipTrack& track : clip.tracks)
         if (track.of) ShowTrack(track, clip.time, weight);
 }
 

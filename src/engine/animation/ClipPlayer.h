@@ -11,6 +11,11 @@ struct ClipTrack {
 
     Ref<Object> of;
     std::optional<Curve> x, y, rotate, scale, scaleX, scaleY;
+    /// Offsets from where the object stands, in place of `x` and `y`: a hop written from 0 lands where it took off,
+    /// wherever the object was put.
+    std::optional<Curve> dx, dy;
+    /// The offset that `dx` and `dy` last gave, taken back before the next one is given.
+    Vec2 offset{0, 0};
     /// Of every renderer on and under the object.
     std::optional<Curve> alpha;
     /// Steps: 1 switches the object on, 0 off.
@@ -76,7 +81,7 @@ private:
     const std::string& Named(const std::string& name) const;
     void Advance();
     void CallEvents(const Clip& clip, float from, float to, bool includeFrom);
-    static void Show(const Clip& clip, float weight);
+    static void Show(Clip& clip, float weight);
 
     std::map<std::string, Clip> clips;
     /// Played whenever this is activated.
