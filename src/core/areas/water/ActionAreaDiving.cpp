@@ -38,7 +38,8 @@ std::optional<float> ActionAreaDivingBase::SurfaceAt(Vec2 point, Ref<Scene> scen
 }
 
 void ActionAreaDivingBase::SortResting(Ref<ItemDraggable> item) {
-    ActionArea::SortInArea(item, item->Self()->Position());
+    // Sorted by place as the water sorts what it holds, but kept out of its list: the float has not joined it.
+    ActionArea::SortInArea(item, item->Self()->Position()); // NOLINT(bugprone-parent-virtual-call)
     SortOnSurface(item);
 }
 
