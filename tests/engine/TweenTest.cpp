@@ -161,4 +161,28 @@ children: {Frog: {at: [5, -4]}})")
     EXPECT_THROW(Make("{ClipPlayer: {clips: {Hop: {tracks: [{of: ., y: [[0, 1]], dy: [[0, 0], [1, 1]]}]}}}}"), Failure);
 }
 
+TEST_F(TweenTest, FactorTracksSquashWhatIsDrawnBigAndGiveItBackItsOwnSizeEvenFromNothing) {
+    const auto player = Make(R"(
+ClipPlayer:
+  clips:
+    Squash: {tracks: [{of: Lid, growY: [[0, 1], [0.5, 0], [1, 1]], grow: [[0, 1], [0.5, 1.5], [1, 1]]}]}
+children: {Lid: {scale: [2, 3]}})")
+                            ->Get<ClipPlayer>();
+    object = player->Self()->Child(0);
+    player->Play();
+    Run(0.5f);
+    EXPECT_NEAR(object->LocalScale().x, 3, 1e-2);
+    EXPECT_NEAR(object->LocalScale().y, 0, 1e-2);
+    // Played again while squashed flat.
+    player->Stop();
+    player->Play();
+    Run(1.5f);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_NEAR(object->LocalScale().x, 2, 1e-3);
+    EXPECT_NEAR(object->LocalScale().y, 3, 1e-3);
+
+    EXPECT_THROW(Make("{ClipPlayer: {clips: {Squash: {tracks: [{of: ., scale: [[0, 1]], growX: [[0, 1]]}]}}}}"),
+                 Failure);
+}
+
 } // namespace

@@ -496,23 +496,34 @@ TEST_P(EveryLocation, WhatIsLetGoLowOverATablesFrontGoesOnItsTopAndBelowItsFeetS
     }
 }
 
-TEST_P(EveryLocation, WhatHopsOrWobblesToATapIsBackWhereItStoodOnceItHasPlayed) {
+TEST_P(EveryLocation, WhatHopsWobblesOrSquashesToATapIsBackAsItStoodOnceItHasPlayed) {
     Enter(GetParam());
     for (const auto& answer : Object::FindAll<OddmereTapPlayAnimation>()) {
         const auto player = answer->Get<ClipPlayer>();
         if (!player) continue;
-        std::vector<std::pair<Ref<Object>, Vec3>> moved;
+        struct Pose {
+            Ref<Object> object;
+            Vec3 place, scale, euler;
+        };
+        std::vector<Pose> moved;
         float longest = 0;
         for (auto& [name, clip] : player->Clips()) {
             longest = std::max(longest, clip.length);
             for (const ClipTrack& track : clip.tracks)
-                if (track.of) moved.emplace_back(track.of, track.of->LocalPosition());
+                if (track.of)
+                    moved.push_back(
+                        {track.of, track.of->LocalPosition(), track.of->LocalScale(), track.of->LocalEuler()});
         }
         // As a finger does, wherever the prop stands in the view.
         answer->Get<QZRaycastReceiver>()->OnReceiverTouchAndRelease({});
         Run(longest + 0.2f);
-        for (const auto& [object, before] : moved)
-            EXPECT_LT(glm::distance(object->LocalPosition(), before), 0.01f) << object->Path();
+        for (const Pose& before : moved) {
+            EXPECT_LT(glm::distance(before.object->LocalPosition(), before.place), 0.01f) << before.object->Path();
+            EXPECT_LT(glm::distance(before.object->LocalScale(), before.scale), 0.01f)
+                << before.object->Path() << " size";
+            EXPECT_LT(std::abs(DeltaAngle(before.object->LocalEuler().z, before.euler.z)), 0.5f)
+                << before.object->Path() << " turn";
+        }
     }
 }
 

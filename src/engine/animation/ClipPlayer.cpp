@@ -36,6 +36,14 @@ void ShowTrack(ClipTrack& track, float time, float weight) {
     position.y += track.offset.y - offset.y;
     blend(track.scaleX ? track.scaleX : track.scale, scale.x);
     blend(track.scaleY ? track.scaleY : track.scale, scale.y);
+    if (track.grow || track.growX || track.growY) {
+        // Learned while no factor is given, so that a squash to nothing still grows back.
+        if (track.grown == Vec2{1, 1}) track.stood = {scale.x, scale.y};
+        blend(track.growX ? track.growX : track.grow, track.grown.x);
+        blend(track.growY ? track.growY : track.grow, track.grown.y);
+        scale.x = track.stood.x * track.grown.x;
+        scale.y = track.stood.y * track.grown.y;
+    }
     object.SetLocalPosition(position);
     object.SetLocalScale(scale);
 
@@ -56,7 +64,8 @@ float LastTime(const Clip& clip) {
     float last = 0;
     for (const ClipEvent& event : clip.events) last = std::max(last, event.time);
     for (const ClipTrack& t : clip.tracks) {
-        for (const auto& curve : {t.x, t.y, t.dx, t.dy, t.rotate, t.scale, t.scaleX, t.scaleY, t.alpha})
+        for (const auto& curve :
+             {t.x, t.y, t.dx, t.dy, t.rotate, t.scale, t.scaleX, t.scaleY, t.grow, t.growX, t.growY, t.alpha})
             if (curve) last = std::max(last, curve->Length());
         if (!t.active.empty()) last = std::max(last, t.active.back().x);
     }
@@ -75,6 +84,9 @@ void ClipTrack::Describe(Type<ClipTrack>& type) {
         .Optional("scale", &ClipTrack::scale)
         .Optional("scaleX", &ClipTrack::scaleX)
         .Optional("scaleY", &ClipTrack::scaleY)
+        .Optional("grow", &ClipTrack::grow)
+        .Optional("growX", &ClipTrack::growX)
+        .Optional("growY", &ClipTrack::growY)
         .Optional("alpha", &ClipTrack::alpha)
         .Optional("active", &ClipTrack::active);
 }
@@ -104,9 +116,12 @@ void ClipPlayer::OnLoaded() {
     Named(play);
     for (auto& [name, clip] : clips) {
         if (clip.length <= 0) clip.length = LastTime(clip);
-        for (const ClipTrack& track : clip.tracks)
+        for (const ClipTrack& track : clip.tracks) {
             if ((track.x && track.dx) || (track.y && track.dy))
                 Fail("clip '{}' sets a place and an offset on one axis: give `x` or `dx`, `y` or `dy`", name);
+            if ((track.scale || track.scaleX || track.scaleY) && (track.grow || track.growX || track.growY))
+                Fail("clip '{}' sets a size and a factor of it: give `scale` or `grow`", name);
+        }
         for (const ClipEvent& event : clip.events) [[maybe_unused]] const ActionCall checked(event.call, *Self());
     }
 }

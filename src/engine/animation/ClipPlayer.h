@@ -14,8 +14,13 @@ struct ClipTrack {
     /// Offsets from where the object stands, in place of `x` and `y`: a hop written from 0 lands where it took off,
     /// wherever the object was put.
     std::optional<Curve> dx, dy;
+    /// Factors of the size the object stands at, in place of `scale`: a squash written from 1 ends at the size it had,
+    /// however big the object is drawn.
+    std::optional<Curve> grow, growX, growY;
     /// The offset that `dx` and `dy` last gave, taken back before the next one is given.
     Vec2 offset{0, 0};
+    /// The factors that `grow` last gave, and the size the object stood at before them.
+    Vec2 grown{1, 1}, stood{1, 1};
     /// Of every renderer on and under the object.
     std::optional<Curve> alpha;
     /// Steps: 1 switches the object on, 0 off.
