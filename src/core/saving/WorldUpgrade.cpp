@@ -784,6 +784,14 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Mooring"},
         // The park map held up by its middle, so that it opens under the holder's face.
         KindRegripped{"AmusementPark/ParkMap"},
+        // The beach's lifeguard chair a step along from the hut, its ladder clear of the oar, and the seaplane riding
+        // a little further out, its floats clear of whoever stands on the sand before it.
+        PropMoved{"Beach", "/Tower"},
+        PropMoved{"Beach", "/FlyPlane"},
+        // The rowing boat a step further out, wholly on the water, clear of the foam where the sand meets the sea.
+        PropMoved{"Beach", "/Boat"},
+        // The palm by the water planted back on the dry sand, clear of the foam.
+        PropMoved{"Beach", "/EastPalm"},
     };
     return steps;
 }
