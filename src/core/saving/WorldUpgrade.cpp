@@ -784,6 +784,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Mooring"},
         // The park map held up by its middle, so that it opens under the holder's face.
         KindRegripped{"AmusementPark/ParkMap"},
+        // The park's Ferris wheel a touch larger on a taller stand and set a step down the path, its cabins a little
+        // smaller with sky between each two.
+        PropMoved{"AmusementPark", "/FerrisWheel"},
     };
     return steps;
 }
