@@ -792,6 +792,9 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/Boat"},
         // The palm by the water planted back on the dry sand, clear of the foam.
         PropMoved{"Beach", "/EastPalm"},
+        // The park's Ferris wheel a touch larger on a taller stand and set a step down the path, its cabins a little
+        // smaller with sky between each two.
+        PropMoved{"AmusementPark", "/FerrisWheel"},
     };
     return steps;
 }
