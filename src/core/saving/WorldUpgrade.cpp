@@ -795,6 +795,8 @@ const std::vector<Step>& Table() {
         // The park's Ferris wheel a touch larger on a taller stand and set a step down the path, its cabins a little
         // smaller with sky between each two.
         PropMoved{"AmusementPark", "/FerrisWheel"},
+        // The beach's towel pillow a striped cushion, wider than tall, with soft pinched corners.
+        KindResized{"Beach/BeachPillow"},
     };
     return steps;
 }
