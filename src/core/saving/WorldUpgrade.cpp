@@ -797,6 +797,9 @@ const std::vector<Step>& Table() {
         PropMoved{"AmusementPark", "/FerrisWheel"},
         // The beach's towel pillow a striped cushion, wider than tall, with soft pinched corners.
         KindResized{"Beach/BeachPillow"},
+        // The beach's cable car and its hill station a step along, with sea between the seaplane's propeller and its
+        // post.
+        PropMoved{"Beach", "/CableCar"},
     };
     return steps;
 }
