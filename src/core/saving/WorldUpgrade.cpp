@@ -795,6 +795,8 @@ const std::vector<Step>& Table() {
         // The park's Ferris wheel a touch larger on a taller stand and set a step down the path, its cabins a little
         // smaller with sky between each two.
         PropMoved{"AmusementPark", "/FerrisWheel"},
+        // The park's ticket drawn a little smaller, so that it lies wholly on the booth's counter beside the seller.
+        KindResized{"AmusementPark/ParkTicket"},
     };
     return steps;
 }
