@@ -800,6 +800,8 @@ const std::vector<Step>& Table() {
         // The beach's cable car and its hill station a step along, with sea between the seaplane's propeller and its
         // post.
         PropMoved{"Beach", "/CableCar"},
+        // The park's ticket drawn a little smaller, so that it lies wholly on the booth's counter beside the seller.
+        KindResized{"AmusementPark/ParkTicket"},
     };
     return steps;
 }
