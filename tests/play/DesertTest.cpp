@@ -11,6 +11,7 @@
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -275,6 +276,26 @@ TEST_F(DesertTest, AStaffStandsInItsJarAndLiesDownOnTheSandAndTheAltar) {
     // What has no reason to lie down stays as it is on the sand.
     Drag(Item("Compass01"), Vec2(-6, -10.4f));
     EXPECT_NEAR(Item("Compass01")->Self()->LocalEuler().z, 0, 1);
+}
+
+TEST_F(DesertTest, ACharacterLetGoOverThePotteryWheelOrBehindItStandsInFrontOfTheWheelAndTheBench) {
+    const auto girl = Item("HumanChild02");
+    /// Whether every picture of the prop comes before every one of the girl's.
+    const auto inFront = [&](std::string_view prop) {
+        const auto order = InDrawingOrder(girl->Self(), Find(prop));
+        const auto first =
+            std::ranges::find_if(order, [&](const Ref<Renderer>& r) { return girl->IsParentOf(r->Self()); });
+        return std::all_of(first, order.end(), [&](const Ref<Renderer>& r) { return girl->IsParentOf(r->Self()); });
+    };
+    // Just past the end of the bench, over the pedal, and over the plate; on the sand behind, and high over it.
+    for (const float x : {-4.6f, -3.2f, -1.2f})
+        for (const float y : {-5.6f, -2.4f}) {
+            Drag(girl, Vec2(x, y), 2);
+            EXPECT_EQ(HolderOf(girl), "SceneRoot") << x << ", " << y;
+            EXPECT_NEAR(PlaceOf(girl).x, x, 0.1f) << x << ", " << y;
+            EXPECT_TRUE(inFront("Wheel")) << x << ", " << y;
+            EXPECT_TRUE(inFront("Bench")) << x << ", " << y;
+        }
 }
 
 } // namespace

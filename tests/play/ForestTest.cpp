@@ -5,8 +5,11 @@
 #include "areas/holiday/forest/ItemHolidayForestExtinguisher.h"
 #include "areas/holiday/forest/ItemHolidayForestPot.h"
 #include "areas/holiday/forest/ItemWildAnimal.h"
+#include "content/characters/Animal.h"
 #include "content/props/animation/StreetSVGAnimator.h"
+#include "engine/drawing/DrawnPixels.h"
 #include "engine/drawing/VectorSprite.h"
+#include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
 
 namespace {
@@ -143,6 +146,24 @@ TEST_F(ForestTest, TheBoatFloatsOnThePondAndIsStillThereNextTime) {
 
     Relaunch();
     EXPECT_EQ(HolderOf(Item("Boat")), "Stream/Water");
+}
+
+TEST_F(ForestTest, WhoIsLetGoAtAnEndOfThePondSwimsWithItsRipplesOnTheDrawnWater) {
+    const Rect pond = Find<Collider>("Stream/Water")->Bounds();
+    const float surface = Find("Stream/Water")->Position().y;
+    const auto picture = Find("Stream")->Get<Renderer>();
+    for (const std::string_view who : {"Human06", "Human04"})
+        for (const float x : {pond.min.x + 0.2f, pond.max.x - 0.2f}) {
+            const auto swimmer = Item<Animal>(who);
+            Drag(swimmer, Vec2(x, surface - 0.4f), 2);
+            ASSERT_EQ(HolderOf(swimmer), "Stream/Water") << who << " at " << x;
+            ASSERT_TRUE(swimmer->Waterline()) << who << " at " << x;
+            const float reach = swimmer->RipplesHalfWidth();
+            for (const float side : {-reach, reach})
+                EXPECT_TRUE(Covers(*picture, Vec2(PlaceOf(swimmer).x + side, *swimmer->Waterline())))
+                    << who << " let go at " << x << ": its ripples reach off the pond at " << PlaceOf(swimmer).x + side;
+            Drag(swimmer, Find("Blanket/Top"));
+        }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "areas/holiday/mountain/HolidayMountainSkiReadyArea.h"
 #include "areas/holiday/mountain/ItemHolidayMountainRectangleSki.h"
 #include "areas/holiday/mountain/ItemHolidayMountainSnowManScarf.h"
+#include "content/characters/Animal.h"
 #include "core/camera/CameraController.h"
 #include "core/camera/CameraFloorLevel.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -235,6 +237,20 @@ TEST_F(MountainTest, ByNightTheSledsAndTheScarfAreShadedInWhicheverPictureTheySh
     Drag(scarf, Vec2(16, -11));
     ASSERT_FALSE(scarf->IsWeared());
     EXPECT_EQ(nightOf(scarf), Picture::Get("mountain-items#SnowManScarf"));
+}
+
+TEST_F(MountainTest, ACharacterLetGoJustOutsideTheLodgeStandsClearOfTheArmchairInside) {
+    const auto cat = Item("ChildCat");
+    const float armchair = DrawnBounds(*Find("Armchair"), nullptr, [](const Renderer& part) {
+                               return !part.GetInParents<Animal>();
+                           })->max.x;
+    // Right by the outer post and a step further out, at the armchair's depth and behind it.
+    for (const float x : {-21.6f, -20.4f})
+        for (const float y : {-7.3f, -6.4f}) {
+            Drag(cat, Vec2(x, y), 2);
+            EXPECT_GT(DrawnBounds(*cat->Self())->min.x, armchair) << x << ", " << y << ": the armchair covers her";
+            EXPECT_GT(PlaceOf(cat).x, x - 0.1f) << x << ", " << y << ": she is taken into the lodge";
+        }
 }
 
 } // namespace

@@ -95,18 +95,35 @@ TEST_F(ParkTest, ThePizzaBoxOpensToATapAndInAHandAndShutsWhenPutDown) {
     EXPECT_TRUE(Item("Pizza")->EffectManager()->CanWrap());
 }
 
+/// Whether every drawn part of the character comes after the prop's own picture.
+bool InFrontOf(Ref<ItemDraggable> character, Ref<Object> prop) {
+    const auto picture = prop->Get<Renderer>();
+    for (const Ref<Renderer>& part : character->Self()->GetAllInChildren<Renderer>()) {
+        std::vector<Ref<Renderer>> both{part, picture};
+        SortForDrawing(both);
+        if (both.front() != picture) return false;
+    }
+    return true;
+}
+
+TEST_F(ParkTest, ACharacterLetGoOverTheLadderGoesDownTheSlideAndStandsInFrontOfItsEnd) {
+    const auto girl = Item("Human10");
+    const Vec2 slide = Find("Slide")->Position();
+    const Vec2 end = Find("Slide/Top/Outlet")->Position();
+    // Feet just over the grass behind the ladder, halfway up its rungs, and on its top.
+    for (const float height : {1.0f, 4.5f, 8.4f}) {
+        Drag(girl, slide + Vec2(-4, height), 3);
+        EXPECT_EQ(HolderOf(girl), "SceneRoot") << height;
+        EXPECT_TRUE(IsNear(PlaceOf(girl), end, 0.3f))
+            << height << ": at " << PlaceOf(girl).x << ", " << PlaceOf(girl).y;
+        EXPECT_TRUE(InFrontOf(girl, Find("Slide"))) << height;
+        Drag(girl, slide + Vec2(-14, -4), 2);
+    }
+}
+
 class ParkBenchTest : public LocationTest {
 protected:
-    /// Whether every drawn part of the sitter comes after the bench's own picture.
-    static bool SitsInFrontOfTheBench(Ref<ItemDraggable> sitter) {
-        const auto bench = Find("Bench")->Get<Renderer>();
-        for (const Ref<Renderer>& part : sitter->Self()->GetAllInChildren<Renderer>()) {
-            std::vector<Ref<Renderer>> both{part, bench};
-            SortForDrawing(both);
-            if (both.front() != bench) return false;
-        }
-        return true;
-    }
+    static bool SitsInFrontOfTheBench(Ref<ItemDraggable> sitter) { return InFrontOf(sitter, Find("Bench")); }
 };
 
 TEST_F(ParkBenchTest, TheSitterIsInFrontOfTheBenchHoweverTheParkIsEntered) {

@@ -333,6 +333,13 @@ float Animal::KneeHeight() const {
     return heightBottom * KneeShare;
 }
 
+float Animal::RipplesHalfWidth() const {
+    const Rect ring = ripples->WorldBounds();
+    const float x = Self()->Position().x;
+    const float scale = std::abs(Self()->WorldScale().x);
+    return scale > 0 ? std::max(std::abs(ring.min.x - x), std::abs(ring.max.x - x)) / scale : 0;
+}
+
 void Animal::SetWaterline(std::optional<float> surface, bool seeThrough) {
     waterline = surface;
     seeThroughWater = seeThrough;

@@ -86,6 +86,8 @@ public:
     /// In see-through water it stays whole, and the water's own surface, drawn over it, tints what is under it.
     void SetWaterline(std::optional<float> surface, bool seeThrough = false);
     std::optional<float> Waterline() const { return waterline; }
+    /// How far the ripples round it in water reach to either side of its feet, in its own units.
+    float RipplesHalfWidth() const;
     void OnLateFrame() override;
 
     void SetFallOnFloorPositionY(float y);

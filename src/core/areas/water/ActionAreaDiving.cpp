@@ -102,6 +102,13 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         const float highest = std::max(lowest, std::min(surface, std::max(bottom, wading)));
         target.y = std::clamp(target.y, lowest, highest);
         WadeIn(animal, target.y, surface, clear);
+        // The ripples round it stay on the water, not on the bank beside it: it swims in from an end.
+        if (areaCollider && animal->Waterline()) {
+            const Rect water = areaCollider->Bounds();
+            const float reach = animal->RipplesHalfWidth() * std::abs(Self()->WorldScale().x);
+            target.x = water.Width() > 2 * reach ? std::clamp(target.x, water.min.x + reach, water.max.x - reach)
+                                                 : water.Center().x;
+        }
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }
