@@ -1,6 +1,7 @@
 // The pet resort, played through touches.
 #include "areas/mall/pet_model/ItemPet.h"
 #include "areas/mall/pet_model/ItemPetPoop.h"
+#include "areas/mall/pet_model/PetVisual.h"
 #include "areas/pets/resort/PetResortBigCakeItem.h"
 #include "areas/pets/resort/PetResortCakeOven.h"
 #include "areas/pets/resort/PetResortDoorTree.h"
@@ -37,6 +38,19 @@ protected:
         return item->Self()->IsActiveInScene() && item->CurrentState() != ObjectState::InActiveAndHiding;
     }
     static Ref<PetResortHotelRoomBase> Room(std::string_view name) { return Item<PetResortHotelRoomBase>(name); }
+    /// Takes the item by the middle of its touch box, as a child does, and lets go with the finger at the point.
+    void LetGoHeldByItsMiddle(Ref<ItemDraggable> item, Vec2 finger) {
+        const Vec2 grip = item->InputCollider()->Bounds().Center();
+        LookAt(finger);
+        Down(grip);
+        for (int step = 1; step <= 20; ++step) {
+            Move(grip + (finger - grip) * (float(step) / 20));
+            Run(0.03f);
+        }
+        Run(0.3f);
+        Up();
+        Run(2.5f);
+    }
     /// Drags the flour bowl high over to a tool, lowers it there, and lets it fly home.
     void PourOver(Ref<ItemDraggable> tool) {
         const auto bowl = Find("FlourBowl");
@@ -261,6 +275,33 @@ TEST_F(PetResortTest, TheGardenHouseBehindTheMudAndTheLitterBoxTakesPetsInItsBed
         Drag(pets[i], PartOf(Room(places[i].room), places[i].part));
         EXPECT_EQ(HolderOf(pets[i]), places[i].holder) << places[i].room << " " << places[i].part;
     }
+}
+
+TEST_F(PetResortTest, APetHeldOverTheHangingNestLiesInItCleanAndWhatIsLetGoOnTheBoardStaysOutOfTheMud) {
+    EnterResort();
+    const auto nest = Find("HotleRoom10/Nest/Visual");
+    const Rect bowl = nest->Get<Renderer>()->WorldBounds();
+    // The finger on the middle of the bowl, and on its left rim: the pet's feet hang below the nest, over the grass.
+    const struct {
+        const char* where;
+        Vec2 finger;
+    } drops[] = {{"the middle", bowl.Center()}, {"the left rim", {bowl.min.x + bowl.Width() * 0.2f, bowl.Center().y}}};
+    const auto pet = Item<ItemPet>("Pet", 2);
+    const Vec2 grass = PlaceOf(pet);
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.where);
+        ASSERT_FALSE(HolderOf(pet).starts_with("Nest/"));
+        LetGoHeldByItsMiddle(pet, drop.finger);
+        EXPECT_EQ(HolderOf(pet), "Nest/Bed");
+        EXPECT_FALSE(pet->GetPetVisual()->HaveMud());
+        Drag(pet, grass);
+        ASSERT_EQ(HolderOf(pet), "SceneRoot");
+    }
+    // A room is too big to jump: let go on the end of the board, it does not land in the mud below.
+    const auto room = Room("HotleRoom10");
+    LetGoHeldByItsMiddle(room, Find<ActionArea>("DivingBoard/End")->AreaCollider()->Bounds().Center());
+    EXPECT_NE(HolderOf(room), "MudPool/Mud");
+    EXPECT_NO_THROW(TouchPoint(room->Self())) << HolderOf(room);
 }
 
 TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) {
