@@ -21,6 +21,7 @@
 #include "core/areas/ActionAreaAttach.h"
 #include "core/camera/CameraController.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -313,6 +314,29 @@ TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) 
     EXPECT_TRUE(pig->GetAnimalVisual()->HaveMud());
     Drag(pig, Find("SwimmingPool/Water"));
     EXPECT_FALSE(pig->GetAnimalVisual()->HaveMud());
+}
+
+TEST_F(PetResortTest, APetLetGoInThePoolSwimsThereWithItsBodyUnderTheWaterAndComesOutWhole) {
+    EnterResort();
+    const auto pet = Item<ItemPet>("Pet", 2);
+    const Vec2 grass = PlaceOf(pet);
+    const float surface = Find("SwimmingPool/Water")->Position().y;
+    // On the half where things float, and on the half for diving.
+    for (const char* half : {"SwimmingPool/Float", "SwimmingPool/Water"}) {
+        SCOPED_TRACE(half);
+        LetGoHeldByItsMiddle(pet, Find<ActionArea>(half)->AreaCollider()->Bounds().Center() + Vec2(0, 1));
+        EXPECT_EQ(HolderOf(pet), "SwimmingPool/Water");
+        EXPECT_LT(PlaceOf(pet).y, surface - 0.8f) << "it stands on the water";
+        const auto renderers = pet->Self()->GetAllInChildren<Renderer>();
+        for (const auto& renderer : renderers)
+            if (renderer->IsShown()) {
+                ASSERT_TRUE(renderer->WorldClip()) << renderer->Self()->Name() << " is drawn under the water";
+                EXPECT_NEAR(renderer->WorldClip()->min.y, surface, DiveBehaviour::Height + 0.01f);
+            }
+        Drag(pet, grass);
+        ASSERT_EQ(HolderOf(pet), "SceneRoot");
+        for (const auto& renderer : renderers) EXPECT_FALSE(renderer->WorldClip()) << "still cut on the grass";
+    }
 }
 
 TEST_F(PetResortTest, APetOnTheLitterBoxPoopsAndABagFromTheTreeTakesThePoopAndTiesItselfAndStaysTied) {
