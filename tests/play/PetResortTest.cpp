@@ -126,6 +126,30 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
     EXPECT_NO_THROW(TouchPoint(wide->Self())) << HolderOf(wide);
 }
 
+TEST_F(PetResortTest, AStructureLetGoHighOverTheDeckHotelMovesAsideSoThatNoRoomsOverlapAndStaysSoAfterARelaunch) {
+    EnterResort();
+    const auto overlapping = [] {
+        const auto cottage = Room("HotleRoom11")->Self()->GetAllInChildren<PetResortHotelRoomBase>();
+        int count = 0;
+        for (const auto& room : Object::FindAll<PetResortHotelRoomBase>()) {
+            if (Contains(cottage, room) || !room->Self()->IsActiveInScene()) continue;
+            for (const auto& own : cottage)
+                if (glm::distance(own->Self()->Position(), room->Self()->Position()) <
+                    PetResortHotelRoomBase::MinRoomDistance)
+                    ++count;
+        }
+        return count;
+    };
+    ASSERT_EQ(overlapping(), 0);
+    // In the sky above the middle of the hotel on the deck, as a child flings it there.
+    Drag(Room("HotleRoom11"), PlaceOf(Room("HotleRoom01")) + Vec2(2, 12), 3);
+    EXPECT_EQ(overlapping(), 0);
+    EXPECT_EQ(HolderOf(Room("HotleRoom12")), "HotleRoom11/Right");
+    EXPECT_NO_THROW(TouchPoint(Room("HotleRoom11")->Self()));
+    Relaunch();
+    EXPECT_EQ(overlapping(), 0);
+}
+
 TEST_F(PetResortTest, AThingLetGoOnARoomSideWhereANeighbouringRoomStandsIsNotLostBehindThatRoom) {
     EnterResort();
     // On the lawn cottage the upper room's east side is where the lawn room on the lower east room stands.
