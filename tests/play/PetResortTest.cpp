@@ -1,6 +1,7 @@
 // The pet resort, played through touches.
 #include "areas/mall/pet_model/ItemPet.h"
 #include "areas/mall/pet_model/ItemPetPoop.h"
+#include "areas/mall/pet_model/PetVisual.h"
 #include "areas/pets/resort/PetResortBigCakeItem.h"
 #include "areas/pets/resort/PetResortCakeOven.h"
 #include "areas/pets/resort/PetResortDoorTree.h"
@@ -20,6 +21,7 @@
 #include "core/areas/ActionAreaAttach.h"
 #include "core/camera/CameraController.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/behaviours/IFloatingBehaviour.h"
 #include "engine/drawing/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "support/LocationTest.h"
@@ -37,6 +39,19 @@ protected:
         return item->Self()->IsActiveInScene() && item->CurrentState() != ObjectState::InActiveAndHiding;
     }
     static Ref<PetResortHotelRoomBase> Room(std::string_view name) { return Item<PetResortHotelRoomBase>(name); }
+    /// Takes the item by the middle of its touch box, as a child does, and lets go with the finger at the point.
+    void LetGoHeldByItsMiddle(Ref<ItemDraggable> item, Vec2 finger) {
+        const Vec2 grip = item->InputCollider()->Bounds().Center();
+        LookAt(finger);
+        Down(grip);
+        for (int step = 1; step <= 20; ++step) {
+            Move(grip + (finger - grip) * (float(step) / 20));
+            Run(0.03f);
+        }
+        Run(0.3f);
+        Up();
+        Run(2.5f);
+    }
     /// Drags the flour bowl high over to a tool, lowers it there, and lets it fly home.
     void PourOver(Ref<ItemDraggable> tool) {
         const auto bowl = Find("FlourBowl");
@@ -109,6 +124,30 @@ TEST_F(PetResortTest, AWideRoomThatOverlapsTheStructureIsPushedOutOnceAndLandsOf
               PetResortHotelRoomBase::MinRoomDistance);
     // Not behind the rooms that it was pushed off.
     EXPECT_NO_THROW(TouchPoint(wide->Self())) << HolderOf(wide);
+}
+
+TEST_F(PetResortTest, AStructureLetGoHighOverTheDeckHotelMovesAsideSoThatNoRoomsOverlapAndStaysSoAfterARelaunch) {
+    EnterResort();
+    const auto overlapping = [] {
+        const auto cottage = Room("HotleRoom11")->Self()->GetAllInChildren<PetResortHotelRoomBase>();
+        int count = 0;
+        for (const auto& room : Object::FindAll<PetResortHotelRoomBase>()) {
+            if (Contains(cottage, room) || !room->Self()->IsActiveInScene()) continue;
+            for (const auto& own : cottage)
+                if (glm::distance(own->Self()->Position(), room->Self()->Position()) <
+                    PetResortHotelRoomBase::MinRoomDistance)
+                    ++count;
+        }
+        return count;
+    };
+    ASSERT_EQ(overlapping(), 0);
+    // In the sky above the middle of the hotel on the deck, as a child flings it there.
+    Drag(Room("HotleRoom11"), PlaceOf(Room("HotleRoom01")) + Vec2(2, 12), 3);
+    EXPECT_EQ(overlapping(), 0);
+    EXPECT_EQ(HolderOf(Room("HotleRoom12")), "HotleRoom11/Right");
+    EXPECT_NO_THROW(TouchPoint(Room("HotleRoom11")->Self()));
+    Relaunch();
+    EXPECT_EQ(overlapping(), 0);
 }
 
 TEST_F(PetResortTest, AThingLetGoOnARoomSideWhereANeighbouringRoomStandsIsNotLostBehindThatRoom) {
@@ -263,6 +302,33 @@ TEST_F(PetResortTest, TheGardenHouseBehindTheMudAndTheLitterBoxTakesPetsInItsBed
     }
 }
 
+TEST_F(PetResortTest, APetHeldOverTheHangingNestLiesInItCleanAndWhatIsLetGoOnTheBoardStaysOutOfTheMud) {
+    EnterResort();
+    const auto nest = Find("HotleRoom10/Nest/Visual");
+    const Rect bowl = nest->Get<Renderer>()->WorldBounds();
+    // The finger on the middle of the bowl, and on its left rim: the pet's feet hang below the nest, over the grass.
+    const struct {
+        const char* where;
+        Vec2 finger;
+    } drops[] = {{"the middle", bowl.Center()}, {"the left rim", {bowl.min.x + bowl.Width() * 0.2f, bowl.Center().y}}};
+    const auto pet = Item<ItemPet>("Pet", 2);
+    const Vec2 grass = PlaceOf(pet);
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.where);
+        ASSERT_FALSE(HolderOf(pet).starts_with("Nest/"));
+        LetGoHeldByItsMiddle(pet, drop.finger);
+        EXPECT_EQ(HolderOf(pet), "Nest/Bed");
+        EXPECT_FALSE(pet->GetPetVisual()->HaveMud());
+        Drag(pet, grass);
+        ASSERT_EQ(HolderOf(pet), "SceneRoot");
+    }
+    // A room is too big to jump: let go on the end of the board, it does not land in the mud below.
+    const auto room = Room("HotleRoom10");
+    LetGoHeldByItsMiddle(room, Find<ActionArea>("DivingBoard/End")->AreaCollider()->Bounds().Center());
+    EXPECT_NE(HolderOf(room), "MudPool/Mud");
+    EXPECT_NO_THROW(TouchPoint(room->Self())) << HolderOf(room);
+}
+
 TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) {
     EnterResort();
     const auto pig = Item<Animal>("Animal", 0);
@@ -272,6 +338,29 @@ TEST_F(PetResortTest, APetDivesFromTheBoardIntoTheMudAndComesOutOfThePoolClean) 
     EXPECT_TRUE(pig->GetAnimalVisual()->HaveMud());
     Drag(pig, Find("SwimmingPool/Water"));
     EXPECT_FALSE(pig->GetAnimalVisual()->HaveMud());
+}
+
+TEST_F(PetResortTest, APetLetGoInThePoolSwimsThereWithItsBodyUnderTheWaterAndComesOutWhole) {
+    EnterResort();
+    const auto pet = Item<ItemPet>("Pet", 2);
+    const Vec2 grass = PlaceOf(pet);
+    const float surface = Find("SwimmingPool/Water")->Position().y;
+    // On the half where things float, and on the half for diving.
+    for (const char* half : {"SwimmingPool/Float", "SwimmingPool/Water"}) {
+        SCOPED_TRACE(half);
+        LetGoHeldByItsMiddle(pet, Find<ActionArea>(half)->AreaCollider()->Bounds().Center() + Vec2(0, 1));
+        EXPECT_EQ(HolderOf(pet), "SwimmingPool/Water");
+        EXPECT_LT(PlaceOf(pet).y, surface - 0.8f) << "it stands on the water";
+        const auto renderers = pet->Self()->GetAllInChildren<Renderer>();
+        for (const auto& renderer : renderers)
+            if (renderer->IsShown()) {
+                ASSERT_TRUE(renderer->WorldClip()) << renderer->Self()->Name() << " is drawn under the water";
+                EXPECT_NEAR(renderer->WorldClip()->min.y, surface, DiveBehaviour::Height + 0.01f);
+            }
+        Drag(pet, grass);
+        ASSERT_EQ(HolderOf(pet), "SceneRoot");
+        for (const auto& renderer : renderers) EXPECT_FALSE(renderer->WorldClip()) << "still cut on the grass";
+    }
 }
 
 TEST_F(PetResortTest, APetOnTheLitterBoxPoopsAndABagFromTheTreeTakesThePoopAndTiesItselfAndStaysTied) {

@@ -8,6 +8,7 @@
 #include "common/sound/SoundName.h"
 #include "common/timing/InvokeHelper.h"
 #include "core/items/ItemDraggablePoolManager.h"
+#include "engine/drawing/Renderer.h"
 
 namespace {
 
@@ -139,6 +140,26 @@ void ItemPet::LetItemMud() {
 
 void ItemPet::CleanItemMud() {
     if (!IsWrapped()) petVisual->CleanItemMud();
+}
+
+void ItemPet::SetWaterline(std::optional<float> surface, bool seeThrough) {
+    waterline = seeThrough ? std::nullopt : surface;
+    OnLateFrame();
+}
+
+void ItemPet::OnLateFrame() {
+    if (!waterline && cutAtWaterline.empty()) return;
+    for (const auto& renderer : cutAtWaterline)
+        if (renderer) renderer->SetWorldClip(std::nullopt);
+    cutAtWaterline.clear();
+    if (!waterline) return;
+    // What it wears is cut with it; what it lets go of is whole again on the next frame.
+    constexpr float Far = 1e5f;
+    const Rect above{{-Far, *waterline}, {Far, Far}};
+    for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
+        renderer->SetWorldClip(above);
+        cutAtWaterline.push_back(renderer);
+    }
 }
 
 void ItemPet::ToggleObject(ObjectState state, bool withChildren) {

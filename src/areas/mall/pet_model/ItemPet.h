@@ -3,16 +3,18 @@
 #include "areas/mall/pet_model/PetTypes.h"
 #include "content/props/PropSound.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/ISwimmer.h"
 #include "core/items/ItemDraggable.h"
 
 class ActionAreaPetHat;
+class Renderer;
 class ActionAreaPetMouth;
 class ItemPetPoop;
 class PetVisual;
 
 /// A pet that the child carries about, puts to bed, feeds, brushes and gets dirty. It answers with its face and its
 /// voice, and two seconds after a meal it leaves a dropping.
-class ItemPet : public ItemDraggable, public IMudVisual {
+class ItemPet : public ItemDraggable, public IMudVisual, public ISwimmer {
 public:
     static constexpr int poopItemId = 20502;
     static constexpr int poopPoolSize = 10;
@@ -27,6 +29,9 @@ public:
     void OnAttachedToArea(Ref<ActionArea> area) override;
     void LetItemMud() override;
     void CleanItemMud() override;
+    float SwimmingDepth() const override { return SwimmingDepthUnits; }
+    void SetWaterline(std::optional<float> surface, bool seeThrough) override;
+    void OnLateFrame() override;
 
     void ToggleSleep(bool isSleep, bool playSound);
     /// Not while its last sound is still heard.
@@ -74,6 +79,10 @@ private:
     /// What the visual showed when the pet was saved last.
     ItemPetType savedPetType = ItemPetType::Cat01;
     bool savedHaveMud = false;
+    /// Its body under the surface and its head out.
+    static constexpr float SwimmingDepthUnits = 1.2f;
+    std::optional<float> waterline;
+    std::vector<Ref<Renderer>> cutAtWaterline;
     /// Always zero: the treat point follows from the kind.
     Vec3 treatPosition{0};
 };

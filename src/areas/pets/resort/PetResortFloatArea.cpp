@@ -2,6 +2,7 @@
 
 #include "common/sound/SoundPlayer.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/ISwimmer.h"
 #include "core/items/ItemDraggable.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
 #include "core/scenes/LocalSceneManager.h"
@@ -15,6 +16,10 @@ void PetResortFloatArea::Initialize() {
     ActionAreaAttach::Initialize();
     if (const auto scene = LocalSceneManager::Instance())
         scene->OnScenePreparingSave.Bind(this, &PetResortFloatArea::OnScenePreparingSave);
+}
+
+bool PetResortFloatArea::CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) {
+    return !item.As<ISwimmer>() && ActionAreaAttach::CanItemTriggerArea(item, ignoreActiveStatus);
 }
 
 void PetResortFloatArea::OnItemPositioned(Ref<ItemDraggable> item) {

@@ -5,13 +5,15 @@
 
 class IFloatingBehaviour;
 
-/// The water where light things bob: what is put here is washed, and floats unless it is heavy.
+/// The water where light things bob: what is put here is washed, and floats unless it is heavy. A pet or a character
+/// swims instead, in the area that it falls back to.
 class PetResortFloatArea : public ActionAreaAttach {
 public:
     static void Describe(Type<PetResortFloatArea>& type);
 
     void Initialize() override;
     void OnFrame() override;
+    bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
 
     void TryStartFloating(Ref<ItemDraggable> item);
     void PlaySound(Ref<Object> position);

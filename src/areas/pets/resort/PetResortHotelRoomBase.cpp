@@ -57,7 +57,36 @@ void PetResortHotelRoomBase::GetRoomList() {
 
 void PetResortHotelRoomBase::OnOnItemPositioned(Ref<ActionArea> area) {
     ItemDraggable::OnOnItemPositioned(area);
-    CheckRoomPosition();
+    if (parentArea)
+        CheckRoomPosition();
+    else if (!OddmereLoader::IsLoading())
+        KeepClearOfOtherStructures(area);
+}
+
+void PetResortHotelRoomBase::KeepClearOfOtherStructures(Ref<ActionArea> area) {
+    const auto own = Self()->GetAllInChildren<PetResortHotelRoomBase>(Inactive::Include);
+    std::vector<Vec2> others;
+    for (const auto& room : Object::FindAll<PetResortHotelRoomBase>())
+        if (room->Self()->IsActiveInScene() && !Contains(own, room)) others.emplace_back(room->Self()->Position());
+    const auto overlaps = [&](float shift, float apart) {
+        return std::ranges::any_of(own, [&](const Ref<PetResortHotelRoomBase>& room) {
+            const Vec2 at = Vec2(room->Self()->Position()) + Vec2(shift, 0);
+            return std::ranges::any_of(others, [&](Vec2 other) { return glm::distance(at, other) < apart; });
+        });
+    };
+    if (!overlaps(0, MinRoomDistance)) return;
+    // The nearest place to either side along the ground where its rooms stand a whole room's width from the others.
+    constexpr float RoomWidth = 4.5f;
+    constexpr float Step = 0.5f;
+    constexpr int Steps = 80;
+    for (int step = 1; step <= Steps; ++step)
+        for (const float side : {-1.f, 1.f}) {
+            const float shift = side * Step * float(step);
+            if (overlaps(shift, RoomWidth)) continue;
+            area->InterruptAction(this);
+            TryToAttach(ignoreArea, Vec2(Self()->Position()) + Vec2(shift, 0), true);
+            return;
+        }
 }
 
 void PetResortHotelRoomBase::CheckRoomPosition() {

@@ -26,6 +26,9 @@ public:
     Ref<PetResortHotelRoomBase> GetParentRoot() const;
     void GetRoomList();
     void CheckRoomPosition();
+    /// A structure let go on the ground among the rooms of another moves aside, to where none of its rooms overlaps
+    /// one of the other's.
+    void KeepClearOfOtherStructures(Ref<ActionArea> area);
     /// Takes the room out of its slot and drops it at the structure's root, on anything but a room slot.
     void InterruptArea();
     void PlayAttachSound();

@@ -4,6 +4,7 @@
 #include "content/props/PropSound.h"
 #include "core/areas/water/ActionAreaLinkDeepSea.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/ISwimmer.h"
 #include "core/items/ItemDraggable.h"
 #include "core/items/ItemTweener.h"
 #include "core/items/behaviours/IFloatingBehaviour.h"
@@ -102,6 +103,7 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         const float highest = std::max(lowest, std::min(surface, std::max(bottom, wading)));
         target.y = std::clamp(target.y, lowest, highest);
         WadeIn(animal, target.y, surface, clear);
+<<<<<<< HEAD
         // The ripples round it stay on the water, not on the bank beside it: it swims in from an end.
         if (areaCollider && animal->Waterline()) {
             const Rect water = areaCollider->Bounds();
@@ -109,6 +111,13 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
             target.x = water.Width() > 2 * reach ? std::clamp(target.x, water.min.x + reach, water.max.x - reach)
                                                  : water.Center().x;
         }
+=======
+    } else if (const auto swimmer = item.As<ISwimmer>()) {
+        // A pet swims with its body in the water and its head out, not standing on the surface.
+        const float bottom = areaCollider ? areaCollider->Bounds().min.y : surface;
+        target.y = std::max(surface - swimmer->SwimmingDepth(), std::min(bottom, surface));
+        swimmer->SetWaterline(surface, clear);
+>>>>>>> fix-resort
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }
@@ -159,6 +168,7 @@ float ActionAreaDivingBase::RestingSway(Ref<ItemDraggable>) const {
 void ActionAreaDivingBase::OnActionInterrupted(Ref<ItemDraggable> item) {
     floatingBehaviours.erase(item);
     if (const auto animal = item.As<Animal>()) animal->SetWaterline(std::nullopt);
+    if (const auto swimmer = item.As<ISwimmer>()) swimmer->SetWaterline(std::nullopt, clear);
     ActionAreaAttach::OnActionInterrupted(item);
 }
 
@@ -172,6 +182,8 @@ void ActionAreaDivingBase::OnFrame() {
         // See-through water has its own surface drawn over the swimmer, which stays level: the ripples stay on it.
         if (const auto animal = item.As<Animal>(); animal && animal->Waterline())
             animal->SetWaterline(clear ? surface : surface + behaviour->Rise(), clear);
+        else if (const auto swimmer = item.As<ISwimmer>())
+            swimmer->SetWaterline(clear ? surface : surface + behaviour->Rise(), clear);
     }
 }
 
