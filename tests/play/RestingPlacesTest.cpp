@@ -14,6 +14,7 @@
 #include "content/characters/dock/AnimalDock.h"
 #include "content/props/portals/ScenePortal.h"
 #include "core/areas/ActionAreaAttachSlot.h"
+#include "core/areas/links/ActionAreaRedirect.h"
 #include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/camera/CameraController.h"
@@ -476,6 +477,30 @@ TEST_P(RestingPlaces, WhoIsLetGoOverATakenSeatAndWhoSatThereBothComeToRest) {
     }
 }
 
+TEST_P(RestingPlaces, WhoIsLetGoWithItsFeetJustOverATablesFootStandsOnItOrInFrontOfIt) {
+    // Every table's legs, found by the chute that puts what is let go low over its front on its top.
+    for (const auto& legs : Object::FindAll<ActionAreaRedirect>()) {
+        if (legs->Self()->Name() != "Legs" || !legs->IsByFeet() || !legs->IsItemSizeAccepted(ItemDraggableSize::Animal))
+            continue;
+        const Ref<Object> furniture = FurnitureOf(legs);
+        const Rect box = legs->AreaCollider()->Bounds();
+        const float foot = furniture->Position().y;
+        for (const float above : {0.02f, 0.06f}) {
+            const Ref<Animal> visitor = Cast(AnimalType::Human05);
+            ASSERT_TRUE(visitor);
+            SCOPED_TRACE(
+                fmt::format("{} let go {} over the foot of {} in {}", Name(visitor), above, PathOf(legs), GetParam()));
+            LookAt({box.Center().x, foot});
+            LetGo(visitor, {box.Center().x, foot + above});
+            ASSERT_TRUE(visitor->Holder());
+            for (const std::string& cover :
+                 Covering(visitor->GetAnimalLimpManager()->BodyTransform(), visitor, furniture, true))
+                ADD_FAILURE() << "its body is hidden behind " << cover << ", held by " << HolderOf(visitor);
+            PutAway(visitor);
+        }
+    }
+}
+
 TEST_P(RestingPlaces, WhoIsLetGoOverAFridgeStandsInFrontOfIt) {
     if (const Ref<Object> furniture = Manager()->Self()->FindChild("Fridge")) {
         const auto frame = FrameOf(furniture);
@@ -828,6 +853,15 @@ const std::map<std::string, std::vector<LetGoSpot>>& LetGoSpots() {
           {{57.6f, 21.6f}, {"Upstairs/MagicHat"}},
           {{48.4f, 25}, {"Upstairs/BigGift"}}}},
         {"Street1", {{{33.2f, -3}, {"TrafficLight"}}}},
+        // On the trolley's top, low over its front, with the feet a hair over its foot, and below it.
+        {"Cinema",
+         {{{-2.8f, -8.6f}, {"SnackTrolley"}},
+          {{-1.8f, -10}, {"SnackTrolley"}},
+          {{-2.8f, -11.35f}, {"SnackTrolley"}},
+          {{-3.6f, -11.3f}, {"SnackTrolley"}},
+          {{-2.8f, -11.9f}, {"SnackTrolley"}}}},
+        // The stage takes toys only: over its boards, its open middle and its front.
+        {"PlayGround", {{{23.4f, -3}, {"Stage"}}, {{19, -1}, {"Stage"}}, {{21, -5.5f}, {"Stage"}}}},
         {"FirstAidCenter", {{{50.5f, -4}, {"BreathingMachine"}}, {{58.5f, -5}, {"SoundMachine"}}}},
     };
     return spots;

@@ -491,3 +491,27 @@ TEST_F(ShoppingMallTest, ARiderSitsOnTheHorseInFrontOfItAndWhoIsLetGoJustInFront
     Drag(hippo, fountain + Vec2(0.5f, -2.6f), 2);
     EXPECT_EQ(HolderOf(hippo), "SceneRoot");
 }
+
+TEST_F(ShoppingMallTest, WhoSitsInTheFountainHasOnlyTheBasinsRimDrawnOverItNeverTheColumnOrTheJets) {
+    const auto hippo = Item("ChildHippo");
+    const Vec2 fountain = Find("SceneRoot/Fountain")->Position();
+    Drag(hippo, fountain + Vec2(0.5f, 1.5f), 2);
+    ASSERT_TRUE(HolderOf(hippo).ends_with("Fountain/Water")) << HolderOf(hippo);
+    const auto limbs = hippo.Cast<Animal>()->GetAnimalLimpManager();
+    for (const auto& [part, what] :
+         {std::pair(limbs->HeadTransform(), "head"), std::pair(limbs->BodyTransform(), "body")}) {
+        SCOPED_TRACE(what);
+        std::vector<Ref<Renderer>> all;
+        for (const Ref<Renderer>& renderer : Find("SceneRoot/Fountain")->GetAllInChildren<Renderer>())
+            if (renderer->IsShown() && !renderer->GetInParents<Animal>()) all.push_back(renderer);
+        const auto own = part->GetAllInChildren<Renderer>();
+        ASSERT_FALSE(own.empty());
+        std::ranges::copy(own, std::back_inserter(all));
+        SortForDrawing(all);
+        const auto first = std::ranges::find_if(all, [&](const Ref<Renderer>& r) { return Contains(own, r); });
+        for (auto it = first; it != all.end(); ++it) {
+            if (Contains(own, *it)) continue;
+            EXPECT_EQ((*it)->Self()->Name(), "Front") << "drawn over the swimmer's " << what;
+        }
+    }
+}
