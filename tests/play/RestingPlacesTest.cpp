@@ -353,6 +353,10 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // Its back on the top of the mattress, neither sunk into it nor above it.
             const Vec2 middle = bed->LandingPoint(sleeper) - sleeper->GetAnimalLimpManager()->LayIn(*bed).offset;
             const float top = middle.y;
+            // Under a bunk above, no higher than the room there is.
+            if (const auto headroom = bed->LyingHeadroom()) {
+                EXPECT_LE(body->max.y, top + *headroom + Slack) << "it rises past the room over the mattress";
+            }
             // What it wears on its torso, or the bare body: a tail may lie lower.
             std::vector<Vec2> torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/BodyCloth"), 10);
             if (torso.empty()) torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/Body"), 10);
