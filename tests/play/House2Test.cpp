@@ -2,8 +2,11 @@
 // from the kitchen, a bath and a night seen from the bunk.
 
 #include "content/characters/Animal.h"
+#include "content/characters/AnimalLimpManager.h"
+#include "engine/drawing/Renderer.h"
 #include "engine/drawing/VectorSprite.h"
 #include "support/LocationTest.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -32,6 +35,36 @@ TEST_F(House2Test, TeaIsTakenToTheDresserAGuestNapsOnTheBunkAndAllOfItIsThereNex
     bool chairKept = false;
     for (const auto& each : Items("Chair")) chairKept |= glm::distance(PlaceOf(each), chair) < 0.05f;
     EXPECT_TRUE(chairKept);
+}
+
+TEST_F(House2Test, ASleeperInTheLowerBunkLiesUnderTheUpperOneAndOneInTheUpperBunkBehindItsRail) {
+    // What the furniture draws of its own, without its blanket, its rail or whoever lies on it.
+    const auto frameOf = [](std::string_view path) {
+        const Ref<Object> furniture = Find(path);
+        return DrawnBounds(*furniture, nullptr, [&](const Renderer& renderer) { return renderer.Self() == furniture; });
+    };
+    const auto drawnOf = [](Ref<ItemDraggable> sleeper) { return DrawnBounds(*sleeper->Self(), nullptr, IsPicture); };
+    constexpr float Slack = 0.35f;
+    const auto below = Item<Animal>("Human05");
+    const auto above = Item<Animal>("Human04");
+    Drag(below, Find("Bunk/Mattress"), 2.5f);
+    Drag(above, Find("TopBunk/Mattress"), 2.5f);
+    ASSERT_EQ(HolderOf(below), "Bunk/Mattress");
+    ASSERT_EQ(HolderOf(above), "TopBunk/Mattress");
+    const auto upperBunk = frameOf("TopBunk");
+    const auto posts = frameOf("Bunk");
+    const auto lower = drawnOf(below);
+    const auto upper = drawnOf(above);
+    ASSERT_TRUE(upperBunk && posts && lower && upper);
+    EXPECT_LE(lower->max.y, upperBunk->min.y + Slack) << "the lower sleeper's head goes up through the upper bunk";
+    EXPECT_LE(upper->max.y, posts->max.y + Slack) << "the upper sleeper sticks up past the posts";
+    // The rail runs in front of whoever sleeps in the upper bunk.
+    const auto head = above->GetAnimalLimpManager()->HeadTransform();
+    const auto order = InDrawingOrder(head, Find("TopBunk"));
+    const auto rail = std::ranges::find_if(order, [](Ref<Renderer> r) { return r->Self()->Name() == "Rail"; });
+    const auto face = std::ranges::find_if(order, [&](Ref<Renderer> r) { return r->GetInParents<Animal>() == above; });
+    ASSERT_NE(rail, order.end());
+    EXPECT_GT(rail - order.begin(), face - order.begin()) << "the rail is drawn behind the sleeper";
 }
 
 TEST_F(House2Test, AnEggFriedInTheKitchenIsEatenTheMilkComesToTheTableAndTheGrandmotherStaysInTheBath) {

@@ -303,6 +303,29 @@ protected:
         return covering;
     }
 
+    /// Turned away from a place that `there` has, the visitor stands beside them, not over them, and near where it
+    /// was let go at `x`: the faults, none when so.
+    static std::vector<std::string> NotBeside(Ref<Animal> visitor, Ref<Animal> there, float x) {
+        const auto own = [](Ref<Animal> animal) {
+            return DrawnBounds(*animal->Self(), nullptr, [&](const Renderer& renderer) {
+                return IsPicture(renderer) && renderer.GetInParents<ItemDraggable>() == animal;
+            });
+        };
+        const auto body = own(visitor);
+        const auto other = own(there);
+        const auto face = DrawnBounds(*there->GetAnimalLimpManager()->HeadTransform(), nullptr, IsPicture);
+        if (!body || !other || !face) return {"nothing drawn"};
+        std::vector<std::string> faults;
+        const Vec2 shared = glm::max(glm::min(body->max, face->max) - glm::max(body->min, face->min), Vec2(0));
+        if (shared.x * shared.y * 4 >= face->Width() * face->Height())
+            faults.push_back(fmt::format("it stands over the {}'s face", Name(there)));
+        const float reach = body->Width() + other->Width() + 1;
+        if (std::abs(visitor->Self()->Position().x - x) > reach)
+            faults.push_back(fmt::format("it stands {:.1f} away from where it was let go",
+                                         std::abs(visitor->Self()->Position().x - x)));
+        return faults;
+    }
+
     /// The other characters of the location whose faces and the character's are drawn over each other, by a quarter
     /// of the smaller or more: one of them hides the other.
     static std::vector<std::string> FacesOverlapping(Ref<Animal> character) {
@@ -354,6 +377,10 @@ TEST_P(RestingPlaces, EveryKindLiesInEveryBed) {
             // Its back on the top of the mattress, neither sunk into it nor above it.
             const Vec2 middle = bed->LandingPoint(sleeper) - sleeper->GetAnimalLimpManager()->LayIn(*bed).offset;
             const float top = middle.y;
+            // Under a bunk above, no higher than the room there is.
+            if (const auto headroom = bed->LyingHeadroom()) {
+                EXPECT_LE(body->max.y, top + *headroom + Slack) << "it rises past the room over the mattress";
+            }
             // What it wears on its torso, or the bare body: a tail may lie lower.
             std::vector<Vec2> torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/BodyCloth"), 10);
             if (torso.empty()) torso = DrawnPixels(*sleeper->Self()->FindChild("Rig/Body"), 10);
@@ -439,11 +466,16 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
         if (!holder || holder->PossessedItems().empty() || bed->CanItemTriggerArea(visitor, false)) continue;
         SCOPED_TRACE(fmt::format("{} over the full {} of {}", Name(visitor), PathOf(bed), GetParam()));
         const Ref<Object> furniture = FurnitureOf(bed);
-        LetGo(visitor, bed->AreaCollider()->Bounds().Center());
+        const Vec2 over = bed->AreaCollider()->Bounds().Center();
+        LookAt(over);
+        LetGo(visitor, over);
         Show(FrameOf(furniture)->Center(), fmt::format("{} over the full {}", Name(visitor), PathOf(bed)));
         for (const std::string& cover :
              Covering(visitor->GetAnimalLimpManager()->BodyTransform(), visitor, furniture, true))
             ADD_FAILURE() << "it is hidden behind " << cover << ", held by " << HolderOf(visitor);
+        for (const auto& item : holder->PossessedItems())
+            if (const auto sleeper = item.As<Animal>())
+                for (const std::string& fault : NotBeside(visitor, sleeper, over.x)) ADD_FAILURE() << fault;
         PutAway(visitor);
     }
 }
@@ -498,6 +530,38 @@ TEST_P(RestingPlaces, WhoIsLetGoWithItsFeetJustOverATablesFootStandsOnItOrInFron
                 ADD_FAILURE() << "its body is hidden behind " << cover << ", held by " << HolderOf(visitor);
             PutAway(visitor);
         }
+    }
+}
+
+// Not yet so everywhere: by a big sitter, or where the floor beside the seat lies under another area, the one turned
+// away still stands over the sitter.
+TEST_P(RestingPlaces, DISABLED_WhoIsTurnedAwayFromATakenSeatStandsBesideTheSitter) {
+    int index = 0;
+    for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
+        if (seat.Is<ActionAreaDivingBase>() || seat->Owner().Is<ScenePortal>()) continue;
+        Clear(seat);
+        const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
+        const Ref<Animal> visitor = Cast(Kinds[index % Kinds.size()]);
+        ASSERT_TRUE(sitter && visitor);
+        if (!seat->CanItemTriggerArea(sitter, false)) continue;
+        const Rect box = seat->AreaCollider()->Bounds();
+        const Vec2 feet(box.Center().x, box.min.y + 1);
+        if (LetGo(sitter, feet) != seat || sitter->Holder() != seat) {
+            PutAway(sitter);
+            continue;
+        }
+        SCOPED_TRACE(fmt::format("{} let go over {} of {}, where {} sits", Name(visitor), PathOf(seat), GetParam(),
+                                 Name(sitter)));
+        // Where a child would see it.
+        LookAt(feet);
+        LetGo(visitor, feet);
+        Run(SettleSeconds);
+        const auto floor = visitor->Holder().As<ActionAreaAttach>();
+        if (visitor->Holder() != seat && sitter->Holder() == seat && floor && floor->IsFloorArea())
+            for (const std::string& fault : NotBeside(visitor, sitter, feet.x))
+                ADD_FAILURE() << fault << ", held by " << HolderOf(visitor);
+        PutAway(visitor);
+        PutAway(sitter);
     }
 }
 

@@ -35,6 +35,8 @@ constexpr float KneeShare = 0.75f;
 constexpr float HangingShare = 0.35f;
 /// How far in front of a bed or seat that it cannot have a character stands, in world units.
 constexpr float InFrontOfFurniture = 0.3f;
+/// The gap between it and whoever has that bed or seat, in world units.
+constexpr float BesideOthers = 0.2f;
 /// How far above or below the top of a table the feet of one let go on it may be, in world units. Lower, they hang
 /// in front of it from one held over the seat behind.
 constexpr float OverTopSlack = 0.8f;
@@ -158,19 +160,26 @@ void Animal::TryToAttach(const AreaTypes& ignoredAreaTypes, std::optional<Vec2> 
         // Let go over a bed or a seat that someone else has, it stands on the floor in front of it, where it is seen
         // whole, not on the floor behind it.
         if (const auto front = InFrontOfTakenPlace(ignoredAreaTypes)) {
-            ItemDraggable::TryToAttach(ignoredAreaTypes, front, useTween);
+            // Whoever is there stays in reach as it comes to rest.
+            KeepClearOf(front->there);
+            ItemDraggable::TryToAttach(ignoredAreaTypes, front->at, useTween);
+            KeepClearOf(nullptr);
             if (Holder()) return;
         }
     }
     ItemDraggable::TryToAttach(ignoredAreaTypes, desiredPosition, useTween);
 }
 
-std::optional<Vec2> Animal::InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes) {
+std::optional<Animal::Beside> Animal::InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes) {
     const Vec2 feet = Self()->Position();
-    const auto taken = PlaceUnderBody(ignoredAreaTypes, [](Ref<ActionArea> area) {
-        const auto holder = area.As<ActionAreaAttach>();
-        return holder && !holder->PossessedItems().empty();
-    });
+    // Held by its middle, its feet may hang below the place: its body over it is enough.
+    const auto taken = PlaceUnderBody(
+        ignoredAreaTypes,
+        [](Ref<ActionArea> area) {
+            const auto holder = area.As<ActionAreaAttach>();
+            return holder && !holder->PossessedItems().empty();
+        },
+        true);
     const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes).As<ActionAreaAttach>();
     if (!taken || !usual || !usual->IsFloorArea()) return std::nullopt;
     // In front of the picture that the place is part of, and of whoever is in it.
@@ -180,9 +189,34 @@ std::optional<Vec2> Animal::InFrontOfTakenPlace(const AreaTypes& ignoredAreaType
             front = std::min({front, picture->WorldBounds().min.y, object->Position().y});
             break;
         }
-    for (const auto& held : taken.As<ActionAreaAttach>()->PossessedItems())
+    // Beside whoever is there, not over them: a step to whichever side is nearer, on the floor.
+    const Rect body = DrawnBody();
+    const float left = body.min.x - feet.x, right = body.max.x - feet.x;
+    std::optional<std::pair<float, float>> there;
+    Ref<ItemDraggable> sitter;
+    for (const auto& held : taken.As<ActionAreaAttach>()->PossessedItems()) {
+        if (!sitter) sitter = held;
         front = std::min(front, held->Self()->Position().y);
-    return Vec2(feet.x, front - InFrontOfFurniture);
+        const auto drawn = DrawnBounds(*held->Self(), nullptr, [](const Renderer& renderer) {
+            return !dynamic_cast<const ParticleSystem*>(&renderer);
+        });
+        if (!drawn) continue;
+        there = there ? std::pair(std::min(there->first, drawn->min.x), std::max(there->second, drawn->max.x))
+                      : std::pair(drawn->min.x, drawn->max.x);
+    }
+    const float y = front - InFrontOfFurniture;
+    if (!there || feet.x + right <= there->first || feet.x + left >= there->second) return Beside{{feet.x, y}, sitter};
+    // Wholly on the same floor, and on it where nothing else takes it instead.
+    const Rect floor = usual->AreaCollider()->Bounds();
+    const auto fits = [&](float x) {
+        return x + left >= floor.min.x && x + right <= floor.max.x &&
+               GetTargetAreaAtPosition(Vec2(x, y), ignoredAreaTypes) == usual;
+    };
+    std::array sides{there->first - right - BesideOthers, there->second - left + BesideOthers};
+    if (std::abs(sides[1] - feet.x) < std::abs(sides[0] - feet.x)) std::swap(sides[0], sides[1]);
+    for (const float x : sides)
+        if (fits(x)) return Beside{{x, y}, sitter};
+    return Beside{{feet.x, y}, sitter};
 }
 
 Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {
@@ -219,7 +253,7 @@ Rect Animal::DrawnBody() const {
 }
 
 Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
-                                       const std::function<bool(Ref<ActionArea>)>& accepts) {
+                                       const std::function<bool(Ref<ActionArea>)>& accepts, bool atAnyHeight) {
     if (!inputCollider) return nullptr;
     const Vec2 feet = Self()->Position();
     const auto distance = [&](Ref<ActionArea> area) { return glm::distance(area->LandingPoint(this), feet); };
@@ -240,7 +274,7 @@ Ref<ActionArea> Animal::PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
         if (!area || area->AreaCollider() != collider) continue;
         const AnimalPose pose = area->GetAnimalPose();
         if ((pose != AnimalPose::Sit && pose != AnimalPose::Sleep) || !IsCandidate(area, ignoredAreaTypes) ||
-            !accepts(area) || feet.y < collider->Bounds().min.y - hangs || overlapOf(area) <= 0)
+            !accepts(area) || (!atAnyHeight && feet.y < collider->Bounds().min.y - hangs) || overlapOf(area) <= 0)
             continue;
         // A seat that carries its rider off to another location takes only one let go with its middle over it: one
         // let go on the platform beside a train is not put on board.

@@ -108,11 +108,18 @@ private:
     Ref<ActionArea> SeatUnderBody(const AreaTypes& ignoredAreaTypes);
     /// The box round what it draws of its own body, without what it holds or wears.
     Rect DrawnBody() const;
-    /// Of the seats and beds under any part of its drawn body that `accepts` takes, the one that most of it is over.
+    /// Of the seats and beds under any part of its drawn body that `accepts` takes, the one that most of it is over;
+    /// unless `atAnyHeight`, only those that its feet are not far below.
     Ref<ActionArea> PlaceUnderBody(const AreaTypes& ignoredAreaTypes,
-                                   const std::function<bool(Ref<ActionArea>)>& accepts);
-    /// Where on the floor it stands when let go over a seat or a bed that is taken.
-    std::optional<Vec2> InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes);
+                                   const std::function<bool(Ref<ActionArea>)>& accepts, bool atAnyHeight = false);
+    /// Where on the floor it stands when let go over a seat or a bed that is taken: in front of it, beside whoever
+    /// is there.
+    struct Beside {
+        Vec2 at;
+        /// Who has the place.
+        Ref<ItemDraggable> there;
+    };
+    std::optional<Beside> InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes);
     void OnAnimalRotateToNormal();
     void DisableSecretAnimalAvoidAreas();
     void TryUpdateSecretAnimalState();

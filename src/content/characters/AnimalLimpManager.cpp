@@ -144,7 +144,8 @@ std::optional<Rect> AnimalLimpManager::CoveredBounds() const {
     return covered;
 }
 
-LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length) const {
+LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float length,
+                                     std::optional<float> headroom) const {
     const bool isRight = direction == AnimalSleepDirection::Right;
     const float side = isRight ? -1.f : 1.f;
     const float headTurn = -side * HeadLift;
@@ -164,9 +165,12 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
     const Rect upright = boxes.torso.Including(boxes.limbs)
                              .Including(Rect{boxes.head.min + Vec2(headShift, 0), boxes.head.max + Vec2(headShift, 0)});
     const float tall = upright.max.y * standing;
-    const float fit = std::clamp((length - 2 * LyingRoom) / std::max(tall, 0.01f), 0.1f, 1.f);
-    const float scale = standing * fit;
     const float back = isRight ? -boxes.sides.max.x : boxes.sides.min.x;
+    // Across the body, from its back on the mattress up to the highest of it as it lies.
+    const float high = (isRight ? -back - upright.min.x : upright.max.x - back) * standing;
+    float fit = std::clamp((length - 2 * LyingRoom) / std::max(tall, 0.01f), 0.1f, 1.f);
+    if (headroom) fit = std::clamp(std::min(fit, *headroom / std::max(high, 0.01f)), 0.1f, 1.f);
+    const float scale = standing * fit;
     return {.offset = {side * (LyingRoom + upright.max.y * scale - length / 2), -back * scale},
             .fit = fit,
             .headShift = headShift,
@@ -174,7 +178,7 @@ LyingLayout AnimalLimpManager::LayOn(AnimalSleepDirection direction, float lengt
 }
 
 LyingLayout AnimalLimpManager::LayIn(const ActionArea& bed) const {
-    return LayOn(bed.SleepDirection(), bed.LyingLength());
+    return LayOn(bed.SleepDirection(), bed.LyingLength(), bed.LyingHeadroom());
 }
 
 void AnimalLimpManager::RotateToSleep(AnimalSleepDirection direction, const LyingLayout& layout) {

@@ -37,8 +37,9 @@ public:
     AnimalPose CurrentPose() const { return currentPose; }
 
     /// Its head at the head end of a mattress top `length` long, on the `direction` side, its back on the top and its
-    /// feet short of the other end; whatever it wears or holds included.
-    LyingLayout LayOn(AnimalSleepDirection direction, float length) const;
+    /// feet short of the other end, and with `headroom` no higher over the top than that; whatever it wears or holds
+    /// included.
+    LyingLayout LayOn(AnimalSleepDirection direction, float length, std::optional<float> headroom = std::nullopt) const;
     /// In that bed.
     LyingLayout LayIn(const ActionArea& bed) const;
     /// Turns the body over into the layout.

@@ -53,6 +53,7 @@ void ActionArea::Describe(Type<ActionArea>& type) {
         .Optional("animalPose", &ActionArea::animalPose)
         .Optional("sleepDirection", &ActionArea::sleepDirection)
         .Optional("lyingLength", &ActionArea::lyingLength)
+        .Optional("lyingHeadroom", &ActionArea::lyingHeadroom)
         .Optional("lyingShift", &ActionArea::lyingShift)
         .Optional("fallbackArea", &ActionArea::fallbackArea)
         .Optional("sortAbove", &ActionArea::sortAbove)

@@ -56,6 +56,9 @@ public:
     /// How long the top of what a sleeper lies on is, from the head end to the foot end; a longer sleeper is drawn
     /// smaller.
     float LyingLength() const { return lyingLength; }
+    /// How high a sleeper may rise over the top of what it lies on, as under the bunk above or below the top of a
+    /// bunk's posts; a taller sleeper is drawn smaller. None when nothing is over it.
+    std::optional<float> LyingHeadroom() const { return lyingHeadroom; }
     bool IsTriggeringPose() const { return triggerAnimalPose.value_or(animalPose != AnimalPose::Normal); }
     Ref<ActionArea> FallbackArea() const { return fallbackArea; }
     Ref<SaveableObject> Owner() const { return owner; }
@@ -158,6 +161,7 @@ private:
     std::optional<bool> triggerAnimalPose;
     AnimalSleepDirection sleepDirection = AnimalSleepDirection::Left;
     float lyingLength = 8;
+    std::optional<float> lyingHeadroom;
     /// From the point at which the area puts things to the middle of the top of what a sleeper lies on.
     Vec2 lyingShift{0};
 
