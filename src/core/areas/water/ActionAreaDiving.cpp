@@ -103,7 +103,6 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
         const float highest = std::max(lowest, std::min(surface, std::max(bottom, wading)));
         target.y = std::clamp(target.y, lowest, highest);
         WadeIn(animal, target.y, surface, clear);
-<<<<<<< HEAD
         // The ripples round it stay on the water, not on the bank beside it: it swims in from an end.
         if (areaCollider && animal->Waterline()) {
             const Rect water = areaCollider->Bounds();
@@ -111,13 +110,11 @@ void ActionAreaDivingBase::PositionItem(Ref<ItemDraggable> item, bool useTween, 
             target.x = water.Width() > 2 * reach ? std::clamp(target.x, water.min.x + reach, water.max.x - reach)
                                                  : water.Center().x;
         }
-=======
     } else if (const auto swimmer = item.As<ISwimmer>()) {
         // A pet swims with its body in the water and its head out, not standing on the surface.
         const float bottom = areaCollider ? areaCollider->Bounds().min.y : surface;
         target.y = std::max(surface - swimmer->SwimmingDepth(), std::min(bottom, surface));
         swimmer->SetWaterline(surface, clear);
->>>>>>> fix-resort
     }
     ActionAreaAttach::PositionItem(item, useTween, target);
 }
