@@ -802,6 +802,15 @@ const std::vector<Step>& Table() {
         PropMoved{"Beach", "/CableCar"},
         // The park's ticket drawn a little smaller, so that it lies wholly on the booth's counter beside the seller.
         KindResized{"AmusementPark/ParkTicket"},
+        // The park's Ferris wheel set a step further down the path, with sky between the sun's rays and its top cabin.
+        PropMoved{"AmusementPark", "/FerrisWheel"},
+        // The park's picnic table, green spring and duck a step along towards the station, the duck off the lamp's
+        // foot and the mouth of the path through the gate.
+        PropMoved{"AmusementPark", "/PicnicTable"},
+        PropMoved{"AmusementPark", "/GreenSpring"},
+        PropMoved{"AmusementPark", "/DuckRider"},
+        // The park's prize stall a touch wider and a step along, its two pairs of glasses apart on its counter.
+        PropMoved{"AmusementPark", "/Prizes"},
     };
     return steps;
 }
