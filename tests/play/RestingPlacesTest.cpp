@@ -533,9 +533,7 @@ TEST_P(RestingPlaces, WhoIsLetGoWithItsFeetJustOverATablesFootStandsOnItOrInFron
     }
 }
 
-// Not yet so everywhere: by a big sitter, or where the floor beside the seat lies under another area, the one turned
-// away still stands over the sitter.
-TEST_P(RestingPlaces, DISABLED_WhoIsTurnedAwayFromATakenSeatStandsBesideTheSitter) {
+TEST_P(RestingPlaces, WhoIsTurnedAwayFromATakenSeatStandsBesideTheSitter) {
     int index = 0;
     for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
         if (seat.Is<ActionAreaDivingBase>() || seat->Owner().Is<ScenePortal>()) continue;

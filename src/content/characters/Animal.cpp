@@ -11,8 +11,10 @@
 #include "core/areas/character/ActionAreaGlasses.h"
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
+#include "core/areas/links/ActionAreaFloorEdge.h"
 #include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
+#include "core/sorting/SortedRaycaster.h"
 #include "core/sorting/SortedRendererController.h"
 #include "engine/drawing/ParticleSystem.h"
 #include "engine/drawing/Renderer.h"
@@ -37,6 +39,8 @@ constexpr float HangingShare = 0.35f;
 constexpr float InFrontOfFurniture = 0.3f;
 /// The gap between it and whoever has that bed or seat, in world units.
 constexpr float BesideOthers = 0.2f;
+/// How far above the bottom edge of a floor it stands when the place is at that edge, in world units.
+constexpr float AboveEdge = 0.01f;
 /// How far above or below the top of a table the feet of one let go on it may be, in world units. Lower, they hang
 /// in front of it from one held over the seat behind.
 constexpr float OverTopSlack = 0.8f;
@@ -180,8 +184,13 @@ std::optional<Animal::Beside> Animal::InFrontOfTakenPlace(const AreaTypes& ignor
             return holder && !holder->PossessedItems().empty();
         },
         true);
-    const auto usual = GetTargetAreaAtPosition(feet, ignoredAreaTypes).As<ActionAreaAttach>();
-    if (!taken || !usual || !usual->IsFloorArea()) return std::nullopt;
+    // Over a free place as well, as the next chair at a table, it is not turned away.
+    if (!taken || PlaceUnderBody(ignoredAreaTypes,
+                                 [this](Ref<ActionArea> area) { return area->CanItemTriggerArea(this, false); }))
+        return std::nullopt;
+    // It stands on the floor under its feet, not on a table in front of the place nor on what lies on one.
+    const auto usual = FloorAt(feet, ignoredAreaTypes);
+    if (!usual) return std::nullopt;
     // In front of the picture that the place is part of, and of whoever is in it.
     float front = feet.y;
     for (Ref<Object> object = taken->Self(); object; object = object->Parent())
@@ -205,18 +214,45 @@ std::optional<Animal::Beside> Animal::InFrontOfTakenPlace(const AreaTypes& ignor
                       : std::pair(drawn->min.x, drawn->max.x);
     }
     const float y = front - InFrontOfFurniture;
-    if (!there || feet.x + right <= there->first || feet.x + left >= there->second) return Beside{{feet.x, y}, sitter};
-    // Wholly on the same floor, and on it where nothing else takes it instead.
+    // Wholly on the same floor, and on it where nothing else takes it instead. Past the floor's bottom edge, which
+    // would send it back where it was let go, it stands just above that edge.
     const Rect floor = usual->AreaCollider()->Bounds();
-    const auto fits = [&](float x) {
-        return x + left >= floor.min.x && x + right <= floor.max.x &&
-               GetTargetAreaAtPosition(Vec2(x, y), ignoredAreaTypes) == usual;
+    const auto standing = [&](float x) -> std::optional<Vec2> {
+        Vec2 at(x, y);
+        auto target = GetTargetAreaAtPosition(at, ignoredAreaTypes);
+        if (const auto edge = target.As<ActionAreaFloorEdge>(); edge && edge->LinkedArea() == usual) {
+            at.y = std::max(at.y, edge->AreaCollider()->Bounds().max.y + AboveEdge);
+            target = GetTargetAreaAtPosition(at, ignoredAreaTypes);
+        }
+        if (target != usual || x + left < floor.min.x || x + right > floor.max.x) return std::nullopt;
+        return at;
     };
-    std::array sides{there->first - right - BesideOthers, there->second - left + BesideOthers};
-    if (std::abs(sides[1] - feet.x) < std::abs(sides[0] - feet.x)) std::swap(sides[0], sides[1]);
-    for (const float x : sides)
-        if (fits(x)) return Beside{{x, y}, sitter};
-    return Beside{{feet.x, y}, sitter};
+    const auto where = [&](float x) { return Beside{standing(x).value_or(Vec2(x, y)), sitter}; };
+    if (!there || feet.x + right <= there->first || feet.x + left >= there->second) return where(feet.x);
+    // The nearest free floor beside them, on either side: a longer step where the floor next to them lies under
+    // something else.
+    std::vector<float> steps;
+    for (const float further : {0.f, 0.5f, 1.f}) {
+        steps.push_back(there->first - right - BesideOthers - further * body.Width());
+        steps.push_back(there->second - left + BesideOthers + further * body.Width());
+    }
+    std::ranges::stable_sort(steps, {}, [&](float x) { return std::abs(x - feet.x); });
+    for (const float x : steps)
+        if (const auto at = standing(x)) return Beside{*at, sitter};
+    return where(feet.x);
+}
+
+Ref<ActionAreaAttach> Animal::FloorAt(Vec2 at, const AreaTypes& ignoredAreaTypes) {
+    using namespace SortedRaycaster;
+    const LayerMask mask = RaycastMask();
+    for (const auto& hits : {RaycastForwardSorted<ActionArea>(at, mask), RaycastDownUnsorted<ActionArea>(at, mask),
+                             RaycastUpUnsorted<ActionArea>(at, mask)})
+        for (const auto& [area, hit] : hits)
+            if (const auto floor = area.As<ActionAreaAttach>(); floor && floor->IsFloorArea() &&
+                                                                IsCandidate(area, ignoredAreaTypes) &&
+                                                                area->CanItemTriggerArea(this, false))
+                return floor;
+    return nullptr;
 }
 
 Ref<ActionArea> Animal::SeatUnderBody(const AreaTypes& ignoredAreaTypes) {

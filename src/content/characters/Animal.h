@@ -120,6 +120,8 @@ private:
         Ref<ItemDraggable> there;
     };
     std::optional<Beside> InFrontOfTakenPlace(const AreaTypes& ignoredAreaTypes);
+    /// The floor that would take it at `at`, in front, below or above.
+    Ref<ActionAreaAttach> FloorAt(Vec2 at, const AreaTypes& ignoredAreaTypes);
     void OnAnimalRotateToNormal();
     void DisableSecretAnimalAvoidAreas();
     void TryUpdateSecretAnimalState();

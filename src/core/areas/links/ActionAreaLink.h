@@ -37,6 +37,9 @@ public:
     bool CanItemTriggerArea(Ref<ItemDraggable> item, bool ignoreActiveStatus) override;
     bool TriggerAction(Ref<ItemDraggable> item, bool useTween, std::optional<Vec2> desiredPosition = {}) override;
 
+    /// Where it passes what is dropped on it, unless it sends items by their size.
+    Ref<ActionArea> LinkedArea() const { return linkedArea; }
+
     Event<> OnLinkTriggered;
 
 protected:
