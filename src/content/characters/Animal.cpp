@@ -12,6 +12,8 @@
 #include "core/areas/character/ActionAreaHat.h"
 #include "core/areas/character/ActionAreaWear.h"
 #include "core/areas/links/ActionAreaFloorEdge.h"
+#include "core/areas/links/ActionAreaRedirect.h"
+#include "core/areas/travel/ActionAreaChangeFloor.h"
 #include "core/areas/travel/ActionAreaDoorPortal.h"
 #include "core/areas/water/ActionAreaDiving.h"
 #include "core/sorting/SortedRaycaster.h"
@@ -187,6 +189,11 @@ std::optional<Animal::Beside> Animal::InFrontOfTakenPlace(const AreaTypes& ignor
     // Over a free place as well, as the next chair at a table, it is not turned away.
     if (!taken || PlaceUnderBody(ignoredAreaTypes,
                                  [this](Ref<ActionArea> area) { return area->CanItemTriggerArea(this, false); }))
+        return std::nullopt;
+    // What leads on whatever reaches it, a chute, a door or a way to another floor, takes it as it takes anyone.
+    if (const auto under = GetTargetAreaAtPosition(feet, ignoredAreaTypes);
+        under.Is<ActionAreaRedirect>() || under.Is<ActionAreaDoorPortal>() || under.Is<ActionAreaChangeFloor>() ||
+        (under.Is<ActionAreaLink>() && !under.Is<ActionAreaFloorEdge>()))
         return std::nullopt;
     // It stands on the floor under its feet, not on a table in front of the place nor on what lies on one.
     const auto usual = FloorAt(feet, ignoredAreaTypes);
