@@ -480,7 +480,7 @@ TEST_P(RestingPlaces, WhoIsLetGoOverAFullBedStandsInFrontOfIt) {
     }
 }
 
-TEST_P(RestingPlaces, WhoIsLetGoOverATakenSeatAndWhoSatThereBothComeToRest) {
+TEST_P(RestingPlaces, WhoIsLetGoOverATakenSeatAndWhoSatThereBothComeToRestSideBySide) {
     int index = 0;
     for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
         if (seat.Is<ActionAreaDivingBase>() || seat->Owner().Is<ScenePortal>()) continue;
@@ -499,11 +499,16 @@ TEST_P(RestingPlaces, WhoIsLetGoOverATakenSeatAndWhoSatThereBothComeToRest) {
         SCOPED_TRACE(fmt::format("{} let go over {} of {}, where {} sits", Name(visitor), PathOf(seat), GetParam(),
                                  Name(sitter)));
         // A car's seat puts out whoever sat there to make room, a bench makes room beside them, any other seat keeps
-        // its sitter and turns the newcomer away.
+        // its sitter and turns the newcomer away, to the floor beside them. Where a child would see it.
+        LookAt(feet);
         LetGo(visitor, feet);
         Run(SettleSeconds);
         EXPECT_TRUE(visitor->Holder()) << "it is held by nothing";
         EXPECT_TRUE(sitter->Holder()) << "the sitter is held by nothing";
+        const auto floor = visitor->Holder().As<ActionAreaAttach>();
+        if (visitor->Holder() != seat && sitter->Holder() == seat && floor && floor->IsFloorArea())
+            for (const std::string& fault : NotBeside(visitor, sitter, feet.x))
+                ADD_FAILURE() << fault << ", held by " << HolderOf(visitor);
         PutAway(visitor);
         PutAway(sitter);
     }
@@ -530,36 +535,6 @@ TEST_P(RestingPlaces, WhoIsLetGoWithItsFeetJustOverATablesFootStandsOnItOrInFron
                 ADD_FAILURE() << "its body is hidden behind " << cover << ", held by " << HolderOf(visitor);
             PutAway(visitor);
         }
-    }
-}
-
-TEST_P(RestingPlaces, WhoIsTurnedAwayFromATakenSeatStandsBesideTheSitter) {
-    int index = 0;
-    for (const auto& seat : PlacesOf(AnimalPose::Sit)) {
-        if (seat.Is<ActionAreaDivingBase>() || seat->Owner().Is<ScenePortal>()) continue;
-        Clear(seat);
-        const Ref<Animal> sitter = Cast(Kinds[index++ % Kinds.size()]);
-        const Ref<Animal> visitor = Cast(Kinds[index % Kinds.size()]);
-        ASSERT_TRUE(sitter && visitor);
-        if (!seat->CanItemTriggerArea(sitter, false)) continue;
-        const Rect box = seat->AreaCollider()->Bounds();
-        const Vec2 feet(box.Center().x, box.min.y + 1);
-        if (LetGo(sitter, feet) != seat || sitter->Holder() != seat) {
-            PutAway(sitter);
-            continue;
-        }
-        SCOPED_TRACE(fmt::format("{} let go over {} of {}, where {} sits", Name(visitor), PathOf(seat), GetParam(),
-                                 Name(sitter)));
-        // Where a child would see it.
-        LookAt(feet);
-        LetGo(visitor, feet);
-        Run(SettleSeconds);
-        const auto floor = visitor->Holder().As<ActionAreaAttach>();
-        if (visitor->Holder() != seat && sitter->Holder() == seat && floor && floor->IsFloorArea())
-            for (const std::string& fault : NotBeside(visitor, sitter, feet.x))
-                ADD_FAILURE() << fault << ", held by " << HolderOf(visitor);
-        PutAway(visitor);
-        PutAway(sitter);
     }
 }
 
