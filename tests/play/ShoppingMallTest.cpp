@@ -44,6 +44,19 @@ protected:
         const Vec2 grip = balloon->GetAttachPoint(AnimalHandSide::Right)->Position();
         Drag(balloon, to + (PlaceOf(balloon) - grip), settleSeconds);
     }
+    /// The names of the pictures of `prop` drawn over any of `own`, the pictures of one who rides or sits in it.
+    std::vector<std::string> DrawnOver(const std::string& prop, const std::vector<Ref<Renderer>>& own) {
+        std::vector<Ref<Renderer>> all;
+        for (const Ref<Renderer>& renderer : Find(prop)->GetAllInChildren<Renderer>())
+            if (renderer->IsShown() && !renderer->GetInParents<Animal>()) all.push_back(renderer);
+        std::ranges::copy(own, std::back_inserter(all));
+        SortForDrawing(all);
+        std::vector<std::string> over;
+        const auto first = std::ranges::find_if(all, [&](const Ref<Renderer>& r) { return Contains(own, r); });
+        for (auto it = first; it != all.end(); ++it)
+            if (!Contains(own, *it)) over.push_back((*it)->Self()->Name());
+        return over;
+    }
 };
 
 TEST_F(ShoppingMallTest, ABigBalloonSwingsInAHandGoesOnlyWhereBalloonsGoAndTurnsSpecialInTheMagicHat) {
@@ -470,18 +483,10 @@ TEST_F(ShoppingMallTest, ARiderSitsOnTheHorseInFrontOfItAndWhoIsLetGoJustInFront
     Drag(hippo, Find("Upstairs/HorseRide/Horse/Seat"), 2);
     ASSERT_TRUE(HolderOf(hippo).ends_with("Horse/Seat")) << HolderOf(hippo);
     // All of the horse but the pole that the rider holds is drawn behind the rider's body.
-    std::vector<Ref<Renderer>> all;
-    for (const Ref<Renderer>& renderer : Find("Upstairs/HorseRide")->GetAllInChildren<Renderer>())
-        if (renderer->IsShown() && !renderer->GetInParents<Animal>()) all.push_back(renderer);
     const auto body = hippo.Cast<Animal>()->GetAnimalLimpManager()->BodyTransform()->GetAllInChildren<Renderer>();
     ASSERT_FALSE(body.empty());
-    std::ranges::copy(body, std::back_inserter(all));
-    SortForDrawing(all);
-    const auto first = std::ranges::find_if(all, [&](const Ref<Renderer>& r) { return Contains(body, r); });
-    for (auto it = first; it != all.end(); ++it) {
-        if (Contains(body, *it)) continue;
-        EXPECT_EQ((*it)->Self()->Name(), "Front") << "the rider's body is behind it";
-    }
+    for (const std::string& over : DrawnOver("Upstairs/HorseRide", body))
+        EXPECT_EQ(over, "Front") << "the rider's body is behind it";
 
     // Let go with its body over the basin, a character's feet hang just in front of it: it goes into the water.
     const Vec2 fountain = Find("SceneRoot/Fountain")->Position();
@@ -501,17 +506,9 @@ TEST_F(ShoppingMallTest, WhoSitsInTheFountainHasOnlyTheBasinsRimDrawnOverItNever
     for (const auto& [part, what] :
          {std::pair(limbs->HeadTransform(), "head"), std::pair(limbs->BodyTransform(), "body")}) {
         SCOPED_TRACE(what);
-        std::vector<Ref<Renderer>> all;
-        for (const Ref<Renderer>& renderer : Find("SceneRoot/Fountain")->GetAllInChildren<Renderer>())
-            if (renderer->IsShown() && !renderer->GetInParents<Animal>()) all.push_back(renderer);
         const auto own = part->GetAllInChildren<Renderer>();
         ASSERT_FALSE(own.empty());
-        std::ranges::copy(own, std::back_inserter(all));
-        SortForDrawing(all);
-        const auto first = std::ranges::find_if(all, [&](const Ref<Renderer>& r) { return Contains(own, r); });
-        for (auto it = first; it != all.end(); ++it) {
-            if (Contains(own, *it)) continue;
-            EXPECT_EQ((*it)->Self()->Name(), "Front") << "drawn over the swimmer's " << what;
-        }
+        for (const std::string& over : DrawnOver("SceneRoot/Fountain", own))
+            EXPECT_EQ(over, "Front") << "drawn over the swimmer's " << what;
     }
 }

@@ -47,8 +47,6 @@ constexpr float AboveEdge = 0.01f;
 /// in front of it from one held over the seat behind.
 constexpr float OverTopSlack = 0.8f;
 constexpr float UnderTopSlack = 0.3f;
-/// Everything above a waterline, in world units.
-constexpr float AboveWater = 1e5f;
 
 struct Shared {
     Event<bool> onDragToggled;
@@ -425,19 +423,9 @@ void Animal::SetWaterline(std::optional<float> surface, bool seeThrough) {
 }
 
 void Animal::OnLateFrame() {
-    if (!waterline && cutAtWaterline.empty()) return;
-    for (const auto& renderer : cutAtWaterline)
-        if (renderer) renderer->SetWorldClip(std::nullopt);
-    cutAtWaterline.clear();
+    if (!waterline && cutAtWaterline.IsEmpty()) return;
+    cutAtWaterline.Apply(*Self(), seeThroughWater ? std::nullopt : waterline, ripples);
     if (!waterline) return;
-    // What it holds or wears is cut too, and lets go of the cut when it is taken.
-    const Rect above{{-AboveWater, *waterline}, {AboveWater, AboveWater}};
-    if (!seeThroughWater)
-        for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
-            if (renderer == ripples) continue;
-            renderer->SetWorldClip(above);
-            cutAtWaterline.push_back(renderer);
-        }
     const Vec3 at = ripples->Self()->Position();
     ripples->Self()->SetPosition(Vec3(at.x, *waterline, at.z));
 }

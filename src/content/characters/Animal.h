@@ -2,6 +2,7 @@
 
 #include "content/characters/AnimalSaveData.h"
 #include "core/items/IMudVisual.h"
+#include "core/items/ISwimmer.h"
 #include "core/items/ItemDraggable.h"
 
 class ActionAreaAnimalHandSlot;
@@ -138,7 +139,7 @@ private:
     Ref<EffectController> foundSecretAnimalParticle;
     Ref<VectorSprite> ripples;
     std::optional<float> waterline;
-    std::vector<Ref<Renderer>> cutAtWaterline;
+    WaterlineCut cutAtWaterline;
     bool seeThroughWater = false;
     bool isSecretAnimal = false;
     bool isHidden = false;

@@ -148,18 +148,7 @@ void ItemPet::SetWaterline(std::optional<float> surface, bool seeThrough) {
 }
 
 void ItemPet::OnLateFrame() {
-    if (!waterline && cutAtWaterline.empty()) return;
-    for (const auto& renderer : cutAtWaterline)
-        if (renderer) renderer->SetWorldClip(std::nullopt);
-    cutAtWaterline.clear();
-    if (!waterline) return;
-    // What it wears is cut with it; what it lets go of is whole again on the next frame.
-    constexpr float Far = 1e5f;
-    const Rect above{{-Far, *waterline}, {Far, Far}};
-    for (const auto& renderer : Self()->GetAllInChildren<Renderer>()) {
-        renderer->SetWorldClip(above);
-        cutAtWaterline.push_back(renderer);
-    }
+    if (waterline || !cutAtWaterline.IsEmpty()) cutAtWaterline.Apply(*Self(), waterline);
 }
 
 void ItemPet::ToggleObject(ObjectState state, bool withChildren) {

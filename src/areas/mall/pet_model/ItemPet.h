@@ -82,7 +82,7 @@ private:
     /// Its body under the surface and its head out.
     static constexpr float SwimmingDepthUnits = 1.2f;
     std::optional<float> waterline;
-    std::vector<Ref<Renderer>> cutAtWaterline;
+    WaterlineCut cutAtWaterline;
     /// Always zero: the treat point follows from the kind.
     Vec3 treatPosition{0};
 };
